@@ -56,77 +56,54 @@ constexpr auto kPrincessMiracle = Steps(
 );
 
 constexpr Step kBishopMiracle[] = {
-    HomeBackdrop(13), Face(kNarrationFace), TextWindow(),
+    HomeBackdrop(13), CastFace<Cast::kNarration, 0, 1>(), TextWindow(),
     Speaks<Cast::kCelestin>(kPlaceholder),
     Choose(nullptr, kCharge, kFeint, kCounter).IntoTrace(CGTavScr::kSceneChoice),
     ClearLayer(Layer::Face), ClearScreen(),
 };
 
-// clang-format on
-// The lords pray at home: backdrop, praying figure, a short fade, one page.
-constexpr std::array<Step, 6> LordPrayer(int lord, const char16_t* figure, Step page)
-{
-    return { HomeBackdrop(lord), Sprite(Layer::Figure1, figure), Wait(10, 10), TextWindow(), page, ClearScreen() };
-}
-
-// clang-format off
-
-constexpr auto kLord2 = LordPrayer(2, PathByCode<Cast::kGodefroy, 31>(), Speaks<Cast::kGodefroy>(u"神よ、我が騎士に力を与えたまえ……", u"いや、与えよ！", u"この宰相が命じておるのだ！"));
-constexpr auto kLord3 = LordPrayer(3, PathByCode<Cast::kRaoul, 31>(), Speaks<Cast::kRaoul>(u"……闇よ、私の剣に力を貸せ。", u"あの者を、ここで倒れさせるわけにはいかん。",
-    u"我が名にかけて、勝て。"));
-constexpr auto kLord4 = LordPrayer(4, PathByCode<Cast::kBalthazar, 231>(), Speaks<Cast::kBalthazar>(u"我が騎士よ、聞こえるか！", u"戦場の神よ、あの者に加護を！",
-    u"この老骨の祈り、届けたまえ！"));
-constexpr auto kLord5 = LordPrayer(5, PathByCode<Cast::kErnest, 31>(), Speaks<Cast::kErnest>(u"見えぬ目で、祈ることしかできませんが……", u"神よ、どうかあの者をお守りください。", u"どうか、勝ってください。"));
-constexpr auto kLord6 = LordPrayer(6, PathByCode<Cast::kVictor, 231>(), Speaks<Cast::kVictor>(u"神よ、商人の祈りもお聞きください。", u"あの騎士に賭けた元手、", u"損にはさせないでいただきたい。"));
-constexpr auto kLord7 = LordPrayer(7, PathByCode<Cast::kGaston, 231>(), Speaks<Cast::kGaston>(u"うおおおっ！", u"俺様の気合いを受け取れえっ！", u"負けたら承知しねえぞお！"));
-constexpr auto kLord8 = LordPrayer(8, PathByCode<Cast::kArnaud, 431>(), Speaks<Cast::kArnaud>(u"か、神様……お願いします……！", u"僕の騎士を、どうか守ってください……！",
-    u"僕にできるのは、祈ることだけだから……！"));
-constexpr auto kLord9 = LordPrayer(9, PathByCode<Cast::kRene, 31>(), Speaks<Cast::kRene>(u"天にまします神よ……", u"争いの中にあるあの者に、", u"どうか、ご加護を。"));
-constexpr auto kLord10 = LordPrayer(10, PathByCode<Cast::kMarguerite, 231>(), Speaks<Cast::kMarguerite>(u"天の神よ、お聞きください。", u"わたくしの騎士の剣に、どうか力をお与えくださいませ。"));
-constexpr auto kLord11 = LordPrayer(11, PathByCode<Cast::kFernand, 31>(), Speaks<Cast::kFernand>(u"ふん、祈りなんぞ柄ではないが……", u"神とやら、一度くらい聞いてみよ。",
-    u"わしの騎士が負けては、寝覚めが悪いわい。"));
-constexpr auto kLord12 = LordPrayer(12, PathByCode<Cast::kPierre, 31>(), Speaks<Cast::kPierre>(u"神さま、お願い！", u"ぼくの騎士を勝たせてよ！",
-    u"勝ったら、ぼく、いい子にするから！"));
-
-// clang-format on
-// The knights answer from their portrait.
-constexpr std::array<Step, 5> KnightAnswer(int knight, Step page)
-{
-    return { UnitPortrait(knight), TextWindow(), page, ClearLayer(Layer::Face), ClearScreen() };
-}
+constexpr auto kLord2 = Steps(HomeBackdrop(2), FigureByCode<Cast::kGodefroy, 31>(Layer::Figure1), Wait(10, 10), TextWindow(), Speaks<Cast::kGodefroy>(u"神よ、我が騎士に力を与えたまえ……", u"いや、与えよ！", u"この宰相が命じておるのだ！"), ClearScreen());
+constexpr auto kLord3 = Steps(HomeBackdrop(3), FigureByCode<Cast::kRaoul, 31>(Layer::Figure1), Wait(10, 10), TextWindow(), Speaks<Cast::kRaoul>(u"……闇よ、私の剣に力を貸せ。", u"あの者を、ここで倒れさせるわけにはいかん。", u"我が名にかけて、勝て。"), ClearScreen());
+constexpr auto kLord4 = Steps(HomeBackdrop(4), FigureByCode<Cast::kBalthazar, 231>(Layer::Figure1), Wait(10, 10), TextWindow(), Speaks<Cast::kBalthazar>(u"我が騎士よ、聞こえるか！", u"戦場の神よ、あの者に加護を！", u"この老骨の祈り、届けたまえ！"), ClearScreen());
+constexpr auto kLord5 = Steps(HomeBackdrop(5), FigureByCode<Cast::kErnest, 31>(Layer::Figure1), Wait(10, 10), TextWindow(), Speaks<Cast::kErnest>(u"見えぬ目で、祈ることしかできませんが……", u"神よ、どうかあの者をお守りください。", u"どうか、勝ってください。"), ClearScreen());
+constexpr auto kLord6 = Steps(HomeBackdrop(6), FigureByCode<Cast::kVictor, 231>(Layer::Figure1), Wait(10, 10), TextWindow(), Speaks<Cast::kVictor>(u"神よ、商人の祈りもお聞きください。", u"あの騎士に賭けた元手、", u"損にはさせないでいただきたい。"), ClearScreen());
+constexpr auto kLord7 = Steps(HomeBackdrop(7), FigureByCode<Cast::kGaston, 231>(Layer::Figure1), Wait(10, 10), TextWindow(), Speaks<Cast::kGaston>(u"うおおおっ！", u"俺様の気合いを受け取れえっ！", u"負けたら承知しねえぞお！"), ClearScreen());
+constexpr auto kLord8 = Steps(HomeBackdrop(8), FigureByCode<Cast::kArnaud, 431>(Layer::Figure1), Wait(10, 10), TextWindow(), Speaks<Cast::kArnaud>(u"か、神様……お願いします……！", u"僕の騎士を、どうか守ってください……！", u"僕にできるのは、祈ることだけだから……！"), ClearScreen());
+constexpr auto kLord9 = Steps(HomeBackdrop(9), FigureByCode<Cast::kRene, 31>(Layer::Figure1), Wait(10, 10), TextWindow(), Speaks<Cast::kRene>(u"天にまします神よ……", u"争いの中にあるあの者に、", u"どうか、ご加護を。"), ClearScreen());
+constexpr auto kLord10 = Steps(HomeBackdrop(10), FigureByCode<Cast::kMarguerite, 231>(Layer::Figure1), Wait(10, 10), TextWindow(), Speaks<Cast::kMarguerite>(u"天の神よ、お聞きください。", u"わたくしの騎士の剣に、どうか力をお与えくださいませ。"), ClearScreen());
+constexpr auto kLord11 = Steps(HomeBackdrop(11), FigureByCode<Cast::kFernand, 31>(Layer::Figure1), Wait(10, 10), TextWindow(), Speaks<Cast::kFernand>(u"ふん、祈りなんぞ柄ではないが……", u"神とやら、一度くらい聞いてみよ。", u"わしの騎士が負けては、寝覚めが悪いわい。"), ClearScreen());
+constexpr auto kLord12 = Steps(HomeBackdrop(12), FigureByCode<Cast::kPierre, 31>(Layer::Figure1), Wait(10, 10), TextWindow(), Speaks<Cast::kPierre>(u"神さま、お願い！", u"ぼくの騎士を勝たせてよ！", u"勝ったら、ぼく、いい子にするから！"), ClearScreen());
 
 template <const auto& Table> constexpr SceneDef Cut(int unit)
 {
     return Member<Table>(u"MiracleCutIn", unit);
 }
 
-// clang-format off
-
-constexpr auto kKnight21 = KnightAnswer(21, Speaks<Cast::kHugues>(u"力が……湧いてくる……！", u"見ていてください、必ず勝ちます！"));
-constexpr auto kKnight22 = KnightAnswer(22, Speaks<Cast::kSimon>(u"……なんだ、この力は。", u"悪くない、使わせてもらう！"));
-constexpr auto kKnight23 = KnightAnswer(23, Speaks<Cast::kRoland>(u"主の祈りが、聞こえる……！", u"この剣、姫様のために振るう！"));
-constexpr auto kKnight24 = KnightAnswer(24, Speaks<Cast::kMarcel>(u"なんと美しい光だ……", u"この輝き、剣に乗せて振るいましょう。"));
-constexpr auto kKnight25 = KnightAnswer(25, Speaks<Cast::kRichard>(u"主の祈り、しかと受け取りました。", u"騎士の名にかけて、応えてみせましょう！"));
-constexpr auto kKnight26 = KnightAnswer(26, Speaks<Cast::kNoel>(u"……なんだろう、これ。", u"体が、軽い……", u"……負ける気が、しませんね。"));
-constexpr auto kKnight27 = KnightAnswer(27, Speaks<Cast::kThibault>(u"うおおっ、力がみなぎってきたぜ！", u"これなら、誰にも負けねえ！"));
-constexpr auto kKnight28 = KnightAnswer(28, Speaks<Cast::kVincent>(u"……何だ、この力は。血が、熱い。"));
-constexpr auto kKnight29 = KnightAnswer(29, Speaks<Cast::kDamien>(u"この力……主のお心……", u"必ずや、勝利をお届けします！"));
-constexpr auto kKnight30 = KnightAnswer(30, Speaks<Cast::kJulien>(u"……主の声が、聞こえる。", u"……この命、すべてを懸けて。"));
-constexpr auto kKnight31 = KnightAnswer(31, Speaks<Cast::kLeon>(u"やれやれ……", u"ここまで期待されちゃ、", u"本気を出さないわけにはいきませんね。"));
-constexpr auto kKnight32 = KnightAnswer(32, Speaks<Cast::kBenoit>(u"空から、ちから……？", u"この剣、かならず、とどきます！"));
-constexpr auto kKnight33 = KnightAnswer(33, Speaks<Cast::kColin>(u"これは……", u"体の奥から、力が……！", u"今なら、やれる気がします！"));
-constexpr auto kKnight34 = KnightAnswer(34, Speaks<Cast::kMathias>(u"……計算外の現象です。", u"ですが、悪くない。", u"勝率が大幅に上昇しました。"));
-constexpr auto kKnight35 = KnightAnswer(35, Speaks<Cast::kTheo>(u"すごい……力があふれてくる！", u"これが、騎士の力なんだ！", u"いっけええっ！"));
-constexpr auto kKnight36 = KnightAnswer(36, Speaks<Cast::kGuillaume>(u"……ふん。", u"……借りておく。"));
-constexpr auto kKnight37 = KnightAnswer(37, Speaks<Cast::kBastien>(u"なんだ、こりゃあ……", u"体の奥から、力が湧いてくる……", u"これなら、まだやれるぜ！"));
-constexpr auto kKnight38 = KnightAnswer(38, Speaks<Cast::kCedric>(u"おお……この老骨に、", u"まだこれほどの力が残っておったか。", u"ありがたい、存分に振るわせてもらおう！"));
-constexpr auto kKnight39 = KnightAnswer(39, Speaks<Cast::kOscar>(u"へっ、こいつはツイてるぜ！"));
-constexpr auto kKnight40 = KnightAnswer(40, Speaks<Cast::kMichel>(u"わあ……体が、あったかい……！", u"僕、なんだか", u"すごく強くなった気がします！"));
-constexpr auto kKnight41 = KnightAnswer(41, Speaks<Cast::kMirrorKnight>(u"……鏡に、光が満ちる。"));
-constexpr auto kKnight42 = KnightAnswer(42, Speaks<Cast::kDuskKnight>(u"……闇が、深まる。"));
-constexpr auto kKnight43 = KnightAnswer(43, Speaks<Cast::kIronKnight>(u"……力が、満ちる。"));
-constexpr auto kKnight44 = KnightAnswer(44, Speaks<Cast::kCrimsonKnight>(u"燃えてきたぜえっ！"));
-constexpr auto kKnight45 = KnightAnswer(45, Speaks<Cast::kOdile>(u"ふふ……この力、いただくわ。"));
+constexpr auto kKnight21 = Steps(UnitPortrait(21), TextWindow(), Speaks<Cast::kHugues>(u"力が……湧いてくる……！", u"見ていてください、必ず勝ちます！"), ClearLayer(Layer::Face), ClearScreen());
+constexpr auto kKnight22 = Steps(UnitPortrait(22), TextWindow(), Speaks<Cast::kSimon>(u"……なんだ、この力は。", u"悪くない、使わせてもらう！"), ClearLayer(Layer::Face), ClearScreen());
+constexpr auto kKnight23 = Steps(UnitPortrait(23), TextWindow(), Speaks<Cast::kRoland>(u"主の祈りが、聞こえる……！", u"この剣、姫様のために振るう！"), ClearLayer(Layer::Face), ClearScreen());
+constexpr auto kKnight24 = Steps(UnitPortrait(24), TextWindow(), Speaks<Cast::kMarcel>(u"なんと美しい光だ……", u"この輝き、剣に乗せて振るいましょう。"), ClearLayer(Layer::Face), ClearScreen());
+constexpr auto kKnight25 = Steps(UnitPortrait(25), TextWindow(), Speaks<Cast::kRichard>(u"主の祈り、しかと受け取りました。", u"騎士の名にかけて、応えてみせましょう！"), ClearLayer(Layer::Face), ClearScreen());
+constexpr auto kKnight26 = Steps(UnitPortrait(26), TextWindow(), Speaks<Cast::kNoel>(u"……なんだろう、これ。", u"体が、軽い……", u"……負ける気が、しませんね。"), ClearLayer(Layer::Face), ClearScreen());
+constexpr auto kKnight27 = Steps(UnitPortrait(27), TextWindow(), Speaks<Cast::kThibault>(u"うおおっ、力がみなぎってきたぜ！", u"これなら、誰にも負けねえ！"), ClearLayer(Layer::Face), ClearScreen());
+constexpr auto kKnight28 = Steps(UnitPortrait(28), TextWindow(), Speaks<Cast::kVincent>(u"……何だ、この力は。血が、熱い。"), ClearLayer(Layer::Face), ClearScreen());
+constexpr auto kKnight29 = Steps(UnitPortrait(29), TextWindow(), Speaks<Cast::kDamien>(u"この力……主のお心……", u"必ずや、勝利をお届けします！"), ClearLayer(Layer::Face), ClearScreen());
+constexpr auto kKnight30 = Steps(UnitPortrait(30), TextWindow(), Speaks<Cast::kJulien>(u"……主の声が、聞こえる。", u"……この命、すべてを懸けて。"), ClearLayer(Layer::Face), ClearScreen());
+constexpr auto kKnight31 = Steps(UnitPortrait(31), TextWindow(), Speaks<Cast::kLeon>(u"やれやれ……", u"ここまで期待されちゃ、", u"本気を出さないわけにはいきませんね。"), ClearLayer(Layer::Face), ClearScreen());
+constexpr auto kKnight32 = Steps(UnitPortrait(32), TextWindow(), Speaks<Cast::kBenoit>(u"空から、ちから……？", u"この剣、かならず、とどきます！"), ClearLayer(Layer::Face), ClearScreen());
+constexpr auto kKnight33 = Steps(UnitPortrait(33), TextWindow(), Speaks<Cast::kColin>(u"これは……", u"体の奥から、力が……！", u"今なら、やれる気がします！"), ClearLayer(Layer::Face), ClearScreen());
+constexpr auto kKnight34 = Steps(UnitPortrait(34), TextWindow(), Speaks<Cast::kMathias>(u"……計算外の現象です。", u"ですが、悪くない。", u"勝率が大幅に上昇しました。"), ClearLayer(Layer::Face), ClearScreen());
+constexpr auto kKnight35 = Steps(UnitPortrait(35), TextWindow(), Speaks<Cast::kTheo>(u"すごい……力があふれてくる！", u"これが、騎士の力なんだ！", u"いっけええっ！"), ClearLayer(Layer::Face), ClearScreen());
+constexpr auto kKnight36 = Steps(UnitPortrait(36), TextWindow(), Speaks<Cast::kGuillaume>(u"……ふん。", u"……借りておく。"), ClearLayer(Layer::Face), ClearScreen());
+constexpr auto kKnight37 = Steps(UnitPortrait(37), TextWindow(), Speaks<Cast::kBastien>(u"なんだ、こりゃあ……", u"体の奥から、力が湧いてくる……", u"これなら、まだやれるぜ！"), ClearLayer(Layer::Face), ClearScreen());
+constexpr auto kKnight38 = Steps(UnitPortrait(38), TextWindow(), Speaks<Cast::kCedric>(u"おお……この老骨に、", u"まだこれほどの力が残っておったか。", u"ありがたい、存分に振るわせてもらおう！"), ClearLayer(Layer::Face), ClearScreen());
+constexpr auto kKnight39 = Steps(UnitPortrait(39), TextWindow(), Speaks<Cast::kOscar>(u"へっ、こいつはツイてるぜ！"), ClearLayer(Layer::Face), ClearScreen());
+constexpr auto kKnight40 = Steps(UnitPortrait(40), TextWindow(), Speaks<Cast::kMichel>(u"わあ……体が、あったかい……！", u"僕、なんだか", u"すごく強くなった気がします！"), ClearLayer(Layer::Face), ClearScreen());
+constexpr auto kKnight41 = Steps(UnitPortrait(41), TextWindow(), Speaks<Cast::kMirrorKnight>(u"……鏡に、光が満ちる。"), ClearLayer(Layer::Face), ClearScreen());
+constexpr auto kKnight42 = Steps(UnitPortrait(42), TextWindow(), Speaks<Cast::kDuskKnight>(u"……闇が、深まる。"), ClearLayer(Layer::Face), ClearScreen());
+constexpr auto kKnight43 = Steps(UnitPortrait(43), TextWindow(), Speaks<Cast::kIronKnight>(u"……力が、満ちる。"), ClearLayer(Layer::Face), ClearScreen());
+constexpr auto kKnight44 = Steps(UnitPortrait(44), TextWindow(), Speaks<Cast::kCrimsonKnight>(u"燃えてきたぜえっ！"), ClearLayer(Layer::Face), ClearScreen());
+constexpr auto kKnight45 = Steps(UnitPortrait(45), TextWindow(), Speaks<Cast::kOdile>(u"ふふ……この力、いただくわ。"), ClearLayer(Layer::Face), ClearScreen());
 
 constexpr SceneDef kMiracleCutIns[] = {
     Member<kPrincessMiracle>(u"MiracleCutIn", 1),

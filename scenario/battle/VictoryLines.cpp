@@ -23,25 +23,6 @@ namespace
 using namespace Kit;
 using CallLines::kPlaceholder;
 
-// The template: face, text window, the page, the face taken down; the
-// screen stays for the duel's result to clear.
-constexpr std::array<Step, 4> Line(Step face, Step page)
-{
-    return { face, TextWindow(), page, ClearLayer(Layer::Face) };
-}
-constexpr std::array<Step, 4> Fixed(const char16_t* face, Step page)
-{
-    return Line(Face(face), page);
-}
-constexpr std::array<Step, 4> Faced(int unit, Step page)
-{
-    return Line(UnitFace(unit), page);
-}
-constexpr std::array<Step, 4> Portrait(int unit, Step page)
-{
-    return Line(UnitPortrait(unit), page);
-}
-
 template <const auto& Table> constexpr SceneDef Victory(int unit)
 {
     return Member<Table>(u"VictoryLine", unit);
@@ -52,86 +33,62 @@ template <const auto& Table> constexpr SceneDef Support(int unit)
 }
 
 // clang-format off
-constexpr auto kVictory1 = Faced(1, Speaks<Cast::kMaid>(u"や、やりました……！", u"姫様、わたくし、勝ちましたよ！",
-    u"姫様のお名前、ちゃんとお守りしました！"));
-constexpr auto kVictory2 = Fixed(PathByCode<Cast::kGodefroy, 1>(), Speaks<Cast::kGodefroy>(u"ふはははっ！", u"見たか、これが宰相の力よ！",
-    u"身の程を知るがよいわ！"));
-constexpr auto kVictory3 = Fixed(PathByCode<Cast::kRaoul, 1>(), Speaks<Cast::kRaoul>(u"ふん、他愛もない。", u"私に挑んだ愚かさを、",
-    u"あの世で悔やむがいい。"));
-constexpr auto kVictory4 = Portrait(4, Speaks<Cast::kBalthazar>(u"見事な戦いであった！",
-    u"だが、この老骨もまだまだ捨てたものではあるまい！", u"鍛え直して、また来るがよい！"));
-constexpr auto kVictory5 = Portrait(5, Speaks<Cast::kErnest>(u"耳を澄ませば、剣は見えるものです。", u"学者の剣も、",
-    u"捨てたものではないでしょう？"));
-constexpr auto kVictory6 = Fixed(PathByCode<Cast::kVictor, 1>(), Speaks<Cast::kVictor>(u"勝負ありましたな。", u"悪くない剣でしたが、",
-    u"元手が足りませんでしたな。"));
-constexpr auto kVictory7 = Fixed(PathByCode<Cast::kGaston, 1>(), Speaks<Cast::kGaston>(u"がっはっは！", u"俺様の勝ちだあ！",
-    u"今夜は祝い酒だぜ！"));
-constexpr auto kVictory8 = Portrait(8, Speaks<Cast::kArnaud>(u"か、勝った……？", u"ぼ、僕が……勝ったんだ……！", u"や、やった……！"));
-constexpr auto kVictory9 = Fixed(PathByCode<Cast::kRene, 1>(), Speaks<Cast::kRene>(u"勝負はつきました。", u"どうか、これ以上の争いは",
-    u"なさいませんよう。"));
-constexpr auto kVictory10 = Fixed(PathByCode<Cast::kMarguerite, 1>(), Speaks<Cast::kMarguerite>(u"勝負ありましたわね。", u"これが、ロシュフォールの剣ですわ。",
-    u"出直していらっしゃい。"));
-constexpr auto kVictory11 = Fixed(PathByCode<Cast::kFernand, 1>(), Speaks<Cast::kFernand>(u"ふん、見たか。",
-    u"老いぼれと侮った報いじゃ。", u"出直してくるがよいわ。"));
-constexpr auto kVictory12 = Fixed(PathByCode<Cast::kPierre, 1>(), Speaks<Cast::kPierre>(u"やったあ、ぼくの勝ち！",
-    u"ねえ見てた？　見てたよね？", u"あとで、ごほうびちょうだい！"));
-constexpr auto kVictory13 = Fixed(PathByCode<Cast::kCelestin, 1>(), Speaks<Cast::kCelestin>(kPlaceholder));
-constexpr auto kVictory21 = Faced(21, Speaks<Cast::kHugues>(u"やった……勝ったぞ！"));
-constexpr auto kVictory22 = Faced(22, Speaks<Cast::kSimon>(u"……こんなものだろう。", u"務めは果たした。"));
-constexpr auto kVictory23 = Faced(23, Speaks<Cast::kRoland>(u"まだまだ、若い者には負けん！", u"いい勝負だった。", u"また剣を交えよう。"));
-constexpr auto kVictory24 = Portrait(24, Speaks<Cast::kMarcel>(u"終わりましたね。", u"……ふう、なかなか絵になる一戦でした。"));
-constexpr auto kVictory25 = Portrait(25, Speaks<Cast::kRichard>(u"良い勝負でした！", u"お手合わせ、ありがとうございました。"));
-constexpr auto kVictory26 = Faced(26, Speaks<Cast::kNoel>(u"……ふう。", u"ま、こんなものですよ。"));
-constexpr auto kVictory27 = Portrait(27, Speaks<Cast::kThibault>(u"よっしゃあ、俺の勝ちだ！"));
-constexpr auto kVictory28 = Fixed(PathByCode<Cast::kVincent, 2301>(), Speaks<Cast::kVincent>(u"……終わりだ。",
-    u"俺に牙を向けるには、十年早い。"));
-constexpr auto kVictory29 = Portrait(29, Speaks<Cast::kDamien>(u"勝ちました……！", u"これで少しは、ご恩に報いられたでしょうか。"));
-constexpr auto kVictory30 = Portrait(30, Speaks<Cast::kJulien>(u"……主よ、勝利をお届けします。"));
-constexpr auto kVictory31 = Faced(31, Speaks<Cast::kLeon>(u"やれやれ、なんとかなりましたね。", u"さ、帰って昼寝でもしますか。"));
-constexpr auto kVictory32 = Faced(32, Speaks<Cast::kBenoit>(u"かちました。いい、しょうぶ、でした。"));
-constexpr auto kVictory33 = Portrait(33, Speaks<Cast::kColin>(u"勝てた……！　これで家族に顔向けができます。"));
-constexpr auto kVictory34 = Faced(34, Speaks<Cast::kMathias>(u"予測通りの結果です。", u"誤差は、許容範囲内でした。"));
-constexpr auto kVictory35 = Portrait(35, Speaks<Cast::kTheo>(u"やったあ！　僕の勝ちだ！"));
-constexpr auto kVictory36 = Faced(36, Speaks<Cast::kGuillaume>(u"……終わりだ。"));
-constexpr auto kVictory37 = Faced(37, Speaks<Cast::kBastien>(u"勝負ありだ。", u"よし、妹への土産話がひとつ増えたな。"));
-constexpr auto kVictory38 = Faced(38, Speaks<Cast::kCedric>(u"ふう……勝負ありじゃ。", u"老いぼれにしては、", u"なかなかの働きでしたかな。"));
-constexpr auto kVictory39 = Portrait(39, Speaks<Cast::kOscar>(u"へっ、勝負ありだ！", u"姫様、見てたか？",
-    u"うまい酒でも奢ってくれよな！"));
-constexpr auto kVictory40 = Faced(40, Speaks<Cast::kMichel>(u"か、勝った……僕が、勝ったんだ！", u"姫様、褒めてくださるかな……？"));
-constexpr auto kVictory41 = Fixed(PathByCode<Cast::kMirrorKnight, 1>(), Speaks<Cast::kMirrorKnight>(u"……鏡は、曇らぬ。"));
-constexpr auto kVictory42 = Fixed(PathByCode<Cast::kDuskKnight, 1>(), Speaks<Cast::kDuskKnight>(u"……闇に、還れ。"));
-constexpr auto kVictory43 = Fixed(PathByCode<Cast::kIronKnight, 1>(), Speaks<Cast::kIronKnight>(u"……終わった。"));
-constexpr auto kVictory44 = Fixed(PathByCode<Cast::kCrimsonKnight, 1>(), Speaks<Cast::kCrimsonKnight>(u"へっ、燃え尽きたか！"));
-constexpr auto kVictory45 = Fixed(PathByCode<Cast::kOdile, 1>(), Speaks<Cast::kOdile>(u"ふふ、わたくしの勝ちね。",
-    u"本物より強い偽物……面白いでしょう？"));
+constexpr auto kVictory1 = Steps(UnitFace(1), TextWindow(), Speaks<Cast::kMaid>(u"や、やりました……！", u"姫様、わたくし、勝ちましたよ！", u"姫様のお名前、ちゃんとお守りしました！"), ClearLayer(Layer::Face));
+constexpr auto kVictory2 = Steps(FaceByCode<Cast::kGodefroy, 1>(), TextWindow(), Speaks<Cast::kGodefroy>(u"ふはははっ！", u"見たか、これが宰相の力よ！", u"身の程を知るがよいわ！"), ClearLayer(Layer::Face));
+constexpr auto kVictory3 = Steps(FaceByCode<Cast::kRaoul, 1>(), TextWindow(), Speaks<Cast::kRaoul>(u"ふん、他愛もない。", u"私に挑んだ愚かさを、", u"あの世で悔やむがいい。"), ClearLayer(Layer::Face));
+constexpr auto kVictory4 = Steps(UnitPortrait(4), TextWindow(), Speaks<Cast::kBalthazar>(u"見事な戦いであった！", u"だが、この老骨もまだまだ捨てたものではあるまい！", u"鍛え直して、また来るがよい！"), ClearLayer(Layer::Face));
+constexpr auto kVictory5 = Steps(UnitPortrait(5), TextWindow(), Speaks<Cast::kErnest>(u"耳を澄ませば、剣は見えるものです。", u"学者の剣も、", u"捨てたものではないでしょう？"), ClearLayer(Layer::Face));
+constexpr auto kVictory6 = Steps(FaceByCode<Cast::kVictor, 1>(), TextWindow(), Speaks<Cast::kVictor>(u"勝負ありましたな。", u"悪くない剣でしたが、", u"元手が足りませんでしたな。"), ClearLayer(Layer::Face));
+constexpr auto kVictory7 = Steps(FaceByCode<Cast::kGaston, 1>(), TextWindow(), Speaks<Cast::kGaston>(u"がっはっは！", u"俺様の勝ちだあ！", u"今夜は祝い酒だぜ！"), ClearLayer(Layer::Face));
+constexpr auto kVictory8 = Steps(UnitPortrait(8), TextWindow(), Speaks<Cast::kArnaud>(u"か、勝った……？", u"ぼ、僕が……勝ったんだ……！", u"や、やった……！"), ClearLayer(Layer::Face));
+constexpr auto kVictory9 = Steps(FaceByCode<Cast::kRene, 1>(), TextWindow(), Speaks<Cast::kRene>(u"勝負はつきました。", u"どうか、これ以上の争いは", u"なさいませんよう。"), ClearLayer(Layer::Face));
+constexpr auto kVictory10 = Steps(FaceByCode<Cast::kMarguerite, 1>(), TextWindow(), Speaks<Cast::kMarguerite>(u"勝負ありましたわね。", u"これが、ロシュフォールの剣ですわ。", u"出直していらっしゃい。"), ClearLayer(Layer::Face));
+constexpr auto kVictory11 = Steps(FaceByCode<Cast::kFernand, 1>(), TextWindow(), Speaks<Cast::kFernand>(u"ふん、見たか。", u"老いぼれと侮った報いじゃ。", u"出直してくるがよいわ。"), ClearLayer(Layer::Face));
+constexpr auto kVictory12 = Steps(FaceByCode<Cast::kPierre, 1>(), TextWindow(), Speaks<Cast::kPierre>(u"やったあ、ぼくの勝ち！", u"ねえ見てた？　見てたよね？", u"あとで、ごほうびちょうだい！"), ClearLayer(Layer::Face));
+constexpr auto kVictory13 = Steps(FaceByCode<Cast::kCelestin, 1>(), TextWindow(), Speaks<Cast::kCelestin>(kPlaceholder), ClearLayer(Layer::Face));
+constexpr auto kVictory21 = Steps(UnitFace(21), TextWindow(), Speaks<Cast::kHugues>(u"やった……勝ったぞ！"), ClearLayer(Layer::Face));
+constexpr auto kVictory22 = Steps(UnitFace(22), TextWindow(), Speaks<Cast::kSimon>(u"……こんなものだろう。", u"務めは果たした。"), ClearLayer(Layer::Face));
+constexpr auto kVictory23 = Steps(UnitFace(23), TextWindow(), Speaks<Cast::kRoland>(u"まだまだ、若い者には負けん！", u"いい勝負だった。", u"また剣を交えよう。"), ClearLayer(Layer::Face));
+constexpr auto kVictory24 = Steps(UnitPortrait(24), TextWindow(), Speaks<Cast::kMarcel>(u"終わりましたね。", u"……ふう、なかなか絵になる一戦でした。"), ClearLayer(Layer::Face));
+constexpr auto kVictory25 = Steps(UnitPortrait(25), TextWindow(), Speaks<Cast::kRichard>(u"良い勝負でした！", u"お手合わせ、ありがとうございました。"), ClearLayer(Layer::Face));
+constexpr auto kVictory26 = Steps(UnitFace(26), TextWindow(), Speaks<Cast::kNoel>(u"……ふう。", u"ま、こんなものですよ。"), ClearLayer(Layer::Face));
+constexpr auto kVictory27 = Steps(UnitPortrait(27), TextWindow(), Speaks<Cast::kThibault>(u"よっしゃあ、俺の勝ちだ！"), ClearLayer(Layer::Face));
+constexpr auto kVictory28 = Steps(FaceByCode<Cast::kVincent, 2301>(), TextWindow(), Speaks<Cast::kVincent>(u"……終わりだ。", u"俺に牙を向けるには、十年早い。"), ClearLayer(Layer::Face));
+constexpr auto kVictory29 = Steps(UnitPortrait(29), TextWindow(), Speaks<Cast::kDamien>(u"勝ちました……！", u"これで少しは、ご恩に報いられたでしょうか。"), ClearLayer(Layer::Face));
+constexpr auto kVictory30 = Steps(UnitPortrait(30), TextWindow(), Speaks<Cast::kJulien>(u"……主よ、勝利をお届けします。"), ClearLayer(Layer::Face));
+constexpr auto kVictory31 = Steps(UnitFace(31), TextWindow(), Speaks<Cast::kLeon>(u"やれやれ、なんとかなりましたね。", u"さ、帰って昼寝でもしますか。"), ClearLayer(Layer::Face));
+constexpr auto kVictory32 = Steps(UnitFace(32), TextWindow(), Speaks<Cast::kBenoit>(u"かちました。いい、しょうぶ、でした。"), ClearLayer(Layer::Face));
+constexpr auto kVictory33 = Steps(UnitPortrait(33), TextWindow(), Speaks<Cast::kColin>(u"勝てた……！　これで家族に顔向けができます。"), ClearLayer(Layer::Face));
+constexpr auto kVictory34 = Steps(UnitFace(34), TextWindow(), Speaks<Cast::kMathias>(u"予測通りの結果です。", u"誤差は、許容範囲内でした。"), ClearLayer(Layer::Face));
+constexpr auto kVictory35 = Steps(UnitPortrait(35), TextWindow(), Speaks<Cast::kTheo>(u"やったあ！　僕の勝ちだ！"), ClearLayer(Layer::Face));
+constexpr auto kVictory36 = Steps(UnitFace(36), TextWindow(), Speaks<Cast::kGuillaume>(u"……終わりだ。"), ClearLayer(Layer::Face));
+constexpr auto kVictory37 = Steps(UnitFace(37), TextWindow(), Speaks<Cast::kBastien>(u"勝負ありだ。", u"よし、妹への土産話がひとつ増えたな。"), ClearLayer(Layer::Face));
+constexpr auto kVictory38 = Steps(UnitFace(38), TextWindow(), Speaks<Cast::kCedric>(u"ふう……勝負ありじゃ。", u"老いぼれにしては、", u"なかなかの働きでしたかな。"), ClearLayer(Layer::Face));
+constexpr auto kVictory39 = Steps(UnitPortrait(39), TextWindow(), Speaks<Cast::kOscar>(u"へっ、勝負ありだ！", u"姫様、見てたか？", u"うまい酒でも奢ってくれよな！"), ClearLayer(Layer::Face));
+constexpr auto kVictory40 = Steps(UnitFace(40), TextWindow(), Speaks<Cast::kMichel>(u"か、勝った……僕が、勝ったんだ！", u"姫様、褒めてくださるかな……？"), ClearLayer(Layer::Face));
+constexpr auto kVictory41 = Steps(FaceByCode<Cast::kMirrorKnight, 1>(), TextWindow(), Speaks<Cast::kMirrorKnight>(u"……鏡は、曇らぬ。"), ClearLayer(Layer::Face));
+constexpr auto kVictory42 = Steps(FaceByCode<Cast::kDuskKnight, 1>(), TextWindow(), Speaks<Cast::kDuskKnight>(u"……闇に、還れ。"), ClearLayer(Layer::Face));
+constexpr auto kVictory43 = Steps(FaceByCode<Cast::kIronKnight, 1>(), TextWindow(), Speaks<Cast::kIronKnight>(u"……終わった。"), ClearLayer(Layer::Face));
+constexpr auto kVictory44 = Steps(FaceByCode<Cast::kCrimsonKnight, 1>(), TextWindow(), Speaks<Cast::kCrimsonKnight>(u"へっ、燃え尽きたか！"), ClearLayer(Layer::Face));
+constexpr auto kVictory45 = Steps(FaceByCode<Cast::kOdile, 1>(), TextWindow(), Speaks<Cast::kOdile>(u"ふふ、わたくしの勝ちね。", u"本物より強い偽物……面白いでしょう？"), ClearLayer(Layer::Face));
 
-constexpr auto kSupport2 = Fixed(PathByCode<Cast::kGodefroy, 1>(), Speaks<Cast::kGodefroy>(u"ぐぬぬ……約束は約束だ。", u"この宰相、",
-    u"今後は貴様らの側につくとしよう。"));
-constexpr auto kSupport3 = Fixed(PathByCode<Cast::kRaoul, 1>(), Speaks<Cast::kRaoul>(u"……いいだろう。", u"決闘の結果には従ってやる。",
-    u"だが、私を飼い慣らせると思うなよ。"));
-constexpr auto kSupport4 = Fixed(PathByCode<Cast::kBalthazar, 1>(), Speaks<Cast::kBalthazar>(u"武人に二言はない。", u"決闘の誓いに従い、",
-    u"グランディエは貴殿らを支持しよう。"));
+constexpr auto kSupport2 = Steps(FaceByCode<Cast::kGodefroy, 1>(), TextWindow(), Speaks<Cast::kGodefroy>(u"ぐぬぬ……約束は約束だ。", u"この宰相、", u"今後は貴様らの側につくとしよう。"), ClearLayer(Layer::Face));
+constexpr auto kSupport3 = Steps(FaceByCode<Cast::kRaoul, 1>(), TextWindow(), Speaks<Cast::kRaoul>(u"……いいだろう。", u"決闘の結果には従ってやる。", u"だが、私を飼い慣らせると思うなよ。"), ClearLayer(Layer::Face));
+constexpr auto kSupport4 = Steps(FaceByCode<Cast::kBalthazar, 1>(), TextWindow(), Speaks<Cast::kBalthazar>(u"武人に二言はない。", u"決闘の誓いに従い、", u"グランディエは貴殿らを支持しよう。"), ClearLayer(Layer::Face));
 // Unit 5 makes the player read his terms twice.
 constexpr Step kSupport5[] = {
     CastFace<Cast::kErnest, 0, 1>(), TextWindow(),
     Speaks<Cast::kErnest>(u"やれやれ、私の負けですね。", u"ですが、約束は守りましょう。", u"ソルヴィエは、そちらを支持いたします。"),
     ShowPage(), ClearLayer(Layer::Face),
 };
-constexpr auto kSupport6 = Fixed(PathByCode<Cast::kVictor, 1>(), Speaks<Cast::kVictor>(u"やれやれ、大きな損失です。", u"ですが、商人は約束を違えません。",
-    u"ポルトランは、そちらを支持しますよ。"));
-constexpr auto kSupport7 = Fixed(PathByCode<Cast::kGaston, 1>(), Speaks<Cast::kGaston>(u"がっはっは！　負けた負けた！",
-    u"気持ちのいい勝負だったぜ！", u"バルバロワは今日からお前らの味方だ！"));
-constexpr auto kSupport8 = Fixed(PathByCode<Cast::kArnaud, 1>(), Speaks<Cast::kArnaud>(u"う、うう……負けちゃった……",
-    u"で、でも、約束は守ります……！", u"ヴァルモールは、そちらを支持します……"));
-constexpr auto kSupport9 = Fixed(PathByCode<Cast::kRene, 1>(), Speaks<Cast::kRene>(u"これも、神のお導きでしょう。",
-    u"約束どおり、シルヴェーヌは", u"あなた方を支持いたします。"));
-constexpr auto kSupport10 = Fixed(PathByCode<Cast::kMarguerite, 1>(), Speaks<Cast::kMarguerite>(u"……負けましたのね。",
-    u"亡き夫の名にかけて、約束は違えません。", u"ロシュフォールは、あなた方を支持いたしますわ。"));
-constexpr auto kSupport11 = Fixed(PathByCode<Cast::kFernand, 1>(), Speaks<Cast::kFernand>(u"ふん、今回はわしの負けじゃ。",
-    u"約束は守ってやるわい。", u"メルヴィルは、そっちにつく。"));
-constexpr auto kSupport12 = Fixed(PathByCode<Cast::kPierre, 1>(), Speaks<Cast::kPierre>(u"……ちぇっ、負けちゃった。",
-    u"約束は約束だもん、守るよ。", u"フランベルジュは、そっちの味方をしてあげる。"));
-constexpr auto kSupport13 = Fixed(PathByCode<Cast::kCelestin, 1>(), Speaks<Cast::kCelestin>(kPlaceholder));
+constexpr auto kSupport6 = Steps(FaceByCode<Cast::kVictor, 1>(), TextWindow(), Speaks<Cast::kVictor>(u"やれやれ、大きな損失です。", u"ですが、商人は約束を違えません。", u"ポルトランは、そちらを支持しますよ。"), ClearLayer(Layer::Face));
+constexpr auto kSupport7 = Steps(FaceByCode<Cast::kGaston, 1>(), TextWindow(), Speaks<Cast::kGaston>(u"がっはっは！　負けた負けた！", u"気持ちのいい勝負だったぜ！", u"バルバロワは今日からお前らの味方だ！"), ClearLayer(Layer::Face));
+constexpr auto kSupport8 = Steps(FaceByCode<Cast::kArnaud, 1>(), TextWindow(), Speaks<Cast::kArnaud>(u"う、うう……負けちゃった……", u"で、でも、約束は守ります……！", u"ヴァルモールは、そちらを支持します……"), ClearLayer(Layer::Face));
+constexpr auto kSupport9 = Steps(FaceByCode<Cast::kRene, 1>(), TextWindow(), Speaks<Cast::kRene>(u"これも、神のお導きでしょう。", u"約束どおり、シルヴェーヌは", u"あなた方を支持いたします。"), ClearLayer(Layer::Face));
+constexpr auto kSupport10 = Steps(FaceByCode<Cast::kMarguerite, 1>(), TextWindow(), Speaks<Cast::kMarguerite>(u"……負けましたのね。", u"亡き夫の名にかけて、約束は違えません。", u"ロシュフォールは、あなた方を支持いたしますわ。"), ClearLayer(Layer::Face));
+constexpr auto kSupport11 = Steps(FaceByCode<Cast::kFernand, 1>(), TextWindow(), Speaks<Cast::kFernand>(u"ふん、今回はわしの負けじゃ。", u"約束は守ってやるわい。", u"メルヴィルは、そっちにつく。"), ClearLayer(Layer::Face));
+constexpr auto kSupport12 = Steps(FaceByCode<Cast::kPierre, 1>(), TextWindow(), Speaks<Cast::kPierre>(u"……ちぇっ、負けちゃった。", u"約束は約束だもん、守るよ。", u"フランベルジュは、そっちの味方をしてあげる。"), ClearLayer(Layer::Face));
+constexpr auto kSupport13 = Steps(FaceByCode<Cast::kCelestin, 1>(), TextWindow(), Speaks<Cast::kCelestin>(kPlaceholder), ClearLayer(Layer::Face));
 // clang-format on
 
 int Page3(CGTavScr& s, const char16_t* name, const char16_t* a, const char16_t* b, const char16_t* c)

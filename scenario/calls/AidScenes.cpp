@@ -158,7 +158,7 @@ constexpr Step kRequest12[] = {
 };
 constexpr Step kRequest13[] = {
     Backdrop(kBac<"ha130000">), Wait(30, 30),
-    TextWindow(), Face(kNarrationFace),
+    TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"――聖都アルバより、援助を求める書状が届いた。"),
     ClearLayer(Layer::Face),
 };
@@ -167,11 +167,11 @@ constexpr Step kRequest13[] = {
 // 10-frame transition, the text window and one page. Member 1: the opener,
 // the home, the princess's face and her line.
 constexpr Step kRefuse1[] = {
-    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Face(kPrincessFace), TextWindow(),
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), CastFace<Cast::kPrincess, 0, 1>(), TextWindow(),
     Speaks<Cast::kPrincess>(u"ごめんなさい。今はお力になれそうにありません。"),
 };
 constexpr Step kAccept1[] = {
-    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Face(kPrincessFace), TextWindow(),
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), CastFace<Cast::kPrincess, 0, 1>(), TextWindow(),
     Speaks<Cast::kPrincess>(u"お困りなのですね。わかりました、お送りします。"),
 };
 constexpr Step kRefuse2[] = {

@@ -119,7 +119,7 @@ constexpr Step kLine12[] = {
         u"失敗したら、許さないからね。"),
 };
 constexpr Step kLine13[] = {
-    Backdrop(kBac<"ha140000">), Wait(30, 30), TextWindow(), Face(kNarrationFace),
+    Backdrop(kBac<"ha140000">), Wait(30, 30), TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"――聖都アルバ、大聖堂の奥。"),
     ClearLayer(Layer::Face),
 };

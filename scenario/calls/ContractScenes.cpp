@@ -24,7 +24,7 @@ using CallLines::kTalkMusic;
 // ContractOpening: the lord's figure (pose 31), the text window, the
 // backdrop of the time, one page, then the listening pose (30).
 constexpr Step kOpening1[] = {
-    Music(0, kTalkMusic), FigureByCode<Cast::kRegent, 31>(Layer::Figure1), TextWindow(), PeriodBackdrop(), Face(kPrincessFace),
+    Music(0, kTalkMusic), FigureByCode<Cast::kRegent, 31>(Layer::Figure1), TextWindow(), PeriodBackdrop(), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kRegent>(u"腕の立つ騎士と契約を結びましょう。",
         u"条件はこちらで整えてございます。"),
     FigureByCode<Cast::kRegent, 30>(Layer::Figure1),

@@ -89,7 +89,8 @@ template <int U, class P> constexpr auto Lobby(P page)
 // screen for the command's message.
 template <class P> constexpr auto Domain(const char16_t* backdrop, P page)
 {
-    return Steps(Backdrop(backdrop), Wait(30, 30), TextWindow(), Face(kNarrationFace), page, ClearLayer(Layer::Face));
+    return Steps(Backdrop(backdrop), Wait(30, 30), TextWindow(), CastFace<Cast::kNarration, 0, 1>(), page,
+        ClearLayer(Layer::Face));
 }
 
 // clang-format off

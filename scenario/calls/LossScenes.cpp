@@ -136,7 +136,7 @@ constexpr auto kDisgrace1Head = Steps(
         u"どうか、どうかお気を確かに……！"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1));
 constexpr auto kDisgrace1Fall = Steps(
-    FadeOutScene(), TextWindow(), Face(kNarrationFace),
+    FadeOutScene(), TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"王女リュシエンヌの名は地に落ち、",
         u"その手を取ろうとする者は、ひとりもいなくなった。"),
     Speaks<Cast::kNarration>(u"王位への望みは絶たれ、",
@@ -388,7 +388,7 @@ constexpr auto kAssassinated1Head = Steps(
     Speaks<Cast::kMaid>(u"いや……いやです、姫様……！",
         u"わたくしを置いていかないでください……！"));
 constexpr auto kAssassinated1Fall = Steps(
-    FadeOutScene(), TextWindow(), Face(kNarrationFace), Backdrop(kMessageBackdrop),
+    FadeOutScene(), TextWindow(), CastFace<Cast::kNarration, 0, 1>(), Backdrop(kMessageBackdrop),
     Speaks<Cast::kNarration>(u"その夜、王女リュシエンヌは",
         u"何者かの放った刺客の手にかかり、",
         u"帰らぬ人となった。"),

@@ -55,7 +55,7 @@ constexpr auto kSuppressionFailed = Steps(
     Speaks<Cast::kCrowd>(u"うるせえ！　お偉方の言うことなんか聞けるか！",
         u"俺たちの苦しみがわかってたまるか！",
         u"とっとと帰りやがれ！"),
-    Face(kNarrationFace),
+    CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"騎士は群衆に押し返され、鎮圧は失敗に終わった。"),
     CloseTextWindow(), ClearUpperLayers());
 
@@ -65,7 +65,7 @@ constexpr auto kCrowdTurnsOnKnight = Steps(
     Speaks<Cast::kCrowd>(u"やっちまえ！　こいつも俺たちの敵だ！",
         u"囲め！　逃がすんじゃねえ！",
         u"うおおおおっ！"),
-    Face(kNarrationFace), ClearLayer(Layer::Figure1));
+    CastFace<Cast::kNarration, 0, 1>(), ClearLayer(Layer::Figure1));
 
 // clang-format on
 

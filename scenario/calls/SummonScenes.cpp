@@ -86,13 +86,13 @@ constexpr Step Band(int threshold, Answer label)
 // The regent announces the guest; the announcement of a guest who cannot
 // come.
 constexpr Step kAnnounceArrival[] = {
-    FigureByCode<Cast::kRegent, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kGuestMusic), Face(kPrincessFace),
+    FigureByCode<Cast::kRegent, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kGuestMusic), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kRegent>(u"姫様、お招きになったお客様が",
         u"ただいまお見えになりました。"),
     ClearLayer(Layer::Figure1),
 };
 constexpr Step kAnnounceDeclined[] = {
-    FigureByCode<Cast::kRegent, 631>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Face(kPrincessFace),
+    FigureByCode<Cast::kRegent, 631>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kRegent>(u"姫様、申し上げにくいのですが……",
         u"お招きしたお方は、今日はお越しになれぬそうです。",
         u"お詫びの手紙をお預かりしております。"),
@@ -107,18 +107,18 @@ constexpr const char16_t* kLongTalk2 = u"気がつけば、すっかり時を忘
 
 constexpr Step kCloseTalk[] = {
     ClearScreen(), Backdrop(kPlainBackdrop), Wait(30, 30, kCloseMask), Sound(kSnd<"068">), TextWindow(),
-    Face(kNarrationFace),
+    CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(kLongTalk1, kLongTalk2),
 };
 constexpr Step kCloseTogether[] = {
     ClearScreen(), Backdrop(kPlainBackdrop), Wait(30, 30, kCloseMask), Sound(kSnd<"068">), TextWindow(),
-    Face(kNarrationFace),
+    CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"二人は穏やかなひとときを共に過ごし、",
         u"互いのことを、少しだけ深く知った。"),
 };
 constexpr Step kCloseByLetter[] = {
     ClearScreen(), Backdrop(kPlainBackdrop), Wait(30, 30, kCloseMask), Sound(kSnd<"068">), TextWindow(),
-    Face(kNarrationFace),
+    CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"姫は届けられた手紙を何度も読み返し、",
         u"その差出人に思いを馳せた。"),
 };
@@ -127,13 +127,11 @@ constexpr SceneDef kCloseSummonTogether = Scene<kCloseTogether>(u"CloseSummonTog
 constexpr SceneDef kCloseSummonByLetter = Scene<kCloseByLetter>(u"CloseSummonByLetter");
 
 constexpr Step kLongTalk[] = {
-    Face(kNarrationFace),
+    CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(kLongTalk1, kLongTalk2),
     ClearLayer(Layer::Face),
 };
 constexpr SceneDef kNarrateLongTalk = Scene<kLongTalk>(u"NarrateLongTalk");
-
-
 
 // SummonLine of the lords: a placeholder page with the lord's figure.
 constexpr Step kLine3[] = {
@@ -261,7 +259,7 @@ constexpr Step kLine26[] = {
     FigureByCode<Cast::kNoel, 1031>(Layer::Figure2),
     Label(Answer::Arrived),
     Call(kReadSummonValue), Band(8100, Answer::Band1), Band(6400, Answer::Band2), Band(3600, Answer::Band3),
-    FigureByCode<Cast::kRegent, 31>(Layer::Figure2), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kRegentMusic), Face(kPrincessFace),
+    FigureByCode<Cast::kRegent, 31>(Layer::Figure2), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kRegentMusic), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kRegent>(u"姫様、ノエル殿のことですが……",
         u"お招きの使いを出したのですが、",
         u"今日は気が乗らないと断られてしまいました。"),
@@ -296,7 +294,7 @@ constexpr Step kLine27[] = {
         u"……城のお上品な料理には敵わねえでしょうが、へへっ。"),
     // Its own closing: the two share the knight's homely gift.
     ClearScreen(), Backdrop(kPlainBackdrop), Wait(30, 30, kCloseMask), Sound(kSnd<"052">),
-    TextWindow(), Face(kNarrationFace),
+    TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"硬い干し肉をかじりながら、二人は大いに笑った。",
         u"城の晩餐よりも、ずっと楽しいひとときだった。"),
     Return(),
@@ -347,7 +345,7 @@ constexpr Step kLine29[] = {
 constexpr Step kLine30[] = {
     Call(kAnnounceSummonArrival), FigureByCode<Cast::kJulien, 1031>(Layer::Figure2),
     Call(kReadSummonValue), Band(8100, Answer::Band1), Band(6400, Answer::Band2), Band(4900, Answer::Band3),
-    FigureByCode<Cast::kRegent, 31>(Layer::Figure2), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kRegentMusic), Face(kPrincessFace),
+    FigureByCode<Cast::kRegent, 31>(Layer::Figure2), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kRegentMusic), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kRegent>(u"姫様、ジュリアン殿は参られませんでした。",
         u"務めがあるゆえ持ち場を離れられぬ、とのことです。",
         u"いかにもあの方らしいお答えで。"),
@@ -413,7 +411,7 @@ constexpr Step kLine33[] = {
 constexpr Step kLine34[] = {
     Call(kAnnounceSummonArrival),
     Call(kReadSummonValue), Band(8100, Answer::Band1), Band(6400, Answer::Band2), Band(4900, Answer::Band3),
-    FigureByCode<Cast::kRegent, 31>(Layer::Figure2), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kRegentMusic), Face(kPrincessFace),
+    FigureByCode<Cast::kRegent, 31>(Layer::Figure2), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kRegentMusic), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kRegent>(u"姫様、マティアス殿からお返事がございました。",
         u"今は研究が佳境ゆえ、城へは上がれぬと。",
         u"……まことに、あの方らしい理由でございます。"),
@@ -424,7 +422,7 @@ constexpr Step kLine34[] = {
     Call(kCloseSummonByLetter), Return(),
     Label(Answer::Band1),
     FigureByCode<Cast::kMathias, 1131>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha280000">),
-    Music(0, kGuestMusic), Face(kPrincessFace),
+    Music(0, kGuestMusic), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMathias>(u"姫様、ようこそ私の書庫へ。",
         u"お招きを受けたのは私のほうですが、",
         u"どうしても、ここをお見せしたかったのです。"),
@@ -434,7 +432,7 @@ constexpr Step kLine34[] = {
     Call(kCloseSummonTalk), Return(),
     Label(Answer::Band2),
     FigureByCode<Cast::kMathias, 1031>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha280000">),
-    Music(0, kGuestMusic), Face(kPrincessFace),
+    Music(0, kGuestMusic), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMathias>(u"お招き、ありがとうございます。",
         u"城の書庫を拝見できると聞いて、",
         u"正直、そちらが楽しみで参りました。"),
@@ -444,7 +442,7 @@ constexpr Step kLine34[] = {
     Call(kCloseSummonTogether), Return(),
     Label(Answer::Band3),
     FigureByCode<Cast::kMathias, 1031>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha280000">),
-    Music(0, kGuestMusic), Face(kPrincessFace),
+    Music(0, kGuestMusic), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMathias>(u"マティアス、参りました。",
         u"お呼びの理由を推し量っていたのですが、",
         u"どうにも答えが出ませんでした。"),
@@ -477,7 +475,7 @@ constexpr Step kLine35[] = {
 constexpr Step kLine36[] = {
     Call(kAnnounceSummonArrival),
     Call(kReadSummonValue), Band(8100, Answer::Band1),
-    FigureByCode<Cast::kRegent, 31>(Layer::Figure2), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kRegentMusic), Face(kPrincessFace),
+    FigureByCode<Cast::kRegent, 31>(Layer::Figure2), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kRegentMusic), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kRegent>(u"姫様、ギヨーム殿はお見えになりません。",
         u"使いの者には、ただ一言、",
         u"「行く理由がない」とだけ。"),
@@ -489,14 +487,14 @@ constexpr Step kLine36[] = {
     FigureByCode<Cast::kGuillaume, 31>(Layer::Figure2),
     Speaks<Cast::kGuillaume>(u"……来てやった。理由は、聞くな。"),
     // Its own closing.
-    ClearScreen(), Backdrop(kPlainBackdrop), Wait(30, 30, kCloseMask), TextWindow(), Face(kNarrationFace),
+    ClearScreen(), Backdrop(kPlainBackdrop), Wait(30, 30, kCloseMask), TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"言葉少なな騎士は、それでも日が暮れるまで",
         u"姫のそばを離れようとはしなかった。"),
 };
 constexpr Step kLine37[] = {
     Call(kAnnounceSummonArrival), FigureByCode<Cast::kBastien, 1031>(Layer::Figure2),
     Call(kReadSummonValue), Band(8100, Answer::Band1), Band(6400, Answer::Band2), Band(4900, Answer::Band3),
-    FigureByCode<Cast::kRegent, 31>(Layer::Figure2), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kRegentMusic), Face(kPrincessFace),
+    FigureByCode<Cast::kRegent, 31>(Layer::Figure2), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kRegentMusic), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kRegent>(u"姫様、バスチアン殿は参られませんでした。",
         u"町の若い者たちの揉め事を、",
         u"収めに走り回っているとのことです。"),
@@ -519,7 +517,7 @@ constexpr Step kLine37[] = {
         u"……あ、兄貴面しすぎましたかね。"),
     Call(kCloseSummonTalk), Return(),
     Label(Answer::Band3),
-    FigureByCode<Cast::kRegent, 31>(Layer::Figure2), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kRegentMusic), Face(kPrincessFace),
+    FigureByCode<Cast::kRegent, 31>(Layer::Figure2), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kRegentMusic), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kRegent>(u"姫様、バスチアン殿からのお返事です。",
         u"妹君から急な便りが届き、どうしても手が離せぬと。",
         u"出がけに呼び止められたのだそうで。"),
@@ -536,7 +534,7 @@ constexpr Step kLine37[] = {
 constexpr Step kLine38[] = {
     Call(kAnnounceSummonArrival), FigureByCode<Cast::kCedric, 1031>(Layer::Figure2),
     Call(kReadSummonValue), Band(8100, Answer::Band1), Band(6400, Answer::Band2), Band(4900, Answer::Band3),
-    FigureByCode<Cast::kRegent, 31>(Layer::Figure2), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kRegentMusic), Face(kPrincessFace),
+    FigureByCode<Cast::kRegent, 31>(Layer::Figure2), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kRegentMusic), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kRegent>(u"姫様、セドリック殿は参られぬとのことです。",
         u"奥方のお加減が優れぬと、丁重なお断りでございました。",
         u"筋を通されるお方ですな。"),
@@ -563,7 +561,7 @@ constexpr Step kLine38[] = {
 constexpr Step kLine39[] = {
     Call(kAnnounceSummonArrival), FigureByCode<Cast::kOscar, 1031>(Layer::Figure2),
     Call(kReadSummonValue), Band(7000, Answer::Band1), Band(4900, Answer::Band2),
-    FigureByCode<Cast::kRegent, 31>(Layer::Figure2), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kRegentMusic), Face(kPrincessFace),
+    FigureByCode<Cast::kRegent, 31>(Layer::Figure2), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kRegentMusic), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kRegent>(u"姫様、オスカー殿を探させたのですが、",
         u"酒場にも宿にも、姿が見えぬそうで。",
         u"どうやら、どこぞへ雲隠れしておるようです。"),

@@ -37,16 +37,10 @@ template <int A> constexpr const char16_t* LordFigure()
     return CharaPath<A, 0, 3, 1>();
 }
 
-// The fade of the reports' openers.
-constexpr auto FadeIn(const char16_t* backdrop)
-{
-    return Steps(Backdrop(backdrop), Wait(30, 30));
-}
-
 // clang-format off
 
 // Area 13's caption, its only report but for a riot.
-constexpr auto kCaption13 = Join(FadeIn(kBac<"ha130000">), Steps(TextWindow(), Face(kNarrationFace),
+constexpr auto kCaption13 = Join(Backdrop(kBac<"ha130000">), Wait(30, 30), Steps(TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"――聖都アルバ――"), ClearLayer(Layer::Face)));
 
 // ----------------------------------------------------------------- Support
@@ -203,8 +197,8 @@ constexpr auto Riot(const std::array<Step, A>& agitator, Step crowd, const std::
 {
     auto rest = Join(
         Steps(Backdrop(kBac<"ib010000">), Wait(10, 10), CastFace<Cast::kAncientHolyKnight, 0, 1>(), TextWindow()),
-        agitator, Steps(Sound(kRiotNoise), ClearLayer(Layer::Face), crowd, Face(kNarrationFace)), narration,
-        Steps(CloseTextWindow(), ClearUpperLayers()));
+        agitator, Steps(Sound(kRiotNoise), ClearLayer(Layer::Face), crowd, CastFace<Cast::kNarration, 0, 1>()),
+        narration, Steps(CloseTextWindow(), ClearUpperLayers()));
     if constexpr (Noise)
         return Join(Steps(Music(30, kRiotMusic), Sound(kRiotNoise)), rest);
     else
@@ -343,8 +337,8 @@ constexpr auto kRiot13 = Join(kCaption13, Steps(Call(kTerritoryRiot13Scene)));
 
 // -------------------------------------------------------------- Revolution
 
-constexpr auto kRising = Join(Steps(Music(0, kRiotMusic), Sound(kRiotNoise)), FadeIn(kBac<"ib010000">),
-    Steps(TextWindow(), Face(kNarrationFace),
+constexpr auto kRising = Join(Steps(Music(0, kRiotMusic), Sound(kRiotNoise)), Backdrop(kBac<"ib010000">), Wait(30, 30),
+    Steps(TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
         Speaks<Cast::kNarration>(u"ついに、民衆の怒りが頂点に達した。",
             u"人々は武器を手に立ち上がり、",
             u"領主の館へとなだれ込んだ……。")));
@@ -354,7 +348,7 @@ constexpr auto kRising = Join(Steps(Music(0, kRiotMusic), Sound(kRiotNoise)), Fa
 template <int A, class P> constexpr auto Revolution(P page)
 {
     return Join(kRising, Steps(CloseTextWindow(), ClearUpperLayers()),
-        FadeIn(A == 6 ? kBac<"ha101000"> : kBac<"ha100000">),
+        Backdrop(A == 6 ? kBac<"ha101000"> : kBac<"ha100000">), Wait(30, 30),
         Steps(TextWindow(), Sprite(Layer::Figure1, LordFigure<A>()), page));
 }
 
@@ -404,7 +398,7 @@ constexpr auto kRevolution12 = Revolution<12>(Speaks<Cast::kPierre>(u"な、な�
 // The lord in its hall, with the music of hard times left playing.
 template <int A, class P> constexpr auto Bankruptcy(P page)
 {
-    return Join(Steps(Music(0, kMus<"04">)), FadeIn(kBac<"ha100000">),
+    return Join(Steps(Music(0, kMus<"04">)), Backdrop(kBac<"ha100000">), Wait(30, 30),
         Steps(TextWindow(), Sprite(Layer::Figure1, LordFigure<A>()), page));
 }
 

@@ -43,13 +43,13 @@ constexpr Step kPlaceholderBout[] = {
 };
 
 constexpr Step kPrincessTeacher1[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
     Speaks<Cast::kPrincess>(u"さあ、構えて。わたしが教えられることは、全部伝えるわ。"),
 };
 constexpr Step kPrincessTeacher2[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
     FigureByCode<Cast::kGodefroy, 31>(Layer::Figure1),
@@ -58,7 +58,7 @@ constexpr Step kPrincessTeacher2[] = {
         u"この宰相が手ほどきしてしんぜよう。"),
 };
 constexpr Step kPrincessTeacher3[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
     FigureByCode<Cast::kRaoul, 31>(Layer::Figure1),
@@ -67,7 +67,7 @@ constexpr Step kPrincessTeacher3[] = {
         u"もう一度だ。死ぬ気で来い。"),
 };
 constexpr Step kPrincessTeacher4[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
     FigureByCode<Cast::kBalthazar, 31>(Layer::Figure1),
@@ -76,14 +76,14 @@ constexpr Step kPrincessTeacher4[] = {
         u"さあ、この老骨に打ち込んでみなされい！"),
 };
 constexpr Step kPrincessTeacher5[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
     FigureByCode<Cast::kErnest, 31>(Layer::Figure1),
     Speaks<Cast::kErnest>(u"目ではなく、耳で相手を感じるのです。さあ、始めましょう。"),
 };
 constexpr Step kPrincessTeacher6[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
     FigureByCode<Cast::kVictor, 31>(Layer::Figure1),
@@ -92,7 +92,7 @@ constexpr Step kPrincessTeacher6[] = {
         u"相手だけをご覧なさい。"),
 };
 constexpr Step kPrincessTeacher7[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
     FigureByCode<Cast::kGaston, 31>(Layer::Figure1),
@@ -103,14 +103,14 @@ constexpr Step kPrincessTeacher7[] = {
         u"姫さんは、姫さんのやり方で強くなりゃいいんだ！"),
 };
 constexpr Step kPrincessTeacher8[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
     FigureByCode<Cast::kArnaud, 31>(Layer::Figure1),
     Speaks<Cast::kArnaud>(u"え、えっと、まずは、防ぐことから覚えましょう……！"),
 };
 constexpr Step kPrincessTeacher9[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
     FigureByCode<Cast::kRene, 31>(Layer::Figure1),
@@ -121,7 +121,7 @@ constexpr Step kPrincessTeacher9[] = {
         u"剣は、舞うように振るうものですよ。"),
 };
 constexpr Step kPrincessTeacher10[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
     FigureByCode<Cast::kMarguerite, 31>(Layer::Figure1),
@@ -130,7 +130,7 @@ constexpr Step kPrincessTeacher10[] = {
         u"わたくしの構えを、よくご覧なさい。"),
 };
 constexpr Step kPrincessTeacher11[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
     FigureByCode<Cast::kFernand, 31>(Layer::Figure1),
@@ -141,7 +141,7 @@ constexpr Step kPrincessTeacher11[] = {
         u"もう一手、先を考えんか。"),
 };
 constexpr Step kPrincessTeacher12[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
     FigureByCode<Cast::kPierre, 431>(Layer::Figure1),
@@ -150,7 +150,7 @@ constexpr Step kPrincessTeacher12[] = {
         u"さあ、始めて！"),
 };
 constexpr Step kPrincessTeacher21[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
     Speaking<Cast::kHugues, 3>(Layer::Figure1),
@@ -159,7 +159,7 @@ constexpr Step kPrincessTeacher21[] = {
     Silent<Cast::kHugues, 3>(Layer::Figure1),
 };
 constexpr Step kPrincessTeacher22[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
     Speaking<Cast::kSimon, 3>(Layer::Figure1),
@@ -168,7 +168,7 @@ constexpr Step kPrincessTeacher22[] = {
     Silent<Cast::kSimon, 3>(Layer::Figure1),
 };
 constexpr Step kPrincessTeacher23[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
     Speaking<Cast::kRoland, 3>(Layer::Figure1),
@@ -178,7 +178,7 @@ constexpr Step kPrincessTeacher23[] = {
     Silent<Cast::kRoland, 3>(Layer::Figure1),
 };
 constexpr Step kPrincessTeacher24[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
     Speaking<Cast::kMarcel, 3>(Layer::Figure1),
@@ -191,7 +191,7 @@ constexpr Step kPrincessTeacher24[] = {
     Silent<Cast::kMarcel, 3>(Layer::Figure1),
 };
 constexpr Step kPrincessTeacher25[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
     Speaking<Cast::kRichard, 3>(Layer::Figure1),
@@ -199,7 +199,7 @@ constexpr Step kPrincessTeacher25[] = {
     Silent<Cast::kRichard, 3>(Layer::Figure1),
 };
 constexpr Step kPrincessTeacher26[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
     Speaking<Cast::kNoel, 3>(Layer::Figure1, Uniform26::Read),
@@ -212,7 +212,7 @@ constexpr Step kPrincessTeacher26[] = {
     Silent<Cast::kNoel, 3>(Layer::Figure1, Uniform26::Read),
 };
 constexpr Step kPrincessTeacher27[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
     Speaking<Cast::kThibault, 3>(Layer::Figure1),
@@ -221,7 +221,7 @@ constexpr Step kPrincessTeacher27[] = {
     Silent<Cast::kThibault, 3>(Layer::Figure1),
 };
 constexpr Step kPrincessTeacher28[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
     FigureByCode<Cast::kVincent, 2031>(Layer::Figure1),
@@ -230,7 +230,7 @@ constexpr Step kPrincessTeacher28[] = {
     FigureByCode<Cast::kVincent, 2030>(Layer::Figure1),
 };
 constexpr Step kPrincessTeacher29[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
     Speaking<Cast::kDamien, 3>(Layer::Figure1),
@@ -240,7 +240,7 @@ constexpr Step kPrincessTeacher29[] = {
     Silent<Cast::kDamien, 3>(Layer::Figure1),
 };
 constexpr Step kPrincessTeacher30[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
     Speaking<Cast::kJulien, 3>(Layer::Figure1),
@@ -252,7 +252,7 @@ constexpr Step kPrincessTeacher30[] = {
     Silent<Cast::kJulien, 3>(Layer::Figure1),
 };
 constexpr Step kPrincessTeacher31[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
     Speaking<Cast::kLeon, 3>(Layer::Figure1),
@@ -261,7 +261,7 @@ constexpr Step kPrincessTeacher31[] = {
     Silent<Cast::kLeon, 3>(Layer::Figure1),
 };
 constexpr Step kPrincessTeacher32[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
     Speaking<Cast::kBenoit, 13>(Layer::Figure1),
@@ -269,7 +269,7 @@ constexpr Step kPrincessTeacher32[] = {
     Silent<Cast::kBenoit, 3>(Layer::Figure1),
 };
 constexpr Step kPrincessTeacher33[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
     Speaking<Cast::kColin, 3>(Layer::Figure1),
@@ -278,7 +278,7 @@ constexpr Step kPrincessTeacher33[] = {
     Silent<Cast::kColin, 3>(Layer::Figure1),
 };
 constexpr Step kPrincessTeacher34[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
     Speaking<Cast::kMathias, 3>(Layer::Figure1),
@@ -287,7 +287,7 @@ constexpr Step kPrincessTeacher34[] = {
     Silent<Cast::kMathias, 3>(Layer::Figure1),
 };
 constexpr Step kPrincessTeacher35[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
     Speaking<Cast::kTheo, 3>(Layer::Figure1),
@@ -296,7 +296,7 @@ constexpr Step kPrincessTeacher35[] = {
     Silent<Cast::kTheo, 3>(Layer::Figure1),
 };
 constexpr Step kPrincessTeacher36[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
     FigureByCode<Cast::kGuillaume, 31>(Layer::Figure1),
@@ -306,7 +306,7 @@ constexpr Step kPrincessTeacher36[] = {
     FigureByCode<Cast::kGuillaume, 30>(Layer::Figure1),
 };
 constexpr Step kPrincessTeacher37[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
     Speaking<Cast::kBastien, 3>(Layer::Figure1),
@@ -316,7 +316,7 @@ constexpr Step kPrincessTeacher37[] = {
     Silent<Cast::kBastien, 3>(Layer::Figure1),
 };
 constexpr Step kPrincessTeacher38[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
     Speaking<Cast::kCedric, 3>(Layer::Figure1),
@@ -324,7 +324,7 @@ constexpr Step kPrincessTeacher38[] = {
     Silent<Cast::kCedric, 3>(Layer::Figure1),
 };
 constexpr Step kPrincessTeacher39[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
     Speaking<Cast::kOscar, 3>(Layer::Figure1),
@@ -333,7 +333,7 @@ constexpr Step kPrincessTeacher39[] = {
     Silent<Cast::kOscar, 3>(Layer::Figure1),
 };
 constexpr Step kPrincessTeacher40[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
     Speaking<Cast::kMichel, 3>(Layer::Figure1),
@@ -373,13 +373,13 @@ constexpr Step kPrincessTeacher45[] = {
     ClearLayer(Layer::Face),
 };
 constexpr Step kPrincessStudent1[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     TextWindow(),
     Backdrop(kBac<"ha260000">),
     Speaks<Cast::kPrincess>(u"よろしくお願いします。今日こそ、一本取ってみせます！"),
 };
 constexpr Step kPrincessStudent2[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kGodefroy, 31>(Layer::Figure1),
     TextWindow(),
     Backdrop(kBac<"ha260000">),
@@ -388,7 +388,7 @@ constexpr Step kPrincessStudent2[] = {
         u"存分にやるがよい。"),
 };
 constexpr Step kPrincessStudent3[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kRaoul, 31>(Layer::Figure1),
     TextWindow(),
     Backdrop(kBac<"ha260000">),
@@ -397,7 +397,7 @@ constexpr Step kPrincessStudent3[] = {
         u"くだらん剣なら、すぐにやめるぞ。"),
 };
 constexpr Step kPrincessStudent4[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kBalthazar, 31>(Layer::Figure1),
     TextWindow(),
     Backdrop(kBac<"ha260000">),
@@ -406,7 +406,7 @@ constexpr Step kPrincessStudent4[] = {
         u"よろしく頼みますぞ！"),
 };
 constexpr Step kPrincessStudent5[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kErnest, 31>(Layer::Figure1),
     TextWindow(),
     Backdrop(kBac<"ha260000">),
@@ -414,7 +414,7 @@ constexpr Step kPrincessStudent5[] = {
         u"興味深い。学ばせていただきます。"),
 };
 constexpr Step kPrincessStudent6[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kVictor, 31>(Layer::Figure1),
     TextWindow(),
     Backdrop(kBac<"ha260000">),
@@ -423,7 +423,7 @@ constexpr Step kPrincessStudent6[] = {
         u"よろしくお願いしますよ。"),
 };
 constexpr Step kPrincessStudent7[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kGaston, 31>(Layer::Figure1),
     TextWindow(),
     Backdrop(kBac<"ha260000">),
@@ -431,7 +431,7 @@ constexpr Step kPrincessStudent7[] = {
         u"手加減はいらねえぞ！"),
 };
 constexpr Step kPrincessStudent8[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kArnaud, 31>(Layer::Figure1),
     TextWindow(),
     Backdrop(kBac<"ha260000">),
@@ -439,7 +439,7 @@ constexpr Step kPrincessStudent8[] = {
         u"足手まといにならないよう、がんばります！"),
 };
 constexpr Step kPrincessStudent9[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kRene, 31>(Layer::Figure1),
     TextWindow(),
     Backdrop(kBac<"ha260000">),
@@ -447,7 +447,7 @@ constexpr Step kPrincessStudent9[] = {
         u"ぜひ、学ばせてください。"),
 };
 constexpr Step kPrincessStudent10[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kMarguerite, 31>(Layer::Figure1),
     TextWindow(),
     Backdrop(kBac<"ha260000">),
@@ -460,7 +460,7 @@ constexpr Step kPrincessStudent10[] = {
         u"お礼を申しますわ、姫君。"),
 };
 constexpr Step kPrincessStudent11[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kFernand, 31>(Layer::Figure1),
     TextWindow(),
     Backdrop(kBac<"ha260000">),
@@ -468,7 +468,7 @@ constexpr Step kPrincessStudent11[] = {
         u"その仕組み、教えてもらおうか。"),
 };
 constexpr Step kPrincessStudent12[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kPierre, 431>(Layer::Figure1),
     TextWindow(),
     Backdrop(kBac<"ha260000">),
@@ -477,7 +477,7 @@ constexpr Step kPrincessStudent12[] = {
         u"あんまり厳しくしないでね。"),
 };
 constexpr Step kPrincessStudent21[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Speaking<Cast::kHugues, 13>(Layer::Figure1),
     Speaks<Cast::kHugues>(u"姫様に教えていただけるなんて！",
         u"僕、一生懸命ついていきます！",
@@ -485,26 +485,26 @@ constexpr Step kPrincessStudent21[] = {
     EndScene(),
 };
 constexpr Step kPrincessStudent22[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Speaking<Cast::kSimon, 3>(Layer::Figure1),
     Speaks<Cast::kSimon>(u"姫君の剣か。", u"どれほどのものか、見せてもらおう。", u"……ほう、悪くない。"),
     EndScene(),
 };
 constexpr Step kPrincessStudent23[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Speaking<Cast::kRoland, 13>(Layer::Figure1),
     Speaks<Cast::kRoland>(u"姫様に教わる日が来るとは。", u"では、胸を借りるつもりで参ります。"),
     EndScene(),
 };
 constexpr Step kPrincessStudent24[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Speaking<Cast::kMarcel, 3>(Layer::Figure1),
     Speaks<Cast::kMarcel>(u"姫君の剣筋は、実に美しい線を描きますね。", u"ぜひ、間近で拝見したいものです。",
         u"よろしくお願いいたします。"),
     EndScene(),
 };
 constexpr Step kPrincessStudent25[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Speaking<Cast::kRichard, 3>(Layer::Figure1),
     Speaks<Cast::kRichard>(u"姫様自らのご指南、光栄の至りです。",
         u"一挙手一投足、目に焼きつけます。",
@@ -512,7 +512,7 @@ constexpr Step kPrincessStudent25[] = {
     EndScene(),
 };
 constexpr Step kPrincessStudent26[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     IfVar(VarUniform26, Cmp::Eq, 1, Form26::Uniform),
     FigureByCode<Cast::kNoel, 31>(Layer::Figure2),
     Goto(Form26::Pages),
@@ -525,14 +525,14 @@ constexpr Step kPrincessStudent26[] = {
     EndScene(),
 };
 constexpr Step kPrincessStudent27[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Speaking<Cast::kThibault, 3>(Layer::Figure1),
     Speaks<Cast::kThibault>(u"姫様に教わるなんて、こそばゆいや。",
         u"でも、よろしく頼みやす！"),
     EndScene(),
 };
 constexpr Step kPrincessStudent28[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kVincent, 2031>(Layer::Figure1),
     TextWindow(),
     Backdrop(kBac<"ha260000">),
@@ -542,7 +542,7 @@ constexpr Step kPrincessStudent28[] = {
     EndScene(),
 };
 constexpr Step kPrincessStudent29[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Speaking<Cast::kDamien, 3>(Layer::Figure1),
     Speaks<Cast::kDamien>(u"姫君のご指導、ありがたく承ります。",
         u"未熟者ですが、精一杯努めます。",
@@ -550,7 +550,7 @@ constexpr Step kPrincessStudent29[] = {
     EndScene(),
 };
 constexpr Step kPrincessStudent30[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Speaking<Cast::kJulien, 3>(Layer::Figure1),
     Speaks<Cast::kJulien>(u"姫君から教えを賜るとは……",
         u"この身に余る光栄です。",
@@ -558,7 +558,7 @@ constexpr Step kPrincessStudent30[] = {
     EndScene(),
 };
 constexpr Step kPrincessStudent31[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Speaking<Cast::kLeon, 3>(Layer::Figure1),
     Speaks<Cast::kLeon>(u"姫君が先生ですか。",
         u"これは、真面目にやらないと怒られそうだ。",
@@ -566,13 +566,13 @@ constexpr Step kPrincessStudent31[] = {
     EndScene(),
 };
 constexpr Step kPrincessStudent32[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Speaking<Cast::kBenoit, 13>(Layer::Figure1),
     Speaks<Cast::kBenoit>(u"姫さまの剣、わたし、べんきょう、します！"),
     EndScene(),
 };
 constexpr Step kPrincessStudent33[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Speaking<Cast::kColin, 3>(Layer::Figure1),
     Speaks<Cast::kColin>(u"姫様、よろしくお願いします。",
         u"この歳で覚えが悪くなりましたが、",
@@ -580,21 +580,21 @@ constexpr Step kPrincessStudent33[] = {
     EndScene(),
 };
 constexpr Step kPrincessStudent34[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Speaking<Cast::kMathias, 3>(Layer::Figure1),
     Speaks<Cast::kMathias>(u"姫様の剣術、観察させていただきます。",
         u"理論では説明のつかない部分が、実に興味深い。"),
     EndScene(),
 };
 constexpr Step kPrincessStudent35[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Speaking<Cast::kTheo, 3>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"姫様に教えてもらえるなんて、嬉しいです！",
         u"僕、もっと強くなりたいんです！"),
     EndScene(),
 };
 constexpr Step kPrincessStudent36[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kGuillaume, 31>(Layer::Figure1),
     TextWindow(),
     Backdrop(kBac<"ha260000">),
@@ -604,7 +604,7 @@ constexpr Step kPrincessStudent36[] = {
     EndScene(),
 };
 constexpr Step kPrincessStudent37[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Speaking<Cast::kBastien, 3>(Layer::Figure1),
     Speaks<Cast::kBastien>(u"姫様、よろしくお願いします。",
         u"俺も、剣の腕を磨かなきゃと思ってたところです。",
@@ -612,7 +612,7 @@ constexpr Step kPrincessStudent37[] = {
     EndScene(),
 };
 constexpr Step kPrincessStudent38[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Speaking<Cast::kCedric, 3>(Layer::Figure1),
     Speaks<Cast::kCedric>(u"姫様が、この老いぼれにご指導とは。",
         u"年を取っても、学ぶことは尽きませぬな。",
@@ -620,7 +620,7 @@ constexpr Step kPrincessStudent38[] = {
     EndScene(),
 };
 constexpr Step kPrincessStudent39[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Speaking<Cast::kOscar, 3>(Layer::Figure1),
     Speaks<Cast::kOscar>(u"へえ、姫様が先生とはな。",
         u"サボったらすぐバレちまうか。",
@@ -628,7 +628,7 @@ constexpr Step kPrincessStudent39[] = {
     EndScene(),
 };
 constexpr Step kPrincessStudent40[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Speaking<Cast::kMichel, 3>(Layer::Figure1),
     Speaks<Cast::kMichel>(u"姫様が、僕の先生ですか？",
         u"う、嬉しいです！　僕、がんばります！"),

@@ -26,7 +26,7 @@ constexpr Step kRescueBefore[] = {
     ClearScreen(), Sound(kSnd<"065">), Backdrop(kBac<"ib010000">), Transition(20), WaitPage(20),
     TextWindow(), CastFace<Cast::kBandit, 0, 1>(),
     Speaks<Cast::kSoldier>(u"王家の血を絶やせ！", u"姫を探し出せ！"),
-    Sound(kSnd<"009">), Backdrop(kBac<"ha251000">), Face(kPrincessFace), FigureByCode<Cast::kMaid, 431>(Layer::Figure1),
+    Sound(kSnd<"009">), Backdrop(kBac<"ha251000">), CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kMaid, 431>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"姫様、こちらへ！　早く！"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"ここなら、しばらくは見つからないはず……。"),
@@ -34,17 +34,17 @@ constexpr Step kRescueBefore[] = {
     Speaks<Cast::kMaid>(u"姫様、どうかお声を立てないで。"),
     Sound(kSnd<"069">), CastFace<Cast::kBanditChief, 0, 1>(),
     Speaks<Cast::kSoldier>(u"いたぞ！　こっちだ！"),
-    Face(kPrincessFace), FigureByCode<Cast::kMaid, 431>(Layer::Figure1),
+    CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kMaid, 431>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"騎士王様……どうか、どうか", u"姫様をお助けください！"),
     Music(30, nullptr), FigureByCode<Cast::kMaid, 30>(Layer::Figure1),
     Speaks<Cast::kPrincess>(u"……誰か……！"),
-    ClearLayer(Layer::Figure1), Face(kNarrationFace),
+    ClearLayer(Layer::Figure1), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"そのときであった。"),
     Music(0, kMus<"01">),
 };
 
 constexpr Step kRescueAfter[] = {
-    FadeOutScene(), Backdrop(kMessageBackdrop), TextWindow(), Face(kNarrationFace),
+    FadeOutScene(), Backdrop(kMessageBackdrop), TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"一人の騎士が兵の囲みを切り裂き、", u"王女を抱えて夜の闇へと駆け去った。"),
     Speaks<Cast::kNarration>(u"その後、二人の姿を見た者はいない。"),
     Speaks<Cast::kNarration>(u"王女がどこで、どのように生きたのか。", u"それを知る者は、誰もいなかった。"),
@@ -75,7 +75,7 @@ constexpr SceneDef kCivilWarPart3Scene = SceneFunction(kCivilWarPart3, &PlayCivi
 
 constexpr Step kCivilWarPart2[] = {
     ClearScreen(), Backdrop(kMessageBackdrop), Wait(30, 30),
-    TextWindow(), Face(kNarrationFace),
+    TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"剣誓の儀は、誰にも王冠をもたらさなかった。"),
     Speaks<Cast::kNarration>(u"王を欠いた国は、たちまち争いの渦に呑まれた。"),
     Speaks<Cast::kNarration>(u"玉座を狙う者たちが兵を挙げ、", u"隣国はその隙を逃さず国境を越えた。"),
@@ -107,7 +107,7 @@ constexpr auto kTotalConquestBody = Steps(
     FigureByCode<Cast::kRegent, 41>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"では陛下、どうかお健やかに。"),
     Sound(kSnd<"058">), FadeOutSceneAlt(), Backdrop(kBac<"ia070000">), Transition(30), WaitPage(30),
-    TextWindow(), Face(kNarrationFace), Transition(30),
+    TextWindow(), CastFace<Cast::kNarration, 0, 1>(), Transition(30),
     Speaks<Cast::kNarration>(u"摂政は王都を去り、", u"二度と政に関わることはなかった。").In(30),
     Speaks<Cast::kNarration>(u"女王は、その後も自ら国を導き続けた。"),
     Speaks<Cast::kNarration>(u"国は一つにまとまり、その力は", u"周辺の国々をはるかにしのいだ。"),

@@ -35,7 +35,7 @@ constexpr Step kNativityV3[] = {
 
 // 1 and 2: the ritual days begin; the maid tires of the customs.
 constexpr auto kRitualBegins = Steps(
-    ClearScreen(), Backdrop(kPlainBackdrop), Transition(0), TextWindow(), Face(kNarrationFace),
+    ClearScreen(), Backdrop(kPlainBackdrop), Transition(0), TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"祭りが終わると、聖誕の儀の日々が始まった。"),
     Sound(kSnd<"001">), Backdrop(kBac<"ha070000">), Transition(10), Music(30, kMus<"09">), Pause(10),
     WindowWithFace(), FigureByCode<Cast::kMaid, 21>(Layer::Figure1),
@@ -81,7 +81,7 @@ constexpr Step kChancellorsReminder[] = {
 // 4 and 5: the sanctuary's door, then the sanctuary and the prayer.
 constexpr auto kSanctuary = Steps(
     ClearScreen(), Music(30, nullptr), Sound(kSnd<"058">), Backdrop(kPlainBackdrop), Wait(10, 10, kTrs<"6">),
-    Backdrop(kBac<"ha150000">), Face(kPrincessFace), FigureByCode<Cast::kCelestin, 31>(Layer::Figure2), Wait(10, 10, kTrs<"6">),
+    Backdrop(kBac<"ha150000">), CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kCelestin, 31>(Layer::Figure2), Wait(10, 10, kTrs<"6">),
     TextWindow(),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 80, 70, 1>(), u"ここより先は聖域。", u"資格なき者は、何人も立ち入ってはなりません。"),
     ClearLayer(Layer::Figure2), ClearLayer(Layer::Face), Music(30, nullptr), FigureByCode<Cast::kMaid, 231>(Layer::Figure2),
@@ -92,10 +92,10 @@ constexpr auto kSanctuary = Steps(
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 80, 70, 12>(), u"心を込めてお祈りなされば、", u"きっと騎士王様に届きますわ。"),
     ClearScreen(), Backdrop(kPlainBackdrop), Wait(30, 30), Pause(30),
     Sound(kSnd<"058">), Backdrop(kPlainBackdrop), Wait(10, 30, kTrs<"4">), Pause(30),
-    Backdrop(kBac<"ha340000">), FigureByCode<Cast::kCelestin, 31>(Layer::Figure2), Face(kPrincessFace), Wait(10, 10, kTrs<"4">),
+    Backdrop(kBac<"ha340000">), FigureByCode<Cast::kCelestin, 31>(Layer::Figure2), CastFace<Cast::kPrincess, 0, 1>(), Wait(10, 10, kTrs<"4">),
     Music(0, kMus<"11">), TextWindow(),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 80, 70, 2>(), u"姫君、聖域の中央へ。", u"そして、天に祈りを捧げなさい。"),
-    ClearLayer(Layer::Figure2), Face(kPrincessFace),
+    ClearLayer(Layer::Figure2), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kPrincess>(u"騎士王様。", u"この国を興された、いにしえの王よ。"),
     Speaks<Cast::kPrincess>(u"わたしは、まだ王の器ではありません。", u"剣を受ける資格も、ないかもしれない。"),
     Speaks<Cast::kPrincess>(u"それでも、この国を守りたいのです。", u"この国に生きる、すべての人を。"),
@@ -104,7 +104,7 @@ constexpr auto kSanctuary = Steps(
 );
 
 constexpr Step kFestivalOver[] = {
-    EndScene(), TextWindow(), Face(kNarrationFace),
+    EndScene(), TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"こうして、その年の聖誕祭は幕を閉じた。"),
     EndScene(),
 };

@@ -55,7 +55,7 @@ enum class Labels
 constexpr Step kBankruptcyEpilogue[] = {
     ClearScreen(), HideTextWindow(), Backdrop(kPlainBackdrop), Wait(20, 20),
     Backdrop(kMessageBackdrop), Pause(30),
-    TextWindow(), Face(kNarrationFace),
+    TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"その夜、王女は人知れず王都を去った。"),
     Speaks<Cast::kNarration>(u"最後の王女が、歴史の舞台から", u"姿を消した瞬間であった。"),
     Speaks<Cast::kNarration>(u"主を失った国は、たちまち崩れ落ちた。"),
@@ -183,7 +183,7 @@ constexpr auto kRiot = Steps(
 
 constexpr Step kRevolutionAverted[] = {
     EndScene(), TextWindow(),
-    Music(30, kMus<"02">), Backdrop(kBac<"ha230000">), Wait(30, 30), Face(kNarrationFace),
+    Music(30, kMus<"02">), Backdrop(kBac<"ha230000">), Wait(30, 30), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"流血の惨事は、こうして避けられた。"),
     Speaks<Cast::kNarration>(u"だが民は、自らの力を知ってしまった。"),
     Speaks<Cast::kNarration>(u"王女は民の代表に政を委ね、", u"自らは古城へと退いた。"),
@@ -200,7 +200,7 @@ constexpr Step kRevolutionAverted[] = {
 };
 
 constexpr Step kRevolutionExecution[] = {
-    Sound(kSnd<"069">), Backdrop(kBac<"ib010000">), Face(kNarrationFace),
+    Sound(kSnd<"069">), Backdrop(kBac<"ib010000">), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"だが、王女の言葉は", u"群衆の怒りに油を注いだだけだった。"),
     Speaks<Cast::kNarration>(u"石が飛び、城門は破られた。"),
     Speaks<Cast::kNarration>(u"王女は、なだれ込んだ民に捕らえられた。"),
@@ -210,7 +210,7 @@ constexpr Step kRevolutionExecution[] = {
     Sound(kSnd<"011">), ClearScreen(), Backdrop(kBac<"hb000200">), Wait(30, 30, kTrs<"8">), WaitPage(0),
     Sound(kSnd<"020">), Pause(30),
     FadeOutScene(), Backdrop(kMessageBackdrop), Pause(30), Backdrop(kMessageBackdrop), Pause(30),
-    TextWindow(), Face(kNarrationFace),
+    TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"王女が処刑されたのは、その翌日のことであった。"),
     Speaks<Cast::kNarration>(u"侍女は最後まで、その場を離れなかったという。"),
     Speaks<Cast::kNarration>(u"王女の死をもって、この国の王家は絶えた。"),
@@ -226,19 +226,19 @@ constexpr SceneDef kRevolutionExecutionScene = Scene<kRevolutionExecution>(u"Scr
 // The narration of a speech that reaches the crowd, by option, and the page
 // all three share.
 constexpr Step kBelovedHeard[] = {
-    TextWindow(), Face(kNarrationFace),
+    TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"王女の言葉は静かに、", u"しかし確かに民の胸に届いた。"),
     Speaks<Cast::kNarration>(u"こうして、血が流れることはなかった。"),
 };
 constexpr Step kFoolsHeard[] = {
-    TextWindow(), Face(kNarrationFace),
+    TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"王女の凛とした一喝に、", u"群衆は水を打ったように静まった。"),
     Speaks<Cast::kNarration>(u"その声には、紛れもない王の威厳があった。"),
     Speaks<Cast::kNarration>(u"民は思わず膝をつき、頭を垂れた。"),
     Speaks<Cast::kNarration>(u"こうして、血が流れることはなかった。"),
 };
 constexpr Step kWhoAmIHeard[] = {
-    TextWindow(), Face(kNarrationFace),
+    TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"王女は、冷ややかに群衆を見下ろした。"),
     Speaks<Cast::kNarration>(u"その眼差しに射すくめられ、", u"先頭の男が思わず後ずさった。"),
     Speaks<Cast::kNarration>(u"一人、また一人と、民は武器を下ろしていった。"),
@@ -310,10 +310,10 @@ constexpr auto kRevolution = Steps(
     FigureByCode<Cast::kRegent, 41>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"姫様、振り返ってはなりません。"),
     ClearScreen(), Backdrop(kPlainBackdrop), Wait(30, 30),
-    TextWindow(), Face(kNarrationFace),
+    TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"その夜、王女はわずかな供を連れて城を逃れた。"),
     ClearScreen(), Music(30, kMus<"02">), Backdrop(kBac<"ha230000">), Wait(30, 30),
-    TextWindow(), Face(kNarrationFace),
+    TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"王女が身を寄せたのは、山あいの古い城であった。"),
     Speaks<Cast::kNarration>(u"王都では民の代表が集まり、", u"新たな政の仕組みが生まれた。"),
     Speaks<Cast::kNarration>(u"王のいない国は、しばらく混乱が続いたという。"),
@@ -336,7 +336,7 @@ constexpr auto kRevolution = Steps(
     FigureByCode<Cast::kRegent, 40>(Layer::Figure1), FigureByCode<Cast::kMaid, 21>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"わたくしも、お供いたします！"),
     ClearScreen(), Backdrop(kBac<"ha150000">), Wait(30, 30),
-    TextWindow(), Face(kNarrationFace),
+    TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"王女は城門を開け放ち、", u"民の前へと歩み出た。"),
     ClearScreen(), Backdrop(kBac<"ha280000">), Wait(30, 30), Sound(kSnd<"001">),
     TextWindow(), ClearLayer(Layer::Face),
@@ -370,7 +370,7 @@ constexpr auto kRevolution = Steps(
     Sound(kSnd<"011">), ClearScreen(), Backdrop(kBac<"hb000200">), Wait(30, 30, kTrs<"8">), WaitPage(0),
     Sound(kSnd<"020">), Pause(30),
     FadeOutScene(), Backdrop(kMessageBackdrop), Pause(30),
-    TextWindow(), Music(0, kMus<"02">), Face(kNarrationFace),
+    TextWindow(), Music(0, kMus<"02">), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"王女の言葉は、城門の外にまで伝わった。"),
     Speaks<Cast::kNarration>(u"怒り狂った民は城になだれ込み、", u"王女はその日のうちに捕らえられた。"),
     Speaks<Cast::kNarration>(u"数日の後、王女は広場で処刑された。"),

@@ -160,7 +160,7 @@ constexpr auto kClosing = Join(
     Speaks<Cast::kMaid, 42>(Layer::Figure1, kRegentListens, u"わたくしには、さっぱり", u"わかりませんでしたわ……。", u""),
     kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"お二人とも、", u"ご苦労でございました。", u""),
     Speaks<Cast::kMaid, 22>(Layer::Figure1, kRegentListens, u"……。", u"", u""),
-    Steps(FadeOutScene(), Backdrop(kBac<"ha080000">), Speaking<Cast::kRegent, 3>(Layer::Figure1), Face(kPrincessFace),
+    Steps(FadeOutScene(), Backdrop(kBac<"ha080000">), Speaking<Cast::kRegent, 3>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
         TextWindow(), Transition(0))
 );
 // clang-format on

@@ -44,7 +44,7 @@ enum Pose
 // clang-format off
 constexpr auto kGreeting = Join(
     Steps(ClearScreen(), Transition(0), Music(30, kMus<"08">), Backdrop(kBac<"ha160000">), Wait(30, 30),
-        Face(kPrincessFace), TextWindow()),
+        CastFace<Cast::kPrincess, 0, 1>(), TextWindow()),
     Speaks<Cast::kMaid, Laughing>(Layer::Figure1, u"ここなら誰にも聞かれませんわ。", u"内緒話には、もってこいの", u"場所ですわね。"),
     Speaks<Cast::kMaid, Usual>(Layer::Figure1, u"誰が誰をどう思っているか、", u"細かいところまで存じておりますの。", u"ぴったりではなくても、外れませんわ。"),
     Speaks<Cast::kMaid, Laughing>(Layer::Figure1, u"姫様、どうぞ遠慮なく", u"わたくしにお聞きくださいませ。", u"")
@@ -55,11 +55,11 @@ constexpr auto kMenuPrompt = Steps(kListens, ChoicePromptKeepingFace());
 constexpr auto kAsk = Steps(Speaks<Cast::kMaid, Usual>(Layer::Figure1, u"言わなくてもわかっておりますわ。", u"どなたの、どなたへのお気持ちを", u"お知りになりたいんですの？"));
 
 constexpr auto kLeave = Join(
-    Steps(Face(kPrincessFace), Speaks<Cast::kPrincess>(u"……")),
+    Steps(CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kPrincess>(u"……")),
     Speaks<Cast::kMaid, Dismayed>(Layer::Figure1, u"まあ、姫様ったら冷たいですわ。", u"もっと内緒話を", u"いたしましょうよ。")
 );
 
-constexpr Step kReadingStage[] = { Backdrop(kBac<"ha160000">), Wait(30, 30), Face(kPrincessFace), TextWindow() };
+constexpr Step kReadingStage[] = { Backdrop(kBac<"ha160000">), Wait(30, 30), CastFace<Cast::kPrincess, 0, 1>(), TextWindow() };
 
 // The regent and the maid about each other: the answer recited, then the truth withheld.
 constexpr auto kRegentAndMaid = Join(

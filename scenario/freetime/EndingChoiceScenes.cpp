@@ -38,7 +38,7 @@ constexpr auto kMadKing = Steps(
     FigureByCode<Cast::kMaid, 441>(Layer::Figure2),
     Wait(30, 30),
     TextWindow(),
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"摂政様……。", u"わたくし、姫様が怖いんです。"),
     Speaks<Cast::kRegent>(u"怖い、とな。", u"何があった。"),
     Speaks<Cast::kMaid>(u"姫様は、まだ起きていないことを", u"まるで見てきたようにお話しになるんです。"),
@@ -53,7 +53,7 @@ constexpr auto kMadKing = Steps(
     FigureByCode<Cast::kPrincess, 31>(Layer::Figure1),
     Wait(30, 30, kTrs<"8">),
     TextWindow(),
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kPrincess>(u"……"),
     HideTextWindow(),
     Pause(10),
@@ -79,19 +79,19 @@ constexpr auto kMadKing = Steps(
     FigureByCode<Cast::kPrincess, 31>(Layer::Figure1),
     Wait(30, 30),
     TextWindow(),
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kPrincess>(u"……おはよう。"),
     CastFace<Cast::kMaid, 30, 1>(),
     Speaks<Cast::kMaid>(u"ああ、よかった……。", u"今日はお顔の色がよろしいですね。"),
     FigureByCode<Cast::kPrincess, 31>(Layer::Figure1),
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kPrincess>(u"", u"ふふ……あはは……あははははははは……！"),
     FigureByCode<Cast::kPrincess, 30>(Layer::Figure1),
     CastFace<Cast::kMaid, 50, 1>(),
     Speaks<Cast::kMaid>(u"姫様！？　姫様、どうなさったんですか！？"),
     FadeOutScene(),
     Backdrop(kBac<"hb010000">),
-    Face(kNarrationFace),
+    CastFace<Cast::kNarration, 0, 1>(),
     TextWindow(),
     Speaks<Cast::kNarration>(u"王国の記録から、", u"ひとりの王女の名が消された。"),
     Speaks<Cast::kNarration>(u"ただ民の間には、", u"すべてを見通す女王の言い伝えが残った。"),
@@ -128,7 +128,7 @@ constexpr Step kCivilWarPages[] = {
     MarkSeen(266),
     Backdrop(kBac<"ha070000">),
     Wait(30, 30),
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     TextWindow(),
     Music(0, kMus<"14">),
     FigureByCode<Cast::kMaid, 421>(Layer::Figure2),
@@ -173,39 +173,6 @@ int CivilWar(CGTavScr& s)
 
 // ------------------------------------------------------- the celebration
 
-// From the coronation picture to the trial's close, shared by the two
-// victories; the maid's cheer comes before it.
-constexpr auto CelebrationStreets()
-{
-    return Steps(ClearLayer(Layer::Face), Sound(kSnd<"034">),
-        Speaks<Cast::kNarration>(u"わあああああっ！", u"民の歓声が、城を揺るがすほどに響き渡った。"), FadeOutSceneAlt(),
-        Backdrop(kBac<"ha020000">), Sound(kSnd<"017">), Wait(10, 10), TextWindow(), CastFace<Cast::kSoldier, 0, 1>(),
-        Speaks<Cast::kSoldier>(u"布告！　布告である！"),
-        Speaks<Cast::kSoldier>(u"剣誓の儀により、", u"リュシエンヌ姫が新たな王となられた！"), Sound(kSnd<"034">),
-        Face(kNarrationFace), Speaks<Cast::kNarration>(u"早馬が国中へと駆け、", u"新王誕生の報せを広めていった。"),
-        Sound(kSnd<"035">), CastFace<Cast::kGatekeeper, 0, 1>(), Speaks<Cast::kTownsman>(u"姫様が王様になったってよ！"),
-        CastFace<Cast::kSeniorGatekeeper, 0, 1>(), Speaks<Cast::kTownGirl>(u"まあ、なんてめでたいんでしょう！"),
-        HideTextWindow(), Backdrop(kBac<"ha300200">), Sound(kSnd<"071">), Wait(10, 10), TextWindow(),
-        CastFace<Cast::kTavernKeeper, 0, 1>(),
-        Speaks<Cast::kTavernKeeper>(u"今夜は新王様のお祝いだ！", u"一杯目はおごりだぜ！"),
-        CastFace<Cast::kWaitress, 0, 1>(), Speaks<Cast::kWaitress>(u"ちょっと、大盤振る舞いしすぎじゃない？"),
-        CastFace<Cast::kShepherd, 0, 1>(), Speaks<Cast::kShepherd>(u"これで羊たちも安心して草を食めるってもんだ。"),
-        HideTextWindow(), Backdrop(kBac<"ha120000">), Sound(kSnd<"071">), Wait(10, 10), Sound(kSnd<"035">),
-        TextWindow(), CastFace<Cast::kJuniorActor, 0, 1>(),
-        Speaks<Cast::kActor>(u"さっそく新しい芝居の筋書きを考えねば。", u"題して『剣を捧げられし姫君』だ！"),
-        CastFace<Cast::kActress, 0, 1>(), Speaks<Cast::kActress>(u"もちろん、姫君の役はわたくしよね？"),
-        Backdrop(kBac<"ha040000">), Wait(10, 10), CastFace<Cast::kBandit, 0, 1>(),
-        Speaks<Cast::kThief>(u"ちっ、新しい王様だと？", u"見回りが厳しくなって商売あがったりだぜ。"),
-        CastFace<Cast::kBanditChief, 0, 1>(), Speaks<Cast::kThiefLackey>(u"親分、いっそ足を洗いますか……？"));
-}
-
-constexpr auto CelebrationClose()
-{
-    return Steps(FadeOutSceneAlt(), TextWindow(), Face(kNarrationFace),
-        Speaks<Cast::kNarration>(u"新王をたたえる声も、そしる声も、", u"やがて国中に広がっていった。"),
-        Speaks<Cast::kNarration>(u"こうして、王位をめぐる試練は終わりを告げた。"));
-}
-
 // clang-format off
 constexpr auto kPrincessVictory = Steps(
     MarkSeen(410),
@@ -213,7 +180,7 @@ constexpr auto kPrincessVictory = Steps(
     Music(0, nullptr),
     Backdrop(kBac<"ha070000">),
     Wait(30, 30),
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     TextWindow(),
     FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 0, 82, 1>(), u"剣誓の儀の結果を申し上げる。"),
@@ -229,8 +196,8 @@ constexpr auto kPrincessVictory = Steps(
     WaitPage(30),
     TextWindow(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 0, 82, 1>(), u"姫様、おめでとうございます！", u"新しい王様、ばんざーい！"),
-    CelebrationStreets(),
-    CelebrationClose(),
+    ClearLayer(Layer::Face), Sound(kSnd<"034">), Speaks<Cast::kNarration>(u"わあああああっ！", u"民の歓声が、城を揺るがすほどに響き渡った。"), FadeOutSceneAlt(), Backdrop(kBac<"ha020000">), Sound(kSnd<"017">), Wait(10, 10), TextWindow(), CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"布告！　布告である！"), Speaks<Cast::kSoldier>(u"剣誓の儀により、", u"リュシエンヌ姫が新たな王となられた！"), Sound(kSnd<"034">), CastFace<Cast::kNarration, 0, 1>(), Speaks<Cast::kNarration>(u"早馬が国中へと駆け、", u"新王誕生の報せを広めていった。"), Sound(kSnd<"035">), CastFace<Cast::kGatekeeper, 0, 1>(), Speaks<Cast::kTownsman>(u"姫様が王様になったってよ！"), CastFace<Cast::kSeniorGatekeeper, 0, 1>(), Speaks<Cast::kTownGirl>(u"まあ、なんてめでたいんでしょう！"), HideTextWindow(), Backdrop(kBac<"ha300200">), Sound(kSnd<"071">), Wait(10, 10), TextWindow(), CastFace<Cast::kTavernKeeper, 0, 1>(), Speaks<Cast::kTavernKeeper>(u"今夜は新王様のお祝いだ！", u"一杯目はおごりだぜ！"), CastFace<Cast::kWaitress, 0, 1>(), Speaks<Cast::kWaitress>(u"ちょっと、大盤振る舞いしすぎじゃない？"), CastFace<Cast::kShepherd, 0, 1>(), Speaks<Cast::kShepherd>(u"これで羊たちも安心して草を食めるってもんだ。"), HideTextWindow(), Backdrop(kBac<"ha120000">), Sound(kSnd<"071">), Wait(10, 10), Sound(kSnd<"035">), TextWindow(), CastFace<Cast::kJuniorActor, 0, 1>(), Speaks<Cast::kActor>(u"さっそく新しい芝居の筋書きを考えねば。", u"題して『剣を捧げられし姫君』だ！"), CastFace<Cast::kActress, 0, 1>(), Speaks<Cast::kActress>(u"もちろん、姫君の役はわたくしよね？"), Backdrop(kBac<"ha040000">), Wait(10, 10), CastFace<Cast::kBandit, 0, 1>(), Speaks<Cast::kThief>(u"ちっ、新しい王様だと？", u"見回りが厳しくなって商売あがったりだぜ。"), CastFace<Cast::kBanditChief, 0, 1>(), Speaks<Cast::kThiefLackey>(u"親分、いっそ足を洗いますか……？"),
+    FadeOutSceneAlt(), TextWindow(), CastFace<Cast::kNarration, 0, 1>(), Speaks<Cast::kNarration>(u"新王をたたえる声も、そしる声も、", u"やがて国中に広がっていった。"), Speaks<Cast::kNarration>(u"こうして、王位をめぐる試練は終わりを告げた。"),
     EndScene()
 );
 // clang-format on
@@ -241,7 +208,7 @@ constexpr auto kTotalConquest = Steps(
     SetFlag(48, 1),
     Backdrop(kBac<"ha070000">),
     Wait(30, 30),
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     TextWindow(),
     Music(0, kMus<"01">),
     FigureByCode<Cast::kMaid, 131>(Layer::Figure2),
@@ -256,9 +223,9 @@ constexpr auto kTotalConquest = Steps(
     WaitPage(30),
     TextWindow(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 0, 81, 2>(), u"すごいです、姫様！", u"全部の騎士様が姫様を選んだんですよ！"),
-    CelebrationStreets(),
+    ClearLayer(Layer::Face), Sound(kSnd<"034">), Speaks<Cast::kNarration>(u"わあああああっ！", u"民の歓声が、城を揺るがすほどに響き渡った。"), FadeOutSceneAlt(), Backdrop(kBac<"ha020000">), Sound(kSnd<"017">), Wait(10, 10), TextWindow(), CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"布告！　布告である！"), Speaks<Cast::kSoldier>(u"剣誓の儀により、", u"リュシエンヌ姫が新たな王となられた！"), Sound(kSnd<"034">), CastFace<Cast::kNarration, 0, 1>(), Speaks<Cast::kNarration>(u"早馬が国中へと駆け、", u"新王誕生の報せを広めていった。"), Sound(kSnd<"035">), CastFace<Cast::kGatekeeper, 0, 1>(), Speaks<Cast::kTownsman>(u"姫様が王様になったってよ！"), CastFace<Cast::kSeniorGatekeeper, 0, 1>(), Speaks<Cast::kTownGirl>(u"まあ、なんてめでたいんでしょう！"), HideTextWindow(), Backdrop(kBac<"ha300200">), Sound(kSnd<"071">), Wait(10, 10), TextWindow(), CastFace<Cast::kTavernKeeper, 0, 1>(), Speaks<Cast::kTavernKeeper>(u"今夜は新王様のお祝いだ！", u"一杯目はおごりだぜ！"), CastFace<Cast::kWaitress, 0, 1>(), Speaks<Cast::kWaitress>(u"ちょっと、大盤振る舞いしすぎじゃない？"), CastFace<Cast::kShepherd, 0, 1>(), Speaks<Cast::kShepherd>(u"これで羊たちも安心して草を食めるってもんだ。"), HideTextWindow(), Backdrop(kBac<"ha120000">), Sound(kSnd<"071">), Wait(10, 10), Sound(kSnd<"035">), TextWindow(), CastFace<Cast::kJuniorActor, 0, 1>(), Speaks<Cast::kActor>(u"さっそく新しい芝居の筋書きを考えねば。", u"題して『剣を捧げられし姫君』だ！"), CastFace<Cast::kActress, 0, 1>(), Speaks<Cast::kActress>(u"もちろん、姫君の役はわたくしよね？"), Backdrop(kBac<"ha040000">), Wait(10, 10), CastFace<Cast::kBandit, 0, 1>(), Speaks<Cast::kThief>(u"ちっ、新しい王様だと？", u"見回りが厳しくなって商売あがったりだぜ。"), CastFace<Cast::kBanditChief, 0, 1>(), Speaks<Cast::kThiefLackey>(u"親分、いっそ足を洗いますか……？"),
     Music(30, nullptr),
-    CelebrationClose(),
+    FadeOutSceneAlt(), TextWindow(), CastFace<Cast::kNarration, 0, 1>(), Speaks<Cast::kNarration>(u"新王をたたえる声も、そしる声も、", u"やがて国中に広がっていった。"), Speaks<Cast::kNarration>(u"こうして、王位をめぐる試練は終わりを告げた。"),
     FadeOutScene()
 );
 // clang-format on
@@ -276,7 +243,7 @@ constexpr Step kChancellorCrowned[] = {
     MarkSeen(317),
     Backdrop(kBac<"ha070000">),
     Wait(30, 30),
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     TextWindow(),
     Music(0, kMus<"14">),
     FigureByCode<Cast::kMaid, 431>(Layer::Figure2),
@@ -292,7 +259,7 @@ constexpr Step kBlackNobleCrowned[] = {
     MarkSeen(440),
     Backdrop(kBac<"ha070000">),
     Wait(30, 30),
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     TextWindow(),
     Music(0, kMus<"13">),
     FigureByCode<Cast::kMaid, 431>(Layer::Figure1),
@@ -320,7 +287,7 @@ constexpr Step kBlackNobleCrowned[] = {
     Backdrop(kBac<"hb000100">),
     Wait(30, 30, kTrs<"5">),
     TextWindow(),
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kRaoul, 641>(Layer::Figure1),
     Speaks<Cast::kRaoul>(u"ふはははははは……！"),
     FigureByCode<Cast::kMaid, 421>(Layer::Figure1),
@@ -330,7 +297,7 @@ constexpr Step kBlackNobleCrowned[] = {
     ClearLayer(Layer::Figure1),
     Wait(10, 30),
     TextWindow(),
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kRaoul, 631>(Layer::Figure2),
     Speaks<Cast::kRaoul>(u"我が復活は、ここに成った。"),
     Speaks<Cast::kRaoul>(u"案ずるな、人間どもよ。", u"お前たちは自由だ。"),
@@ -348,7 +315,7 @@ constexpr Step kAssociationRule[] = {
     Transition(30),
     Music(0, nullptr),
     FigureByCode<Cast::kRegent, 41>(Layer::Figure1),
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     TextWindow(),
     Speaks<Cast::kRegent>(u"これで、すべての剣が捧げられた。"),
     Music(0, kMus<"02">),
@@ -372,7 +339,7 @@ constexpr Step kAssociationRule[] = {
     Backdrop(kBac<"hb010000">),
     Wait(10, 10),
     TextWindow(),
-    Face(kNarrationFace),
+    CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"その後の王女たちのことを、", u"歴史は何も語らない。"),
     Speaks<Cast::kNarration>(u"王国は、協会の治める国として", u"生まれ変わった。"),
     Speaks<Cast::kNarration>(u"民は戸惑いながらも、", u"やがて新しい国を受け入れていった。"),

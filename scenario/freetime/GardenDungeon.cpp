@@ -28,13 +28,13 @@ constexpr int kIronDesk = 1642;
 
 constexpr Step kGardenIntro[] = {
     ClearScreen(), Transition(0), Backdrop(kBac<"ha250000">), Wait(30, 30), FigureByCode<Cast::kMaid, 31>(Layer::Figure1), TextWindow(),
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"ここが王家の庭園です。", u"誰でも入れる中庭と違って、王家の方だけのお庭なんですよ。"),
     Speaks<Cast::kMaid>(u"季節ごとに花が咲いて、", u"いつ来ても目を楽しませてくれます。"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kGardener, 0, 1>(),
     Speaks<Cast::kGardener>(u"これはこれは姫様、", u"ようこそおいでくださいました。"),
     Speaks<Cast::kGardener>(u"お越しになるとわかっておりましたら、", u"お茶のご用意をいたしましたものを。"),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"いいんですよ、気ままなお散歩ですから。"),
     Speaks<Cast::kMaid>(u"庭師さんの育てるお花は、", u"わたくしたちの慰めなんです。"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kGardener, 0, 1>(),
@@ -46,10 +46,10 @@ constexpr Step kGardenFlowerBedGift[] = {
     Speaks<Cast::kGardener>(u"姫様、日々のお務めで", u"さぞお疲れでございましょう。"),
     Speaks<Cast::kGardener>(u"少しでもお慰みになればと、", u"こんなものをこしらえました。どうかお納めください。"),
     ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2),
-    Sound(kSnd<"068">), GiveItem(kFlowerBed), Face(kNoticeFace), GoodsPage(kFlowerBed),
+    Sound(kSnd<"068">), GiveItem(kFlowerBed), FaceByCode<Cast::kGoodsNotice, 1>(), GoodsPage(kFlowerBed),
     HideTextWindow(), Backdrop(kBac<"hb000100">), Wait(10, 10, kTrs<"9">),
     Backdrop(kBac<"ha250000">), Wait(10, 10),
-    FigureByCode<Cast::kMaid, 131>(Layer::Figure1), Face(kPrincessFace), TextWindow(),
+    FigureByCode<Cast::kMaid, 131>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(), TextWindow(),
     Speaks<Cast::kMaid>(u"お部屋に飾れる花壇ですね。", u"さすがは王宮の庭師さん、趣味がいいです。"),
 };
 
@@ -71,44 +71,44 @@ constexpr Step kGardenChatter2[] = {
 };
 
 constexpr Step kGardenChatter3[] = {
-    ClearScreen(), Transition(0), Backdrop(kBac<"ha250000">), Wait(30, 30), TextWindow(), Face(kPrincessFace),
+    ClearScreen(), Transition(0), Backdrop(kBac<"ha250000">), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"まあ、満開ですね！", u"なんてきれいなんでしょう。"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kGardener, 0, 1>(),
     Speaks<Cast::kGardener>(u"ありがとうございます。", u"ですが、わしはもっと美しい花を見たことがございます。"),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"これよりきれいなお花ですか？"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kGardener, 0, 1>(),
     Speaks<Cast::kGardener>(u"若いころ、花の国で見かけた娘の", u"髪飾りに挿された花でございます。"),
     Speaks<Cast::kGardener>(u"長い髪に挿された一輪が、", u"まるで生きているように揺れておりました。"),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"それって……お花じゃなくて、", u"その娘さんのことが忘れられないんじゃありません？"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kGardener, 0, 1>(),
     Speaks<Cast::kGardener>(u"はっはっは。", u"さて、どうでございましょうな。"),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"ふふっ、ごちそうさまです。"),
 };
 
 constexpr Step kGardenChatter4[] = {
-    ClearScreen(), Transition(0), Backdrop(kBac<"ha250000">), Wait(30, 30), TextWindow(), Face(kPrincessFace),
+    ClearScreen(), Transition(0), Backdrop(kBac<"ha250000">), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"お花が、ずいぶんしおれてきましたね。"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kGardener, 0, 1>(),
     Speaks<Cast::kGardener>(u"…………。"),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"庭師さん？"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kGardener, 0, 1>(),
     Speaks<Cast::kGardener>(u"……ああ、これは失礼を。", u"少し、昔のことを思い出しておりました。"),
     Speaks<Cast::kGardener>(u"亡き王様とお妃様が、", u"ご結婚なさったばかりのころのことを。"),
     Speaks<Cast::kGardener>(u"仲睦まじく、お優しいお二人でした。", u"まるで寄り添って咲く、小さな野の花のような。"),
     Speaks<Cast::kGardener>(u"あれから長い年月が経ちました。", u"今では、わしもすっかりしおれてしまいましたよ。"),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"……また来年も、", u"きれいなお花を咲かせてくださいね。"),
 };
 
 constexpr Step kGardenClose[] = {
     ClearScreen(), Transition(0), FadeOutSceneAlt(), Check(), Backdrop(kBac<"ha250000">), Wait(10, 10),
-    Face(kPrincessFace), TextWindow(), FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
+    CastFace<Cast::kPrincess, 0, 1>(), TextWindow(), FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"ここではもう新しいことはなさそうです。", u"ほかの場所へ参りましょう。"),
 };
 
@@ -116,7 +116,7 @@ constexpr Step kGardenClose[] = {
 
 constexpr Step kDungeonIntro[] = {
     ClearScreen(), Transition(0), Music(30, nullptr), Backdrop(kBac<"ha190000">), Wait(30, 30), TextWindow(),
-    Face(kPrincessFace), FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
+    CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"ここは地下牢です。宮廷の陰謀には欠かせない場所ですけど、", u"今は誰も入っていません。"),
     FigureByCode<Cast::kMaid, 131>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"早くいっぱいになるといいですね。", u"……なんて、冗談ですよ？"),
@@ -124,7 +124,7 @@ constexpr Step kDungeonIntro[] = {
 
 constexpr Step kDungeonChatter1[] = {
     ClearScreen(), Transition(0), Backdrop(kBac<"ha190000">), Wait(30, 30), Music(30, nullptr), Backdrop(kBac<"ha190000">),
-    Wait(30, 30), TextWindow(), Face(kPrincessFace),
+    Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"静かで、落ち着きますね。", u"ここなら誰にも叱られません。"),
     FigureByCode<Cast::kMaid, 131>(Layer::Figure1),
@@ -137,24 +137,24 @@ constexpr Step kDungeonChatter1[] = {
 
 constexpr Step kDungeonChatter2[] = {
     ClearScreen(), Transition(0), Backdrop(kBac<"ha190000">), Wait(30, 30), Backdrop(kBac<"ha190000">), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace),
+    TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"ああ、やっぱりここは落ち着きます。", u"誰もいないし、好きにくつろげますし。"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kSoldier, 0, 1>(),
     Speaks<Cast::kJailer>(u"…………。"),
-    FigureByCode<Cast::kMaid, 731>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 731>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"……え？", u"い、いつからそこに？"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kSoldier, 0, 1>(),
     Speaks<Cast::kJailer>(u"最初から。"),
-    FigureByCode<Cast::kMaid, 731>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 731>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"ひょっとして、この前わたくしたちが来たときも……？"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kSoldier, 0, 1>(),
     Speaks<Cast::kJailer>(u"おりました。"),
-    FigureByCode<Cast::kMaid, 731>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 731>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"じゃあ、わたくしのはしたない振る舞いも、", u"全部……？"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kSoldier, 0, 1>(),
     Speaks<Cast::kJailer>(u"何も見ておりません。"),
-    FigureByCode<Cast::kMaid, 131>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 131>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"……賢いお返事ですね。"),
 };
 
@@ -163,7 +163,7 @@ constexpr Step kDungeonChatter3[] = {
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1),
     Speaks<Cast::kJailer>(u"空の牢の番というのは、寂しいものです。"),
     Speaks<Cast::kJailer>(u"ときどき、囚われているのは", u"自分のほうではないかと思えてきます。"),
-    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"そういう暗いお話は、", u"聞きたくありません……。"),
 };
 
@@ -171,32 +171,32 @@ constexpr Step kDungeonChatter4[] = {
     ClearScreen(), Transition(0), Backdrop(kBac<"ha190000">), Wait(30, 30), TextWindow(), CastFace<Cast::kSoldier, 0, 1>(),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1),
     Speaks<Cast::kJailer>(u"上は今、どんな季節でございますか。"),
-    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"玉座をかけた試練が、", u"もうすぐ終わるころですよ。"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kSoldier, 0, 1>(),
     Speaks<Cast::kJailer>(u"わたしは上へは参りません。", u"恐ろしい方々が多すぎますので。"),
-    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"たまには日に当たったほうがいいですよ？"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kSoldier, 0, 1>(),
     Speaks<Cast::kJailer>(u"それより姫様、万一お負けになったときのために、"),
     Speaks<Cast::kJailer>(u"今のうちに一度、牢にお泊まりになって", u"慣れておかれてはいかがでしょう。"),
-    FigureByCode<Cast::kMaid, 231>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 231>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"謹んでお断りします！"),
 };
 
 constexpr Step kDungeonIronDeskFind[] = {
     ClearScreen(), Transition(0), Backdrop(kBac<"ha190000">), Wait(30, 30), TextWindow(), FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"今日は誰もいませんね。", u"牢番さんはお休みかしら。"),
     Speaks<Cast::kMaid>(u"あら、あの牢の中に", u"立派な机がありますよ。"),
     Speaks<Cast::kMaid>(u"ずいぶん古いものですけど、", u"ちっとも朽ちていません。"),
     Speaks<Cast::kMaid>(u"せっかくですから、", u"いただいていきましょう。"),
-    Sound(kSnd<"068">), GiveItem(kIronDesk), Face(kNoticeFace), GoodsPage(kIronDesk),
+    Sound(kSnd<"068">), GiveItem(kIronDesk), FaceByCode<Cast::kGoodsNotice, 1>(), GoodsPage(kIronDesk),
 };
 
 constexpr Step kDungeonClose[] = {
     ClearScreen(), Transition(0), FadeOutSceneAlt(), Check(), Backdrop(kBac<"ha190000">), FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
-    Wait(10, 10), Face(kPrincessFace), TextWindow(),
+    Wait(10, 10), CastFace<Cast::kPrincess, 0, 1>(), TextWindow(),
     Speaks<Cast::kMaid>(u"ここにはもう、", u"面白いものはなさそうです。", u"ほかの場所で遊びましょう。"),
 };
 // clang-format on

@@ -22,7 +22,6 @@ using namespace Stroll;
 
 // clang-format off
 
-
 constexpr int kHandkerchief = 1289;
 
 // ---- Social hall ---------------------------------------------------------
@@ -30,16 +29,16 @@ constexpr int kHandkerchief = 1289;
 constexpr Step kHallIntro[] = {
     ClearScreen(), Transition(0), Backdrop(kBac<"ha000000">), Wait(30, 30), TextWindow(), CastFace<Cast::kCourtLady, 0, 1>(),
     Speaks<Cast::kCourtLady>(u"ふんふふ～ん♪", u"今日もぴかぴか、床もぴかぴか～♪"),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"姫様、あちらが社交場を預かる女官さんです。"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kCourtLady, 0, 1>(),
     Speaks<Cast::kCourtLady>(u"まあ、姫様に侍女様！　ようこそ。", u"あいにく今日は舞踏会はございませんのよ。"),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"いつも見事なお仕事ですね。", u"塵ひとつ落ちていません。"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kCourtLady, 0, 1>(),
     Speaks<Cast::kCourtLady>(u"このお部屋はお城の顔ですもの。"),
     Speaks<Cast::kCourtLady>(u"埃ひとつ、見逃すわけにはまいりませんわ。"),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"騎士は足りなくても、", u"使用人には恵まれていますね、姫様。"),
 };
 
@@ -50,18 +49,18 @@ constexpr Step kHallHandkerchiefGift[] = {
     Speaks<Cast::kCourtLady>(u"新しくて、上等な品です。", u"落とし物というより、わざと置いたように見えますわ。"),
     Speaks<Cast::kCourtLady>(u"きっとどなたかが、姫様へ", u"こっそり贈り物をなさったのではないかしら。"),
     Speaks<Cast::kCourtLady>(u"わたくしが持っていても仕方ありませんし、", u"どうぞ姫様がお使いくださいませ。"),
-    Sound(kSnd<"068">), GiveItem(kHandkerchief), Face(kNoticeFace), GoodsPage(kHandkerchief),
+    Sound(kSnd<"068">), GiveItem(kHandkerchief), FaceByCode<Cast::kGoodsNotice, 1>(), GoodsPage(kHandkerchief),
 };
 
 constexpr Step kHallChatter1[] = {
     ClearScreen(), Transition(0), Backdrop(kBac<"ha000000">), Wait(30, 30), TextWindow(), CastFace<Cast::kCourtLady, 0, 1>(),
     Speaks<Cast::kCourtLady>(u"試練の間は、催しもすっかりなくなって", u"寂しいかぎりですわ。"),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"おじい様の時代は、にぎやかだったそうですね。"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kCourtLady, 0, 1>(),
     Speaks<Cast::kCourtLady>(u"ええ、それはもう！", u"毎晩のように舞踏会が開かれておりましたのよ。"),
     Speaks<Cast::kCourtLady>(u"まるでおとぎ話に出てくる、", u"異国の大富豪のお屋敷のようでしたわ。"),
-    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"あのころは、王家にもお金があったんですね……。"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kCourtLady, 0, 1>(),
     Speaks<Cast::kCourtLady>(u"本当に、豊かな時代でしたわ。"),
@@ -73,12 +72,12 @@ constexpr Step kHallChatter2[] = {
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1),
     Speaks<Cast::kCourtLady>(u"姫様、こんな噂をご存じ？"),
     Speaks<Cast::kCourtLady>(u"詰所にあるオルゴールは、昔の有名なお方が", u"お城を去るときに残していったものなんですって。"),
-    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"あのがらくたの山にあるオルゴールが、ですか？", u"本当かしら……。"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kCourtLady, 0, 1>(),
     Speaks<Cast::kCourtLady>(u"さあ？"),
     Speaks<Cast::kCourtLady>(u"本当かどうかは、", u"わたくしも存じませんわ。"),
-    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"…………。"),
 };
 
@@ -86,7 +85,7 @@ constexpr Step kHallChatter3[] = {
     ClearScreen(), Transition(0), Backdrop(kBac<"ha000000">), Wait(30, 30), TextWindow(), CastFace<Cast::kCourtLady, 0, 1>(),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1),
     Speaks<Cast::kCourtLady>(u"姫様、こんな噂をご存じ？", u"小間使いが、玉座のそばで透明な幽霊を見たんですって。"),
-    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"透明な幽霊……？"),
     FigureByCode<Cast::kMaid, 231>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"透明なのに、", u"どうやって見たっていうんですか？"),
@@ -100,7 +99,7 @@ constexpr Step kHallChatter4[] = {
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1),
     Speaks<Cast::kCourtLady>(u"姫様、こんな噂をご存じ？", u"このお城のどこかに、隠し部屋があるんですって。"),
     Speaks<Cast::kCourtLady>(u"素敵でしょう？", u"もっと広めて回ろうと思いますの。"),
-    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"広めて回るって……。"),
     Speaks<Cast::kMaid>(u"ほどほどにしておいてくださいね。"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kCourtLady, 0, 1>(),
@@ -111,11 +110,11 @@ constexpr Step kHallChatter5[] = {
     ClearScreen(), Transition(0), Backdrop(kBac<"ha000000">), Wait(30, 30), TextWindow(), CastFace<Cast::kCourtLady, 0, 1>(),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1),
     Speaks<Cast::kCourtLady>(u"姫様、こんな噂をご存じ？", u"小間使いが、家柄のいい騎士様との結婚を狙っているんですって。"),
-    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"それは噂じゃなくて、", u"お城中の人が知っていることです。"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kCourtLady, 0, 1>(),
     Speaks<Cast::kCourtLady>(u"あら、そうでしたの？"),
-    FigureByCode<Cast::kMaid, 231>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 231>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"そうです！"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kCourtLady, 0, 1>(),
     Speaks<Cast::kCourtLady>(u"それなら次は、もっと驚くような噂を", u"こしらえてまいりますわね。"),
@@ -124,16 +123,16 @@ constexpr Step kHallChatter5[] = {
 constexpr Step kHallChatter6[] = {
     ClearScreen(), Transition(0), Backdrop(kBac<"ha000000">), Wait(30, 30), TextWindow(), CastFace<Cast::kCourtLady, 0, 1>(),
     Speaks<Cast::kCourtLady>(u"あら姫様、ただいまお掃除中ですの。", u"あまりお近くに寄られると、お召し物が汚れますわ。"),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"いつもご苦労様です。", u"そうだ、新しいお仕着せを用意しましょうか？"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kCourtLady, 0, 1>(),
     Speaks<Cast::kCourtLady>(u"まあ、嬉しい！"),
     Speaks<Cast::kCourtLady>(u"それでしたら、新しい意匠にしてくださいませ。", u"なんでも、さる異国の絹がこれから流行るそうですの。"),
-    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"いったい、どこからそんな話を", u"仕入れてくるんですか？"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kCourtLady, 0, 1>(),
     Speaks<Cast::kCourtLady>(u"うふふ、内緒ですわ。"),
-    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"……女官さんの情報網、", u"ちょっと怖いです。"),
 };
 
@@ -142,7 +141,7 @@ constexpr Step kHallChatter7[] = {
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1),
     Speaks<Cast::kCourtLady>(u"姫様、こんな噂をご存じ？", u"摂政様に、想い人がいらっしゃるんですって。"),
     Speaks<Cast::kCourtLady>(u"これは確かな噂ですわよ。"),
-    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"確かな噂って……。"),
     Speaks<Cast::kMaid>(u"確かなら、それはもう噂じゃありませんよね？"),
 };
@@ -150,12 +149,12 @@ constexpr Step kHallChatter7[] = {
 constexpr Step kHallChatter8[] = {
     ClearScreen(), Transition(0), Backdrop(kBac<"ha000000">), Wait(30, 30), TextWindow(), CastFace<Cast::kCourtLady, 0, 1>(),
     Speaks<Cast::kCourtLady>(u"試練もいよいよ終わりですわね。", u"わたくし、姫様が勝たれると信じておりますわ。"),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"それで、噂では今どなたが優勢なんです？"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kCourtLady, 0, 1>(),
     Speaks<Cast::kCourtLady>(u"それは、その……。", u"姫様では、ございませんけれど……。"),
     Speaks<Cast::kCourtLady>(u"で、でも、わたくしの噂なんて", u"当てになりませんもの！"),
-    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"……お気遣い、", u"ありがとうございます。"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kCourtLady, 0, 1>(),
     Speaks<Cast::kCourtLady>(u"姫様、どうかご武運を。"),
@@ -163,14 +162,14 @@ constexpr Step kHallChatter8[] = {
 
 constexpr Step kHallClose[] = {
     ClearScreen(), Transition(0), FadeOutSceneAlt(), Check(), Backdrop(kBac<"ha000000">), FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
-    Wait(10, 10), Face(kPrincessFace), TextWindow(),
+    Wait(10, 10), CastFace<Cast::kPrincess, 0, 1>(), TextWindow(),
     Speaks<Cast::kMaid>(u"ここにはもう、面白そうなことはありませんね。", u"ほかの場所で遊びましょう。"),
 };
 
 // ---- Castle gate ---------------------------------------------------------
 
 constexpr Step kGateIntro[] = {
-    ClearScreen(), Transition(0), Backdrop(kBac<"ha020000">), Wait(30, 30), TextWindow(), Face(kPrincessFace),
+    ClearScreen(), Transition(0), Backdrop(kBac<"ha020000">), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     Sound(kSnd<"031">),
     FigureByCode<Cast::kMaid, 431>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"うう、風が冷たい……。"),
@@ -180,7 +179,7 @@ constexpr Step kGateIntro[] = {
     Speaks<Cast::kOldGatekeeper>(u"これは姫様。", u"このようなところまで、ようこそおいでくださいました。"),
     CastFace<Cast::kGatekeeper, 0, 1>(),
     Speaks<Cast::kYoungGatekeeper>(u"ひ、姫様！？　まさか、お城で", u"何か大変なことでも！？"),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"ただのお散歩ですよ。"),
     Speaks<Cast::kMaid>(u"こうして気ままに歩けるのも、", u"お二人が門を守ってくださっているおかげです。"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kSeniorGatekeeper, 0, 1>(),
@@ -190,12 +189,12 @@ constexpr Step kGateIntro[] = {
     Speaks<Cast::kYoungGatekeeper>(u"ど、どんな曲者も、", u"一歩も通しません！"),
     CastFace<Cast::kSeniorGatekeeper, 0, 1>(),
     Speaks<Cast::kOldGatekeeper>(u"落ち着け、若いの。", u"姫様の御前で噛んでどうする。"),
-    FigureByCode<Cast::kMaid, 131>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 131>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"ふふっ、頼もしい門番さんたちですね。"),
 };
 
 constexpr Step kGateChatter1[] = {
-    ClearScreen(), Transition(0), Backdrop(kBac<"ha020000">), Wait(30, 30), TextWindow(), Face(kPrincessFace),
+    ClearScreen(), Transition(0), Backdrop(kBac<"ha020000">), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kMaid, 431>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"この寒さですけど、", u"お二人とも体は大丈夫ですか？"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kSeniorGatekeeper, 0, 1>(),
@@ -203,7 +202,7 @@ constexpr Step kGateChatter1[] = {
     CastFace<Cast::kGatekeeper, 0, 1>(),
     Speaks<Cast::kYoungGatekeeper>(u"じ、自分は少し、風邪気味で……。", u"へっくし！"),
     Speaks<Cast::kYoungGatekeeper>(u"申し遅れました！　こちらがベルナールさん、自分はジャン。", u"亡き王様の御代から、この門を守っております！"),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"まあ、そんなに前から。"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kSeniorGatekeeper, 0, 1>(),
     Speaks<Cast::kOldGatekeeper>(u"さあ、姫様もお風邪を召される前に、", u"どうぞ中へお戻りくださいませ。"),
@@ -264,14 +263,14 @@ constexpr Step kGateChatter4[] = {
 
 constexpr Step kGateClose[] = {
     ClearScreen(), Transition(0), FadeOutSceneAlt(), Check(), Sound(kSnd<"031">), Backdrop(kBac<"ha020100">),
-    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), Wait(10, 10), Face(kPrincessFace), TextWindow(),
+    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), Wait(10, 10), CastFace<Cast::kPrincess, 0, 1>(), TextWindow(),
     Speaks<Cast::kMaid>(u"冷えてきましたね。", u"中へ戻って、ほかの場所で遊びましょう。"),
 };
 
 // ---- Courtyard -----------------------------------------------------------
 
 constexpr Step kCourtyardIntro[] = {
-    ClearScreen(), Transition(0), Backdrop(kBac<"ha090000">), Wait(30, 30), TextWindow(), Face(kPrincessFace),
+    ClearScreen(), Transition(0), Backdrop(kBac<"ha090000">), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"ここは中庭です。お城で暮らす人たちの", u"憩いの場所なんですよ。"),
     Speaks<Cast::kMaid>(u"近衛の騎士がたくさんいたころは、", u"笑い声やら喧嘩の声やらで、にぎやかだったそうです。"),
@@ -313,18 +312,18 @@ enum class HeraldOffer
 // clang-format off
 constexpr auto kCourtyardHerald = Steps(
     ClearScreen(), Transition(0), Backdrop(kBac<"ha090000">), Wait(30, 30), TextWindow(), FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"あら、どなたかいらっしゃいますね。"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kHerald, 0, 1>(),
     Speaks<Cast::kHerald>(u"おお、これはこれは姫様！", u"王家に栄光あれ！"),
     Speaks<Cast::kHerald>(u"三年前の新年の儀でお目にかかりました、", u"紋章官でございます。お見知りおきを。"),
-    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"紋章官様は、すべての家の紋章を", u"お預かりしている方なんですよ。"),
     FigureByCode<Cast::kMaid, 131>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"それに、御前試合の進行役も", u"務めていらっしゃるんです。"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kHerald, 0, 1>(),
     Speaks<Cast::kHerald>(u"ところで、お二方は", u"決闘はお好きですかな？"),
-    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"お祭り騒ぎは好きですけど、", u"戦うのはちょっと……。"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kHerald, 0, 1>(),
     Speaks<Cast::kHerald>(u"なんと、もったいない！", u"よろしければ、決闘の素晴らしさをご説明いたしましょう！"),
@@ -377,7 +376,7 @@ constexpr Step kCourtyardChatter2[] = {
     Backdrop(kBac<"ha090000">),
     Wait(30, 30),
     TextWindow(),
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kRegent, 31>(Layer::Figure2),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"紋章官殿、例の件はまだか。"),
@@ -387,13 +386,13 @@ constexpr Step kCourtyardChatter2[] = {
         u"無茶をおっしゃる！　何百年もかけて作られた紋章を、", u"すべて数え上げるなど、誰にもできませぬ！"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure2),
     FigureByCode<Cast::kMaid, 41>(Layer::Figure1),
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"あら、お二人は仲良しなんですか？"),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1),
     CastFace<Cast::kHerald, 0, 1>(),
     Speaks<Cast::kHerald>(u"政のお話でございます！", u"それに、仲良しではございません！"),
     FigureByCode<Cast::kMaid, 441>(Layer::Figure1),
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"摂政様にお話し相手がいらしたなんて、", u"意外です。"),
     FigureByCode<Cast::kRegent, 621>(Layer::Figure2),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1),
@@ -471,7 +470,7 @@ constexpr Step kCourtyardClose[] = {
     Backdrop(kBac<"ha090000">),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Wait(10, 10),
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     TextWindow(),
     Speaks<Cast::kMaid>(
         u"誰も通りかかりそうにありませんね。", u"ここにいても退屈ですし、", u"ほかの場所で遊びましょう。"),

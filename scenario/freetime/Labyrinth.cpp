@@ -42,55 +42,34 @@ constexpr int kTurnBack = 2;
 
 constexpr const char16_t* kSilence = u"……。";
 
-// clang-format on
-// The conventions of the rooms: the text hidden, a picture changed plainly
-// or through the mask, the music off.
-constexpr auto HideText()
-{
-    return Steps(HideTextWindow(), Transition(0));
-}
-constexpr Step PlainChange()
-{
-    return Wait(10, 10);
-}
-constexpr Step MaskedChange()
-{
-    return Wait(10, 10, kTrs<"5">);
-}
-constexpr Step MusicOff()
-{
-    return Music(30, nullptr);
-}
-// clang-format off
-
 // ---- The scenes that close a visit ---------------------------------------
 
 constexpr Step kReturn[] = {
     Sound(kSnd<"010">), FadeOutScene(), Check(),
-    TextWindow(), Face(kNarrationFace),
+    TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"王女は、無事に迷宮から", u"抜け出すことができた。"),
     ClearScreen(), Transition(0), Music(30, kMus<"08">), Backdrop(kBac<"ha070000">),
-    FigureByCode<Cast::kMaid, 141>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), TextWindow(), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 141>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"姫様！　よくぞご無事で……！", u"ずっと心配していたんですよ！"),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kRegent, 121>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"無事のお戻り、何よりでございます。", u"心なしか、以前にも増して", u"威厳を備えられたようにお見受けいたします。"),
-    ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2), Face(kNarrationFace),
+    ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"こうして、このたびの迷宮探索は終わった。"),
     EndScene(), SetWork(kOutcome, kVisitOver),
 };
 
 constexpr Step kFlight[] = {
     Sound(kSnd<"010">), FadeOutSceneAlt(), Check(),
-    Face(kPrincessFace), TextWindow(),
+    CastFace<Cast::kPrincess, 0, 1>(), TextWindow(),
     Speaks<Cast::kNarration>(u"王女は必死に逃げた。", u"どこをどう走ったのかもわからない。", u"気がつくと、まぶしい光の中にいた。"),
     ClearScreen(), Transition(0), Music(30, kMus<"08">), Backdrop(kBac<"ha070000">),
-    FigureByCode<Cast::kMaid, 441>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), TextWindow(), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 441>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"姫様、そんなに息を切らして……！", u"いったい何があったんですか！？"),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kRegent, 621>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"……ご無事で何よりです。"),
     FigureByCode<Cast::kMaid, 241>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"今ごろになって心配するなんて！", u"だから、お一人で行かせるのは反対だったんです！"),
-    ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2), Face(kNarrationFace),
+    ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"このたびの迷宮探索は、", u"失敗に終わった。"),
     SetWork(kOutcome, kVisitOver),
 };
@@ -98,11 +77,11 @@ constexpr Step kFlight[] = {
 constexpr Step kDefeat[] = {
     ClearScreen(), Transition(0), Music(30, kMus<"08">),
     Backdrop(kBac<"ha071000">), FigureByCode<Cast::kMaid, 441>(Layer::Figure1),
-    FigureByCode<Cast::kRegent, 20>(Layer::Figure2), TextWindow(), Face(kPrincessFace),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure2), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"姫様、姫様！", u"しっかりしてください、目を開けて！"),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kRegent, 621>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"落ち着きなさい。", u"ひどくお疲れのご様子だが、", u"お命に別状はない。"),
-    ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2), Face(kNarrationFace),
+    ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"気がつくと、王女は", u"城の中に戻っていた。"),
     Speaks<Cast::kNarration>(u"怪我こそないものの、", u"体はすっかり疲れ果て、", u"しばらくは休まねばならない。"),
     Speaks<Cast::kNarration>(u"このたびの迷宮探索は、", u"失敗に終わった。"),
@@ -111,7 +90,7 @@ constexpr Step kDefeat[] = {
 
 constexpr Step kDeath[] = {
     Music(30, kMus<"04">), Backdrop(kBac<"hb000200">), Sound(kSnd<"020">),
-    Face(kNarrationFace), TextWindow(),
+    CastFace<Cast::kNarration, 0, 1>(), TextWindow(),
     Speaks<Cast::kNarration>(u"その一撃は、致命の一撃だった。", u"王女が再び立ち上がることは、", u"二度となかった……。"),
     ClearScreen(), Backdrop(kBac<"ib040000">), Transition(30), WaitPage(30),
 };
@@ -167,18 +146,6 @@ template <int Floor> int TurnBack(CGTavScr& s)
 {
     return TurnBackOrGoOn(s, kVictoryLiterals[Floor]);
 }
-// The room falls away after the victory on floors 2, 4 and 8.
-constexpr auto RoomCollapses()
-{
-    return Steps(Sound(kSnd<"038">), HideText(), Backdrop(kBac<"hb000100">), MaskedChange(), TextWindow(),
-        Face(kPrincessFace),
-        Speaks<Cast::kNarration>(u"部屋は跡形もなく消え失せた。", u"残ったのは暗闇と、", u"下へ続く階段だけだった。"));
-}
-constexpr auto GuardianVanishes(const char16_t* sound)
-{
-    return Steps(HideText(), Sound(sound), ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2), PlainChange(),
-        TextWindow(), Face(kNarrationFace));
-}
 // clang-format off
 
 constexpr SceneDef kTurnBack1 = SceneFunction(u"LabyrinthTurnBack1", &TurnBack<1>);
@@ -194,7 +161,7 @@ constexpr auto kVictory1 = Steps(
     AddVar(VarLabyrinthProgress, 1),
     TextWindow(), ClearLayer(Layer::Face),
     Speaks<Cast::kLabyrinthGuardian>(u"グオオオオ……ッ！"),
-    GuardianVanishes(kSnd<"031">),
+    HideTextWindow(), Transition(0), Sound(kSnd<"031">), ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2), Wait(10, 10), TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"門番の姿は、", u"霧が晴れるように消えていった。"),
     Speaks<Cast::kNarration>(u"あとには、何ひとつ", u"残されてはいなかった。"),
     Call(kTurnBack1)
@@ -204,10 +171,10 @@ constexpr auto kVictory2 = Steps(
     AddVar(VarLabyrinthProgress, 1),
     TextWindow(),
     Speaks<Cast::kHolyKnightStatue>(u"……見事なり、王家の娘よ。"),
-    GuardianVanishes(kSnd<"039">),
+    HideTextWindow(), Transition(0), Sound(kSnd<"039">), ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2), Wait(10, 10), TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"像はかすかに微笑んだかと思うと、", u"音を立てて砕け散った。"),
     Speaks<Cast::kNarration>(u"次の瞬間、", u"激しい揺れが部屋を襲った。"),
-    RoomCollapses(),
+    Sound(kSnd<"038">), HideTextWindow(), Transition(0), Backdrop(kBac<"hb000100">), Wait(10, 10, kTrs<"5">), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kNarration>(u"部屋は跡形もなく消え失せた。", u"残ったのは暗闇と、", u"下へ続く階段だけだった。"),
     Call(kTurnBack2)
 );
 
@@ -215,7 +182,7 @@ constexpr auto kVictory3 = Steps(
     AddVar(VarLabyrinthProgress, 1),
     TextWindow(), ClearLayer(Layer::Face),
     Speaks<Cast::kSkeletonKnight>(u"オオオオ……ッ！"),
-    GuardianVanishes(kSnd<"039">),
+    HideTextWindow(), Transition(0), Sound(kSnd<"039">), ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2), Wait(10, 10), TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"骸骨の騎士は、", u"がらがらと音を立てて崩れ落ちた。"),
     Speaks<Cast::kNarration>(u"その骨は、足もとを流れる水に", u"呑まれて消えていった。"),
     Call(kTurnBack3)
@@ -225,10 +192,10 @@ constexpr auto kVictory4 = Steps(
     AddVar(VarLabyrinthProgress, 1),
     TextWindow(),
     Speaks<Cast::kHolyKnightStatue>(u"……その剣、まさしく王の血。", u"我らが待ちわびた者の剣よ。", u"先へ進むがよい。"),
-    GuardianVanishes(kSnd<"039">),
+    HideTextWindow(), Transition(0), Sound(kSnd<"039">), ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2), Wait(10, 10), TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"像は、音を立てて砕け散った。"),
     Speaks<Cast::kNarration>(u"次の瞬間、", u"激しい揺れが部屋を襲った。"),
-    RoomCollapses(),
+    Sound(kSnd<"038">), HideTextWindow(), Transition(0), Backdrop(kBac<"hb000100">), Wait(10, 10, kTrs<"5">), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kNarration>(u"部屋は跡形もなく消え失せた。", u"残ったのは暗闇と、", u"下へ続く階段だけだった。"),
     Call(kTurnBack4)
 );
 
@@ -236,7 +203,7 @@ constexpr auto kVictory5 = Steps(
     AddVar(VarLabyrinthProgress, 1),
     TextWindow(), Sound(kSnd<"044">),
     Speaks<Cast::kBronzeBull>(u"ブモォォ……。"),
-    GuardianVanishes(kSnd<"039">),
+    HideTextWindow(), Transition(0), Sound(kSnd<"039">), ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2), Wait(10, 10), TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"青銅の牡牛は動きを止め、", u"その場にうずくまった。"),
     Speaks<Cast::kNarration>(u"生き物ではない牡牛は、", u"倒れたのではなく、ただ休んでいるだけなのだろう。"),
     Speaks<Cast::kNarration>(u"その背後に、", u"下へ続く階段が現れていた。"),
@@ -252,7 +219,7 @@ constexpr auto kVictory6 = Steps(
     Speaks<Cast::kHolyKnightStatue>(u"そなた自身の心を映す試練がな。"),
     Speaks<Cast::kHolyKnightStatue>(u"それらを越えた先に、", u"騎士王様はおられる。"),
     Speaks<Cast::kHolyKnightStatue>(u"行くがよい、王家の娘よ。", u"我が最後の務め、これにて果たしたり。"),
-    GuardianVanishes(kSnd<"051">),
+    HideTextWindow(), Transition(0), Sound(kSnd<"051">), ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2), Wait(10, 10), TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"聖騎士の像は、", u"溶けるように宙へ消えていった。"),
     Speaks<Cast::kNarration>(u"そのあとには、", u"奥へと続く道が開けていた。"),
     Call(kTurnBack6)
@@ -262,7 +229,7 @@ constexpr auto kVictory7 = Steps(
     AddVar(VarLabyrinthProgress, 1),
     TextWindow(),
     Speaks<Cast::kBishopPhantom>(u"……神の御心は、そなたと共にあるのか。"),
-    GuardianVanishes(kSnd<"059">),
+    HideTextWindow(), Transition(0), Sound(kSnd<"059">), ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2), Wait(10, 10), TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"司教の幻影は、氷の鏡のように", u"ひび割れ、砕け散った。"),
     Call(kTurnBack7)
 );
@@ -271,10 +238,10 @@ constexpr auto kVictory8 = Steps(
     AddVar(VarLabyrinthProgress, 1),
     TextWindow(),
     Speaks<Cast::kBlackNobleShadow>(u"ククク……また会おう、王家の娘よ。"),
-    HideText(), ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2), PlainChange(), TextWindow(), Face(kNarrationFace),
+    HideTextWindow(), Transition(0), ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2), Wait(10, 10), TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"黒貴族の幻影は、", u"笑みを浮かべたように見えた。"),
     Speaks<Cast::kNarration>(u"そして、闇に溶けるように", u"消えていった。"),
-    RoomCollapses(),
+    Sound(kSnd<"038">), HideTextWindow(), Transition(0), Backdrop(kBac<"hb000100">), Wait(10, 10, kTrs<"5">), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kNarration>(u"部屋は跡形もなく消え失せた。", u"残ったのは暗闇と、", u"下へ続く階段だけだった。"),
     Call(kTurnBack8)
 );
 
@@ -371,35 +338,12 @@ enum class Guardian
     Duel,
 };
 
-// The choice before a guardian: take up its challenge, or flee.
-constexpr auto FightOrFlee(const char16_t* literal)
-{
-    return Steps(Music(30, kMus<"05">), ChoicePrompt(), Choose(literal, u"受けて立つ", u"逃げる"),
-        Branch(Guardian::Fight, Guardian::Flee), Goto(Guardian::Duel));
-}
-// The princess draws her sword.
-constexpr auto DrawsHerSword()
-{
-    return Steps(Sound(kSnd<"027">), Face(kPrincessFace), Speaks<Cast::kPrincess>(u"受けて立つわ！"),
-        Face(kNarrationFace), Speaks<Cast::kNarration>(u"王女は剣を抜き、", u"守護者に向かって構えた。"));
-}
-// The first entry of floors 2 to 9 begins: the progress moves on, the
-// descent's music and fade.
-constexpr auto Descent()
-{
-    return Steps(AddVar(VarLabyrinthProgress, 1), Music(30, kMus<"13">), FadeOutScene(), Check(), TextWindow());
-}
-constexpr auto Flees()
-{
-    return Steps(Sound(kSnd<"010">), Face(kPrincessFace),
-        Speaks<Cast::kPrincess>(u"……だめ、今のわたしでは敵わない。", u"逃げましょう！"));
-}
 // clang-format off
 
 constexpr auto kFloor1First = Steps(
     SetVar(VarLabyrinthProgress, 1),
     ClearScreen(), Music(30, kMus<"03">), Backdrop(kBac<"ha070000">), FigureByCode<Cast::kMaid, 441>(Layer::Figure1),
-    FigureByCode<Cast::kRegent, 20>(Layer::Figure2), TextWindow(), Face(kPrincessFace),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure2), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"姫様、本当にお一人で行かれるんですか？", u"あの階段の下に何があるのか、誰にもわからないのに。"),
     Speaks<Cast::kMaid>(u"危ないと思ったら、", u"すぐに逃げてきてくださいね。約束ですよ！"),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kRegent, 621>(Layer::Figure2),
@@ -410,176 +354,176 @@ constexpr auto kFloor1First = Steps(
     Speaks<Cast::kMaid>(u"摂政様は心配じゃないんですか！？"),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kRegent, 621>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"……姫様、どうかご武運を。"),
-    MusicOff(), Sound(kSnd<"010">), FadeOutScene(), Check(), Music(0, kMus<"13">),
-    Face(kNarrationFace), TextWindow(),
+    Music(30, nullptr), Sound(kSnd<"010">), FadeOutScene(), Check(), Music(0, kMus<"13">),
+    CastFace<Cast::kNarration, 0, 1>(), TextWindow(),
     Speaks<Cast::kNarration>(u"王女は、玉座の下の階段を", u"一人で降りていった。"),
     Speaks<Cast::kNarration>(u"どこまでも、どこまでも、", u"階段は続いていく。"),
     Speaks<Cast::kNarration>(u"城の下に、これほどの空間が", u"あるはずはないのに。"),
     Speaks<Cast::kNarration>(u"やがて、長い階段は終わりを告げた。"),
-    HideText(), Backdrop(kBac<"hc000000">), PlainChange(), Sound(kSnd<"010">),
-    TextWindow(), Face(kPrincessFace),
+    HideTextWindow(), Transition(0), Backdrop(kBac<"hc000000">), Wait(10, 10), Sound(kSnd<"010">),
+    TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kPrincess>(u"ここが……迷宮？"),
-    HideText(), Sound(kSnd<"062">), Pause(30),
-    TextWindow(), Face(kPrincessFace),
+    HideTextWindow(), Transition(0), Sound(kSnd<"062">), Pause(30),
+    TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kPrincess>(u"鐘の音……？"),
     Sound(kSnd<"062">),
-    Backdrop(kBac<"hb000100">), MaskedChange(), HideText(), Backdrop(kBac<"hc000000">), MaskedChange(),
-    Backdrop(kBac<"hb000100">), MaskedChange(), HideText(), Backdrop(kBac<"hc000000">), MaskedChange(),
-    Face(kNarrationFace), TextWindow(),
+    Backdrop(kBac<"hb000100">), Wait(10, 10, kTrs<"5">), HideTextWindow(), Transition(0), Backdrop(kBac<"hc000000">), Wait(10, 10, kTrs<"5">),
+    Backdrop(kBac<"hb000100">), Wait(10, 10, kTrs<"5">), HideTextWindow(), Transition(0), Backdrop(kBac<"hc000000">), Wait(10, 10, kTrs<"5">),
+    CastFace<Cast::kNarration, 0, 1>(), TextWindow(),
     Speaks<Cast::kNarration>(u"鐘の音が響くたびに、", u"空間が水面のように揺らいだ。"),
     Speaks<Cast::kNarration>(u"そして、何かが", u"形を成そうとしていた。"),
     Sound(kSnd<"062">),
-    Backdrop(kBac<"hb000100">), MaskedChange(), HideText(), Backdrop(kBac<"hc000000">), MaskedChange(),
-    Backdrop(kBac<"hb000100">), MaskedChange(), HideText(), Backdrop(kBac<"hc000000">), FigureByCode<Cast::kLabyrinthGuardian, 31>(Layer::Figure1), MaskedChange(),
+    Backdrop(kBac<"hb000100">), Wait(10, 10, kTrs<"5">), HideTextWindow(), Transition(0), Backdrop(kBac<"hc000000">), Wait(10, 10, kTrs<"5">),
+    Backdrop(kBac<"hb000100">), Wait(10, 10, kTrs<"5">), HideTextWindow(), Transition(0), Backdrop(kBac<"hc000000">), FigureByCode<Cast::kLabyrinthGuardian, 31>(Layer::Figure1), Wait(10, 10, kTrs<"5">),
     TextWindow(), Sound(kSnd<"044">),
     Speaks<Cast::kLabyrinthGuardian>(u"グオオオオオッ！"),
-    Face(kNarrationFace),
+    CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"人の形をしてはいるが、", u"それは人ではなかった。"),
     Speaks<Cast::kNarration>(u"門番は王女の行く手を阻むように、", u"襲いかかってきた！"),
-    FightOrFlee(u"scr/0050.txt(709)"),
+    Music(30, kMus<"05">), ChoicePrompt(), Choose(u"scr/0050.txt(709)", u"受けて立つ", u"逃げる"), Branch(Guardian::Fight, Guardian::Flee), Goto(Guardian::Duel),
 
     Label(Guardian::Flee),
-    Flees(),
+    Sound(kSnd<"010">), CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kPrincess>(u"……だめ、今のわたしでは敵わない。", u"逃げましょう！"),
     Sound(kSnd<"044">), ClearLayer(Layer::Face),
     Speaks<Cast::kLabyrinthGuardian>(u"グオオオオッ！"),
     FadeOutScene(), Check(), TextWindow(),
     Speaks<Cast::kLabyrinthGuardian>(u"グルルルル……。"),
-    Face(kNarrationFace),
+    CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"門番の唸り声が、", u"背後から追いかけてくる……。"),
     Call(kFlightScene),
     Return(),
 
     Label(Guardian::Fight),
-    DrawsHerSword(),
+    Sound(kSnd<"027">), CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kPrincess>(u"受けて立つわ！"), CastFace<Cast::kNarration, 0, 1>(), Speaks<Cast::kNarration>(u"王女は剣を抜き、", u"守護者に向かって構えた。"),
     ClearLayer(Layer::Face), Sound(kSnd<"044">),
     Speaks<Cast::kLabyrinthGuardian>(u"グオオオオオッ！"),
-    Face(kNarrationFace),
+    CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"激しい戦いが始まった！"),
     Label(Guardian::Duel),
     Call(kFight1)
 );
 
 constexpr auto kFloor1Retry = Steps(
-    ClearScreen(), MusicOff(), Backdrop(kBac<"hc000000">), PlainChange(),
-    TextWindow(), Face(kNarrationFace),
+    ClearScreen(), Music(30, nullptr), Backdrop(kBac<"hc000000">), Wait(10, 10),
+    TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"王女は再び、", u"迷宮の門へと挑んだ。"),
     Sound(kSnd<"062">),
     Speaks<Cast::kNarration>(u"鐘の音が響き、", u"空間が揺らぎはじめる……。"),
-    Backdrop(kBac<"hb000100">), MaskedChange(), HideText(), Backdrop(kBac<"hc000000">), MaskedChange(),
-    Backdrop(kBac<"hb000100">), MaskedChange(), HideText(), Backdrop(kBac<"hc000000">), FigureByCode<Cast::kLabyrinthGuardian, 31>(Layer::Figure1), MaskedChange(),
+    Backdrop(kBac<"hb000100">), Wait(10, 10, kTrs<"5">), HideTextWindow(), Transition(0), Backdrop(kBac<"hc000000">), Wait(10, 10, kTrs<"5">),
+    Backdrop(kBac<"hb000100">), Wait(10, 10, kTrs<"5">), HideTextWindow(), Transition(0), Backdrop(kBac<"hc000000">), FigureByCode<Cast::kLabyrinthGuardian, 31>(Layer::Figure1), Wait(10, 10, kTrs<"5">),
     Music(30, kMus<"05">),
     Call(kRefight1)
 );
 
 constexpr auto kFloor2First = Steps(
-    Descent(), Sound(kSnd<"058">), Face(kNarrationFace),
+    AddVar(VarLabyrinthProgress, 1), Music(30, kMus<"13">), FadeOutScene(), Check(), TextWindow(), Sound(kSnd<"058">), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"王女は、さらに深く", u"階段を降りていった。"),
-    ClearScreen(), MusicOff(), Backdrop(kBac<"hc000200">), MaskedChange(),
-    TextWindow(), Face(kNarrationFace),
+    ClearScreen(), Music(30, nullptr), Backdrop(kBac<"hc000200">), Wait(10, 10, kTrs<"5">),
+    TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"そこは、王家の墓所にも似た", u"神聖な広間だった。"),
     Speaks<Cast::kNarration>(u"奥には、一体の聖騎士の像が", u"静かに佇んでいる。"),
-    HideText(), Sound(kSnd<"039">), FigureByCode<Props::kStatueFloor2, 31>(Layer::Figure2), PlainChange(),
-    TextWindow(), Face(kPrincessFace),
+    HideTextWindow(), Transition(0), Sound(kSnd<"039">), FigureByCode<Props::kStatueFloor2, 31>(Layer::Figure2), Wait(10, 10),
+    TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kHolyKnightStatue>(u"……騎士王の血を引く者か。"),
     Speaks<Cast::kHolyKnightStatue>(u"この先へ進みたくば、", u"その剣にて力を示せ。"),
     Sound(kSnd<"027">),
     Speaks<Cast::kHolyKnightStatue>(u"いざ、参られよ！"),
-    FightOrFlee(u"scr/0050.txt(1080)"),
+    Music(30, kMus<"05">), ChoicePrompt(), Choose(u"scr/0050.txt(1080)", u"受けて立つ", u"逃げる"), Branch(Guardian::Fight, Guardian::Flee), Goto(Guardian::Duel),
 
     Label(Guardian::Flee),
-    Flees(),
+    Sound(kSnd<"010">), CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kPrincess>(u"……だめ、今のわたしでは敵わない。", u"逃げましょう！"),
     Speaks<Cast::kHolyKnightStatue>(u"……力なき者に、用はない。"),
     FadeOutScene(), Check(),
     Call(kFlightScene),
     Return(),
 
     Label(Guardian::Fight),
-    DrawsHerSword(),
+    Sound(kSnd<"027">), CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kPrincess>(u"受けて立つわ！"), CastFace<Cast::kNarration, 0, 1>(), Speaks<Cast::kNarration>(u"王女は剣を抜き、", u"守護者に向かって構えた。"),
     Label(Guardian::Duel),
     Call(kFight2)
 );
 
 constexpr auto kFloor2Retry = Steps(
-    ClearScreen(), MusicOff(), Backdrop(kBac<"hc000200">), PlainChange(),
-    TextWindow(), Face(kNarrationFace),
+    ClearScreen(), Music(30, nullptr), Backdrop(kBac<"hc000200">), Wait(10, 10),
+    TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"王女は再び、", u"聖騎士の像の前に立った。"),
-    Music(30, kMus<"05">), HideText(), FigureByCode<Props::kStatueFloor2, 31>(Layer::Figure2), PlainChange(), Sound(kSnd<"027">),
-    TextWindow(), Face(kPrincessFace),
+    Music(30, kMus<"05">), HideTextWindow(), Transition(0), FigureByCode<Props::kStatueFloor2, 31>(Layer::Figure2), Wait(10, 10), Sound(kSnd<"027">),
+    TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kHolyKnightStatue>(u"また来たか。いざ、参られよ！"),
     Call(kRefight2)
 );
 
 constexpr auto kFloor3First = Steps(
-    Descent(), Sound(kSnd<"058">), Face(kNarrationFace),
+    AddVar(VarLabyrinthProgress, 1), Music(30, kMus<"13">), FadeOutScene(), Check(), TextWindow(), Sound(kSnd<"058">), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"王女は、さらに深く", u"階段を降りていった。"),
-    ClearScreen(), MusicOff(), Backdrop(kBac<"hc000100">), MaskedChange(),
-    TextWindow(), Face(kNarrationFace),
+    ClearScreen(), Music(30, nullptr), Backdrop(kBac<"hc000100">), Wait(10, 10, kTrs<"5">),
+    TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"そこは、夜の墓地のように", u"冷えきった広間だった。"),
     Sound(kSnd<"062">),
     Speaks<Cast::kNarration>(u"どこからか鐘の音が響き、", u"足もとを冷たい水が流れていく。"),
-    HideText(), Music(30, kMus<"05">), FigureByCode<Cast::kSkeletonKnight, 31>(Layer::Figure1), MaskedChange(),
-    TextWindow(), Face(kPrincessFace), Sound(kSnd<"027">),
+    HideTextWindow(), Transition(0), Music(30, kMus<"05">), FigureByCode<Cast::kSkeletonKnight, 31>(Layer::Figure1), Wait(10, 10, kTrs<"5">),
+    TextWindow(), CastFace<Cast::kPrincess, 0, 1>(), Sound(kSnd<"027">),
     Speaks<Cast::kSkeletonKnight>(u"生者ヨ……立チ去レ……！"),
-    FightOrFlee(u"scr/0050.txt(1454)"),
+    Music(30, kMus<"05">), ChoicePrompt(), Choose(u"scr/0050.txt(1454)", u"受けて立つ", u"逃げる"), Branch(Guardian::Fight, Guardian::Flee), Goto(Guardian::Duel),
 
     Label(Guardian::Flee),
-    Flees(),
+    Sound(kSnd<"010">), CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kPrincess>(u"……だめ、今のわたしでは敵わない。", u"逃げましょう！"),
     Sound(kSnd<"044">), ClearLayer(Layer::Face),
     Speaks<Cast::kSkeletonKnight>(u"逃ガサヌ……！"),
     FadeOutScene(), Check(), TextWindow(),
     Speaks<Cast::kSkeletonKnight>(u"……次ハ、逃ガサヌ……。"),
-    Face(kNarrationFace),
+    CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"冷たい声が、", u"いつまでも耳に残った……。"),
     Call(kFlightScene),
     Return(),
 
     Label(Guardian::Fight),
-    DrawsHerSword(),
+    Sound(kSnd<"027">), CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kPrincess>(u"受けて立つわ！"), CastFace<Cast::kNarration, 0, 1>(), Speaks<Cast::kNarration>(u"王女は剣を抜き、", u"守護者に向かって構えた。"),
     ClearLayer(Layer::Face), Sound(kSnd<"044">),
     Speaks<Cast::kSkeletonKnight>(u"オオオオオ……ッ！"),
-    Face(kNarrationFace),
+    CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"骸骨の騎士が、", u"錆びた剣を振りかざした！"),
     Label(Guardian::Duel),
     Call(kFight3)
 );
 
 constexpr auto kFloor3Retry = Steps(
-    ClearScreen(), MusicOff(), Backdrop(kBac<"hc000100">), PlainChange(),
-    TextWindow(), Face(kNarrationFace),
+    ClearScreen(), Music(30, nullptr), Backdrop(kBac<"hc000100">), Wait(10, 10),
+    TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"王女は再び、", u"冷えきった広間へ足を踏み入れた。"),
     Sound(kSnd<"062">),
     Speaks<Cast::kNarration>(u"鐘の音が、", u"静かに響きわたる……。"),
-    HideText(), Music(30, kMus<"05">), FigureByCode<Cast::kSkeletonKnight, 31>(Layer::Figure1), MaskedChange(), Sound(kSnd<"027">),
-    TextWindow(), Face(kPrincessFace),
+    HideTextWindow(), Transition(0), Music(30, kMus<"05">), FigureByCode<Cast::kSkeletonKnight, 31>(Layer::Figure1), Wait(10, 10, kTrs<"5">), Sound(kSnd<"027">),
+    TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kSkeletonKnight>(u"……マタ来タカ、生者ヨ。"),
     Call(kRefight3)
 );
 
 constexpr auto kFloor4First = Steps(
-    Descent(), Backdrop(kBac<"hc000500">), FigureByCode<Props::kStatueFloor4, 31>(Layer::Figure2), Face(kNarrationFace),
+    AddVar(VarLabyrinthProgress, 1), Music(30, kMus<"13">), FadeOutScene(), Check(), TextWindow(), Backdrop(kBac<"hc000500">), FigureByCode<Props::kStatueFloor4, 31>(Layer::Figure2), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"階段を降りきった先には、", u"またしても一体の聖騎士の像が待っていた。"),
     Speaks<Cast::kHolyKnightStatue>(u"懐かしき血の匂いよ……。", u"かつても、王家の者がここへ来た。"),
     Speaks<Cast::kHolyKnightStatue>(u"その者は力及ばず、", u"ここより先へは進めなかった。"),
     Sound(kSnd<"027">),
     Speaks<Cast::kHolyKnightStatue>(u"そなたはどうか。", u"その剣にて示すがよい！"),
-    FightOrFlee(u"scr/0050.txt(1744)"),
+    Music(30, kMus<"05">), ChoicePrompt(), Choose(u"scr/0050.txt(1744)", u"受けて立つ", u"逃げる"), Branch(Guardian::Fight, Guardian::Flee), Goto(Guardian::Duel),
 
     Label(Guardian::Flee),
-    Flees(),
+    Sound(kSnd<"010">), CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kPrincess>(u"……だめ、今のわたしでは敵わない。", u"逃げましょう！"),
     Speaks<Cast::kHolyKnightStatue>(u"……やはり、そなたもか。", u"王家の血も、薄れたものよ。", u"出直してくるがよい。"),
     FadeOutScene(), Check(),
     Call(kFlightScene),
     Return(),
 
     Label(Guardian::Fight),
-    DrawsHerSword(),
+    Sound(kSnd<"027">), CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kPrincess>(u"受けて立つわ！"), CastFace<Cast::kNarration, 0, 1>(), Speaks<Cast::kNarration>(u"王女は剣を抜き、", u"守護者に向かって構えた。"),
     Label(Guardian::Duel),
     Call(kFight4)
 );
 
 constexpr auto kFloor4Retry = Steps(
-    ClearScreen(), Music(30, kMus<"13">), MusicOff(), Backdrop(kBac<"hc000500">), FigureByCode<Props::kStatueFloor4, 31>(Layer::Figure2), PlainChange(),
-    TextWindow(), Face(kNarrationFace),
+    ClearScreen(), Music(30, kMus<"13">), Music(30, nullptr), Backdrop(kBac<"hc000500">), FigureByCode<Props::kStatueFloor4, 31>(Layer::Figure2), Wait(10, 10),
+    TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"王女は再び、", u"聖騎士の像に挑んだ。"),
     Music(30, kMus<"05">), Sound(kSnd<"027">),
     Speaks<Cast::kHolyKnightStatue>(u"今度こそ、その剣にて示すがよい！"),
@@ -587,20 +531,20 @@ constexpr auto kFloor4Retry = Steps(
 );
 
 constexpr auto kFloor5First = Steps(
-    Descent(), Sound(kSnd<"058">), Face(kNarrationFace),
+    AddVar(VarLabyrinthProgress, 1), Music(30, kMus<"13">), FadeOutScene(), Check(), TextWindow(), Sound(kSnd<"058">), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"王女は、さらに深く", u"階段を降りていった。"),
-    ClearScreen(), Sound(kSnd<"058">), Backdrop(kBac<"hc000600">), PlainChange(),
-    TextWindow(), Face(kNarrationFace),
+    ClearScreen(), Sound(kSnd<"058">), Backdrop(kBac<"hc000600">), Wait(10, 10),
+    TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"広間の中央に、", u"巨大な青銅の牡牛が鎮座している。"),
-    HideText(), Sound(kSnd<"045">), FigureByCode<Cast::kBronzeBull, 3031>(Layer::Figure2), PlainChange(),
+    HideTextWindow(), Transition(0), Sound(kSnd<"045">), FigureByCode<Cast::kBronzeBull, 3031>(Layer::Figure2), Wait(10, 10),
     TextWindow(),
     Speaks<Cast::kUnknownVoice>(u"ブモォォォォッ！"),
     Sound(kSnd<"045">),
     Speaks<Cast::kUnknownVoice>(u"ブモォォォォォッ！"),
-    FightOrFlee(u"scr/0050.txt(2094)"),
+    Music(30, kMus<"05">), ChoicePrompt(), Choose(u"scr/0050.txt(2094)", u"受けて立つ", u"逃げる"), Branch(Guardian::Fight, Guardian::Flee), Goto(Guardian::Duel),
 
     Label(Guardian::Flee),
-    Flees(),
+    Sound(kSnd<"010">), CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kPrincess>(u"……だめ、今のわたしでは敵わない。", u"逃げましょう！"),
     ClearLayer(Layer::Face),
     Speaks<Cast::kBronzeBull>(u"ブルルルル……！"),
     FadeOutScene(), Check(),
@@ -608,31 +552,31 @@ constexpr auto kFloor5First = Steps(
     Return(),
 
     Label(Guardian::Fight),
-    DrawsHerSword(),
+    Sound(kSnd<"027">), CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kPrincess>(u"受けて立つわ！"), CastFace<Cast::kNarration, 0, 1>(), Speaks<Cast::kNarration>(u"王女は剣を抜き、", u"守護者に向かって構えた。"),
     Label(Guardian::Duel),
     Call(kFight5)
 );
 
 constexpr auto kFloor5Retry = Steps(
-    ClearScreen(), Music(30, kMus<"13">), MusicOff(), Backdrop(kBac<"hc000600">), PlainChange(),
-    TextWindow(), Face(kNarrationFace),
+    ClearScreen(), Music(30, kMus<"13">), Music(30, nullptr), Backdrop(kBac<"hc000600">), Wait(10, 10),
+    TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"王女は再び、", u"青銅の牡牛の広間に立った。"),
-    Music(30, kMus<"05">), Sound(kSnd<"045">), HideText(), FigureByCode<Cast::kBronzeBull, 3031>(Layer::Figure1), PlainChange(),
-    TextWindow(), Face(kPrincessFace),
+    Music(30, kMus<"05">), Sound(kSnd<"045">), HideTextWindow(), Transition(0), FigureByCode<Cast::kBronzeBull, 3031>(Layer::Figure1), Wait(10, 10),
+    TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kBronzeBull>(u"ブモォォォォッ！"),
-    Face(kNarrationFace),
+    CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"牡牛が、", u"地響きを立てて突進してきた！"),
     Call(kRefight5)
 );
 
 constexpr auto kFloor6First = Steps(
-    Descent(), Sound(kSnd<"058">), Face(kNarrationFace),
+    AddVar(VarLabyrinthProgress, 1), Music(30, kMus<"13">), FadeOutScene(), Check(), TextWindow(), Sound(kSnd<"058">), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"王女は、さらに深く", u"階段を降りていった。"),
-    ClearScreen(), MusicOff(), Backdrop(kBac<"hc000800">), MaskedChange(),
-    TextWindow(), Face(kNarrationFace),
+    ClearScreen(), Music(30, nullptr), Backdrop(kBac<"hc000800">), Wait(10, 10, kTrs<"5">),
+    TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"そこには、古びた聖騎士の像が", u"ただ一体、立っていた。"),
-    HideText(), Sound(kSnd<"039">), FigureByCode<Props::kStatueFloor6, 31>(Layer::Figure2), PlainChange(),
-    TextWindow(), Face(kPrincessFace),
+    HideTextWindow(), Transition(0), Sound(kSnd<"039">), FigureByCode<Props::kStatueFloor6, 31>(Layer::Figure2), Wait(10, 10),
+    TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kHolyKnightStatue>(u"よくぞ来た、王家の娘よ。", u"我こそは……我こそは……。"),
     Speaks<Cast::kHolyKnightStatue>(u"……はて、何と名乗るのであったか。"),
     Speaks<Cast::kHolyKnightStatue>(u"うむ、口上など忘れてしもうた。", u"長く待ちすぎたようだ。"),
@@ -641,27 +585,27 @@ constexpr auto kFloor6First = Steps(
     Speaks<Cast::kHolyKnightStatue>(u"この先へ進む者の力を、", u"見極めるのが我が務め。"),
     Sound(kSnd<"027">),
     Speaks<Cast::kHolyKnightStatue>(u"いざ、参られよ！"),
-    FightOrFlee(u"scr/0050.txt(2484)"),
+    Music(30, kMus<"05">), ChoicePrompt(), Choose(u"scr/0050.txt(2484)", u"受けて立つ", u"逃げる"), Branch(Guardian::Fight, Guardian::Flee), Goto(Guardian::Duel),
 
     Label(Guardian::Flee),
-    Flees(),
+    Sound(kSnd<"010">), CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kPrincess>(u"……だめ、今のわたしでは敵わない。", u"逃げましょう！"),
     Speaks<Cast::kHolyKnightStatue>(u"……待っておるぞ。", u"我には、待つことしかできぬゆえな。"),
     FadeOutScene(), Check(),
     Call(kFlightScene),
     Return(),
 
     Label(Guardian::Fight),
-    DrawsHerSword(),
+    Sound(kSnd<"027">), CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kPrincess>(u"受けて立つわ！"), CastFace<Cast::kNarration, 0, 1>(), Speaks<Cast::kNarration>(u"王女は剣を抜き、", u"守護者に向かって構えた。"),
     Label(Guardian::Duel),
     Call(kFight6)
 );
 
 constexpr auto kFloor6Retry = Steps(
-    ClearScreen(), MusicOff(), Backdrop(kBac<"hc000800">), PlainChange(),
-    TextWindow(), Face(kNarrationFace),
+    ClearScreen(), Music(30, nullptr), Backdrop(kBac<"hc000800">), Wait(10, 10),
+    TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"王女は再び、", u"最後の聖騎士のもとを訪れた。"),
-    Music(30, kMus<"05">), Sound(kSnd<"051">), HideText(), FigureByCode<Props::kStatueFloor6, 31>(Layer::Figure2), PlainChange(),
-    TextWindow(), Face(kPrincessFace),
+    Music(30, kMus<"05">), Sound(kSnd<"051">), HideTextWindow(), Transition(0), FigureByCode<Props::kStatueFloor6, 31>(Layer::Figure2), Wait(10, 10),
+    TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kHolyKnightStatue>(u"おお、また来たか。"),
     Sound(kSnd<"027">),
     Speaks<Cast::kHolyKnightStatue>(u"いざ、参られよ！"),
@@ -669,24 +613,24 @@ constexpr auto kFloor6Retry = Steps(
 );
 
 constexpr auto kFloor7First = Steps(
-    Descent(), Sound(kSnd<"058">), Face(kNarrationFace),
+    AddVar(VarLabyrinthProgress, 1), Music(30, kMus<"13">), FadeOutScene(), Check(), TextWindow(), Sound(kSnd<"058">), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"王女は、さらに深く", u"階段を降りていった。"),
-    HideText(), Backdrop(kBac<"hc000300">),
-    TextWindow(), Face(kNarrationFace),
+    HideTextWindow(), Transition(0), Backdrop(kBac<"hc000300">),
+    TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"そこは、一寸先も見えない", u"深い闇に閉ざされていた。"),
     Overlay(kBac<"hb040003">), Sound(kSnd<"006">),
     Speaks<Cast::kNarration>(u"その闇が、突如として", u"切り裂かれた！"),
     Music(0, nullptr), Sound(kSnd<"064">), Backdrop(kBac<"hb000000">), Pause(30),
-    Music(30, kMus<"11">), HideText(), Backdrop(kBac<"ha141000">), PlainChange(),
-    TextWindow(), Face(kNarrationFace),
+    Music(30, kMus<"11">), HideTextWindow(), Transition(0), Backdrop(kBac<"ha141000">), Wait(10, 10),
+    TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"目の前に広がったのは、", u"協会の建物の幻だった。"),
-    HideText(), Sound(kSnd<"059">), FigureByCode<Cast::kCelestin, 30>(Layer::Figure2), PlainChange(),
-    Sound(kSnd<"022">), FigureByCode<Cast::kCelestin, 1031>(Layer::Figure2), PlainChange(),
+    HideTextWindow(), Transition(0), Sound(kSnd<"059">), FigureByCode<Cast::kCelestin, 30>(Layer::Figure2), Wait(10, 10),
+    Sound(kSnd<"022">), FigureByCode<Cast::kCelestin, 1031>(Layer::Figure2), Wait(10, 10),
     TextWindow(),
-    FightOrFlee(u"scr/0050.txt(2873)"),
+    Music(30, kMus<"05">), ChoicePrompt(), Choose(u"scr/0050.txt(2873)", u"受けて立つ", u"逃げる"), Branch(Guardian::Fight, Guardian::Flee), Goto(Guardian::Duel),
 
     Label(Guardian::Flee),
-    Flees(),
+    Sound(kSnd<"010">), CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kPrincess>(u"……だめ、今のわたしでは敵わない。", u"逃げましょう！"),
     ClearLayer(Layer::Face),
     Speaks<Cast::kBishopPhantom>(u"……迷える子羊よ、", u"いずれまた相まみえましょう。"),
     FadeOutScene(), Check(),
@@ -694,32 +638,32 @@ constexpr auto kFloor7First = Steps(
     Return(),
 
     Label(Guardian::Fight),
-    DrawsHerSword(),
+    Sound(kSnd<"027">), CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kPrincess>(u"受けて立つわ！"), CastFace<Cast::kNarration, 0, 1>(), Speaks<Cast::kNarration>(u"王女は剣を抜き、", u"守護者に向かって構えた。"),
     Label(Guardian::Duel),
     Call(kFight7)
 );
 
 constexpr auto kFloor7Retry = Steps(
-    ClearScreen(), MusicOff(), Backdrop(kBac<"ha141000">), PlainChange(),
-    TextWindow(), Face(kNarrationFace),
+    ClearScreen(), Music(30, nullptr), Backdrop(kBac<"ha141000">), Wait(10, 10),
+    TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"王女は再び、", u"協会の幻の中へ踏み込んだ。"),
-    Music(30, kMus<"05">), Sound(kSnd<"022">), HideText(), FigureByCode<Cast::kCelestin, 1031>(Layer::Figure2), PlainChange(),
+    Music(30, kMus<"05">), Sound(kSnd<"022">), HideTextWindow(), Transition(0), FigureByCode<Cast::kCelestin, 1031>(Layer::Figure2), Wait(10, 10),
     Call(kRefight7)
 );
 
 constexpr auto kFloor8First = Steps(
-    Descent(), Backdrop(kBac<"hc000700">), Sound(kSnd<"058">), Face(kNarrationFace),
+    AddVar(VarLabyrinthProgress, 1), Music(30, kMus<"13">), FadeOutScene(), Check(), TextWindow(), Backdrop(kBac<"hc000700">), Sound(kSnd<"058">), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"王女は、さらに深く", u"階段を降りていった。"),
     Speaks<Cast::kNarration>(u"空気が重い。", u"まるで血の匂いが立ちこめているようだ。"),
-    MusicOff(), ClearScreen(), Sound(kSnd<"063">), Backdrop(kBac<"ha010000">), MaskedChange(),
-    TextWindow(), Face(kNarrationFace),
+    Music(30, nullptr), ClearScreen(), Sound(kSnd<"063">), Backdrop(kBac<"ha010000">), Wait(10, 10, kTrs<"5">),
+    TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"目の前に、", u"黒貴族の城の幻が浮かび上がった。"),
-    HideText(), Sound(kSnd<"029">), FigureByCode<Cast::kRaoul, 30>(Layer::Figure2), PlainChange(),
+    HideTextWindow(), Transition(0), Sound(kSnd<"029">), FigureByCode<Cast::kRaoul, 30>(Layer::Figure2), Wait(10, 10),
     TextWindow(),
-    FightOrFlee(u"scr/0050.txt(3217)"),
+    Music(30, kMus<"05">), ChoicePrompt(), Choose(u"scr/0050.txt(3217)", u"受けて立つ", u"逃げる"), Branch(Guardian::Fight, Guardian::Flee), Goto(Guardian::Duel),
 
     Label(Guardian::Flee),
-    Flees(),
+    Sound(kSnd<"010">), CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kPrincess>(u"……だめ、今のわたしでは敵わない。", u"逃げましょう！"),
     ClearLayer(Layer::Face),
     Speaks<Cast::kBlackNobleShadow>(u"ククク……逃げるがいい。", u"いつでも待っているぞ。"),
     FadeOutScene(), Check(),
@@ -727,30 +671,30 @@ constexpr auto kFloor8First = Steps(
     Return(),
 
     Label(Guardian::Fight),
-    DrawsHerSword(),
+    Sound(kSnd<"027">), CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kPrincess>(u"受けて立つわ！"), CastFace<Cast::kNarration, 0, 1>(), Speaks<Cast::kNarration>(u"王女は剣を抜き、", u"守護者に向かって構えた。"),
     Label(Guardian::Duel),
     Call(kFight8)
 );
 
 constexpr auto kFloor8Retry = Steps(
-    ClearScreen(), MusicOff(), Backdrop(kBac<"hc000700">), PlainChange(),
-    TextWindow(), Face(kNarrationFace),
+    ClearScreen(), Music(30, nullptr), Backdrop(kBac<"hc000700">), Wait(10, 10),
+    TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"王女は再び、", u"血の匂いの立ちこめる広間へ降り立った。"),
-    MusicOff(), ClearScreen(), Sound(kSnd<"063">), Backdrop(kBac<"ha010000">), FigureByCode<Cast::kRaoul, 30>(Layer::Figure2),
-    PlainChange(),
-    TextWindow(), Face(kNarrationFace),
+    Music(30, nullptr), ClearScreen(), Sound(kSnd<"063">), Backdrop(kBac<"ha010000">), FigureByCode<Cast::kRaoul, 30>(Layer::Figure2),
+    Wait(10, 10),
+    TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"黒貴族の影が、", u"闇の中から姿を現した。"),
     Call(kRefight8)
 );
 
 constexpr auto kFloor9First = Steps(
-    AddVar(VarLabyrinthProgress, 1), MusicOff(), FadeOutSceneAlt(), Check(), TextWindow(),
-    Backdrop(kBac<"hc000900">), Sound(kSnd<"058">), Face(kNarrationFace),
+    AddVar(VarLabyrinthProgress, 1), Music(30, nullptr), FadeOutSceneAlt(), Check(), TextWindow(),
+    Backdrop(kBac<"hc000900">), Sound(kSnd<"058">), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"長い、長い階段の果てに、", u"王女はついに最深部へたどり着いた。"),
     Speaks<Cast::kNarration>(u"そこは、玉座の間にも似た", u"荘厳な広間だった。"),
     Sound(kSnd<"004">), Pause(30), Sound(kSnd<"017">),
-    HideText(), FigureByCode<Cast::kKnightKingSpirit, 31>(Layer::Figure2), PlainChange(),
-    TextWindow(), Face(kPrincessFace),
+    HideTextWindow(), Transition(0), FigureByCode<Cast::kKnightKingSpirit, 31>(Layer::Figure2), Wait(10, 10),
+    TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kKnightKing>(u"よくぞここまで来た、我が血を継ぐ者よ。"),
     Speaks<Cast::kKnightKing>(u"我こそは、この国を興せし騎士王。"),
     Speaks<Cast::kKnightKing>(u"この迷宮は、王たる者を見極めるために", u"我が遺したもの。"),
@@ -759,27 +703,27 @@ constexpr auto kFloor9First = Steps(
     Speaks<Cast::kKnightKing>(u"されど、心せよ。", u"王と認められた者は、王として生きねばならぬ。"),
     Speaks<Cast::kKnightKing>(u"その重荷を、", u"生涯背負い続けねばならぬのだ。"),
     Speaks<Cast::kKnightKing>(u"その覚悟があるならば、", u"剣を取るがよい！"),
-    FightOrFlee(u"scr/0050.txt(3603)"),
+    Music(30, kMus<"05">), ChoicePrompt(), Choose(u"scr/0050.txt(3603)", u"受けて立つ", u"逃げる"), Branch(Guardian::Fight, Guardian::Flee), Goto(Guardian::Duel),
 
     Label(Guardian::Flee),
-    Flees(),
+    Sound(kSnd<"010">), CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kPrincess>(u"……だめ、今のわたしでは敵わない。", u"逃げましょう！"),
     Speaks<Cast::kKnightKing>(u"……それもまた、ひとつの答え。", u"覚悟が定まったなら、", u"いつでも来るがよい。"),
     FadeOutScene(), Check(),
     Call(kFlightScene),
     Return(),
 
     Label(Guardian::Fight),
-    DrawsHerSword(),
+    Sound(kSnd<"027">), CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kPrincess>(u"受けて立つわ！"), CastFace<Cast::kNarration, 0, 1>(), Speaks<Cast::kNarration>(u"王女は剣を抜き、", u"守護者に向かって構えた。"),
     Label(Guardian::Duel),
     Call(kFight9)
 );
 
 constexpr auto kFloor9Retry = Steps(
-    ClearScreen(), MusicOff(), Backdrop(kBac<"hc000900">), PlainChange(),
-    TextWindow(), Face(kNarrationFace),
+    ClearScreen(), Music(30, nullptr), Backdrop(kBac<"hc000900">), Wait(10, 10),
+    TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"王女は再び、", u"騎士王の前に立った。"),
-    HideText(), Music(30, kMus<"05">), FigureByCode<Cast::kKnightKingSpirit, 31>(Layer::Figure2), MaskedChange(), Sound(kSnd<"027">),
-    TextWindow(), Face(kPrincessFace),
+    HideTextWindow(), Transition(0), Music(30, kMus<"05">), FigureByCode<Cast::kKnightKingSpirit, 31>(Layer::Figure2), Wait(10, 10, kTrs<"5">), Sound(kSnd<"027">),
+    TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kKnightKing>(u"覚悟は定まったか。", u"ならば、剣を取るがよい！"),
     Call(kRefight9)
 );

@@ -21,7 +21,7 @@ constexpr Step kWelcome[] = {
     ClearScreen(),
     Backdrop(kBac<"ha080000">),
     FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     TextWindow(),
     Transition(0),
     Speaks<Cast::kRegent>(
@@ -51,7 +51,7 @@ constexpr Step kRegentTalk2[] = {
     Backdrop(kBac<"ha080000">),
     FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
     ClearLayer(Layer::Figure2),
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     TextWindow(),
     Transition(0),
     Music(0, kMus<"08">),

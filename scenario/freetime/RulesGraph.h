@@ -32,7 +32,7 @@ inline constexpr Step kRegentSpeaks = Speaking<Cast::kRegent, 4>(Layer::Figure2)
 // 30 frames of transition and a wait of 20; the princess's face and the text
 // window follow with the next page.
 inline constexpr std::array<Step, 8> kSetStage = { ClearScreen(), Transition(0), Backdrop(kBac<"ha080000">),
-    kMaidListens, kRegentListens, Wait(30, 20), Face(kPrincessFace), TextWindow() };
+    kMaidListens, kRegentListens, Wait(30, 20), CastFace<Cast::kPrincess, 0, 1>(), TextWindow() };
 
 // A full-screen picture of a game screen: the text and the upper layers
 // emptied, shown through 30 frames, two waits of 30 frames (a picture of a

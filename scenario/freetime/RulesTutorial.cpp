@@ -571,7 +571,7 @@ constexpr auto kContractNormal = Join(
 );
 
 constexpr Step kGameModeError[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kPrincess>(u"エラー：ゲームモードが", u"エキスパート（上級）でも", u"ノーマル（普通）でもない"),
 };
 
@@ -590,7 +590,7 @@ constexpr auto kClosingMaid = Join(
     kMaidSpeaks, kRegentListens, Speaks<Cast::kMaid>(u"……摂政様、", u"お返事が短すぎますわ。", u""),
     kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"では、これにて政治の", u"ご説明を終えさせていただきます。", u""),
     Steps(FadeOutScene(), ClearScreen(), Transition(0), Backdrop(kBac<"ha080000">),
-        Speaking<Cast::kRegent, 3>(Layer::Figure1), Face(kPrincessFace), TextWindow(), Transition(0))
+        Speaking<Cast::kRegent, 3>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(), TextWindow(), Transition(0))
 );
 // clang-format on
 

@@ -27,7 +27,6 @@ using namespace Stroll;
 
 // clang-format off
 
-
 // Goods of these rooms.
 constexpr int kGhostDress = 1423;
 constexpr int kGhostBed = 1757;
@@ -53,7 +52,7 @@ constexpr Step kSecretRoomDressGift[] = {
     Speaks<Cast::kGhost>(u"暇ならば、人の住処を荒らしに来るより",
                  u"着せ替え遊びでもしておれ。"),
     Speaks<Cast::kGhost>(u"……ふん、貴様のような小娘には", u"これでも似合いであろうよ。持っていけ。"),
-    Sound(kSnd<"068">), GiveItem(kGhostDress), Face(kNoticeFace), GoodsPage(kGhostDress),
+    Sound(kSnd<"068">), GiveItem(kGhostDress), FaceByCode<Cast::kGoodsNotice, 1>(), GoodsPage(kGhostDress),
 };
 
 constexpr Step kSecretRoomBedGift[] = {
@@ -62,19 +61,19 @@ constexpr Step kSecretRoomBedGift[] = {
     Speaks<Cast::kGhost>(u"暇ならば、日の当たらぬ場所で生きる者の",
                  u"苦労というものを、その身で味わってみるがよい。"),
     Speaks<Cast::kGhost>(u"貴様のような小娘には、これがお似合いよ。", u"受け取るがいい。クックック……。"),
-    Sound(kSnd<"068">), GiveItem(kGhostBed), Face(kNoticeFace), GoodsPage(kGhostBed),
+    Sound(kSnd<"068">), GiveItem(kGhostBed), FaceByCode<Cast::kGoodsNotice, 1>(), GoodsPage(kGhostBed),
 };
 
 constexpr Step kSecretRoomChatter1[] = {
     ClearScreen(), Transition(0), Backdrop(kBac<"ha270000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(30, 30), TextWindow(),
     CastFace<Cast::kGhost, 0, 1>(),
     Speaks<Cast::kGhost>(u"よくぞ来た。我こそは王家を呪う悪霊なり！", u"恐れおののくがよい！"),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"あらまあ、今日もお元気そうで何よりですね。"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kGhost, 0, 1>(),
     Speaks<Cast::kGhost>(u"元気なものか。悪霊の身には、", u"良いことなど何一つ起こらぬのだ。"),
     Speaks<Cast::kGhost>(u"そんなこともわからぬとは、", u"まったく、救いようのない王家よのう。"),
-    FigureByCode<Cast::kMaid, 231>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 231>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"……なんだか、ものすごく低い次元で", u"馬鹿にされている気がします。姫様、戻りましょう。"),
 };
 
@@ -82,11 +81,11 @@ constexpr Step kSecretRoomChatter2[] = {
     ClearScreen(), Transition(0), Backdrop(kBac<"ha270000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(30, 30), TextWindow(),
     CastFace<Cast::kGhost, 0, 1>(),
     Speaks<Cast::kGhost>(u"ようこそ、悪霊の巣食う秘密の部屋へ。"),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"お元気そうで何よりです。", u"ところで、今日は何かいただけるものはありませんか？"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kGhost, 0, 1>(),
     Speaks<Cast::kGhost>(u"強欲な輩にくれてやる物などないわ。", u"とっとと帰れ。"),
-    FigureByCode<Cast::kMaid, 231>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 231>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"何もくれない方に用はありません。", u"さ、姫様、参りましょう。"),
 };
 
@@ -94,15 +93,15 @@ constexpr Step kSecretRoomChatter3[] = {
     ClearScreen(), Transition(0), Backdrop(kBac<"ha270000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(30, 30), TextWindow(),
     CastFace<Cast::kGhost, 0, 1>(),
     Speaks<Cast::kGhost>(u"クックック……フハハハハ！"),
-    FigureByCode<Cast::kMaid, 131>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 131>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"うふふふふ……おーっほっほっほ！"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kGhost, 0, 1>(),
     Speaks<Cast::kGhost>(u"ほう、なかなか堂に入った悪の笑いではないか。"),
-    FigureByCode<Cast::kMaid, 131>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 131>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"お褒めにあずかり光栄ですわ。"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kGhost, 0, 1>(),
     Speaks<Cast::kGhost>(u"よかろう、悪霊検定二級、合格と認めてやる！"),
-    FigureByCode<Cast::kMaid, 131>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 131>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"ありがとうございます、お師匠様！"),
 };
 
@@ -110,15 +109,15 @@ constexpr Step kSecretRoomChatter4[] = {
     ClearScreen(), Transition(0), Backdrop(kBac<"ha270000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(30, 30), TextWindow(),
     CastFace<Cast::kGhost, 0, 1>(),
     Speaks<Cast::kGhost>(u"……玉座をかけた試練も、そろそろ終わりか。"),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"あら、しんみりした前振りですね。", u"似合いませんよ？"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kGhost, 0, 1>(),
     Speaks<Cast::kGhost>(u"試練が終われば、我はこの部屋を去り", u"死者の楽園へ旅立つつもりだ。"),
-    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"え……。そうとは知らず、", u"茶化してしまってごめんなさい。"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kGhost, 0, 1>(),
     Speaks<Cast::kGhost>(u"気にするな。そうだな、剣誓の儀の前の日にでも", u"声をかけてくれれば、見送られてやらんでもない。"),
-    FigureByCode<Cast::kMaid, 231>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 231>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"お断りします。", u"悪霊の見送りなんて、誰がするもんですか。"),
 };
 
@@ -132,7 +131,7 @@ constexpr Step kSecretRoomClose[] = {
 
 constexpr Step kSpiritRoomIntro[] = {
     ClearScreen(), Transition(0), Music(30, kMus<"08">), Backdrop(kBac<"ha340000">), Wait(30, 30), TextWindow(),
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"ここは王家の精霊の間。", u"命を落とした騎士たちの誉れを守る場所です。"),
     Speaks<Cast::kMaid>(u"騎士の魂は騎士王の野へ旅立ちますが、", u"その誉れと思い出は、ここに残ると言われています。"),
@@ -141,7 +140,7 @@ constexpr Step kSpiritRoomIntro[] = {
 };
 
 constexpr Step kSpiritRoomChatter1[] = {
-    ClearScreen(), Transition(0), Backdrop(kBac<"ha340000">), Wait(30, 30), TextWindow(), Face(kPrincessFace),
+    ClearScreen(), Transition(0), Backdrop(kBac<"ha340000">), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"正直に申しますと、", u"わたくし、このお部屋が苦手なんです。"),
     Speaks<Cast::kMaid>(u"なんだか、騎士王様の最後の審判を", u"受けているような気がして……。"),
@@ -151,27 +150,27 @@ constexpr Step kSpiritRoomChatter1[] = {
 };
 
 constexpr Step kSpiritRoomChatter2[] = {
-    ClearScreen(), Transition(0), Backdrop(kBac<"ha340000">), Wait(30, 30), TextWindow(), Face(kNarrationFace),
+    ClearScreen(), Transition(0), Backdrop(kBac<"ha340000">), Wait(30, 30), TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"「……どうか、罪深き者をお許しください。", u"そして、この度の舞台に成功を……」"),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"あら、先客がいらっしゃるみたいですね。"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kVampire, 0, 1>(),
     Speaks<Cast::kVampire>(u"これはこれは、姫君。", u"ご機嫌麗しゅう。"),
-    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"きゃあっ！", u"きゅ、吸血鬼！？"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kVampire, 0, 1>(),
     Speaks<Cast::kVampire>(u"驚かせて申し訳ない。", u"わたしは旅回りの一座で副座長を務める者です。"),
     Speaks<Cast::kVampire>(u"聖誕祭で演じる騎士王の劇が成功するよう、", u"こうして祈りを捧げておりました。"),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"なるほど、黒貴族の役をなさるんですね。", u"それでそのような衣装を。"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kVampire, 0, 1>(),
     Speaks<Cast::kVampire>(u"いえ、これは普段着ですし、", u"この牙も自前です。"),
-    FigureByCode<Cast::kMaid, 731>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 731>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"…………は？"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kVampire, 0, 1>(),
     Speaks<Cast::kVampire>(u"では、わたしはこれにて。", u"姫君に騎士王の祝福があらんことを。"),
     ClearLayer(Layer::Face), Sound(kSnd<"051">), Wait(10, 20, kTrs<"6">),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"本物の吸血鬼が黒貴族を演じるなんて、", u"確かに迫真の舞台になりそうですけど……。"),
     Speaks<Cast::kMaid>(u"聖誕祭の劇って、野外の劇場でやりますよね。", u"お日様の光は大丈夫なんでしょうか……？"),
 };
@@ -180,47 +179,47 @@ constexpr Step kSpiritRoomChatter3[] = {
     ClearScreen(), Music(30, nullptr), Transition(0), Backdrop(kBac<"ha340000">), Wait(30, 30), TextWindow(),
     CastFace<Cast::kSpy, 0, 1>(),
     Speaks<Cast::kSpy>(kSilence),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"姫様、あちらに密偵さんがいらっしゃいますね。"),
     FigureByCode<Cast::kMaid, 431>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"……肩が震えています。", u"泣いていらっしゃるのかしら。"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kSpy, 0, 1>(),
     Speaks<Cast::kSpy>(u"……お恥ずかしいところを", u"お見せいたしました。"),
-    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"何があったんですか？"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kSpy, 0, 1>(),
     Speaks<Cast::kSpy>(u"いえ、何も。"),
-    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"何もないのに泣く人なんていませんよ。"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kSpy, 0, 1>(),
     Speaks<Cast::kSpy>(u"……この仕事をしておりますと、時折、",
                u"悲しみに押し潰されそうになることがあるのです。"),
     Speaks<Cast::kSpy>(u"そんな時はここへ来て、", u"騎士王様にすべてをお話しするのですよ。"),
-    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"密偵さんにも、", u"いろいろとご苦労があるんですね……。"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kSpy, 0, 1>(),
     Speaks<Cast::kSpy>(u"姫様のお祈りをお邪魔いたしました。", u"これにて失礼いたします。"),
     ClearLayer(Layer::Face), Sound(kSnd<"026">), Wait(10, 20, kTrs<"2">),
-    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"何があったのか知りたいような、", u"知りたくないような……。"),
     Music(0, kMus<"08">),
 };
 
 constexpr Step kSpiritRoomChatter4[] = {
     ClearScreen(), Transition(0), Backdrop(kBac<"ha340000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(30, 30), TextWindow(),
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"騎士王様、どうかわたくしたちの罪をお許しください。", u"そして、わたくしたちを楽園へお導きください。"),
     Speaks<Cast::kMaid>(u"わたくしたちを誘惑に遭わせず……", u"あ、つまみ食いの誘惑だけは別でお願いします。"),
     Music(0, nullptr), ClearLayer(Layer::Face), FigureByCode<Cast::kMaid, 30>(Layer::Figure1),
     Speaks<Cast::kNarration>(u"\u3000\u3000\u3000\u3000\u3000\u3000……あいわかった。"),
-    Music(0, kMus<"08">), Face(kPrincessFace), FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
+    Music(0, kMus<"08">), CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"……姫様、今、何かおっしゃいました？"),
 };
 
 constexpr Step kSpiritRoomClose[] = {
     ClearScreen(), Transition(0), FadeOutSceneAlt(), Check(), Backdrop(kBac<"ha340000">), FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Wait(10, 10),
-    Face(kPrincessFace), TextWindow(),
+    CastFace<Cast::kPrincess, 0, 1>(), TextWindow(),
     Speaks<Cast::kMaid>(u"お祈りはお済みになりましたか？", u"では、ほかの場所へ参りましょう。"),
 };
 
@@ -228,16 +227,16 @@ constexpr Step kSpiritRoomClose[] = {
 
 constexpr Step kKitchenIntro[] = {
     ClearScreen(), Transition(0), Music(30, kMus<"08">), Backdrop(kBac<"ha330000">), Wait(30, 30), TextWindow(),
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"ここが厨房です。", u"いつ来ても、おいしそうな匂いがしますね。"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kApprenticeCook, 0, 1>(),
     Speaks<Cast::kApprenticeCook>(u"いらっしゃいませ！", u"今日は姫様と一緒につまみ食いっすか？"),
-    FigureByCode<Cast::kMaid, 231>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 231>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"ちょっと！　人をつまみ食いの常連みたいに", u"言わないでちょうだい！"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kHeadCook, 0, 1>(),
     Speaks<Cast::kHeadCook>(u"ほどほどにしとけよ。", u"また服の仕立て直しが要るようになるぞ。"),
-    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"うう……。"),
 };
 
@@ -245,14 +244,14 @@ constexpr Step kKitchenCheeseGift[] = {
     ClearScreen(), Transition(0), Backdrop(kBac<"ha330000">), Wait(30, 30), TextWindow(), CastFace<Cast::kHeadCook, 0, 1>(),
     Speaks<Cast::kHeadCook>(u"おう、いいところに来たな。", u"極上のチーズが手に入ったんだ。"),
     Speaks<Cast::kHeadCook>(u"そのまま食っちまうのもいいが、", u"せっかくだ、何かうまいこと役立ててくれ。"),
-    Sound(kSnd<"068">), GiveItem(kCheese), Face(kNoticeFace), GoodsPage(kCheese),
+    Sound(kSnd<"068">), GiveItem(kCheese), FaceByCode<Cast::kGoodsNotice, 1>(), GoodsPage(kCheese),
 };
 
 constexpr Step kKitchenSpiceGift[] = {
     ClearScreen(), Transition(0), Backdrop(kBac<"ha330000">), Wait(30, 30), TextWindow(), CastFace<Cast::kApprenticeCook, 0, 1>(),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1),
     Speaks<Cast::kApprenticeCook>(u"いらっしゃいませ！"),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"あら、今日はいつにも増して元気ね。"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kApprenticeCook, 0, 1>(),
     Speaks<Cast::kApprenticeCook>(u"料理長に教わって、自分だけの調味料を", u"作ってみたんすよ！　これがいい出来で！"),
@@ -262,52 +261,44 @@ constexpr Step kKitchenSpiceGift[] = {
     CastFace<Cast::kApprenticeCook, 0, 1>(),
     Speaks<Cast::kApprenticeCook>(u"適当に混ぜたんで、", u"二度と同じものは作れないんすよね！"),
     Speaks<Cast::kApprenticeCook>(u"だから、これは姫様に差し上げます！"),
-    Sound(kSnd<"068">), GiveItem(kSpice), Face(kNoticeFace), GoodsPage(kSpice),
+    Sound(kSnd<"068">), GiveItem(kSpice), FaceByCode<Cast::kGoodsNotice, 1>(), GoodsPage(kSpice),
 };
 
 constexpr Step kKitchenLiquorGift[] = {
     ClearScreen(), Transition(0), Backdrop(kBac<"ha330000">), Wait(30, 30), TextWindow(), CastFace<Cast::kHeadCook, 0, 1>(),
     Speaks<Cast::kHeadCook>(u"おう、いいところに来たな。", u"上物の酒が手に入ったんだ。持っていきな。"),
-    Sound(kSnd<"068">), GiveItem(kLiquor), Face(kNoticeFace), GoodsPage(kLiquor),
+    Sound(kSnd<"068">), GiveItem(kLiquor), FaceByCode<Cast::kGoodsNotice, 1>(), GoodsPage(kLiquor),
 };
 
 constexpr Step kKitchenOmeletteGift[] = {
     ClearScreen(), Transition(0), Backdrop(kBac<"ha330000">), Wait(30, 30), TextWindow(), CastFace<Cast::kHeadCook, 0, 1>(),
     Speaks<Cast::kHeadCook>(u"おう、いいところに来たな。", u"うまいもんができたんだ。持っていきな。"),
-    Sound(kSnd<"068">), GiveItem(kOmelette), Face(kNoticeFace), GoodsPage(kOmelette),
+    Sound(kSnd<"068">), GiveItem(kOmelette), FaceByCode<Cast::kGoodsNotice, 1>(), GoodsPage(kOmelette),
 };
 
 constexpr Step kKitchenChickenGift[] = {
     ClearScreen(), Transition(0), Backdrop(kBac<"ha330000">), Wait(30, 30), TextWindow(), CastFace<Cast::kHeadCook, 0, 1>(),
     Speaks<Cast::kHeadCook>(u"おう、いいところに来たな。", u"うまいもんができたんだ。持っていきな。"),
-    Sound(kSnd<"068">), GiveItem(kChicken), Face(kNoticeFace), GoodsPage(kChicken),
+    Sound(kSnd<"068">), GiveItem(kChicken), FaceByCode<Cast::kGoodsNotice, 1>(), GoodsPage(kChicken),
 };
-
-// clang-format on
-// The last page of the first three chatters.
-constexpr Step KitchenInTheWay()
-{
-    return Speaks<Cast::kMaid>(u"お邪魔になりますし、つまみ食いもできそうに", u"ありませんね。姫様、参りましょう。");
-}
-// clang-format off
 
 constexpr auto kKitchenChatter1 = Steps(
     ClearScreen(), Transition(0), Backdrop(kBac<"ha330000">), Wait(30, 30), TextWindow(), CastFace<Cast::kMother, 0, 1>(),
     Speaks<Cast::kKnightsWife>(u"それで、それで？"),
     CastFace<Cast::kHeadCook, 0, 1>(),
     Speaks<Cast::kHeadCook>(u"焦がさねえように一時間かけてゆっくり混ぜる。", u"こがね色になるまでな。"),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"あら、こんにちは。", u"姫様、こちらは騎士の奥方様ですよ。"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kMother, 0, 1>(),
     Speaks<Cast::kKnightsWife>(u"まあ、姫様。侍女さんとは", u"八百屋さんでよくご一緒するんですのよ。"),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"キャベツの選び方の話はさておき、", u"どうしてまた厨房に？"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kMother, 0, 1>(),
     Speaks<Cast::kKnightsWife>(u"子どもたちに読んであげたお話に出てくるお菓子を、", u"どうしても食べたいとせがまれまして。"),
     CastFace<Cast::kHeadCook, 0, 1>(),
     Speaks<Cast::kHeadCook>(u"なに、そんなにたいしたもんじゃねえんだが。"),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
-    KitchenInTheWay()
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
+    Speaks<Cast::kMaid>(u"お邪魔になりますし、つまみ食いもできそうに", u"ありませんね。姫様、参りましょう。")
 );
 
 constexpr auto kKitchenChatter2 = Steps(
@@ -315,15 +306,15 @@ constexpr auto kKitchenChatter2 = Steps(
     Speaks<Cast::kTavernKeeper>(u"ふむふむ……。"),
     CastFace<Cast::kHeadCook, 0, 1>(),
     Speaks<Cast::kHeadCook>(u"で、キャベツはざっくり切って鍋に放り込む。"),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"姫様、あちらは城下の酒場のご主人です。"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kTavernKeeper, 0, 1>(),
     Speaks<Cast::kTavernKeeper>(u"これは姫様、お初にお目にかかります。", u"城下で『跳ね馬亭』をやっております。"),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"聖誕祭のたびに、キャベツの大食い大会を", u"開いていらっしゃるんですよ。"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kTavernKeeper, 0, 1>(),
     Speaks<Cast::kTavernKeeper>(u"侍女さんには二年続けて", u"優勝をさらわれておりますがね。"),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"そ、それはともかく！", u"どうして厨房にいらっしゃるんです？"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kTavernKeeper, 0, 1>(),
     Speaks<Cast::kTavernKeeper>(u"十年同じ献立では客も飽きますので、", u"新しい料理を集めて回っておるんです。"),
@@ -331,8 +322,8 @@ constexpr auto kKitchenChatter2 = Steps(
     Speaks<Cast::kHeadCook>(u"料理人の秘伝は魔法使いの呪文書みてえなもんで、",
                     u"よそ者に教えるもんじゃねえんだが……",
                     u"まあ、おだてに乗っちまってな。"),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
-    KitchenInTheWay()
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
+    Speaks<Cast::kMaid>(u"お邪魔になりますし、つまみ食いもできそうに", u"ありませんね。姫様、参りましょう。")
 );
 
 constexpr auto kKitchenChatter3 = Steps(
@@ -340,47 +331,46 @@ constexpr auto kKitchenChatter3 = Steps(
     Speaks<Cast::kApprenticeCook>(u"土の中に、っすか？"),
     CastFace<Cast::kHeadCook, 0, 1>(),
     Speaks<Cast::kHeadCook>(u"ああ。一日埋めておけば臭みが抜ける。", u"そうしたら次は……。"),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"あら、お料理の授業ですか？"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kApprenticeCook, 0, 1>(),
     Speaks<Cast::kApprenticeCook>(u"あっ、姫様、侍女さん！", u"いらっしゃいませ！"),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"うらやましいわ。わたくしが料理のことを聞いても、", u"誰も答えてくれないのに。"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kHeadCook, 0, 1>(),
     Speaks<Cast::kHeadCook>(u"料理は料理人の仕事だ。", u"侍女が覚えることじゃねえ。"),
     Speaks<Cast::kHeadCook>(u"こいつはいずれ、姫様方のお食事を作る身だ。", u"だからこそ、きっちり仕込んでやらにゃならん。"),
     CastFace<Cast::kApprenticeCook, 0, 1>(),
     Speaks<Cast::kApprenticeCook>(u"おれ、がんばるっす！"),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
-    KitchenInTheWay()
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
+    Speaks<Cast::kMaid>(u"お邪魔になりますし、つまみ食いもできそうに", u"ありませんね。姫様、参りましょう。")
 );
-
 
 constexpr Step kKitchenChatter4[] = {
     ClearScreen(), Transition(0), Backdrop(kBac<"ha330000">), Wait(30, 30), TextWindow(), CastFace<Cast::kAncientHolyKnight, 0, 1>(),
     Speaks<Cast::kHoodedMan>(u"ほう……これが姫君の召し上がる料理か。"),
     CastFace<Cast::kHeadCook, 0, 1>(),
     Speaks<Cast::kHeadCook>(u"おうよ。心を込めて作ってるからな。"),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"料理長、そちらの頭巾の方はどなたです？"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kHeadCook, 0, 1>(),
     Speaks<Cast::kHeadCook>(u"姫様のスープはどの鍋かと聞かれてな。", u"特製の調味料があるんだとよ。"),
-    FigureByCode<Cast::kMaid, 231>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 231>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"それ、暗殺者じゃないですか！"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kAncientHolyKnight, 0, 1>(),
     Speaks<Cast::kHoodedMan>(u"な、なぜわかった！？"),
-    FigureByCode<Cast::kMaid, 231>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 231>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"わからないわけがないでしょう！"),
     Backdrop(kBac<"ha190000">), Wait(20, 30, kTrs<"6">),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kAncientHolyKnight, 0, 1>(),
     Speaks<Cast::kHoodedMan>(u"出してくれえ！"),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"あとで料理長に、煮るなり焼くなり", u"好きに料理してもらいましょう。"),
 };
 
 constexpr Step kKitchenClose[] = {
     ClearScreen(), Transition(0), FadeOutSceneAlt(), Check(), Backdrop(kBac<"ha330000">), FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Wait(30, 30),
-    Face(kPrincessFace), TextWindow(),
+    CastFace<Cast::kPrincess, 0, 1>(), TextWindow(),
     Speaks<Cast::kMaid>(u"今週ここでできることは、", u"これくらいでしょうか。"),
 };
 // clang-format on

@@ -156,7 +156,7 @@ using RegentMaid = Duo<kRegent, 4, kMaid, 2>;
 constexpr auto kDoingHisBest = Join(
     TitleCard(u"ブノワが働きかけに出ている間、", u"城に一通の手紙が届いた。"),
     ScenePage(kBac<"ha080000">),
-    Steps(Face(kPrincessFace)),
+    Steps(CastFace<Cast::kPrincess, 0, 1>()),
     RegentMaid::First(u"姫様、アルノー殿より", u"礼状が届いております。"),
     RegentMaid::First(u"ブノワは言葉こそ拙いものの、", u"領内のあちこちで", u"人助けをしておるそうで。"),
     RegentMaid::First<1>(u"おかげで、姫様の評判より", u"ブノワ自身の評判のほうが", u"上がっておるとか。"),

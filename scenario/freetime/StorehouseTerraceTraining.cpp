@@ -23,15 +23,13 @@ using namespace Stroll;
 
 // clang-format off
 
-
-
 constexpr int kPainting = 1696;
 constexpr int kDictionary = 1701;
 
 // ---- Storehouse ----------------------------------------------------------
 
 constexpr Step kStorehouseIntro[] = {
-    ClearScreen(), Transition(0), Backdrop(kBac<"ha290000">), Wait(30, 30), TextWindow(), Face(kPrincessFace),
+    ClearScreen(), Transition(0), Backdrop(kBac<"ha290000">), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kMaid, 431>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"けほっ、けほっ……！"),
     Speaks<Cast::kMaid>(u"うう、埃を吸い込んじゃいました……。"),
@@ -43,17 +41,17 @@ constexpr Step kStorehouseIntro[] = {
 };
 
 constexpr Step kStorehousePaintingFind[] = {
-    ClearScreen(), Transition(0), Backdrop(kBac<"ha290000">), Wait(30, 30), TextWindow(), Face(kPrincessFace),
+    ClearScreen(), Transition(0), Backdrop(kBac<"ha290000">), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kMaid, 631>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"せっかく来たんですから、", u"ちょっと探検してみましょうか。"),
     ClearScreen(), Backdrop(kBac<"hb000100">), Wait(10, 10, kTrs<"9">),
     Backdrop(kBac<"ha291000">), FigureByCode<Cast::kMaid, 231>(Layer::Figure1), Wait(10, 10),
-    TextWindow(), Face(kPrincessFace),
+    TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"ろくな物がありませんね。", u"でも、手ぶらで帰るのも悔しいです。"),
     FigureByCode<Cast::kMaid, 131>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"あっ、大きな絵がありますよ！", u"きっと値打ちものです。"),
     HideTextWindow(), Transition(0), Sound(kSnd<"039">), Pause(10),
-    TextWindow(), Face(kPrincessFace),
+    TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kMaid, 231>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"よいしょ、よいしょっと……！"),
     FigureByCode<Cast::kMaid, 131>(Layer::Figure1),
@@ -67,11 +65,11 @@ constexpr Step kStorehousePaintingFind[] = {
     Speaks<Cast::kMaid>(u"……え？　いやです？", u"お部屋の壁に飾りたい？"),
     Speaks<Cast::kMaid>(u"うう……。"),
     Sound(kSnd<"068">), GiveItem(kPainting), ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2),
-    Face(kNoticeFace), GoodsPage(kPainting),
+    FaceByCode<Cast::kGoodsNotice, 1>(), GoodsPage(kPainting),
 };
 
 constexpr Step kStorehouseDictionaryFind[] = {
-    ClearScreen(), Transition(0), Backdrop(kBac<"ha290000">), Wait(30, 30), TextWindow(), Face(kPrincessFace),
+    ClearScreen(), Transition(0), Backdrop(kBac<"ha290000">), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kMaid, 231>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"思い出しました！", u"あの辞書のセット、この箱にしまったんです。"),
     FigureByCode<Cast::kMaid, 131>(Layer::Figure1),
@@ -79,11 +77,11 @@ constexpr Step kStorehouseDictionaryFind[] = {
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"今さら読み返すこともありませんけど……。"),
     Speaks<Cast::kMaid>(u"よろしければ、お部屋の飾りに", u"いかがですか、姫様？"),
-    Sound(kSnd<"068">), GiveItem(kDictionary), Face(kNoticeFace), GoodsPage(kDictionary),
+    Sound(kSnd<"068">), GiveItem(kDictionary), FaceByCode<Cast::kGoodsNotice, 1>(), GoodsPage(kDictionary),
 };
 
 constexpr Step kStorehouseChatter1[] = {
-    ClearScreen(), Transition(0), Backdrop(kBac<"ha290000">), Wait(30, 30), TextWindow(), Face(kPrincessFace),
+    ClearScreen(), Transition(0), Backdrop(kBac<"ha290000">), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kMaid, 231>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"うーん……。"),
     FigureByCode<Cast::kMaid, 431>(Layer::Figure1),
@@ -94,7 +92,7 @@ constexpr Step kStorehouseChatter1[] = {
 };
 
 constexpr Step kStorehouseChatter2[] = {
-    ClearScreen(), Transition(0), Backdrop(kBac<"ha290000">), Wait(30, 30), TextWindow(), Face(kPrincessFace),
+    ClearScreen(), Transition(0), Backdrop(kBac<"ha290000">), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kMaid, 431>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"子どものころに買ってもらった辞書のセット、", u"どこにしまったかしら……。"),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
@@ -104,13 +102,13 @@ constexpr Step kStorehouseChatter2[] = {
 };
 
 constexpr Step kStorehouseChatter3[] = {
-    ClearScreen(), Transition(0), Backdrop(kBac<"ha290000">), Wait(30, 30), TextWindow(), Face(kPrincessFace),
+    ClearScreen(), Transition(0), Backdrop(kBac<"ha290000">), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kMaid, 431>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"けほっ……もっと探したいところですけど、", u"この埃では病気になっちゃいます。"),
 };
 
 constexpr Step kStorehouseChatter4[] = {
-    ClearScreen(), Transition(0), Backdrop(kBac<"ha290000">), Wait(30, 30), TextWindow(), Face(kPrincessFace),
+    ClearScreen(), Transition(0), Backdrop(kBac<"ha290000">), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kMaid, 231>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"侍女を二人ばかり回して、", u"ここを大掃除させたほうがいいですね。"),
     Speaks<Cast::kMaid>(u"……でも、見ないほうがいい物まで", u"掘り出されちゃうかもしれませんし。"),
@@ -118,14 +116,14 @@ constexpr Step kStorehouseChatter4[] = {
 
 constexpr Step kStorehouseClose[] = {
     ClearScreen(), Transition(0), FadeOutSceneAlt(), Check(), Backdrop(kBac<"ha290000">), FigureByCode<Cast::kMaid, 431>(Layer::Figure1),
-    Wait(10, 10), Face(kPrincessFace), TextWindow(),
+    Wait(10, 10), CastFace<Cast::kPrincess, 0, 1>(), TextWindow(),
     Speaks<Cast::kMaid>(u"面白そうなものはもう残っていませんね。", u"ほかの場所で遊びましょう。"),
 };
 
 // ---- Terrace -------------------------------------------------------------
 
 constexpr Step kTerraceIntro[] = {
-    ClearScreen(), Transition(0), Backdrop(kBac<"ha280000">), Wait(30, 30), TextWindow(), Face(kPrincessFace),
+    ClearScreen(), Transition(0), Backdrop(kBac<"ha280000">), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"ここはお城のテラスです。中庭と詰所、", u"それに城壁の向こうの森まで見渡せますよ。"),
     FigureByCode<Cast::kMaid, 431>(Layer::Figure1),
@@ -141,7 +139,7 @@ constexpr Step kTerraceIntro[] = {
 };
 
 constexpr Step kTerraceChatter1[] = {
-    ClearScreen(), Transition(0), Backdrop(kBac<"ha280000">), Wait(30, 30), TextWindow(), Face(kPrincessFace),
+    ClearScreen(), Transition(0), Backdrop(kBac<"ha280000">), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"世界はこんなに広いのに、", u"ここからの眺めはあまりに狭いですね。"),
     FigureByCode<Cast::kMaid, 131>(Layer::Figure1),
@@ -153,7 +151,7 @@ constexpr Step kTerraceChatter1[] = {
 };
 
 constexpr Step kTerraceChatter2[] = {
-    ClearScreen(), Transition(0), Backdrop(kBac<"ha280000">), Wait(30, 30), TextWindow(), Face(kPrincessFace),
+    ClearScreen(), Transition(0), Backdrop(kBac<"ha280000">), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"やっほー！"),
     FigureByCode<Cast::kMaid, 131>(Layer::Figure1),
@@ -165,7 +163,7 @@ constexpr Step kTerraceChatter2[] = {
 };
 
 constexpr Step kTerraceChatter3[] = {
-    ClearScreen(), Transition(0), Backdrop(kBac<"ha280000">), Wait(30, 30), TextWindow(), Face(kPrincessFace),
+    ClearScreen(), Transition(0), Backdrop(kBac<"ha280000">), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"あの高い壁は、平民を締め出すためのもの、", u"と言われていますけど……。"),
     FigureByCode<Cast::kMaid, 131>(Layer::Figure1),
@@ -178,7 +176,7 @@ constexpr Step kTerraceChatter3[] = {
 };
 
 constexpr Step kTerraceChatter4[] = {
-    ClearScreen(), Transition(0), Backdrop(kBac<"ha280000">), Wait(30, 30), TextWindow(), Face(kPrincessFace),
+    ClearScreen(), Transition(0), Backdrop(kBac<"ha280000">), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"ここから見る夕日は、", u"切ないくらいにきれいですね。"),
     FigureByCode<Cast::kMaid, 431>(Layer::Figure1),
@@ -189,14 +187,14 @@ constexpr Step kTerraceChatter4[] = {
 
 constexpr Step kTerraceClose[] = {
     ClearScreen(), Transition(0), FadeOutSceneAlt(), Check(), Sound(kSnd<"031">), Backdrop(kBac<"ha280000">),
-    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), Wait(10, 10), Face(kPrincessFace), TextWindow(),
+    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), Wait(10, 10), CastFace<Cast::kPrincess, 0, 1>(), TextWindow(),
     Speaks<Cast::kMaid>(u"あまり長くいると、", u"姫様がお風邪を召してしまいます。", u"ほかの場所へ参りましょう。"),
 };
 
 // ---- Training ground -----------------------------------------------------
 
 constexpr Step kTrainingGroundIntro[] = {
-    ClearScreen(), Transition(0), Backdrop(kBac<"ha260000">), Wait(30, 30), TextWindow(), Face(kPrincessFace),
+    ClearScreen(), Transition(0), Backdrop(kBac<"ha260000">), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"ここは騎士の練兵場です。"),
     Speaks<Cast::kMaid>(u"その昔は、近衛の騎士たちが毎日", u"命がけで鍛錬していたそうですよ。"),
@@ -209,7 +207,7 @@ constexpr Step kTrainingGroundChatter1[] = {
     ClearScreen(), Transition(0), Backdrop(kBac<"ha260000">), Wait(30, 30), TextWindow(),
     FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"ふむ……馬の代わりに車輪付きの台から", u"槍で人形を突く、か……。"),
-    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2), Face(kPrincessFace),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"摂政様？　こんなところで", u"何をなさってるんですか？"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"これは姫様。", u"こんなところまでお散歩とは、よほどお暇とみえますな。"),
@@ -219,7 +217,7 @@ constexpr Step kTrainingGroundChatter1[] = {
     Speaks<Cast::kRegent>(u"姫様の御前で言い争うつもりはございません。", u"私は執務室へ戻ります。"),
     HideTextWindow(), ClearLayer(Layer::Figure1), Transition(10), Sound(kSnd<"008">),
     Pause(10),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kMaid, 231>(Layer::Figure2),
+    TextWindow(), CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kMaid, 231>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"休むことには、妙に突っかかってくる方ですね。"),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"……あら、何をしにいらしたのか", u"聞きそびれちゃいました。"),
@@ -238,19 +236,19 @@ constexpr Step kTrainingGroundChatter2[] = {
     Speaks<Cast::kKnight>(u"そのような立派な騎士は、", u"今やすっかり少なくなりましたな。"),
     CastFace<Cast::kDrillKnight, 0, 1>(),
     Speaks<Cast::kKnight>(u"いやいや、貴殿こそ騎士道の", u"まことの柱でございますよ。"),
-    FigureByCode<Cast::kMaid, 731>(Layer::Figure2), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 731>(Layer::Figure2), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"……なんですか、あのお二人は。", u"褒め合ってないで、ちゃんと稽古してください。"),
     FigureByCode<Cast::kMaid, 231>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"近くの領地の騎士様たちです。", u"ご先祖の血筋と領地のおかげで、気楽に暮らしてらっしゃるんですよ。"),
 };
 
 constexpr Step kTrainingGroundChatter3[] = {
-    ClearScreen(), Transition(0), Backdrop(kBac<"ha260000">), Wait(30, 30), TextWindow(), Face(kPrincessFace),
+    ClearScreen(), Transition(0), Backdrop(kBac<"ha260000">), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"今日は誰もいませんね。", u"騎士の皆様は何をしてらっしゃるのかしら。"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure2), CastFace<Cast::kWarden, 0, 1>(),
     Speaks<Cast::kWarden>(u"ここの道具はどれも古いですからな。", u"今はもっと良い鍛え方がございます。"),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure2), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure2), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"詰所長さんは、よくここへいらっしゃるんですか？"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure2), CastFace<Cast::kWarden, 0, 1>(),
     Speaks<Cast::kWarden>(u"はっはっは。", u"わし自身が古い人間なものでしてな。"),
@@ -267,7 +265,7 @@ constexpr Step kTrainingGroundChatter4[] = {
     Speaks<Cast::kKnight>(u"もう少し鍛えれば、姫様に代わって", u"馬上槍試合に出られるやもしれませんぞ。"),
     CastFace<Cast::kDrillKnight, 0, 1>(),
     Speaks<Cast::kKnight>(u"それは素晴らしい！", u"わしもお供いたしましょう！"),
-    FigureByCode<Cast::kMaid, 731>(Layer::Figure2), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 731>(Layer::Figure2), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"まだやってらしたんですね。", u"意外と頑張ってらっしゃいます。"),
 };
 
@@ -275,7 +273,7 @@ constexpr Step kTrainingGroundChatter5[] = {
     ClearScreen(), Transition(0), Backdrop(kBac<"ha260000">), FigureByCode<Cast::kRegent, 231>(Layer::Figure1), Wait(30, 30), TextWindow(),
     Sound(kSnd<"006">),
     Speaks<Cast::kRegent>(u"ふんっ！　……ぬうっ！"),
-    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 741>(Layer::Figure2), Face(kPrincessFace),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 741>(Layer::Figure2), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"摂政様？　枝なんか振り回して", u"何をしてらっしゃるんです？"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"これは姫様。この道具で怪我人が出たと", u"報告がありましてな。"),
@@ -286,7 +284,7 @@ constexpr Step kTrainingGroundChatter5[] = {
     Speaks<Cast::kRegent>(u"あいにく、それは私の柄ではございません。", u"原因はわかりましたので、これで失礼いたします。"),
     HideTextWindow(), ClearLayer(Layer::Figure1), Transition(10), Sound(kSnd<"008">),
     Pause(10),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kMaid, 431>(Layer::Figure2),
+    TextWindow(), CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kMaid, 431>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"……結局、何だったんでしょう？"),
 };
 
@@ -301,14 +299,14 @@ constexpr Step kTrainingGroundChatter6[] = {
     Sound(kSnd<"004">), CastFace<Cast::kOtherDrillKnight, 0, 1>(),
     Speaks<Cast::kKnight>(u"お、おい、こら、止まれ！", u"どうどう！　言うことを聞かんか！", u"お、落ちるうううっ！"),
     HideTextWindow(), Wait(10, 10),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
+    TextWindow(), CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"ふふっ、あははは！", u"今度、差し入れでも持ってきてあげましょうか。"),
 };
 
 constexpr Step kTrainingGroundChatter7[] = {
     ClearScreen(), Transition(0), Backdrop(kBac<"ha260000">), FigureByCode<Cast::kRegent, 31>(Layer::Figure1), Wait(30, 30), TextWindow(),
     Speaks<Cast::kRegent>(u"ふう……。", u"今になって、父上と兄上の気持ちが少しわかりますな。"),
-    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 741>(Layer::Figure2), Face(kPrincessFace),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 741>(Layer::Figure2), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"あら、摂政様、ごきげんよう。"),
     FigureByCode<Cast::kRegent, 121>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"たまに汗を流すのも、", u"悪くはないものですな。"),
@@ -326,13 +324,13 @@ constexpr Step kTrainingGroundChatter8[] = {
     CastFace<Cast::kDrillKnight, 0, 1>(),
     Speaks<Cast::kKnight>(u"では、もう少し休憩といたしますか。"),
     HideTextWindow(), Wait(10, 10),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kMaid, 431>(Layer::Figure2),
+    TextWindow(), CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kMaid, 431>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"……ちょっとでも期待したわたくしが", u"馬鹿でした。"),
 };
 
 constexpr Step kTrainingGroundClose[] = {
     ClearScreen(), Transition(0), FadeOutSceneAlt(), Check(), Backdrop(kBac<"ha260000">), FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
-    Wait(10, 10), Face(kPrincessFace), TextWindow(),
+    Wait(10, 10), CastFace<Cast::kPrincess, 0, 1>(), TextWindow(),
     Speaks<Cast::kMaid>(u"もう誰もいませんね。", u"ほかの場所で遊びましょう。"),
 };
 // clang-format on

@@ -29,9 +29,6 @@ namespace GTav
 namespace Stroll
 {
 
-// The picture of goods received, beside the notice page.
-inline constexpr const char16_t* kNoticeFace = Kit::PathByCode<Cast::kGoodsNotice, 1>();
-
 // A page with no words, only the silence.
 inline constexpr const char16_t* kSilence = u"……";
 

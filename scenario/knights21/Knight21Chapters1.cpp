@@ -31,7 +31,7 @@ enum class SwordMemory { OfferSword = 1, DontKnowWho, DontRemember, MaidPraises,
 constexpr auto kScr4000SwordMemory = Steps(
     ClearScreen(), Transition(0), Pause(0),
     MarkSeen(267), Music(30, kMus<"03">), Backdrop(kBac<"ha250000">), FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(30, 30),
-    Face(kPrincessFace), TextWindow(),
+    CastFace<Cast::kPrincess, 0, 1>(), TextWindow(),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4051, 90, 1>(), u"庭は風が気持ちいいね、姫様。"),
     FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4051, 90, 1>(), u"ユーグ様、また剣の手入れですか。", u"本当に飽きもせず。"),
@@ -55,7 +55,7 @@ constexpr auto kScr4000SwordMemory = Steps(
     Backdrop(kBac<"hb000100">), Wait(30, 30),
     Backdrop(kBac<"ha252000">), Wait(30, 30),
     Sound(kSnd<"008">), Pause(30), Pause(30),
-    Face(kNarrationFace),
+    CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kOldKnightVoice>(u"坊主、剣を捧げるというのはな、", u"ただ主君に頭を下げることではない。"),
     Speaks<Cast::kOldKnightVoice>(u"その方の喜びも悲しみも、", u"己のものとして背負うということだ。"),
     Speaks<Cast::kOldKnightVoice>(u"一度捧げた剣は、二度と取り戻せん。", u"軽々しく誓ってはならんぞ。"),
@@ -66,7 +66,7 @@ constexpr auto kScr4000SwordMemory = Steps(
     Music(10, kMus<"03">),
     ClearLayer(Layer::Face), ClearText(), Transition(10),
     Backdrop(kBac<"ha250000">), FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Transition(30),
-    Face(kPrincessFace), TextWindow(), Pause(30),
+    CastFace<Cast::kPrincess, 0, 1>(), TextWindow(), Pause(30),
     FigureByCode<Cast::kHugues, 1021>(Layer::Figure1),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4051, 90, 7>(), u"……あの騎士様が誰だったのか、", u"結局わからないままなんだ。"),
     FigureByCode<Cast::kHugues, 1020>(Layer::Figure1),
@@ -173,7 +173,7 @@ constexpr auto kScr4020NastyRumour = Steps(
     FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4020, 1, 3>(), u"下がってよい。", u"この件は私が預かる。"),
     CutTo(kBac<"ha080000">),
-    Face(kPrincessFace), TextWindow(), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
+    CastFace<Cast::kPrincess, 0, 1>(), TextWindow(), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4020, 1, 1>(), u"摂政様、", u"あの噂をお聞きになりましたか。"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4020, 1, 4>(), u"聞いた。", u"根も葉もない話であることもわかっておる。"),
@@ -199,7 +199,7 @@ constexpr auto kScr4020NastyRumour = Steps(
 enum class DrivingTheNail { RegentWantsYou = 1, MatterToSettle, ProblemWithYou, RegentSpeaks, Rewarded };
 constexpr auto kScr4000DrivingTheNail = Steps(
     SceneOpening(421, 30, kMus<"06">, kBac<"ha160000">, 30),
-    Face(kPrincessFace), TextWindow(), FigureByCode<Cast::kHugues, 1131>(Layer::Figure1),
+    CastFace<Cast::kPrincess, 0, 1>(), TextWindow(), FigureByCode<Cast::kHugues, 1131>(Layer::Figure1),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 91, 1>(), u"姫様、お呼びだって聞いたけど。"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure2), FigureByCode<Cast::kHugues, 1040>(Layer::Figure1),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4052, 91, 1>(), u"呼んだのは私だ、ユーグ殿。"),
@@ -314,7 +314,7 @@ constexpr Step kScr4052EnvoyErrand[] = {
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4052, 21, 13>(), u"若者の真っ直ぐさが、", u"思わぬものを引き出すやもしれん。"),
     EndScene(),
     Backdrop(kBac<"hb010000">), Sound(kSnd<"017">), Wait(10, 10),
-    TextWindow(), Face(kNarrationFace),
+    TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"ユーグは姫の使者として、", u"宰相ゴドフロワの屋敷へと旅立った。"),
     EndScene(),
     ReplayGuard(), IfReplay(EnvoyErrand::End),
@@ -358,78 +358,11 @@ constexpr auto kScr4040WhatAreYouThinking = Steps(
 );
 // clang-format on
 
-// The pages of each answer at the consolation's second choice, shared by
-// the second chance.
-constexpr auto SecondAnswerEnough()
-{
-    return Steps(Speaks<Cast::kPrincess>(u"あなたがそばにいてくれるだけで、", u"わたしは十分なのよ。"),
-        Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 12>(), u"……姫様。"),
-        Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 13>(), u"ユーグ様、姫様のお言葉をお聞きになりましたね。"),
-        Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 13>(), u"うん……ちゃんと聞いたよ。"),
-        FigureByCode<Cast::kHugues, 1011>(Layer::Figure1), ClearLayer(Layer::Figure2),
-        Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 14>(), u"僕、ずっと怖かったんだ。",
-            u"そばにいることが、姫様を苦しめるんじゃないかって。"),
-        Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 15>(), u"でも、姫様がそう言ってくれるなら。"),
-        CastFace<Cast::kMaid, 0, 1>(),
-        Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 14>(), u"……わたくしは、少し席を外しておりますね。"),
-        Face(kPrincessFace), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 16>(), u"ねえ、姫様。"),
-        Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 17>(), u"噂なんかに負けない騎士になるよ。"),
-        Speaks<Cast::kHugues>(
-            Voice<Cast::kHugues, 4052, 92, 18>(), u"誰に何を言われても、", u"胸を張って君の隣に立てるように。"),
-        Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 19>(), u"だから、これからも", u"そばにいさせてくれる？"),
-        Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 20>(), u"……ありがとう。", u"元気が出たよ。"));
-}
-
-constexpr auto SecondAnswerTrust()
-{
-    return Steps(Speaks<Cast::kPrincess>(u"その気持ちを信じて"), FigureByCode<Cast::kHugues, 1021>(Layer::Figure1),
-        Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 21>(), u"この気持ちを……？"),
-        Speaks<Cast::kHugues>(
-            Voice<Cast::kHugues, 4052, 92, 22>(), u"姫様を守りたいって気持ち。", u"それだけは、嘘じゃない。"),
-        FigureByCode<Cast::kHugues, 1121>(Layer::Figure1),
-        Speaks<Cast::kHugues>(
-            Voice<Cast::kHugues, 4052, 92, 23>(), u"噂に振り回されて、", u"一番大事なことを忘れかけてたんだね。"),
-        Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 24>(), u"うん、もう迷わないよ。"),
-        Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 15>(), u"ようやくいつものユーグ様に戻られましたね。"),
-        Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 25>(), u"心配かけてごめん、侍女さん。"),
-        Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 16>(), u"まったくです。"),
-        Speaks<Cast::kMaid>(
-            Voice<Cast::kMaid, 4052, 92, 17>(), u"ですが、姫様のお言葉が効いたようで", u"何よりでございます。"));
-}
-
-constexpr auto SecondAnswerSilence()
-{
-    return Steps(Speaks<Cast::kPrincess>(kEllipsis),
-        Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 18>(), u"姫様……？"),
-        Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 26>(), u"……そう、だよね。", u"姫様だって困るよね。"),
-        Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 27>(), u"ごめん。", u"今日はもう行くよ。"),
-        ClearLayer(Layer::Figure1), Sound(kSnd<"013">), Transition(20), Pause(30), Pause(30),
-        FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
-        Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 19>(), u"ユーグ様……。"), EndScene());
-}
-
-// The talk before the second choice.
-constexpr auto BeforeSecondChoice()
-{
-    return Steps(FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
-        Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 10>(), u"ユーグ様、", u"何かお悩みがおありなのでしょう。"),
-        FigureByCode<Cast::kMaid, 141>(Layer::Figure2),
-        Speaks<Cast::kMaid>(
-            Voice<Cast::kMaid, 4052, 92, 11>(), u"噂のことなら、", u"姫様は少しも気にしておられませんよ。"),
-        Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 12>(), u"お顔を上げてくださいませ。"),
-        FigureByCode<Cast::kHugues, 1121>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
-        Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 10>(), u"伯父上に言われたんだ。",
-            u"僕がそばにいる限り、姫様の足枷になるって。"),
-        FigureByCode<Cast::kHugues, 1021>(Layer::Figure1),
-        Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 11>(), u"僕は、姫様のそばにいていいのかな。"),
-        FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), ClearText(), Face(kPrincessFace), Transition(0));
-}
-
 // clang-format off
 enum class Consolation { WhatHappened = 1, DontForce, Silent, SecondChoice, Enough, Trust, SilentAgain, Closing, Rewarded };
 constexpr auto kScr4000Consolation = Steps(
     SceneOpening(77, 30, kMus<"06">, kBac<"ha160000">, 30),
-    Face(kPrincessFace), TextWindow(), FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
+    CastFace<Cast::kPrincess, 0, 1>(), TextWindow(), FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 1>(), u"姫様、ユーグ様のご様子が", u"このところおかしいのです。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 2>(), u"宰相閣下のお屋敷から戻られてから、", u"ずっと塞ぎ込んでおられて。"),
     FigureByCode<Cast::kMaid, 431>(Layer::Figure2),
@@ -476,13 +409,13 @@ constexpr auto kScr4000Consolation = Steps(
     EndScene(),
     Return(),
     Label(Consolation::SecondChoice),
-    BeforeSecondChoice(),
+    FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2), Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 10>(), u"ユーグ様、", u"何かお悩みがおありなのでしょう。"), FigureByCode<Cast::kMaid, 141>(Layer::Figure2), Speaks<Cast::kMaid>( Voice<Cast::kMaid, 4052, 92, 11>(), u"噂のことなら、", u"姫様は少しも気にしておられませんよ。"), Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 12>(), u"お顔を上げてくださいませ。"), FigureByCode<Cast::kHugues, 1121>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 10>(), u"伯父上に言われたんだ。", u"僕がそばにいる限り、姫様の足枷になるって。"), FigureByCode<Cast::kHugues, 1021>(Layer::Figure1), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 11>(), u"僕は、姫様のそばにいていいのかな。"), FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), ChoicePrompt(),
     Choose(u"scr/4000.txt(1822)", u"そばにいてくれるだけで十分", u"その気持ちを信じて", u"（何も言わない）").IntoTrace(kPathChoice),
     Branch(Consolation::Enough, Consolation::Trust, Consolation::SilentAgain),
     Goto(Consolation::Closing),
-    Label(Consolation::Enough), SecondAnswerEnough(), Goto(Consolation::Closing),
-    Label(Consolation::Trust), SecondAnswerTrust(), Goto(Consolation::Closing),
-    Label(Consolation::SilentAgain), SecondAnswerSilence(), Return(),
+    Label(Consolation::Enough), Speaks<Cast::kPrincess>(u"あなたがそばにいてくれるだけで、", u"わたしは十分なのよ。"), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 12>(), u"……姫様。"), Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 13>(), u"ユーグ様、姫様のお言葉をお聞きになりましたね。"), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 13>(), u"うん……ちゃんと聞いたよ。"), FigureByCode<Cast::kHugues, 1011>(Layer::Figure1), ClearLayer(Layer::Figure2), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 14>(), u"僕、ずっと怖かったんだ。", u"そばにいることが、姫様を苦しめるんじゃないかって。"), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 15>(), u"でも、姫様がそう言ってくれるなら。"), CastFace<Cast::kMaid, 0, 1>(), Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 14>(), u"……わたくしは、少し席を外しておりますね。"), CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 16>(), u"ねえ、姫様。"), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 17>(), u"噂なんかに負けない騎士になるよ。"), Speaks<Cast::kHugues>( Voice<Cast::kHugues, 4052, 92, 18>(), u"誰に何を言われても、", u"胸を張って君の隣に立てるように。"), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 19>(), u"だから、これからも", u"そばにいさせてくれる？"), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 20>(), u"……ありがとう。", u"元気が出たよ。"), Goto(Consolation::Closing),
+    Label(Consolation::Trust), Speaks<Cast::kPrincess>(u"その気持ちを信じて"), FigureByCode<Cast::kHugues, 1021>(Layer::Figure1), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 21>(), u"この気持ちを……？"), Speaks<Cast::kHugues>( Voice<Cast::kHugues, 4052, 92, 22>(), u"姫様を守りたいって気持ち。", u"それだけは、嘘じゃない。"), FigureByCode<Cast::kHugues, 1121>(Layer::Figure1), Speaks<Cast::kHugues>( Voice<Cast::kHugues, 4052, 92, 23>(), u"噂に振り回されて、", u"一番大事なことを忘れかけてたんだね。"), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 24>(), u"うん、もう迷わないよ。"), Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 15>(), u"ようやくいつものユーグ様に戻られましたね。"), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 25>(), u"心配かけてごめん、侍女さん。"), Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 16>(), u"まったくです。"), Speaks<Cast::kMaid>( Voice<Cast::kMaid, 4052, 92, 17>(), u"ですが、姫様のお言葉が効いたようで", u"何よりでございます。"), Goto(Consolation::Closing),
+    Label(Consolation::SilentAgain), Speaks<Cast::kPrincess>(kEllipsis), Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 18>(), u"姫様……？"), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 26>(), u"……そう、だよね。", u"姫様だって困るよね。"), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 27>(), u"ごめん。", u"今日はもう行くよ。"), ClearLayer(Layer::Figure1), Sound(kSnd<"013">), Transition(20), Pause(30), Pause(30), FigureByCode<Cast::kMaid, 41>(Layer::Figure2), Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 19>(), u"ユーグ様……。"), EndScene(), Return(),
     Label(Consolation::Closing),
     BothWays600(Consolation::Rewarded),
     EndScene()
@@ -492,15 +425,15 @@ enum class AutoStoryPiece1 { Enough = 1, Trust, Silent, End };
 constexpr auto kScr4000AutoStoryPiece1 = Steps(
     SceneOpening(78), Music(30, kMus<"06">), Backdrop(kBac<"ha160000">),
     FigureByCode<Cast::kHugues, 1421>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(30, 30),
-    Face(kPrincessFace), TextWindow(),
+    CastFace<Cast::kPrincess, 0, 1>(), TextWindow(),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 3>(), u"あはは……。"),
-    BeforeSecondChoice(),
+    FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2), Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 10>(), u"ユーグ様、", u"何かお悩みがおありなのでしょう。"), FigureByCode<Cast::kMaid, 141>(Layer::Figure2), Speaks<Cast::kMaid>( Voice<Cast::kMaid, 4052, 92, 11>(), u"噂のことなら、", u"姫様は少しも気にしておられませんよ。"), Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 12>(), u"お顔を上げてくださいませ。"), FigureByCode<Cast::kHugues, 1121>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 10>(), u"伯父上に言われたんだ。", u"僕がそばにいる限り、姫様の足枷になるって。"), FigureByCode<Cast::kHugues, 1021>(Layer::Figure1), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 11>(), u"僕は、姫様のそばにいていいのかな。"), FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), ChoicePrompt(),
     Choose(u"scr/4000.txt(2129)", u"そばにいてくれるだけで十分", u"その気持ちを信じて", u"（何も言わない）").IntoTrace(kPathChoice),
     Branch(AutoStoryPiece1::Enough, AutoStoryPiece1::Trust, AutoStoryPiece1::Silent),
     Goto(AutoStoryPiece1::End),
-    Label(AutoStoryPiece1::Enough), SecondAnswerEnough(), Goto(AutoStoryPiece1::End),
-    Label(AutoStoryPiece1::Trust), SecondAnswerTrust(), Goto(AutoStoryPiece1::End),
-    Label(AutoStoryPiece1::Silent), SecondAnswerSilence(), Return(),
+    Label(AutoStoryPiece1::Enough), Speaks<Cast::kPrincess>(u"あなたがそばにいてくれるだけで、", u"わたしは十分なのよ。"), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 12>(), u"……姫様。"), Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 13>(), u"ユーグ様、姫様のお言葉をお聞きになりましたね。"), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 13>(), u"うん……ちゃんと聞いたよ。"), FigureByCode<Cast::kHugues, 1011>(Layer::Figure1), ClearLayer(Layer::Figure2), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 14>(), u"僕、ずっと怖かったんだ。", u"そばにいることが、姫様を苦しめるんじゃないかって。"), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 15>(), u"でも、姫様がそう言ってくれるなら。"), CastFace<Cast::kMaid, 0, 1>(), Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 14>(), u"……わたくしは、少し席を外しておりますね。"), CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 16>(), u"ねえ、姫様。"), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 17>(), u"噂なんかに負けない騎士になるよ。"), Speaks<Cast::kHugues>( Voice<Cast::kHugues, 4052, 92, 18>(), u"誰に何を言われても、", u"胸を張って君の隣に立てるように。"), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 19>(), u"だから、これからも", u"そばにいさせてくれる？"), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 20>(), u"……ありがとう。", u"元気が出たよ。"), Goto(AutoStoryPiece1::End),
+    Label(AutoStoryPiece1::Trust), Speaks<Cast::kPrincess>(u"その気持ちを信じて"), FigureByCode<Cast::kHugues, 1021>(Layer::Figure1), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 21>(), u"この気持ちを……？"), Speaks<Cast::kHugues>( Voice<Cast::kHugues, 4052, 92, 22>(), u"姫様を守りたいって気持ち。", u"それだけは、嘘じゃない。"), FigureByCode<Cast::kHugues, 1121>(Layer::Figure1), Speaks<Cast::kHugues>( Voice<Cast::kHugues, 4052, 92, 23>(), u"噂に振り回されて、", u"一番大事なことを忘れかけてたんだね。"), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 24>(), u"うん、もう迷わないよ。"), Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 15>(), u"ようやくいつものユーグ様に戻られましたね。"), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 25>(), u"心配かけてごめん、侍女さん。"), Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 16>(), u"まったくです。"), Speaks<Cast::kMaid>( Voice<Cast::kMaid, 4052, 92, 17>(), u"ですが、姫様のお言葉が効いたようで", u"何よりでございます。"), Goto(AutoStoryPiece1::End),
+    Label(AutoStoryPiece1::Silent), Speaks<Cast::kPrincess>(kEllipsis), Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 18>(), u"姫様……？"), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 26>(), u"……そう、だよね。", u"姫様だって困るよね。"), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 27>(), u"ごめん。", u"今日はもう行くよ。"), ClearLayer(Layer::Figure1), Sound(kSnd<"013">), Transition(20), Pause(30), Pause(30), FigureByCode<Cast::kMaid, 41>(Layer::Figure2), Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 19>(), u"ユーグ様……。"), EndScene(), Return(),
     Label(AutoStoryPiece1::End),
     EndScene()
 );

@@ -39,7 +39,7 @@ constexpr Step kScr4000EndingLeadInOath[] = {
 
 enum class EndingLeadInFlight { NotHappyWithout = 1, MostPrecious, End };
 constexpr auto kScr4000EndingLeadInFlight = Steps(
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kPrincess>(u"ユーグ、わたしを", u"遠くへ連れていって。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4070, 2, 1>(), u"姫様……本気なの？"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4070, 2, 1>(), u"姫様、何をおっしゃいます！"),
@@ -238,7 +238,7 @@ constexpr auto kScr4000Ending = Steps(
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4071, 1, 1>(), u"あらあら、ユーグ様。", u"目が真っ赤でございますよ。"),
     FadeOutScene(),
     Backdrop(kBac<"hb010000">), Wait(20, 20),
-    TextWindow(), Face(kNarrationFace),
+    TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"こうして、新たな女王の治世が始まった。"),
     Speaks<Cast::kNarration>(u"女王のかたわらには、", u"いつも一人の騎士の姿があった。"),
     Speaks<Cast::kNarration>(u"騎士は相変わらずそそっかしく、", u"侍女に叱られない日はなかったという。"),

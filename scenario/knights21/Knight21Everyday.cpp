@@ -14,20 +14,14 @@ namespace
 
 using namespace Knights21;
 
-constexpr const char16_t* kGiftPicture = PathByCode<Cast::kGoodsNotice, 1>();
 constexpr int kGiftItem = 1528;
 constexpr int kSeen = 73;
 constexpr int kStoryActive = 7;
 
-constexpr auto SummonsOpening()
-{
-    return SceneOpening(kSeen, 30, kMus<"06">, kBac<"ha160000">, 30);
-}
-
 // clang-format off
 enum class Summon1 { JustArrived = 1, LikeWaiting, DutiesDone, End };
 constexpr auto kScr4052Summon1 = Steps(
-    SummonsOpening(),
+    SceneOpening(kSeen, 30, kMus<"06">, kBac<"ha160000">, 30),
     WindowWithFace(), FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 81, 1>(), u"ユーグ様、また遅刻ですわね。", u"姫様をお待たせするなんて、騎士失格ですわ。"),
     Sound(kSnd<"010">), Pause(30), Pause(20),
@@ -54,8 +48,8 @@ constexpr auto kScr4052Summon1 = Steps(
 
 enum class Summon2 { Lemonade = 1, SweetTea, WarmWine, Finished };
 constexpr auto kScr4052Summon2 = Steps(
-    SummonsOpening(),
-    Face(kPrincessFace), TextWindow(), FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
+    SceneOpening(kSeen, 30, kMus<"06">, kBac<"ha160000">, 30),
+    CastFace<Cast::kPrincess, 0, 1>(), TextWindow(), FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 82, 1>(), u"姫様、本日のお務めはこれでおしまいです。", u"お疲れさまでございました。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 82, 2>(), u"そろそろユーグ様がいらっしゃる頃ですわね。"),
     Sound(kSnd<"005">), Pause(20),
@@ -63,7 +57,7 @@ constexpr auto kScr4052Summon2 = Steps(
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 82, 1>(), u"姫様ー！　入ってもいいかな？"),
     Sound(kSnd<"005">), Pause(20),
     Sound(kSnd<"005">), Pause(20),
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 82, 3>(), u"まあ、今日はずいぶんお早いこと。", u"扉を叩きすぎですけれど。"),
     Sound(kSnd<"012">), Pause(20),
     FigureByCode<Cast::kHugues, 1031>(Layer::Figure1),
@@ -102,7 +96,7 @@ constexpr auto kScr4052Summon2 = Steps(
     Label(Summon2::Finished),
     ClearScreen(), Backdrop(kBac<"hb000100">), Wait(20, 20),
     Backdrop(kBac<"ha160000">), Wait(20, 20),
-    TextWindow(), FigureByCode<Cast::kMaid, 31>(Layer::Figure2), FigureByCode<Cast::kHugues, 1131>(Layer::Figure1), Face(kPrincessFace),
+    TextWindow(), FigureByCode<Cast::kMaid, 31>(Layer::Figure2), FigureByCode<Cast::kHugues, 1131>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 82, 14>(), u"ふう、ごちそうさま。", u"お茶を飲むと、なんだか元気が出るね。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 82, 15>(), u"お粗末さまでした。", u"さて、お腹も満たされたことですし。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 82, 15>(), u"ねえ姫様、", u"今日は何をして遊ぼうか？"),
@@ -111,7 +105,7 @@ constexpr auto kScr4052Summon2 = Steps(
 
 enum class Summon3 { Roast = 1, WolfCutDown, SharedMeal, End };
 constexpr auto kScr4052Summon3 = Steps(
-    SummonsOpening(),
+    SceneOpening(kSeen, 30, kMus<"06">, kBac<"ha160000">, 30),
     WindowWithFace(), FigureByCode<Cast::kHugues, 1031>(Layer::Figure1), FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 83, 1>(), u"昔々、ある深い森に", u"勇敢な若者が住んでいました。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 83, 2>(), u"若者はある日、", u"森の奥で大きな狼に出会ったのです！"),
@@ -267,19 +261,19 @@ constexpr auto kScr4052Date1 = Steps(
 enum class GiftFromKnight { Given = 1, Rewarded };
 constexpr Step kScr4052GiftFromKnight[] = {
     ClearScreen(), Music(0, kMus<"12">), Backdrop(kBac<"ha160000">), Wait(30, 30),
-    Face(kPrincessFace), TextWindow(), FigureByCode<Cast::kHugues, 1031>(Layer::Figure1),
+    CastFace<Cast::kPrincess, 0, 1>(), TextWindow(), FigureByCode<Cast::kHugues, 1031>(Layer::Figure1),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 99, 1>(), u"姫様、今日はね、", u"渡したいものがあって来たんだ。"),
-    Sound(kSnd<"064">), Face(kGiftPicture),
+    Sound(kSnd<"064">), FaceByCode<Cast::kGoodsNotice, 1>(),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 99, 2>(), u"これなんだけど……。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 99, 3>(), u"父上に仕えていた従者が、", u"ずっと預かってくれていたものなんだ。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 99, 4>(), u"父上は亡くなる前に、", u"これを僕に渡すよう言い残したんだって。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 99, 5>(), u"「お前が心から愛する人ができたら、", u"その人に贈りなさい」って。"),
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 99, 6>(), u"……それを聞いたとき、", u"すぐに姫様の顔が浮かんだんだ。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 99, 7>(), u"だから、これは姫様に持っていてほしい。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 99, 8>(), u"受け取ってくれるよね？", u"……似合うと、思うんだ。"),
     ReplayGuard(), IfReplay(GiftFromKnight::Given),
-    Sound(kSnd<"068">), GiveItem(kGiftItem), Face(kGiftPicture), TextWindow(),
+    Sound(kSnd<"068">), GiveItem(kGiftItem), FaceByCode<Cast::kGoodsNotice, 1>(), TextWindow(),
     GoodsPage(kGiftItem),
     Label(GiftFromKnight::Given),
     EndScene(),

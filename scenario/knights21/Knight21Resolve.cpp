@@ -16,7 +16,6 @@ namespace
 
 using namespace Knights21;
 
-constexpr const char16_t* kGiftPicture = PathByCode<Cast::kGoodsNotice, 1>();
 constexpr int kPoemBook = 1279;
 
 // clang-format off
@@ -40,14 +39,14 @@ constexpr Step kScr4000ResolveStayBeside[] = {
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4020, 11, 6>(), u"そばにはいる。", u"でも、姫様を愛することはしない。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4020, 11, 7>(), u"それが、伯父上の駒にならずに", u"君のそばにいられる、ただひとつの道だから。"),
     FadeOutScene(),
-    Backdrop(kBac<"hb010000">), TextWindow(), Face(kNarrationFace),
+    Backdrop(kBac<"hb010000">), TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"その日、ユーグは姫のそばにいるために", u"剣と名を捨てた。"),
     Speaks<Cast::kNarration>(u"姫の騎士ユーグの名は、", u"いつしか誰の口にものぼらなくなった。"),
     Speaks<Cast::kNarration>(u"騎士ユーグは、", u"この国から姿を消したのである。"),
     ReplayGuard(), IfReplay(ResolveStayBeside::End),
     SetCondition(21, 2),
     Music(30, nullptr), FadeOutScene(),
-    Sound(kSnd<"068">), GiveItem(kPoemBook), Face(kGiftPicture), TextWindow(),
+    Sound(kSnd<"068">), GiveItem(kPoemBook), FaceByCode<Cast::kGoodsNotice, 1>(), TextWindow(),
     GoodsPage(kPoemBook),
     Label(ResolveStayBeside::End),
 };
@@ -109,7 +108,7 @@ enum class Resolve { StayBeside = 1, ObeyForNow, NotMyKnight, StayAnyway, Apart,
 constexpr auto kScr4000Resolve = Steps(
     SceneOpening(76), Music(0, kMus<"07">), Backdrop(kBac<"ha100000">),
     FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(30, 30),
-    Face(kPrincessFace), TextWindow(),
+    CastFace<Cast::kPrincess, 0, 1>(), TextWindow(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4020, 10, 1>(), u"姫様、ユーグ様がお話があると。"),
     FigureByCode<Cast::kHugues, 1021>(Layer::Figure1),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4020, 10, 1>(), u"姫様、今日はお願いがあって来たんだ。"),
@@ -174,17 +173,12 @@ constexpr auto kScr4000Resolve = Steps(
 );
 // clang-format on
 
-constexpr auto CutToWithMusic(const char16_t* background, Step music)
-{
-    return Steps(ClearScreen(), Backdrop(kBac<"hb000100">), Wait(20, 20), music, Backdrop(background), Wait(20, 20));
-}
-
 // clang-format off
 enum class Heartsick { WellDone = 1, NotSoStiff, Silent, ThisIsRight, GrowUpToo, SoonAhead, StillCute, Answered, End };
 constexpr auto kScr4000Heartsick = Steps(
     SceneOpening(248), SetVar(VarSummonBlocked21, 1), Music(30, kMus<"03">),
     Backdrop(kBac<"ha280000">), FigureByCode<Cast::kHugues, 1040>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Wait(30, 30),
-    Face(kPrincessFace), TextWindow(), FigureByCode<Cast::kHugues, 1041>(Layer::Figure1),
+    CastFace<Cast::kPrincess, 0, 1>(), TextWindow(), FigureByCode<Cast::kHugues, 1041>(Layer::Figure1),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 85, 1>(), u"騎士ユーグ、ただいま戻りました。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 85, 2>(), u"姫様にご報告申し上げます。"),
     FigureByCode<Cast::kHugues, 1040>(Layer::Figure1),
@@ -211,11 +205,11 @@ constexpr auto kScr4000Heartsick = Steps(
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 85, 9>(), u"街道の盗賊も、", u"近頃はすっかり鳴りを潜めています。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 85, 10>(), u"以上です。"),
     Label(Heartsick::ThisIsRight),
-    CutToWithMusic(kBac<"ha090000">, Music(0, nullptr)),
+    ClearScreen(), Backdrop(kBac<"hb000100">), Wait(20, 20), Music(0, nullptr), Backdrop(kBac<"ha090000">), Wait(20, 20),
     TextWindow(), FigureByCode<Cast::kHugues, 1431>(Layer::Figure1),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 85, 11>(), u"……これでいいんだ。", u"これで。"),
-    CutToWithMusic(kBac<"ha160000">, Music(0, kMus<"06">)),
-    TextWindow(), FigureByCode<Cast::kMaid, 31>(Layer::Figure2), Face(kPrincessFace),
+    ClearScreen(), Backdrop(kBac<"hb000100">), Wait(20, 20), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">), Wait(20, 20),
+    TextWindow(), FigureByCode<Cast::kMaid, 31>(Layer::Figure2), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 85, 1>(), u"ユーグ様、", u"すっかりご立派になられましたね。"),
     FigureByCode<Cast::kMaid, 431>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 85, 2>(), u"窓から入ってこられた頃が", u"嘘のようでございます。"),

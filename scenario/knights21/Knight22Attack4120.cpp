@@ -19,15 +19,7 @@ namespace
 
 using namespace Knights21;
 
-constexpr const char16_t* kRoseFace = PathByCode<Cast::kRoseNotice, 1>();
-
 constexpr int kBlackRose = 1292;
-
-// A flash on the effect layer with its sound, shown by a cut and held.
-constexpr auto Flash(const char16_t* picture, const char16_t* sound, int frames)
-{
-    return Steps(Overlay(picture), Sound(sound), Transition(0), Pause(frames));
-}
 
 // ---------------------------------------------------------------- the attack
 
@@ -77,7 +69,7 @@ constexpr auto kScr4120GracefulCrueltyAttack = Steps(
     CastFace<Cast::kHoodedChallenger, 0, 1>(), Speaks<Cast::kHoodedChallenger>(u"……王女は、どこだ。"),
     CastFace<Cast::kGuardB, 0, 1>(), Speaks<Cast::kGuardB>(u"怪しい奴め。", u"顔を見せろ！"),
     CastFace<Cast::kHoodedChallenger, 0, 1>(), Speaks<Cast::kHoodedChallenger>(u"邪魔を、するな。"),
-    Flash(kBac<"hb020003">, kSnd<"006">, 20),
+    Overlay(kBac<"hb020003">), Sound(kSnd<"006">), Transition(0), Pause(20),
     Sound(kSnd<"049">), CastFace<Cast::kGuardB, 0, 1>(), Speaks<Cast::kGuardB>(u"ぐわあっ！"),
     ClearLayer(Layer::Face), Sound(kSnd<"020">), Wait(10, 30, kTrs<"8">),
     CastFace<Cast::kHoodedChallenger, 0, 1>(), Speaks<Cast::kHoodedChallenger>(u"弱い。弱すぎる。"),
@@ -92,7 +84,7 @@ constexpr auto kScr4120GracefulCrueltyAttack = Steps(
     CastFace<Cast::kCustomer, 0, 1>(), Speaks<Cast::kGuardCaptain>(u"ば、馬鹿な……！", u"矢が刺さらんだと！？", u"怯むな、もう一度だ！"),
     CastFace<Cast::kGrom, 0, 1>(), Speaks<Cast::kGrom>(u"無駄だ。", u"すべて、叩き潰す。", u"ガアアアッ！"),
     Sound(kSnd<"024">), FadeOutScene(),
-    Flash(kBac<"hb030003">, kSnd<"047">, 10), Flash(kBac<"hb030001">, kSnd<"047">, 10), Flash(kBac<"hb030004">, kSnd<"047">, 20),
+    Overlay(kBac<"hb030003">), Sound(kSnd<"047">), Transition(0), Pause(10), Overlay(kBac<"hb030001">), Sound(kSnd<"047">), Transition(0), Pause(10), Overlay(kBac<"hb030004">), Sound(kSnd<"047">), Transition(0), Pause(20),
     TextWindow(), CastFace<Cast::kCustomer, 0, 1>(),
     Speaks<Cast::kGuardCaptain>(u"ぐっ……城の中へ……", u"知らせを……。"),
     Sound(kSnd<"020">), ClearLayer(Layer::Face), Wait(20, 20, kTrs<"8">),
@@ -151,16 +143,16 @@ constexpr auto kScr4120GracefulCrueltyMaidStand = Steps(
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4120, 46, 1>(), u"姫様、この通路を抜ければ", u"古城まで逃れられますわ。"),
     Music(0, kMus<"13">), Sound(kSnd<"043">), FigureByCode<Cast::kMaid, 40>(Layer::Figure1), CastFace<Cast::kGarm, 0, 1>(),
     Speaks<Cast::kGarm>(u"……見つけたぞ。王女の匂いだ。"),
-    Face(kPrincessFace), FigureByCode<Cast::kMaid, 231>(Layer::Figure1),
+    CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kMaid, 231>(Layer::Figure1),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4120, 46, 2>(), u"誰です！"),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1), CastFace<Cast::kGarm, 0, 1>(),
     Speaks<Cast::kGarm>(u"ラウル様のしもべ、ガルム。"),
     Speaks<Cast::kGarm>(u"王女を連れて来いとの仰せだ。", u"お前に用はない、女。"),
-    Face(kPrincessFace), FigureByCode<Cast::kMaid, 231>(Layer::Figure1),
+    CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kMaid, 231>(Layer::Figure1),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4120, 46, 3>(), u"姫様には、指一本触れさせません！"),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1), CastFace<Cast::kGarm, 0, 1>(),
     Speaks<Cast::kGarm>(u"威勢がいいな。", u"……震えているくせに。"),
-    Face(kPrincessFace), FigureByCode<Cast::kMaid, 231>(Layer::Figure1),
+    CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kMaid, 231>(Layer::Figure1),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4120, 46, 4>(), u"わたくしは、姫様の侍女です。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4120, 46, 5>(), u"姫様をお守りするのが、", u"わたくしのお役目ですもの！"),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1), CastFace<Cast::kGarm, 0, 1>(),
@@ -177,13 +169,13 @@ constexpr auto kScr4120GracefulCrueltyFall = Steps(
     Sound(kSnd<"024">), ClearScreen(), Backdrop(kBac<"hb000200">), Wait(20, 20));
 
 constexpr auto kScr4120GracefulCrueltyKnightArrives = Steps(
-    Face(kPrincessFace), FigureByCode<Cast::kMaid, 231>(Layer::Figure1),
+    CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kMaid, 231>(Layer::Figure1),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4120, 47, 1>(), u"来ないで……！"),
     Music(0, nullptr), FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kSimon, 1021>(Layer::Figure2),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4120, 47, 2>(), u"待て。"),
     Music(0, kMus<"05">), CastFace<Cast::kGarm, 0, 1>(), FigureByCode<Cast::kSimon, 1040>(Layer::Figure2),
     Speaks<Cast::kGarm>(u"……これは、ラウル様のご子息。", u"よくぞ、お越しくださった。"),
-    Face(kPrincessFace), FigureByCode<Cast::kSimon, 1041>(Layer::Figure2),
+    CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kSimon, 1041>(Layer::Figure2),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4120, 47, 4>(), u"侍女殿、姫君を連れて奥へ。", u"こいつの相手は、俺がする。"),
     FigureByCode<Cast::kSimon, 1040>(Layer::Figure2), FigureByCode<Cast::kMaid, 41>(Layer::Figure1),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4120, 47, 3>(), u"シモン様……！　ご武運を！"),
@@ -211,7 +203,7 @@ constexpr auto kScr4120GracefulCrueltyDuel = Steps(
     FigureByCode<Cast::kSimon, 1030>(Layer::Figure2), CastFace<Cast::kGarm, 0, 1>(),
     Speaks<Cast::kGarm>(u"……ちっ。", u"ラウル様は、まだお前を殺すなと仰せだ。"),
     Speaks<Cast::kGarm>(u"命拾いしたな。"),
-    Sound(kSnd<"064">), Face(kRoseFace), FigureByCode<Cast::kSimon, 1031>(Layer::Figure2),
+    Sound(kSnd<"064">), FaceByCode<Cast::kRoseNotice, 1>(), FigureByCode<Cast::kSimon, 1031>(Layer::Figure2),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4120, 48, 2>(), u"この黒い薔薇……造り物か。"),
     FigureByCode<Cast::kSimon, 1030>(Layer::Figure2), CastFace<Cast::kGarm, 0, 1>(),
     Speaks<Cast::kGarm>(u"ラウル様からの招待状だ。", u"黒曜城で、決着をつけようとのことだ。"),
@@ -221,12 +213,12 @@ constexpr auto kScr4120GracefulCrueltyDuel = Steps(
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4120, 48, 4>(), u"……父上。", u"どこまでも、俺を弄ぶつもりか。"),
     EndScene(),
     Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha070000">), Wait(10, 10),
-    TextWindow(), Face(kNarrationFace),
+    TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"夜が明けたとき、城はなお", u"王女の手にあった。"),
     Speaks<Cast::kNarration>(u"黒貴族のしもべたちは、", u"あるいは撃退され、あるいは闇に消えた。"),
     Speaks<Cast::kNarration>(u"だが、門を守った兵の多くが傷つき、", u"城の蓄えも大きく損なわれた。"),
     Speaks<Cast::kNarration>(u"その代償は、決して小さくはなかった。"),
-    Face(kPrincessFace), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
+    CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4120, 48, 1>(), u"姫様、ご無事で何よりでございました。"),
     FigureByCode<Cast::kSimon, 1041>(Layer::Figure2),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4120, 48, 5>(), u"姫君、怪我はないか。"),
@@ -252,7 +244,7 @@ constexpr auto kScr4120GracefulCrueltyDuel = Steps(
     CastFace<Cast::kMaid, 0, 1>(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4120, 48, 2>(), u"シモン様、おやめくださいませ！"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4120, 48, 3>(), u"姫様が、どれほどお心を痛めるか……。"),
-    Face(kPrincessFace), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kSimon, 1131>(Layer::Figure2),
+    CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kSimon, 1131>(Layer::Figure2),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4120, 48, 15>(), u"……くく。侍女殿は手厳しいな。"),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4120, 48, 16>(), u"この薔薇は、摂政殿に預けておく。", u"送る時は、任せよう。"),
     FigureByCode<Cast::kSimon, 1040>(Layer::Figure2), FigureByCode<Cast::kRegent, 621>(Layer::Figure1),
@@ -287,8 +279,8 @@ constexpr auto kScr4120GracefulCrueltyDuel = Steps(
     Line<Cast::kRegent>(u"うむ。頼りにしておる。", u"……あの男、無事に戻ればよいが。", u"姫様のためにも、な。"),
     Goto(Aftermath::Closed),
     Label(Aftermath::Gift),
-    HideTextWindow(), TextWindow(), Face(kRoseFace), Sound(kSnd<"068">), GiveItem(kBlackRose),
-    Face(kNarrationFace), GoodsPage(kBlackRose),
+    HideTextWindow(), TextWindow(), FaceByCode<Cast::kRoseNotice, 1>(), Sound(kSnd<"068">), GiveItem(kBlackRose),
+    CastFace<Cast::kNarration, 0, 1>(), GoodsPage(kBlackRose),
     Goto(Aftermath::Done),
     Label(Aftermath::Closed),
     ShowPage(),

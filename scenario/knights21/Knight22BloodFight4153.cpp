@@ -22,25 +22,6 @@ using namespace Knights21;
 
 constexpr int kSceneChoice = CGTavScr::kSceneChoice;
 
-// A flash on the effect layer with its sound, shown by a cut and held.
-constexpr auto Flash(const char16_t* picture, const char16_t* sound, int frames)
-{
-    return Steps(Overlay(picture), Sound(sound), Transition(0), Pause(frames));
-}
-
-// A page whose end sets a flash and its sound before the click wait.
-constexpr auto FlashPageEnd(const char16_t* picture, const char16_t* sound)
-{
-    return Steps(Overlay(picture), Sound(sound), ShowPage());
-}
-
-// The same with a background through a masked 10-frame transition.
-constexpr auto MaskedFlash(
-    const char16_t* picture, const char16_t* sound, const char16_t* backdrop, const char16_t* mask)
-{
-    return Steps(Overlay(picture), Transition(0), Sound(sound), Backdrop(backdrop), Wait(10, 10, mask));
-}
-
 // ---------------------------------------------------------------- the way in
 
 // clang-format off
@@ -143,10 +124,10 @@ constexpr auto kSwordWins = Steps(
     ClearLayer(Layer::Face), FigureByCode<Cast::kSimon, 1431>(Layer::Figure2),
     VoiceSay(Cast::kSimon.plate, Voice<Cast::kSimon, 4153, 24, 7>().path, u"手が焼けようと、構わん……！"), Sound(kSnd<"022">), ShowPage(),
     ClearScreen(), Backdrop(kBac<"hb000100">),
-    Flash(kBac<"hb020001">, kSnd<"006">, 20), Flash(kBac<"hb020002">, kSnd<"007">, 20),
-    Flash(kBac<"hb040003">, kSnd<"015">, 20),
+    Overlay(kBac<"hb020001">), Sound(kSnd<"006">), Transition(0), Pause(20), Overlay(kBac<"hb020002">), Sound(kSnd<"007">), Transition(0), Pause(20),
+    Overlay(kBac<"hb040003">), Sound(kSnd<"015">), Transition(0), Pause(20),
     TextWindow(), CastFace<Cast::kGarm, 0, 1>(), FigureByCode<Cast::kSimon, 1030>(Layer::Figure2),
-    Line<Cast::kGarm>(u"ぐあああっ……！"), FlashPageEnd(kBac<"hb000403">, kSnd<"028">),
+    Line<Cast::kGarm>(u"ぐあああっ……！"), Overlay(kBac<"hb000403">), Sound(kSnd<"028">), ShowPage(),
     Music(10, nullptr), HideTextWindow(), Sound(kSnd<"020">), Wait(20, 20), Pause(20),
     Backdrop(kBac<"ha192100">), Sound(kSnd<"031">), FigureByCode<Cast::kSimon, 1031>(Layer::Figure2), Wait(30, 30),
     TextWindow(),
@@ -154,12 +135,12 @@ constexpr auto kSwordWins = Steps(
 
 constexpr auto kNoSwordFlashes = Steps(
     ClearScreen(), Backdrop(kBac<"hb000100">),
-    Flash(kBac<"hb020001">, kSnd<"027">, 10), Flash(kBac<"hb020002">, kSnd<"007">, 20),
-    Flash(kBac<"hb020003">, kSnd<"006">, 10));
+    Overlay(kBac<"hb020001">), Sound(kSnd<"027">), Transition(0), Pause(10), Overlay(kBac<"hb020002">), Sound(kSnd<"007">), Transition(0), Pause(20),
+    Overlay(kBac<"hb020003">), Sound(kSnd<"006">), Transition(0), Pause(10));
 
 constexpr auto kHardWin = Steps(
     CastFace<Cast::kGarm, 0, 1>(), TextWindow(),
-    Line<Cast::kGarm>(u"がはっ……！"), FlashPageEnd(kBac<"hb000203">, kSnd<"015">),
+    Line<Cast::kGarm>(u"がはっ……！"), Overlay(kBac<"hb000203">), Sound(kSnd<"015">), ShowPage(),
     Speaks<Cast::kGarm>(u"馬鹿な……半端者の剣に、この俺が……。"),
     Sound(kSnd<"070">),
     Speaks<Cast::kGarm>(u"ラウル様……お許しを……。"),
@@ -278,9 +259,9 @@ constexpr auto kScr4153DeathmatchFather = Steps(
     FigureByCode<Cast::kSimon, 1030>(Layer::Figure2), SpeaksByCode<Cast::kRaoul, 21>(Layer::Figure1, Voice<Cast::kRaoul, 4153, 16, 20>(), u"夜の王の力、その身で知るがいい！"));
 
 constexpr auto kScr4153LightningMontage = Steps(
-    MaskedFlash(kBac<"hb020004">, kSnd<"007">, kBac<"ha132000">, kTrs<"7">),
-    MaskedFlash(kBac<"hb020003">, kSnd<"006">, kBac<"ha092000">, kTrs<"2">),
-    MaskedFlash(kBac<"hb040001">, kSnd<"015">, kBac<"ha182000">, kTrs<"6">));
+    Overlay(kBac<"hb020004">), Transition(0), Sound(kSnd<"007">), Backdrop(kBac<"ha132000">), Wait(10, 10, kTrs<"7">),
+    Overlay(kBac<"hb020003">), Transition(0), Sound(kSnd<"006">), Backdrop(kBac<"ha092000">), Wait(10, 10, kTrs<"2">),
+    Overlay(kBac<"hb040001">), Transition(0), Sound(kSnd<"015">), Backdrop(kBac<"ha182000">), Wait(10, 10, kTrs<"6">));
 
 constexpr SceneDef kLightningMontage = Scene<kScr4153LightningMontage>(u"Scr4153LightningMontage");
 // clang-format on
@@ -332,7 +313,7 @@ constexpr auto kScr4153DeathmatchPrayer = Steps(
     FadeOutScene(), FigureByCode<Cast::kRaoul, 30>(Layer::Figure1), FaceByCode<Cast::kSimon, 1001>(),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4153, 28, 1>(), u"……姫君……。"),
     ClearScreen(), Wait(30, 30), Music(0, nullptr), ClearScreen(), HideTextWindow(),
-    Backdrop(kBac<"ha160000">), Face(kPrincessFace), Wait(10, 10),
+    Backdrop(kBac<"ha160000">), CastFace<Cast::kPrincess, 0, 1>(), Wait(10, 10),
     TextWindow(), FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4153, 28, 1>(), u"姫様、今宵はもうお休みになって……。"),
     Speaks<Cast::kPrincess>(u"……今、シモンに呼ばれた気がしたの。"),
@@ -369,7 +350,7 @@ constexpr auto kScr4153DeathmatchPrayer = Steps(
 constexpr auto kScr4153DeathmatchHolySword = Steps(
     Sound(kSnd<"027">), Overlay(kBac<"hb000401">), Wait(0, 10),
     FigureByCode<Cast::kRaoul, 20>(Layer::Figure1), FigureByCode<Cast::kSimon, 1241>(Layer::Figure2), TextWindow(),
-    VoiceSay(Cast::kSimon.plate, Voice<Cast::kSimon, 4153, 29, 1>().path, u"騎士王の剣よ、力を貸せ！"), FlashPageEnd(kBac<"hb020003">, kSnd<"006">),
+    VoiceSay(Cast::kSimon.plate, Voice<Cast::kSimon, 4153, 29, 1>().path, u"騎士王の剣よ、力を貸せ！"), Overlay(kBac<"hb020003">), Sound(kSnd<"006">), ShowPage(),
     FigureByCode<Cast::kSimon, 1030>(Layer::Figure2), SpeaksByCode<Cast::kRaoul, 21>(Layer::Figure1, Voice<Cast::kRaoul, 4153, 29, 1>(), u"その剣……！　なぜお前が持っておる！"),
     FigureByCode<Cast::kSimon, 1030>(Layer::Figure2), SpeaksByCode<Cast::kRaoul, 21>(Layer::Figure1, Voice<Cast::kRaoul, 4153, 29, 2>(), u"だが、雷は防げまい！"),
     FigureByCode<Cast::kRaoul, 20>(Layer::Figure1), FigureByCode<Cast::kSimon, 1241>(Layer::Figure2), Sound(kSnd<"022">),

@@ -16,8 +16,6 @@ namespace
 
 using namespace Knights21;
 
-constexpr const char16_t* kBirdcageFace = PathByCode<Cast::kGoodsNotice, 1>();
-
 constexpr int kBirdcage = 1705;
 constexpr int kStoryActive22 = 14;
 constexpr int kSceneChoice = CGTavScr::kSceneChoice;
@@ -44,7 +42,7 @@ constexpr auto kScr4151CagedBird = Steps(
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4151, 10, 1>(), u"姫君。今日は、渡したいものがあって参った。"),
     CastFace<Cast::kCanary, 0, 1>(), FigureByCode<Cast::kSimon, 1040>(Layer::Figure2),
     Speaks<Cast::kCanary>(u"ピピッ……ピルルル、ピピピ……。"),
-    Face(kPrincessFace), FigureByCode<Cast::kMaid, 21>(Layer::Figure1),
+    CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kMaid, 21>(Layer::Figure1),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4151, 10, 1>(), u"まあ、かわいらしいカナリアですこと！", u"シモン様が、小鳥を？"),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kSimon, 1041>(Layer::Figure2),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4151, 10, 2>(), u"城下の市で見かけたのだ。", u"この鳥の歌は、姫君の心を和ませよう。"),
@@ -68,7 +66,7 @@ constexpr auto kScr4151CagedBird = Steps(
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4151, 10, 7>(), u"では、失礼する。"),
     FadeOutScene(),
     ReplayGuard(), IfReplay(Bird::Noticed),
-    Sound(kSnd<"068">), GiveItem(kBirdcage), ClearLayer(Layer::Figure1), Face(kBirdcageFace), TextWindow(),
+    Sound(kSnd<"068">), GiveItem(kBirdcage), ClearLayer(Layer::Figure1), FaceByCode<Cast::kGoodsNotice, 1>(), TextWindow(),
     GoodsPage(kBirdcage),
     Label(Bird::Noticed),
     FadeOutScene(), Music(0, kMus<"06">), Backdrop(kBac<"ha150000">), Wait(20, 20), TextWindow(),
@@ -99,7 +97,7 @@ constexpr auto kScr4151CagedBird = Steps(
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4151, 10, 8>(), u"さあ、お仕事にお戻りくださいませ。"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure2),
     CastFace<Cast::kYoungCourtLady, 0, 1>(), Speaks<Cast::kYoungCourtLady>(u"は、はいっ！　失礼いたします！"),
-    ClearScreen(), Backdrop(kBac<"ha080000">), Face(kPrincessFace), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
+    ClearScreen(), Backdrop(kBac<"ha080000">), CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
     Wait(10, 10), TextWindow(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4151, 10, 9>(), u"姫様。城の者たちが、シモン様のことを", u"あれこれと噂しておりますの。"),
     ChoicePromptKeepingFace(),
@@ -402,7 +400,7 @@ constexpr auto kScr4151AutoStoryPiece2 = Steps(
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4151, 31, 13>(), u"……おるか。").In(10),
     Sound(kSnd<"026">), CastFace<Cast::kSpy, 0, 1>(), FigureByCode<Cast::kRegent, 30>(Layer::Figure1),
     Speaks<Cast::kSpy>(u"はっ。ここに。"),
-    Face(kPrincessFace), FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
+    CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4151, 31, 14>(), u"騎士シモンの部屋を見張れ。", u"夜ごと何をしておるか、つぶさに報せよ。"),
     CastFace<Cast::kSpy, 0, 1>(), FigureByCode<Cast::kRegent, 30>(Layer::Figure1),
     Speaks<Cast::kSpy>(u"承知いたしました。"),
@@ -482,7 +480,7 @@ constexpr auto kScr4151OfferedBlood = Steps(
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4151, 47, 4>(), u"……密偵には、引き続き見張らせる。", u"信じるかどうかは、それからだ。"),
     ClearScreen(), Backdrop(kBac<"hb000100">), Wait(0, 10),
-    Backdrop(kBac<"ha160000">), Face(kPrincessFace), FigureByCode<Cast::kSimon, 1031>(Layer::Figure2), Wait(20, 20),
+    Backdrop(kBac<"ha160000">), CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kSimon, 1031>(Layer::Figure2), Wait(20, 20),
     TextWindow(),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4151, 47, 3>(), u"姫君。……昨夜は、すまなかった。"),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4151, 47, 4>(), u"だが、おかげで悪い夢を見ずに済んだ。"),

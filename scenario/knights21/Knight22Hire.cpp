@@ -28,9 +28,9 @@ constexpr Step kScr4110HireScoutedArrival[] = {
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4110, 11, 2>(), u"断られるものと思っていたがな。", u"返事は、来るとだけあった。"),
     CastFace<Cast::kGatekeeper, 0, 1>(),
     Speaks<Cast::kGatekeeper>(u"申し上げます！", u"黒貴族の代官殿がお見えになりました！"),
-    Face(kPrincessFace), FigureByCode<Cast::kMaid, 20>(Layer::Figure1),
+    CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kMaid, 20>(Layer::Figure1),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4110, 11, 1>(), u"……失礼する。", u"今の俺は代官ではない、ただの流れの騎士として来た。"),
-    FigureByCode<Cast::kSimon, 1030>(Layer::Figure1), Face(kPrincessFace), Transition(0),
+    FigureByCode<Cast::kSimon, 1030>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(), Transition(0),
 };
 
 constexpr Step kScr4110HireWanderingArrival[] = {
@@ -44,9 +44,9 @@ constexpr Step kScr4110HireWanderingArrival[] = {
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4110, 12, 2>(), u"会ってみねばわからん。"),
     CastFace<Cast::kGatekeeper, 0, 1>(),
     Speaks<Cast::kGatekeeper>(u"申し上げます！", u"流れの騎士殿をお通しいたします！"),
-    Face(kPrincessFace), FigureByCode<Cast::kMaid, 20>(Layer::Figure1),
+    CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kMaid, 20>(Layer::Figure1),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4110, 12, 1>(), u"……突然の訪問、許されたい。", u"姫君が騎士を募っていると聞いて来た。"),
-    FigureByCode<Cast::kSimon, 1030>(Layer::Figure1), Face(kPrincessFace), Transition(0),
+    FigureByCode<Cast::kSimon, 1030>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(), Transition(0),
 };
 
 constexpr Step kScr4110HireGreeting[] = {
@@ -63,7 +63,7 @@ constexpr Step kScr4110HireGreeting[] = {
 constexpr Step kScr4110HireClosing[] = {
     CastFace<Cast::kRegent, 0, 1>(), FigureByCode<Cast::kSimon, 1030>(Layer::Figure1),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4110, 14, 1>(), u"では、こちらの申し出を受けてくれるのだな。", u"しかし、元の主は", u"それを許してくれたのか。"),
-    ClearLayer(Layer::Face), FigureByCode<Cast::kSimon, 1031>(Layer::Figure1), Face(kPrincessFace),
+    ClearLayer(Layer::Face), FigureByCode<Cast::kSimon, 1031>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4110, 14, 1>(), u"主は、快く送り出してくれた。"),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4110, 14, 2>(), u"俺は故郷をほとんど出たことがない。", u"これは、世の中を見るよい機会だと", u"思っている。"),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4110, 14, 3>(), u"姫君、今日よりお仕えいたす。"),
@@ -74,7 +74,7 @@ constexpr Step kScr4110HireClosingMidGame[] = {
     CastFace<Cast::kRegent, 0, 1>(), FigureByCode<Cast::kSimon, 1030>(Layer::Figure1),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4110, 15, 1>(), u"心強い味方を得た。", u"礼を言おう。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4110, 15, 2>(), u"だが、君は故郷の領地を", u"治めていたのではなかったか。"),
-    ClearLayer(Layer::Face), Face(kPrincessFace), FigureByCode<Cast::kSimon, 1031>(Layer::Figure1),
+    ClearLayer(Layer::Face), CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kSimon, 1031>(Layer::Figure1),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4110, 15, 1>(), u"領地は、しばし人に任せてきた。", u"主の許しも得ている。"),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4110, 15, 2>(), u"姫君の試練に加わり、", u"世の中というものを", u"この目で見てみたいのだ。"),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4110, 15, 3>(), u"姫君、今日よりお仕えいたす。"),

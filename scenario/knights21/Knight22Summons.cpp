@@ -72,7 +72,7 @@ constexpr auto kScr4151Summon2 = Steps(
     ShowPage(),
     Label(Summon2::Unanswered),
     ClearScreen(), Transition(0), Backdrop(kBac<"hb000100">), Wait(20, 20),
-    Backdrop(kBac<"ha150000">), Face(kPrincessFace), FigureByCode<Cast::kSimon, 1031>(Layer::Figure1), Wait(20, 20), TextWindow(),
+    Backdrop(kBac<"ha150000">), CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kSimon, 1031>(Layer::Figure1), Wait(20, 20), TextWindow(),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4151, 82, 13>(), u"……長居をした。", u"城の中へ戻ろう、姫君。"),
     IfReplay(Summon2::End), AddAffinity(1, 22, kWarmer), Label(Summon2::End)
 );
@@ -109,7 +109,7 @@ constexpr auto kScr4151Summon3 = Steps(
     ShowPage(),
     Label(Summon3::Unanswered),
     ClearScreen(), Transition(0), Backdrop(kBac<"hb000100">), Wait(20, 20),
-    Backdrop(kBac<"ha160000">), Face(kPrincessFace), FigureByCode<Cast::kSimon, 1031>(Layer::Figure1), Wait(20, 20), TextWindow(),
+    Backdrop(kBac<"ha160000">), CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kSimon, 1031>(Layer::Figure1), Wait(20, 20), TextWindow(),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4151, 83, 16>(), u"そろそろ失礼する、姫君。"),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4151, 83, 17>(), u"……今日の姫君の顔は、", u"忘れぬようにしておこう。"),
     IfReplay(Summon3::End), AddAffinity(1, 22, kWarmer), Label(Summon3::End)

@@ -114,7 +114,7 @@ constexpr auto kScr4210InitialHire = Steps(
 enum class FirstHire { Changed = 1, Welcome, Pledges, LendStrength, ShowByDeeds, OnlyYou, End = 9 };
 constexpr auto kScr4210FirstHire = Steps(
     Music(30, kMus<"03">), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRoland, 1020>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Wait(20, 20),
-    Face(kPrincessFace), TextWindow(), FigureByCode<Cast::kMaid, 21>(Layer::Figure2),
+    CastFace<Cast::kPrincess, 0, 1>(), TextWindow(), FigureByCode<Cast::kMaid, 21>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4210, 1, 13>(), u"姫様、ロラン様をお連れいたしました。"),
     FigureByCode<Cast::kRoland, 1021>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4210, 1, 19>(), u"近衛の制服を着るのも久しぶりです。", u"……どうです、少しは見られますか。"),

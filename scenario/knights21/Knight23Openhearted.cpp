@@ -270,7 +270,7 @@ constexpr auto kScr4200Openhearted3 = Steps(
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 11, 19>(), u"姫様、楽しみになさってくださいまし。", u"必ず、尻尾をつかんでまいりますわ。"),
     EndScene(),
-    Backdrop(kBac<"hb000100">), WindowWithFace(kNarrationFace),
+    Backdrop(kBac<"hb000100">), WindowWithFace<Cast::kNarration, 1>(),
     Speaks<Cast::kNarration>(u"それから、数日が過ぎた。"));
 
 // The garden: his secret.
@@ -369,7 +369,7 @@ constexpr SceneDef kDate4Body = Scene<kScr4200Date4Body>(u"Scr4200Date4Body");
 
 constexpr auto kScr4200Date4 = Steps(
     SceneOpening(kFourthDateSeen), Music(30, kMus<"06">), Backdrop(kBac<"ha090000">), FigureByCode<Cast::kRoland, 1030>(Layer::Figure1), Transition(30),
-    WindowWithFace(kNarrationFace),
+    WindowWithFace<Cast::kNarration, 1>(),
     Speaks<Cast::kNarration>(u"王女はロランを呼び、", u"連れ立って城の庭をそぞろ歩いた。").In(30),
     Speaks<Cast::kNarration>(u"木陰でひと息つくと、ロランは王女の隣に", u"腰を下ろし、何やら面白そうに", u"その顔をのぞき込んだ。"),
     Call(kDate4Body));

@@ -30,7 +30,7 @@ template <class Call, class Outside> constexpr auto LeavesAfter(const Call& maid
     return Steps(ClearLayer(Layer::Figure2), Sound(kSnd<"012">), Pause(20),
         FigureByCode<Cast::kMaid, 221>(Layer::Figure1), maidCalls, FaceByCode<Cast::kRoland, 1001>(),
         FigureByCode<Cast::kMaid, 20>(Layer::Figure1), outside, ClearLayer(Layer::Face), Sound(kSnd<"010">),
-        Wait(10, 30, kTrs<"4">), Face(kPrincessFace));
+        Wait(10, 30, kTrs<"4">), CastFace<Cast::kPrincess, 0, 1>());
 }
 
 // clang-format off
@@ -343,7 +343,7 @@ constexpr auto kScr4200FormerLover3 = Steps(
     CastFace<Cast::kRegent, 0, 1>(), FigureByCode<Cast::kMaid, 30>(Layer::Figure2),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4252, 40, 8>(), u"姫様、失礼いたします！"),
     Sound(kSnd<"012">), Pause(30),
-    FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Face(kPrincessFace),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4252, 40, 9>(), u"ロラン殿が戻られました。夜分ですが、", u"姫様にお目にかかりたいと申しております。"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 241>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 40, 16>(), u"まあ、今ごろになって……！"),

@@ -20,19 +20,12 @@ constexpr int kMarcelUnit = 24;
 
 enum class Early { Answer0 = 1, Answer1, Answer2, Next, Follow0, Follow1, LeaveAlone, Follow, Rewarded };
 
-// clang-format on
-constexpr auto OpenInHall(Step stand1, Step stand2)
-{
-    return Steps(Music(0, kMus<"08">), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(kBac<"ha160000">),
-        stand1, stand2, Wait(30, 30), TextWindow(), Face(kPrincessFace));
-}
-// clang-format off
 constexpr auto kReward = OutsideReplay(Early::Rewarded, MutualAffinity(kMarcelUnit, VarStoryActive24, 700));
 
 // ---------------------------------------------------------------- the stray cat
 
 constexpr auto kScr4351StrayCatWalk = Steps(
-    OpenInHall(FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2), ClearLayer(Layer::Figure1)),
+    Music(0, kMus<"08">), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2), ClearLayer(Layer::Figure1), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 10, 1>(), u"姫君、先日はお疲れさまでした。", u"お部屋までお運びした甲斐がありましたよ。"),
     FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2), Speaks<Cast::kRegent, 2>(Layer::Figure1, Voice<Cast::kRegent, 4351, 10, 1>(), u"マルセル殿。", u"その件で少々お話がある。"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1141>(Layer::Figure2),
@@ -122,7 +115,7 @@ constexpr auto kScr4351FeministsTreat = Steps(
 // ---------------------------------------------------------------- the fairest in the world
 
 constexpr auto kScr4351FairestInTheWorld = Steps(
-    OpenInHall(FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2), FigureByCode<Cast::kMaid, 21>(Layer::Figure1)),
+    Music(0, kMus<"08">), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2), FigureByCode<Cast::kMaid, 21>(Layer::Figure1), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4351, 30, 1>(), u"姫様、聞いてくださいませ。", u"昨夜、回廊で見てしまいましたの。"),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1041>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 30, 1>(), u"侍女殿、その話は……。"),
@@ -173,7 +166,7 @@ constexpr auto kScr4351FairestInTheWorld = Steps(
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 30, 14>(), u"ははは。その人のことは、", u"いずれお話ししますよ。"),
     ClearScreen(), Backdrop(kPlainBackdrop), Wait(10, 10),
     Backdrop(kBac<"ha161000">), Wait(10, 10),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2),
+    TextWindow(), CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 30, 15>(), u"おっと、もうこんな時間だ。", u"早く帰らないと叱られてしまう。"),
     FigureByCode<Cast::kMarcel, 1131>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 30, 16>(), u"待たせると、機嫌を損ねる人でしてね。"),

@@ -14,15 +14,12 @@ using namespace Kit;
 
 // clang-format off
 
-
-
 // Marcel speaks beside the listening bishop, and the other way round.
 template <int Pose> inline constexpr auto kMarcelSpeaks = Steps(FigureByCode<Cast::kCelestin, 40>(Layer::Figure1), FigureByCode<Cast::kMarcel, Pose>(Layer::Figure2));
 inline constexpr auto kBishopSpeaks = Steps(FigureByCode<Cast::kCelestin, 41>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1020>(Layer::Figure2));
 
 constexpr auto kScr4340EndingEpilogue = Steps(
-    ClearScreen(), Transition(0), MarkSeen(281), Music(0, kMus<"11">),
-    Backdrop(kBac<"ha140000">), FigureByCode<Cast::kCelestin, 40>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1020>(Layer::Figure2), Wait(30, 30),
+    SceneOpening(281, 0, kMus<"11">, kBac<"ha140000">, 30, FigureByCode<Cast::kCelestin, 40>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1020>(Layer::Figure2)),
     TextWindow(),
     kMarcelSpeaks<1021>,
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4340, 34, 1>(), u"……できました、セレスタン殿。"),

@@ -19,9 +19,6 @@ using namespace Kit;
 // clang-format off
 constexpr int kMarcelUnit = 24;
 
-
-
-
 enum class Tea
 {
     Maid0 = 1, Maid1, Maid2, Pictures,
@@ -38,7 +35,7 @@ constexpr auto kScr4351SimulatedTrueFeelings = Steps(
     SetVar(VarPaintingResumed24, 1),
     Music(0, kMus<"08">), ClearScreen(), HideTextWindow(), Transition(0),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace),
+    TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 41, 1>(), u"いい香りのお茶ですね。", u"侍女殿が淹れてくださったのですか？"),
     FigureByCode<Cast::kMarcel, 1131>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 41, 2>(), u"気が利いて、笑顔が愛らしくて、", u"お茶まで美味しい。", u"あのような方が家にいてくれたら、と思いますよ。"),
@@ -171,12 +168,12 @@ constexpr auto kScr4351SimulatedTrueFeelings = Steps(
 );
 
 constexpr auto kScr4351SimulatedFeelingsPlus2 = Steps(
-    Face(kNarrationFace),
+    CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"数日後、マルセルが", u"執務中の姫のもとを訪れた。"),
     Speaks<Cast::kNarration>(u"その指先には、落としきれない", u"絵の具の色が残っていた。"),
     Music(0, kMus<"08">), ClearScreen(), HideTextWindow(), Transition(0),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kMarcel, 1020>(Layer::Figure2), FigureByCode<Cast::kMaid, 40>(Layer::Figure1), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace),
+    TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kMarcel, 1021>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 42, 1>(), u"お仕事中に失礼いたします、姫君。"),
     FigureByCode<Cast::kMarcel, 1121>(Layer::Figure2),

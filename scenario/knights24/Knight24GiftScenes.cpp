@@ -19,21 +19,12 @@ constexpr int kMarcelUnit = 24;
 
 enum class Gift { Agree = 1, Decline, Give, Answer0, Answer1, Answer2, Close, Rewarded };
 
-// clang-format on
-// Music at once, the stage and text emptied, the hall with one stand
-// through 30 frames, the text window and the princess's face.
-constexpr auto OpenInHall(const char16_t* music, Step stand)
-{
-    return Steps(Music(0, music), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(kBac<"ha160000">), stand,
-        Wait(30, 30), TextWindow(), Face(kPrincessFace));
-}
-// clang-format off
 constexpr auto kMarcelChooses = Steps(FigureByCode<Cast::kMarcel, 1030>(Layer::Figure2), ChoicePrompt());
 
 // ---------------------------------------------------------------- the maid's proposal
 
 constexpr auto kScr4353AutoStoryPiece1 = Steps(
-    OpenInHall(kMus<"10">, FigureByCode<Cast::kMaid, 31>(Layer::Figure2)),
+    Music(0, kMus<"10">), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 31>(Layer::Figure2), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"姫様、少しよろしいでしょうか。", u"今日、城に出入りの行商人が参りまして。"),
     Speaks<Cast::kMaid, 13>(Layer::Figure2, u"珍しい画材を持っておりましたの。", u"遠い国の絵の具に、上等な筆がひと揃い。", u"わたくし、思わず見入ってしまいましたわ。"),
     Speaks<Cast::kMaid, 3>(Layer::Figure2, u"それで思い出したのです。", u"マルセル様が、以前は絵を描いて", u"いらしたというお話を。"),
@@ -49,7 +40,7 @@ constexpr auto kScr4353AutoStoryPiece1 = Steps(
     Speaks<Cast::kMaid, 13>(Layer::Figure2, u"では、さっそく行商人を呼び止めてまいります。", u"マルセル様、きっとお喜びになりますわ。"),
     FadeOutScene(),
     Sound(kSnd<"068">),
-    TextWindow(), Face(kNarrationFace),
+    TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"侍女は行商人から画材をひと揃い買い求め、", u"姫からの贈り物として", u"マルセルのもとへ届けた。"),
     FadeOutScene(),
     Return(),
@@ -64,7 +55,7 @@ constexpr auto kScr4353AutoStoryPiece1 = Steps(
 
 constexpr auto kScr4353GiftArtSupplies = Steps(
     Music(0, kMus<"08">), ClearScreen(), HideTextWindow(), Transition(0),
-    Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2), Face(kPrincessFace), Wait(30, 30),
+    Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2), CastFace<Cast::kPrincess, 0, 1>(), Wait(30, 30),
     TextWindow(),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4353, 15, 1>(), u"姫君、これは……画材ですか？", u"こんなに上等な絵の具を、私に？"),
     FigureByCode<Cast::kMarcel, 1231>(Layer::Figure2),
@@ -83,13 +74,13 @@ constexpr auto kScr4353GiftArtSupplies = Steps(
     ClearLayer(Layer::Figure2), Sound(kSnd<"012">), Wait(20, 30),
     ClearScreen(), Backdrop(kPlainBackdrop), Wait(20, 20),
     Backdrop(kBac<"ha150000">), FigureByCode<Cast::kMarcel, 1431>(Layer::Figure2), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace),
+    TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4353, 15, 9>(), u"……母さん。", u"私はまた、絵が描けるようですよ。"),
     EndScene()
 );
 
 constexpr auto kScr4353GiftPaintingTools1 = Steps(
-    OpenInHall(kMus<"08">, FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2)),
+    Music(0, kMus<"08">), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4353, 11, 1>(), u"私に贈り物ですか、姫君？", u"開けてもよろしいので？"),
     FigureByCode<Cast::kMarcel, 1231>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4353, 11, 2>(), u"……絵の具と筆、ですか。"),
@@ -112,7 +103,7 @@ constexpr auto kScr4353GiftPaintingTools1 = Steps(
 constexpr auto kSummonReward = Steps(IfReplay(Gift::Rewarded), AddAffinity(1, kMarcelUnit, 500), Label(Gift::Rewarded));
 
 constexpr auto kScr4351Summon1 = Steps(
-    OpenInHall(kMus<"08">, FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2)),
+    Music(0, kMus<"08">), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 81, 1>(), u"お呼びでしょうか、姫君。", u"マルセル、ただいま参りました。"),
     FigureByCode<Cast::kMarcel, 1131>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 81, 2>(), u"ちょうど、姫君のことを考えていたところです。", u"お呼びがかかるとは、気が合いますね。"),
@@ -147,7 +138,7 @@ constexpr auto kScr4351Summon1 = Steps(
 );
 
 constexpr auto kScr4351Summon2 = Steps(
-    OpenInHall(kMus<"08">, FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2)),
+    Music(0, kMus<"08">), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 82, 1>(), u"姫君、お呼びと聞いて", u"飛んでまいりました。"),
     FigureByCode<Cast::kMarcel, 1131>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 82, 2>(), u"今日はよい天気ですね。", u"こんな日に城にこもっているのは", u"もったいないと思いませんか？"),
@@ -185,7 +176,7 @@ constexpr auto kScr4351Summon2 = Steps(
 );
 
 constexpr auto kScr4351StillPainting = Steps(
-    OpenInHall(kMus<"08">, FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2)),
+    Music(0, kMus<"08">), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 83, 1>(), u"お呼びでしょうか、姫君。"),
     FigureByCode<Cast::kMarcel, 1131>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 83, 2>(), u"あの肖像画はいかがです？", u"お部屋に飾っていただけたと聞いて、", u"ほっとしました。"),

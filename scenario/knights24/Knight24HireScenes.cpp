@@ -26,9 +26,7 @@ enum class Hire
 
 // clang-format off
 
-
 // Labels of the answers and of the point every answer resumes at.
-
 
 // The questions of the painting lesson, as the princess asks them.
 constexpr const char16_t* kAskWhyNot = u"どうして絵を描いていなかったの？";
@@ -37,7 +35,7 @@ constexpr const char16_t* kAskFun = u"絵を描くのは楽しい？";
 
 // The first hire: two court ladies spot the new knight in the gallery, then
 // he presents himself to the princess and asks for her hand to kiss.
-constexpr Step kFirstHireSteps[] = {
+constexpr auto kFirstHireSteps = Steps(
     Music(0, kMus<"08">),
     ClearScreen(), HideTextWindow(), Transition(0),
     Backdrop(kBac<"ha150000">), Wait(30, 30),
@@ -87,7 +85,7 @@ constexpr Step kFirstHireSteps[] = {
     // The princess's office.
     ClearScreen(),
     Backdrop(kBac<"hb000100">), Wait(20, 20),
-    Backdrop(kBac<"ha070000">), Face(kPrincessFace), FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2), Wait(30, 30),
+    Backdrop(kBac<"ha070000">), CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2), Wait(30, 30),
     TextWindow(),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4310, 10, 8>(), u"お初にお目にかかります、姫君。"),
     FigureByCode<Cast::kMarcel, 1431>(Layer::Figure2),
@@ -109,7 +107,7 @@ constexpr Step kFirstHireSteps[] = {
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4310, 10, 2>(), u"摂政様、よろしいではありませんか。", u"お城は堅苦しい方ばかりですもの。", u"少しくらい賑やかなほうが、姫様もお楽しいはずです。"),
     ClearLayer(Layer::Figure1), FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4310, 10, 13>(), u"では、騎士の誓いのしるしに。", u"姫君、その御手に口づけを", u"お許しいただけますか？"),
-    ClearText(), FigureByCode<Cast::kMarcel, 1030>(Layer::Figure2), Transition(0),
+    ChoicePrompt(FigureByCode<Cast::kMarcel, 1030>(Layer::Figure2)),
     Choose(u"scr/4310.txt(356)", u"手を差し出す", u"また今度にしてください", u"少し図々しいのではなくて？"),
     Branch(Hire::Answer0, Hire::Answer1, Hire::Answer2),
     Goto(Hire::Resume),
@@ -131,17 +129,17 @@ constexpr Step kFirstHireSteps[] = {
     ClearLayer(Layer::Figure2), Sound(kSnd<"008">), Wait(20, 30), Pause(30),
     CastFace<Cast::kRegent, 0, 1>(),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4310, 10, 3>(), u"……やれやれ、先が思いやられますな。"),
-    Face(kPrincessFace), FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
+    CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4310, 10, 4>(), u"姫様、あの者は腕は立つと聞いておりますが、", u"あの調子ではどこまで本気か分かりませぬ。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4310, 10, 5>(), u"ゆめゆめ甘い言葉に惑わされませぬよう。", u"騎士の値打ちは口ではなく働きで決まるもの。", u"しばらくは、よくよくご覧になることです。"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4310, 10, 3>(), u"でも、素敵な方でしたわね、姫様？"),
-};
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4310, 10, 3>(), u"でも、素敵な方でしたわね、姫様？")
+);
 
 // The closing exchange of his ending lead-in: what the princess asks of the
 // man who is to be her husband.
-constexpr Step kRequestToHusbandSteps[] = {
-    ClearText(), FigureByCode<Cast::kMarcel, 1030>(Layer::Figure2), Transition(0),
+constexpr auto kRequestToHusbandSteps = Steps(
+    ChoicePrompt(FigureByCode<Cast::kMarcel, 1030>(Layer::Figure2)),
     Choose(u"scr/4370.txt(552)", u"もう少し絵が上手になって", u"せめて公務は手伝ってね"),
     Branch(Hire::Answer0, Hire::Answer1),
     Return(),
@@ -156,12 +154,12 @@ constexpr Step kRequestToHusbandSteps[] = {
     Speaks<Cast::kPrincess>(u"せめて公務は手伝ってね"),
     FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4370, 20, 3>(), u"公務、ですか……。", u"書類の山を前にすると筆が恋しくなりますが、", u"あなたの頼みとあらば仕方ありません。"),
-    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4370, 20, 4>(), u"その代わり、仕事が終わったら", u"あなたを描く時間をいただきますよ。", u"それが私の報酬ということで。"),
-};
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4370, 20, 4>(), u"その代わり、仕事が終わったら", u"あなたを描く時間をいただきますよ。", u"それが私の報酬ということで。")
+);
 
 // The three answers of the painting lesson.
 constexpr Step kScr4351AnswerWhyNotPainting[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kPrincess>(kAskWhyNot),
     FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 71, 1>(), u"……痛いところを突かれましたね。", u"あまり面白い話ではありませんよ。"),
@@ -182,7 +180,7 @@ constexpr Step kScr4351AnswerWhyNotPainting[] = {
 };
 
 constexpr Step kScr4351AnswerWhyPaint[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kPrincess>(kAskWhy),
     FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 72, 1>(), u"どうして、ですか。", u"改めて聞かれると難しいですね。"),
@@ -201,7 +199,7 @@ constexpr Step kScr4351AnswerWhyPaint[] = {
 };
 
 constexpr Step kScr4351AnswerPaintingFun[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kPrincess>(kAskFun),
     FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 73, 1>(), u"楽しいか、ですか。", u"そうですね……楽しいばかりではありません。", u"思うように描けない日のほうが多いくらいです。"),
@@ -224,42 +222,42 @@ constexpr SceneDef kFunScene = Scene<kScr4351AnswerPaintingFun>(u"Scr4351AnswerP
 // The menus: every one starts with him waiting for the question. The
 // three-way menu keeps the question asked (in replays too) so that a later
 // lesson offers only the two others.
-constexpr Step kScr4351QuestionMenuAll[] = {
-    ClearText(), FigureByCode<Cast::kMarcel, 1030>(Layer::Figure2), Transition(0),
+constexpr auto kScr4351QuestionMenuAll = Steps(
+    ChoicePrompt(FigureByCode<Cast::kMarcel, 1030>(Layer::Figure2)),
     Choose(u"scr/4351.txt(3732)", kAskWhyNot, kAskWhy, kAskFun),
     Branch(Hire::Answer0, Hire::Answer1, Hire::Answer2),
     Return(),
     Label(Hire::Answer0), SetVar(VarQuestionChoice24, 1), Call(kWhyNotScene), Return(),
     Label(Hire::Answer1), SetVar(VarQuestionChoice24, 2), Call(kWhyScene), Return(),
-    Label(Hire::Answer2), SetVar(VarQuestionChoice24, 3), Call(kFunScene),
-};
+    Label(Hire::Answer2), SetVar(VarQuestionChoice24, 3), Call(kFunScene)
+);
 
-constexpr Step kScr4351QuestionMenuSkipWhyNot[] = {
-    ClearText(), FigureByCode<Cast::kMarcel, 1030>(Layer::Figure2), Transition(0),
+constexpr auto kScr4351QuestionMenuSkipWhyNot = Steps(
+    ChoicePrompt(FigureByCode<Cast::kMarcel, 1030>(Layer::Figure2)),
     Choose(u"scr/4351.txt(3754)", kAskWhy, kAskFun),
     Branch(Hire::Answer0, Hire::Answer1),
     Return(),
     Label(Hire::Answer0), Call(kWhyScene), Return(),
-    Label(Hire::Answer1), Call(kFunScene),
-};
+    Label(Hire::Answer1), Call(kFunScene)
+);
 
-constexpr Step kScr4351QuestionMenuSkipWhy[] = {
-    ClearText(), FigureByCode<Cast::kMarcel, 1030>(Layer::Figure2), Transition(0),
+constexpr auto kScr4351QuestionMenuSkipWhy = Steps(
+    ChoicePrompt(FigureByCode<Cast::kMarcel, 1030>(Layer::Figure2)),
     Choose(u"scr/4351.txt(3776)", kAskWhyNot, kAskFun),
     Branch(Hire::Answer0, Hire::Answer1),
     Return(),
     Label(Hire::Answer0), Call(kWhyNotScene), Return(),
-    Label(Hire::Answer1), Call(kFunScene),
-};
+    Label(Hire::Answer1), Call(kFunScene)
+);
 
-constexpr Step kScr4351QuestionMenuSkipFun[] = {
-    ClearText(), FigureByCode<Cast::kMarcel, 1030>(Layer::Figure2), Transition(0),
+constexpr auto kScr4351QuestionMenuSkipFun = Steps(
+    ChoicePrompt(FigureByCode<Cast::kMarcel, 1030>(Layer::Figure2)),
     Choose(u"scr/4351.txt(3798)", kAskWhyNot, kAskWhy),
     Branch(Hire::Answer0, Hire::Answer1),
     Return(),
     Label(Hire::Answer0), Call(kWhyNotScene), Return(),
-    Label(Hire::Answer1), Call(kWhyScene),
-};
+    Label(Hire::Answer1), Call(kWhyScene)
+);
 
 constexpr SceneDef kMenuAllScene = Scene<kScr4351QuestionMenuAll>(u"Scr4351QuestionMenuAll");
 constexpr SceneDef kMenuSkipWhyNotScene = Scene<kScr4351QuestionMenuSkipWhyNot>(u"Scr4351QuestionMenuSkipWhyNot");

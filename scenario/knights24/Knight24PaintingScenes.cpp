@@ -39,7 +39,7 @@ constexpr auto OpenOn(const char16_t* music, const char16_t* backdrop, Step stan
         Wait(30, 30));
 }
 // clang-format off
-constexpr auto kWindow = Steps(TextWindow(), Face(kPrincessFace));
+constexpr auto kWindow = Steps(TextWindow(), CastFace<Cast::kPrincess, 0, 1>());
 
 // clang-format on
 // Black first, then the place with Marcel standing.
@@ -68,7 +68,7 @@ constexpr auto kScr4351PrincessPaintingLessons1 = Steps(
     Speaks<Cast::kGatekeeper>(u"おい、見ろよ。あの絵描きの騎士だ。", u"姫様を描くんだとさ。"),
     FaceByCode<Cast::kSeniorGatekeeper, 1>(),
     Speaks<Cast::kSeniorGatekeeper>(u"剣の稽古より熱心じゃな。", u"まあ、わしらには分からん道楽よ。", u"……おっと、持ち場に戻らんとな。"),
-    Face(kPrincessFace), FigureByCode<Cast::kMarcel, 1131>(Layer::Figure2),
+    CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kMarcel, 1131>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 51, 2>(), u"門の見物人は気になさらずに。", u"真っ白な画布を前にすると、", u"私はいつも少し緊張するのです。"),
     FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 51, 3>(), u"ですが今日は違いますね。", u"姫君のお心も、この画布のように真っ白だ。", u"何色を置いても美しく映えるでしょう。"),
@@ -152,16 +152,16 @@ constexpr auto kScr4351PrincessPaintingLessons2 = Steps(
     CastFace<Cast::kMaid, 0, 1>(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4351, 52, 1>(), u"失礼いたします。姫様、お茶をお持ちしました。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4351, 52, 2>(), u"……あら、お邪魔でしたかしら。", u"ずいぶんと見つめ合っていらしたようで。"),
-    Face(kPrincessFace), FigureByCode<Cast::kMarcel, 1231>(Layer::Figure2),
+    CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kMarcel, 1231>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 52, 4>(), u"見つめるのが仕事でして。", u"侍女殿もいかがです？　描いてさしあげますよ。"),
     CastFace<Cast::kMaid, 0, 1>(), FigureByCode<Cast::kMarcel, 1030>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4351, 52, 3>(), u"まあ、お上手ですこと。", u"その手には乗りませんわ。"),
-    Face(kPrincessFace), FigureByCode<Cast::kMarcel, 1131>(Layer::Figure2),
+    CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kMarcel, 1131>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 52, 5>(), u"これは手厳しい。", u"では、お茶だけありがたくいただきましょう。"),
     CastFace<Cast::kMaid, 0, 1>(), FigureByCode<Cast::kMarcel, 1030>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4351, 52, 4>(), u"どうぞ。ただし、絵の具の筆を", u"お茶に浸さないでくださいましね。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4351, 52, 5>(), u"この前、どなたかがなさっていましたから。"),
-    Face(kPrincessFace), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1241>(Layer::Figure2),
+    CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1241>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 52, 6>(), u"……見ていらしたのですか。", u"あれは、その、考え事をしていて。"),
     FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2), Speaks<Cast::kMaid, 12>(Layer::Figure1, Voice<Cast::kMaid, 4351, 52, 6>(), u"ええ、しっかりと。", u"そのあと渋いお顔で飲んでいらっしゃいましたわ。"),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1141>(Layer::Figure2),

@@ -18,29 +18,10 @@ using namespace Kit;
 // clang-format off
 constexpr int kMarcelUnit = 24;
 
-// clang-format on
-// A seen flag first, then the music, the place and its stands through 30
-// frames, and the text window.
-constexpr auto OpeningA(
-    int seenFlag, int fade, const char16_t* music, const char16_t* backdrop, Step stand1, Step stand2)
-{
-    return Steps(ClearScreen(), Transition(0), MarkSeen(seenFlag), Music(fade, music), Backdrop(backdrop), stand1,
-        stand2, Wait(30, 30), TextWindow());
-}
-
-// The music first, the stage and text emptied, then the place through 30
-// frames.
-constexpr auto OpeningB(const char16_t* music, const char16_t* backdrop)
-{
-    return Steps(Music(0, music), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(backdrop), Wait(30, 30));
-}
-// clang-format off
-// clang-format off
-
 // ---------------------------------------------------------------- the gallant and the bull
 
 constexpr auto kScr4341FlirtAndBull1 = Steps(
-    OpeningA(409, 30, kMus<"03">, kBac<"ha260000">, FigureByCode<Cast::kMarcel, 1040>(Layer::Figure1), FigureByCode<Cast::kThibault, 1020>(Layer::Figure2)),
+    SceneOpening(409, 30, kMus<"03">, kBac<"ha260000">, 30, FigureByCode<Cast::kMarcel, 1040>(Layer::Figure1), FigureByCode<Cast::kThibault, 1020>(Layer::Figure2)), TextWindow(),
     FigureByCode<Cast::kMarcel, 1041>(Layer::Figure1),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4341, 61, 1>(), u"ティボー殿、少し休みませんか。", u"朝から素振りばかりでは、", u"腕より先に飽きが来ますよ。"),
     FigureByCode<Cast::kMarcel, 1040>(Layer::Figure1), FigureByCode<Cast::kThibault, 1021>(Layer::Figure2),
@@ -171,16 +152,8 @@ constexpr auto kScr43xxBottomless = Steps(
 
 // ---------------------------------------------------------------- the bishop
 
-// clang-format on
-constexpr auto BishopOpening(int seenFlag)
-{
-    return OpeningA(seenFlag, 0, kMus<"11">, kBac<"ha140000">, FigureByCode<Cast::kCelestin, 40>(Layer::Figure1),
-        FigureByCode<Cast::kMarcel, 1020>(Layer::Figure2));
-}
-// clang-format off
-
 constexpr auto kScr4340PairWithBishop1 = Steps(
-    BishopOpening(121),
+    SceneOpening(121, 0, kMus<"11">, kBac<"ha140000">, 30, FigureByCode<Cast::kCelestin, 40>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1020>(Layer::Figure2)), TextWindow(),
     Speaks<Cast::kCelestin, 4>(Layer::Figure1, Voice<Cast::kCelestin, 4340, 31, 1>(), u"おや、騎士殿。", u"聖堂の柱を熱心にご覧になって、", u"何か珍しいものでもありましたか。"),
     FigureByCode<Cast::kCelestin, 40>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1021>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4340, 31, 1>(), u"これは司教様。", u"柱の彫り物に見とれておりました。"),
@@ -225,7 +198,7 @@ constexpr auto kScr4340PairWithBishop1 = Steps(
 );
 
 constexpr auto kScr4340PairWithBishop2 = Steps(
-    BishopOpening(122),
+    SceneOpening(122, 0, kMus<"11">, kBac<"ha140000">, 30, FigureByCode<Cast::kCelestin, 40>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1020>(Layer::Figure2)), TextWindow(),
     Speaks<Cast::kCelestin, 4>(Layer::Figure1, Voice<Cast::kCelestin, 4340, 32, 1>(), u"マルセル殿、また来てくださいましたね。"),
     FigureByCode<Cast::kCelestin, 40>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1121>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4340, 32, 1>(), u"あの白い壁が、", u"どうにも頭から離れませんでね。"),
@@ -268,7 +241,7 @@ constexpr auto kScr4340PairWithBishop2 = Steps(
 );
 
 constexpr auto kScr4340PairWithBishop3 = Steps(
-    BishopOpening(123),
+    SceneOpening(123, 0, kMus<"11">, kBac<"ha140000">, 30, FigureByCode<Cast::kCelestin, 40>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1020>(Layer::Figure2)), TextWindow(),
     Speaks<Cast::kCelestin, 4>(Layer::Figure1, Voice<Cast::kCelestin, 4340, 33, 1>(), u"マルセル殿。", u"今日は顔色がすぐれませんね。"),
     FigureByCode<Cast::kCelestin, 40>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1021>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4340, 33, 1>(), u"司教様には隠せませんね。"),
@@ -303,7 +276,7 @@ constexpr auto kScr4340PairWithBishop3 = Steps(
 // ---------------------------------------------------------------- lord 9's portrait
 
 constexpr auto kScr4340WomanInThePortrait = Steps(
-    OpeningB(kMus<"06">, kBac<"ha110000">),
+    Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(kBac<"ha110000">), Wait(30, 30),
     TextWindow(), FigureByCode<Cast::kRene, 121>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2),
     Speaks<Cast::kRene>(u"ようこそ、マルセル殿。", u"王女殿下の騎士が、私に何のご用かな。"),
     FigureByCode<Cast::kRene, 20>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1041>(Layer::Figure2),
@@ -367,7 +340,7 @@ constexpr auto kScr4340WomanInThePortrait = Steps(
 // ---------------------------------------------------------------- lord 8's teacher
 
 constexpr auto kScr4340Teacher = Steps(
-    OpeningB(kMus<"06">, kBac<"ha100000">),
+    Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(kBac<"ha100000">), Wait(30, 30),
     TextWindow(), FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2), Speaks<Cast::kArnaud, 12>(Layer::Figure1, u"あ、あの……", u"王女様の騎士の、マルセルさんですよね。"),
     FigureByCode<Cast::kArnaud, 20>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1041>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4340, 10, 1>(), u"ええ、アルノー様。", u"殿下のお使いで参りました。"),
@@ -423,11 +396,11 @@ constexpr auto kScr4340Teacher = Steps(
 enum class Carry { Hand = 1, Look, Decline, Meet, Thanks, Protest, Still, Close, Rewarded };
 
 constexpr auto kScr4320PrincessCarryBody = Steps(
-    OpeningB(kMus<"08">, kBac<"ha160000">),
-    Face(kPrincessFace), TextWindow(), Sound(kSnd<"012">), Pause(30),
+    Music(0, kMus<"08">), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(kBac<"ha160000">), Wait(30, 30),
+    CastFace<Cast::kPrincess, 0, 1>(), TextWindow(), Sound(kSnd<"012">), Pause(30),
     Speaks<Cast::kMaid, 43>(Layer::Figure2, Voice<Cast::kMaid, 4320, 10, 1>(), u"姫様、お急ぎくださいませ！", u"謁見の刻限に遅れてしまいますわ！"),
     ClearScreen(), Backdrop(kPlainBackdrop), Wait(20, 20),
-    Sound(kSnd<"010">), Backdrop(kBac<"ha150000">), Face(kPrincessFace), TextWindow(), Wait(30, 30, kTrs<"6">), Pause(10),
+    Sound(kSnd<"010">), Backdrop(kBac<"ha150000">), CastFace<Cast::kPrincess, 0, 1>(), TextWindow(), Wait(30, 30, kTrs<"6">), Pause(10),
     Sprite(Layer::Effect, kBac<"hb000001">), ClearLayer(Layer::Face), ClearLayer(Layer::Figure2), Sound(kSnd<"049">), Wait(20, 30),
     Sound(kSnd<"020">), Pause(10),
     TextWindow(), FaceByCode<Cast::kMarcel, 1001>(),
@@ -435,7 +408,7 @@ constexpr auto kScr4320PrincessCarryBody = Steps(
     ClearLayer(Layer::Face), FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4320, 10, 2>(), u"回廊を走ってはいけませんよ、姫君。", u"美しいお顔に傷でもついたら大変だ。"),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4320, 10, 3>(), u"さあ、お手をどうぞ。", u"立てますか？"),
-    Face(kPrincessFace), FigureByCode<Cast::kMarcel, 1030>(Layer::Figure2), ClearText(), Transition(0),
+    CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kMarcel, 1030>(Layer::Figure2), ChoicePromptKeepingFace(),
     Choose(u"scr/4320.txt(168)", u"差し出された手を取る", u"黙って見上げる", u"一人で立てるわ"),
     Branch(Carry::Hand, Carry::Look, Carry::Decline),
     Goto(Carry::Meet),
@@ -459,7 +432,7 @@ constexpr auto kScr4320PrincessCarryBody = Steps(
     CastFace<Cast::kMaid, 0, 1>(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4320, 10, 2>(), u"姫様！", u"まあ、お怪我を！？"),
     Label(Carry::Meet),
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2), Speaks<Cast::kMaid, 2>(Layer::Figure1, Voice<Cast::kMaid, 4320, 10, 3>(), u"マルセル様、姫様は謁見に", u"お急ぎなのです。"),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1041>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4320, 10, 10>(), u"それは困りましたね。", u"この足では、とても間に合わない。"),
@@ -488,7 +461,7 @@ constexpr auto kScr4320PrincessCarryBody = Steps(
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4320, 10, 9>(), u"振らないでくださいまし！"),
     ClearScreen(), Transition(0), Backdrop(kPlainBackdrop), Wait(10, 10),
     Backdrop(kBac<"ha150000">), FigureByCode<Cast::kMarcel, 1030>(Layer::Figure2), Wait(10, 10),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2),
+    TextWindow(), CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4320, 10, 17>(), u"さあ、着きましたよ。", u"謁見には、なんとか間に合いそうだ。"),
     FigureByCode<Cast::kMarcel, 1030>(Layer::Figure2), ChoicePromptKeepingFace(),
     Choose(u"scr/4320.txt(397)", u"ありがとう、間に合ったわ", u"もう少しやり方があったでしょう", u"黙って手を差し出す"),

@@ -14,27 +14,12 @@ namespace
 
 using namespace Kit;
 
-// The music first, the stage and text emptied, then the place (and the
-// stands) through 30 frames; the text window comes with the first page.
-constexpr auto Opening(const char16_t* music, const char16_t* backdrop, Step partner, Step marcel)
-{
-    return Steps(Music(0, music), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(backdrop), partner, marcel,
-        Wait(30, 30));
-}
-
-// With knight 22 the plain backdrop stands first, and the stands come with
-// the first page.
-constexpr auto OpeningAfterPlain(const char16_t* music, const char16_t* backdrop)
-{
-    return Steps(Music(0, music), ClearScreen(), HideTextWindow(), Backdrop(kPlainBackdrop), Transition(0),
-        Backdrop(backdrop), Wait(30, 30));
-}
 // clang-format off
 
 // ---------------------------------------------------------------- knight 37
 
 constexpr auto kScr4341TrainingWith37 = Steps(
-    Opening(kMus<"05">, kBac<"ha260000">, FigureByCode<Cast::kBastien, 1020>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2)),
+    Music(0, kMus<"05">), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(kBac<"ha260000">), FigureByCode<Cast::kBastien, 1020>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2), Wait(30, 30),
     TextWindow(), FigureByCode<Cast::kBastien, 1221>(Layer::Figure1),
     Speaks<Cast::kBastien>(u"よう、マルセル。", u"今日の稽古、一緒にさぼらないか？"),
     FigureByCode<Cast::kBastien, 1020>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1041>(Layer::Figure2),
@@ -67,7 +52,7 @@ constexpr auto kScr4341TrainingWith37 = Steps(
 // ---------------------------------------------------------------- knight 29
 
 constexpr auto kScr4341TrainingWith29Part1 = Steps(
-    Opening(kMus<"03">, kBac<"ha261000">, FigureByCode<Cast::kDamien, 1020>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2)),
+    Music(0, kMus<"03">), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(kBac<"ha261000">), FigureByCode<Cast::kDamien, 1020>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2), Wait(30, 30),
     TextWindow(), FigureByCode<Cast::kMarcel, 1041>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4341, 41, 1>(), u"ダミアン殿、手が止まっていますよ。", u"何か悩み事ですか？"),
     FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2), FigureByCode<Cast::kDamien, 1021>(Layer::Figure1),
@@ -91,7 +76,7 @@ constexpr auto kScr4341TrainingWith29Part1 = Steps(
 );
 
 constexpr auto kScr4341TrainingWith29Part2 = Steps(
-    Opening(kMus<"03">, kBac<"ha300000">, FigureByCode<Cast::kDamien, 1020>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2)),
+    Music(0, kMus<"03">), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(kBac<"ha300000">), FigureByCode<Cast::kDamien, 1020>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2), Wait(30, 30),
     TextWindow(), FigureByCode<Cast::kDamien, 1021>(Layer::Figure1),
     Speaks<Cast::kDamien>(u"マルセル殿、聞いてください。", u"教わったとおりにしてみたのです。"),
     FigureByCode<Cast::kDamien, 1020>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1141>(Layer::Figure2),
@@ -138,7 +123,7 @@ constexpr auto kScr4341TrainingWith29Part2 = Steps(
 // ---------------------------------------------------------------- knight 22
 
 constexpr auto kScr4341TrainingWith22Part1 = Steps(
-    OpeningAfterPlain(kMus<"03">, kBac<"ha261000">),
+    Music(0, kMus<"03">), ClearScreen(), HideTextWindow(), Backdrop(kPlainBackdrop), Transition(0), Backdrop(kBac<"ha261000">), Wait(30, 30),
     TextWindow(), FigureByCode<Cast::kSimon, 1021>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4341, 21, 1>(), u"……また木陰で素振りか、と", u"言いたげな顔だな。"),
     FigureByCode<Cast::kSimon, 1020>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1041>(Layer::Figure2),
@@ -157,7 +142,7 @@ constexpr auto kScr4341TrainingWith22Part1 = Steps(
 );
 
 constexpr auto kScr4341TrainingWith22Part2 = Steps(
-    Opening(kMus<"03">, kBac<"ha261000">, FigureByCode<Cast::kSimon, 1020>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2)),
+    Music(0, kMus<"03">), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(kBac<"ha261000">), FigureByCode<Cast::kSimon, 1020>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2), Wait(30, 30),
     TextWindow(), FigureByCode<Cast::kMarcel, 1041>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4341, 22, 1>(), u"シモン殿、今日も木陰ですね。"),
     FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2), FigureByCode<Cast::kSimon, 1021>(Layer::Figure1),

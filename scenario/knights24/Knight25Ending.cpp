@@ -32,7 +32,7 @@ constexpr auto kScr4470FinalBody = Steps(
     MarkSeen(119),
     Music(0, kMus<"12">), ClearScreen(), HideTextWindow(), Backdrop(kPlainBackdrop), Transition(0),
     Backdrop(kBac<"ha281000">), FigureByCode<Cast::kRichard, 1030>(Layer::Figure2), Wait(30, 30),
-    TextWindow(), FigureByCode<Cast::kRichard, 1031>(Layer::Figure2), Face(kPrincessFace),
+    TextWindow(), FigureByCode<Cast::kRichard, 1031>(Layer::Figure2), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4470, 10, 1>(), u"姫様、夜分に失礼いたします。", u"明日は、いよいよ剣誓の儀ですね。"),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4470, 10, 2>(), u"その前に、どうしても", u"お伝えしたいことがあって。"),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4470, 10, 3>(), u"私は……いえ、僕は、", u"ずっと祖先のことで", u"悩んできました。"),
@@ -87,59 +87,31 @@ constexpr Step kScr4470Final[] = { Call(kFinalBody), EndScene() };
 // ---------------------------------------------------------------- the ending
 enum class Ending { Rewarded = 1 };
 
-// clang-format on
-// Richard on layer 2 speaks to the regent, or the regent to him.
-constexpr std::array<Step, 2> Richard(const char16_t* pose)
-{
-    return { FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Sprite(Layer::Figure2, pose) };
-}
-
-constexpr std::array<Step, 2> Regent(const char16_t* pose)
-{
-    return { Sprite(Layer::Figure1, pose), FigureByCode<Cast::kRichard, 1040>(Layer::Figure2) };
-}
-// clang-format off
-
 constexpr auto kScr4471EndingBody = Steps(
     Music(0, kMus<"02">), ClearScreen(), HideTextWindow(), Backdrop(kPlainBackdrop), Transition(0),
     Backdrop(kBac<"ha120000">), Sound(kSnd<"034">), Wait(30, 30),
-    TextWindow(), Face(kNarrationFace),
+    TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kCrowd>(u"女王陛下、万歳！", u"新しい女王様に、栄光あれ！", u"万歳！　万歳！"),
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha090000">), FigureByCode<Cast::kRichard, 1040>(Layer::Figure2), FigureByCode<Cast::kRegent, 20>(Layer::Figure1),
     Wait(0, 10),
     TextWindow(),
-    Richard(PathByCode<Cast::kRichard, 1141>()),
-    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4471, 10, 1>(), u"摂政殿！", u"戴冠式、見事でしたね！"),
-    Regent(PathByCode<Cast::kRegent, 21>()),
-    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4471, 10, 1>(), u"うむ。", u"姫様……いや、陛下の晴れ姿、", u"亡き陛下にもお見せしたかった。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), SpeaksByCode<Cast::kRichard, 1141>(Layer::Figure2, Voice<Cast::kRichard, 4471, 10, 1>(), u"摂政殿！", u"戴冠式、見事でしたね！"),
+    SpeaksByCode<Cast::kRegent, 21>(Layer::Figure1, FigureByCode<Cast::kRichard, 1040>(Layer::Figure2), Voice<Cast::kRegent, 4471, 10, 1>(), u"うむ。", u"姫様……いや、陛下の晴れ姿、", u"亡き陛下にもお見せしたかった。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4471, 10, 2>(), u"リシャール殿も、", u"剣誓の儀では立派であったぞ。"),
-    Richard(PathByCode<Cast::kRichard, 1141>()),
-    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4471, 10, 2>(), u"ありがとうございます！"),
-    Regent(PathByCode<Cast::kRegent, 121>()),
-    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4471, 10, 3>(), u"陛下から剣を授かる君の顔、", u"なかなかに凛々しかった。"),
-    Richard(PathByCode<Cast::kRichard, 1041>()),
-    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4471, 10, 3>(), u"……実は、緊張で", u"手が震えていたんです。", u"剣を落とさないかと。"),
-    Regent(PathByCode<Cast::kRegent, 21>()),
-    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4471, 10, 4>(), u"ははは、", u"誰も気づいてはおらぬよ。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), SpeaksByCode<Cast::kRichard, 1141>(Layer::Figure2, Voice<Cast::kRichard, 4471, 10, 2>(), u"ありがとうございます！"),
+    SpeaksByCode<Cast::kRegent, 121>(Layer::Figure1, FigureByCode<Cast::kRichard, 1040>(Layer::Figure2), Voice<Cast::kRegent, 4471, 10, 3>(), u"陛下から剣を授かる君の顔、", u"なかなかに凛々しかった。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), SpeaksByCode<Cast::kRichard, 1041>(Layer::Figure2, Voice<Cast::kRichard, 4471, 10, 3>(), u"……実は、緊張で", u"手が震えていたんです。", u"剣を落とさないかと。"),
+    SpeaksByCode<Cast::kRegent, 21>(Layer::Figure1, FigureByCode<Cast::kRichard, 1040>(Layer::Figure2), Voice<Cast::kRegent, 4471, 10, 4>(), u"ははは、", u"誰も気づいてはおらぬよ。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4471, 10, 5>(), u"君は、あの年代記を", u"読み終えたのだったな。"),
-    Richard(PathByCode<Cast::kRichard, 1041>()),
-    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4471, 10, 4>(), u"はい。", u"祖先のことも、一族のことも。"),
-    Regent(PathByCode<Cast::kRegent, 21>()),
-    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4471, 10, 6>(), u"辛いことも", u"あったであろう。", u"よく乗り越えた。"),
-    Richard(PathByCode<Cast::kRichard, 1141>()),
-    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4471, 10, 5>(), u"摂政殿のおかげです。"),
-    Richard(PathByCode<Cast::kRichard, 1041>()),
-    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4471, 10, 6>(), u"あの日、書庫に", u"連れていってくださったから。"),
-    Regent(PathByCode<Cast::kRegent, 21>()),
-    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4471, 10, 7>(), u"……私は何もしておらぬ。"),
-    Richard(PathByCode<Cast::kRichard, 1141>()),
-    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4471, 10, 7>(), u"いいえ。", u"それに、棚の上の巻物も。"),
-    Regent(PathByCode<Cast::kRegent, 421>()),
-    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4471, 10, 8>(), u"……あれは、忘れてくれ。"),
-    Richard(PathByCode<Cast::kRichard, 1141>()),
-    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4471, 10, 8>(), u"ふふっ、忘れません！"),
-    Regent(PathByCode<Cast::kRegent, 21>()),
-    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4471, 10, 9>(), u"……まったく。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), SpeaksByCode<Cast::kRichard, 1041>(Layer::Figure2, Voice<Cast::kRichard, 4471, 10, 4>(), u"はい。", u"祖先のことも、一族のことも。"),
+    SpeaksByCode<Cast::kRegent, 21>(Layer::Figure1, FigureByCode<Cast::kRichard, 1040>(Layer::Figure2), Voice<Cast::kRegent, 4471, 10, 6>(), u"辛いことも", u"あったであろう。", u"よく乗り越えた。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), SpeaksByCode<Cast::kRichard, 1141>(Layer::Figure2, Voice<Cast::kRichard, 4471, 10, 5>(), u"摂政殿のおかげです。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), SpeaksByCode<Cast::kRichard, 1041>(Layer::Figure2, Voice<Cast::kRichard, 4471, 10, 6>(), u"あの日、書庫に", u"連れていってくださったから。"),
+    SpeaksByCode<Cast::kRegent, 21>(Layer::Figure1, FigureByCode<Cast::kRichard, 1040>(Layer::Figure2), Voice<Cast::kRegent, 4471, 10, 7>(), u"……私は何もしておらぬ。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), SpeaksByCode<Cast::kRichard, 1141>(Layer::Figure2, Voice<Cast::kRichard, 4471, 10, 7>(), u"いいえ。", u"それに、棚の上の巻物も。"),
+    SpeaksByCode<Cast::kRegent, 421>(Layer::Figure1, FigureByCode<Cast::kRichard, 1040>(Layer::Figure2), Voice<Cast::kRegent, 4471, 10, 8>(), u"……あれは、忘れてくれ。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), SpeaksByCode<Cast::kRichard, 1141>(Layer::Figure2, Voice<Cast::kRichard, 4471, 10, 8>(), u"ふふっ、忘れません！"),
+    SpeaksByCode<Cast::kRegent, 21>(Layer::Figure1, FigureByCode<Cast::kRichard, 1040>(Layer::Figure2), Voice<Cast::kRegent, 4471, 10, 9>(), u"……まったく。"),
     ClearScreen(), Backdrop(kPlainBackdrop), Sound(kSnd<"008">), Wait(30, 30),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 30>(Layer::Figure1), Wait(20, 20),
     TextWindow(), Speaks<Cast::kRegent, 43>(Layer::Figure1, Voice<Cast::kRegent, 4471, 10, 10>(), u"……まったく、", u"よい騎士に育ったものだ。"),

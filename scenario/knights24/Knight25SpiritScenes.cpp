@@ -76,10 +76,10 @@ constexpr auto kScr4410FirstHire = Steps(
     ClearScreen(),
     Backdrop(kBac<"hb000100">), Wait(20, 20),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRichard, 1040>(Layer::Figure2), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace),
+    TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kRichard, 1041>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4410, 1, 10>(), u"お初にお目にかかります、姫様。", u"本日より姫様の騎士としてお仕えいたします、", u"リシャールと申します！"),
-    ClearText(), FigureByCode<Cast::kRichard, 1040>(Layer::Figure2), Transition(0),
+    ChoicePrompt(FigureByCode<Cast::kRichard, 1040>(Layer::Figure2)),
     Choose(u"scr/4410.txt(351)", u"かわいらしい挨拶ね", u"少し遅かったのではなくて？", u"その小さな体で戦えるの？"),
     Branch(Spirit::Answer0, Spirit::Answer1, Spirit::Answer2),
     Goto(Spirit::End),
@@ -138,10 +138,10 @@ constexpr Step kScr44xxTraitorKnight[] = {
 
 // The fleeting dream: the spirit's message to the knight, carried by the
 // maid to the princess at night, and the letter he receives.
-constexpr Step kScr4420FleetingDream[] = {
+constexpr auto kScr4420FleetingDream = Steps(
     Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Transition(0),
     Backdrop(kBac<"ha161000">), FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace),
+    TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4420, 10, 1>(), u"それでは姫様、おやすみなさいませ。"),
     ClearLayer(Layer::Figure1), Sound(kSnd<"012">), Wait(30, 30),
     ClearScreen(), Backdrop(kBac<"hb000100">), Wait(20, 30),
@@ -174,7 +174,7 @@ constexpr Step kScr4420FleetingDream[] = {
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha161000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(0, 10),
     TextWindow(), CastFace<Cast::kGhost, 0, 1>(),
     Speaks<Cast::kCastleSpirit>(u"姫よ、起きてくれ。そなたに話がある。"),
-    ClearText(), ClearLayer(Layer::Face), Transition(0),
+    ChoicePrompt(ClearLayer(Layer::Face)),
     Choose(u"scr/4420.txt(246)", u"どうなさいましたか？", u"手短にお願いできるかしら", u"こんな夜中に起こさないで！")
         .IntoTrace(CGTavScr::kSceneChoice),
     Branch(Spirit::Answer0, Spirit::Answer1, Spirit::Answer2),
@@ -189,12 +189,12 @@ constexpr Step kScr4420FleetingDream[] = {
     Speaks<Cast::kPrincess>(u"こんな夜中に起こさないで！"),
     CastFace<Cast::kGhost, 0, 1>(),
     Speaks<Cast::kCastleSpirit>(u"な、なんと無礼な！", u"わらわがどれほどの思いでここまで来たと……！", u"もうよい、頼まぬわ！"),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4420, 10, 9>(), u"あ、あの、お城の精様……？"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kGhost, 0, 1>(),
     Speaks<Cast::kCastleSpirit>(u"ふん、帰る！"),
     ClearLayer(Layer::Face), Sound(kSnd<"031">), Wait(30, 30), Pause(30),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4420, 10, 10>(), u"……消えてしまいましたわ。"),
     EndScene(), Return(),
     Label(Spirit::Closing),
@@ -202,18 +202,18 @@ constexpr Step kScr4420FleetingDream[] = {
     Speaks<Cast::kCastleSpirit>(u"あの小さな騎士、リシャールのことじゃ。"),
     Speaks<Cast::kCastleSpirit>(u"あの者の祖先は、裏切り者の汚名を着せられたまま", u"この世を去った。"),
     Speaks<Cast::kCastleSpirit>(u"だがな、わらわは知っておる。", u"あの者の祖先は、最後まで王家に忠実であった。"),
-    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4420, 10, 11>(), u"まあ……！", u"それを、リシャール様はご存じないのですか？"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kGhost, 0, 1>(),
     Speaks<Cast::kCastleSpirit>(u"知らぬ。知らぬまま、家の名を背負って", u"あの細い肩で剣を振るっておる。", u"見ておれぬのじゃ。"),
     Speaks<Cast::kCastleSpirit>(u"姫よ、あの者に伝えてくれ。"),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4420, 10, 12>(), u"姫様、お手紙になさってはいかがでしょう。"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kGhost, 0, 1>(),
     Speaks<Cast::kCastleSpirit>(u"真実は、西の古い砦に眠っておると。", u"あの者なら、きっと見つけ出せよう。"),
     Speaks<Cast::kCastleSpirit>(u"頼んだぞ、姫よ。"),
     ClearLayer(Layer::Face), Sound(kSnd<"031">), Wait(30, 30), Pause(30),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4420, 10, 13>(), u"……夢、だったのでしょうか。"),
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha030000">), FigureByCode<Cast::kRichard, 1030>(Layer::Figure2), Wait(10, 10),
     TextWindow(), CastFace<Cast::kMessenger, 0, 1>(),
@@ -229,8 +229,8 @@ constexpr Step kScr4420FleetingDream[] = {
     ReplayGuard(), IfReplay(Spirit::End),
     AddAffinity(1, 25, 1200), AddAffinity(25, 1, 1200),
     Label(Spirit::End),
-    EndScene(),
-};
+    EndScene()
+);
 
 constexpr SceneDef kScenes[] = {
     kFirstHire,

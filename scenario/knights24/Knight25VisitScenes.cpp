@@ -31,7 +31,8 @@ enum class Visit
 template <int Code> constexpr auto RicOpening()
 {
     return Steps(Music(0, kMus<"08">), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(kBac<"ha160000">),
-        FigureByCode<Cast::kRichard, Code>(Layer::Figure2), Wait(30, 30), TextWindow(), Face(kPrincessFace));
+        FigureByCode<Cast::kRichard, Code>(Layer::Figure2), Wait(30, 30), TextWindow(),
+        CastFace<Cast::kPrincess, 0, 1>());
 }
 
 // clang-format off
@@ -43,7 +44,7 @@ constexpr Step kScr4451Farewell[] = {
     ClearScreen(),
     Backdrop(kBac<"hb000100">), Wait(20, 20),
     Backdrop(kBac<"ha160000">), FigureByCode<Cast::kRichard, 1031>(Layer::Figure2), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace),
+    TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 85, 1>(), u"それでは姫様、今日はこれで失礼いたします！"),
 };
 constexpr SceneDef kFarewell = Scene<kScr4451Farewell>(u"Scr4451Farewell");
@@ -168,7 +169,7 @@ constexpr auto kScr4451Summon3 = Steps(
     ClearScreen(), Transition(0),
     Backdrop(kBac<"hb000100">), Wait(10, 10),
     Backdrop(kBac<"ha160000">), FigureByCode<Cast::kRichard, 1431>(Layer::Figure2), Wait(10, 10),
-    TextWindow(), Face(kPrincessFace),
+    TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 84, 13>(), u"今日は、ありがとうございました。", u"姫様のお顔を見たら、なんだか元気が出ました。"),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 84, 14>(), u"また、呼んでくださいね。"),
     kRicReward,
@@ -358,7 +359,7 @@ constexpr Step kScr4451LineageDenied[] = {
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 38, 1>(), u"そう、ですか。何もなかったんですね。", u"よかった……いえ、少し残念かな。", u"立派なご先祖なら、自慢できたのに。"),
     FigureByCode<Cast::kRichard, 1431>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 38, 2>(), u"でも、姫様がそうおっしゃるなら、", u"もう探すのはやめにします。"),
-    Backdrop(kBac<"ha160000">), Face(kPrincessFace), FigureByCode<Cast::kRichard, 1031>(Layer::Figure2), Wait(30, 30),
+    Backdrop(kBac<"ha160000">), CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kRichard, 1031>(Layer::Figure2), Wait(30, 30),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 38, 3>(), u"では姫様、今日はこれで失礼いたします。"),
 };
 constexpr SceneDef kToldPlainly = Scene<kScr4451LineageToldPlainly>(u"Scr4451LineageToldPlainly");
@@ -366,7 +367,7 @@ constexpr SceneDef kEvaded = Scene<kScr4451LineageEvaded>(u"Scr4451LineageEvaded
 constexpr SceneDef kDenied = Scene<kScr4451LineageDenied>(u"Scr4451LineageDenied");
 
 constexpr Step kScr4451NotSo[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kPrincess>(u"そんなことはないわ"),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 41, 1>(), u"……姫様。"),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 41, 2>(), u"僕が誰の末裔でも、", u"姫様はそう言ってくださるんですね。", u"僕を、僕として見てくださるんですね。"),
@@ -376,7 +377,7 @@ constexpr Step kScr4451NotSo[] = {
     Label(Visit::Done),
 };
 constexpr Step kScr4451SilentReply[] = {
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kPrincess>(u"……"),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 43, 1>(), u"……っ、う……うう……。", u"すみません……今だけ、今だけは……。"),
     EndScene(),
@@ -385,7 +386,7 @@ constexpr SceneDef kNotSo = Scene<kScr4451NotSo>(u"Scr4451NotSo");
 constexpr SceneDef kSilentReply = Scene<kScr4451SilentReply>(u"Scr4451SilentReply");
 
 constexpr auto kScr4451CryingForMe = Steps(
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kPrincess>(u"わたしのために泣いてくれているの？"),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 42, 1>(), u"違います……。", u"僕は、自分が情けなくて泣いているんです。", u"姫様の騎士が、裏切り者の血だなんて。"),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 42, 2>(), u"こんな僕が、姫様のおそばにいていいはずがない。", u"そう思うと、涙が止まらなくて。"),
@@ -402,7 +403,7 @@ constexpr SceneDef kCryingForMe = Scene<kScr4451CryingForMe>(u"Scr4451CryingForM
 
 constexpr Step kScr4451CourtAftermath[] = {
     Backdrop(kBac<"ha160000">), FigureByCode<Cast::kRichard, 1031>(Layer::Figure2), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace),
+    TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 44, 1>(), u"……もう、こんな時間ですね。", u"遅くまで申し訳ありませんでした。失礼します。"),
     ClearScreen(),
     Backdrop(kBac<"hb000100">), Wait(20, 20),

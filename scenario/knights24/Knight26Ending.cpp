@@ -94,31 +94,18 @@ constexpr auto kScr4571Ending = Steps(
 
 // ---------------------------------------------------------------- epilogue with the bishop
 
-// clang-format on
-// Noel on layer 1 and the bishop on layer 2.
-constexpr std::array<Step, 2> Pair(const char16_t* noel, const char16_t* bishop)
-{
-    return { Sprite(Layer::Figure1, noel), Sprite(Layer::Figure2, bishop) };
-}
-// clang-format off
-
 constexpr auto kScr4574EndingEpilogue = Steps(
     Music(0, kMus<"10">), ClearScreen(), Backdrop(kBac<"ha040000">), Transition(0), TextWindow(),
     FigureByCode<Cast::kNoel, 1021>(Layer::Figure1),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4574, 1, 1>(), u"……いよいよ、ですね。"),
-    Pair(PathByCode<Cast::kNoel, 1020>(), PathByCode<Cast::kCelestin, 41>()),
-    Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 4574, 1, 1>(), u"ええ。馬車の支度も整いました。"),
+    FigureByCode<Cast::kNoel, 1020>(Layer::Figure1), SpeaksByCode<Cast::kCelestin, 41>(Layer::Figure2, Voice<Cast::kCelestin, 4574, 1, 1>(), u"ええ。馬車の支度も整いました。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 4574, 1, 2>(), u"私も協会の司教として、", u"あなたの国へ参ります。"),
-    Pair(PathByCode<Cast::kNoel, 1021>(), PathByCode<Cast::kCelestin, 40>()),
-    Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4574, 1, 2>(), u"……まさか、あなたと", u"一緒に行くことになるとはね。"),
-    Pair(PathByCode<Cast::kNoel, 1020>(), PathByCode<Cast::kCelestin, 41>()),
-    Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 4574, 1, 3>(), u"ご不満ですか。"),
+    SpeaksByCode<Cast::kNoel, 1021>(Layer::Figure1, FigureByCode<Cast::kCelestin, 40>(Layer::Figure2), Voice<Cast::kNoel, 4574, 1, 2>(), u"……まさか、あなたと", u"一緒に行くことになるとはね。"),
+    FigureByCode<Cast::kNoel, 1020>(Layer::Figure1), SpeaksByCode<Cast::kCelestin, 41>(Layer::Figure2, Voice<Cast::kCelestin, 4574, 1, 3>(), u"ご不満ですか。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 4574, 1, 4>(), u"国を立て直すには、", u"協会の力も要りましょう。"),
-    Pair(PathByCode<Cast::kNoel, 1121>(), PathByCode<Cast::kCelestin, 40>()),
-    Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4574, 1, 3>(), u"……わかってますよ。"),
+    SpeaksByCode<Cast::kNoel, 1121>(Layer::Figure1, FigureByCode<Cast::kCelestin, 40>(Layer::Figure2), Voice<Cast::kNoel, 4574, 1, 3>(), u"……わかってますよ。"),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4574, 1, 4>(), u"せいぜい、こき使わせてもらいます。"),
-    Pair(PathByCode<Cast::kNoel, 1020>(), PathByCode<Cast::kCelestin, 41>()),
-    Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 4574, 1, 5>(), u"お手柔らかに願いますよ、陛下。"),
+    FigureByCode<Cast::kNoel, 1020>(Layer::Figure1), SpeaksByCode<Cast::kCelestin, 41>(Layer::Figure2, Voice<Cast::kCelestin, 4574, 1, 5>(), u"お手柔らかに願いますよ、陛下。"),
     CastFace<Cast::kOldRetainer, 0, 1>(), FigureByCode<Cast::kCelestin, 40>(Layer::Figure2),
     Speaks<Cast::kOldRetainer>(u"若様、馬車が出ますぞ！"),
     Sound(kSnd<"028">), ClearLayer(Layer::Face), Transition(10),

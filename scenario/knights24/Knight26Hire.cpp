@@ -16,8 +16,6 @@ using namespace Kit;
 
 // clang-format off
 
-
-
 enum class Answer { Angry = 1, Manners, NoMatter, Uniform };
 
 constexpr auto kScr4500FirstHire = Steps(

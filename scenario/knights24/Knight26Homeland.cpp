@@ -24,20 +24,6 @@ using namespace Kit;
 
 constexpr const char16_t* kNoelExit = kSnd<"010">;
 
-// clang-format on
-// The old retainer speaks with his face beside the text while Noel listens;
-// Noel speaks with no face beside the text.
-constexpr std::array<Step, 2> RetainerSpeaks()
-{
-    return { FigureByCode<Cast::kNoel, 30>(Layer::Figure1), CastFace<Cast::kOldRetainer, 0, 1>() };
-}
-
-constexpr std::array<Step, 2> NoelSpeaks(const char16_t* pose)
-{
-    return { Sprite(Layer::Figure1, pose), ClearLayer(Layer::Face) };
-}
-// clang-format off
-
 // ---------------------------------------------------------------- glass soul 1
 
 enum class Glass1 { Talk = 1, Frown, Silent, End };
@@ -115,55 +101,29 @@ constexpr auto kScr4552GlassSoul2 = Steps(
 
 enum class Glass3 { Rewarded = 1 };
 
-// clang-format on
-// The maid on layer 1 and Noel on layer 2.
-constexpr std::array<Step, 2> MaidToNoel(const char16_t* maid)
-{
-    return { Sprite(Layer::Figure1, maid), FigureByCode<Cast::kNoel, 20>(Layer::Figure2) };
-}
-
-constexpr std::array<Step, 2> NoelToMaid(const char16_t* noel)
-{
-    return { FigureByCode<Cast::kMaid, 40>(Layer::Figure1), Sprite(Layer::Figure2, noel) };
-}
-// clang-format off
-
 constexpr auto kScr4552GlassSoul3 = Steps(
     SceneOpening(137, 30, kMus<"06">, kBac<"ha280000">, 30),
     FigureByCode<Cast::kNoel, 31>(Layer::Figure2), TextWindow(),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4552, 15, 1>(), u"……静かだな、ここは。"),
     FigureByCode<Cast::kNoel, 431>(Layer::Figure2),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4552, 15, 2>(), u"城の連中は、どうしてああも", u"僕に構いたがるんだか。"),
-    MaidToNoel(PathByCode<Cast::kMaid, 41>()),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4552, 12, 1>(), u"ノエル様、こちらにいらしたのですね。", u"探しましたわ。"),
-    NoelToMaid(PathByCode<Cast::kNoel, 21>()),
-    Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4552, 15, 3>(), u"……何の用ですか。"),
-    MaidToNoel(PathByCode<Cast::kMaid, 41>()),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4552, 12, 2>(), u"そんなお顔をなさらないでくださいませ。", u"今日は、良いものをお持ちしましたのよ。"),
-    NoelToMaid(PathByCode<Cast::kNoel, 21>()),
-    Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4552, 15, 4>(), u"……良いもの？"),
-    MaidToNoel(PathByCode<Cast::kMaid, 41>()),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4552, 12, 3>(), u"はい。先日は寸法を測りそびれましたので、", u"目分量で仕立ててみましたの。"),
-    NoelToMaid(PathByCode<Cast::kNoel, 421>()),
-    Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4552, 15, 5>(), u"仕立てた……って、まさか。"),
+    SpeaksByCode<Cast::kMaid, 41>(Layer::Figure1, FigureByCode<Cast::kNoel, 20>(Layer::Figure2), Voice<Cast::kMaid, 4552, 12, 1>(), u"ノエル様、こちらにいらしたのですね。", u"探しましたわ。"),
+    FigureByCode<Cast::kMaid, 40>(Layer::Figure1), SpeaksByCode<Cast::kNoel, 21>(Layer::Figure2, Voice<Cast::kNoel, 4552, 15, 3>(), u"……何の用ですか。"),
+    SpeaksByCode<Cast::kMaid, 41>(Layer::Figure1, FigureByCode<Cast::kNoel, 20>(Layer::Figure2), Voice<Cast::kMaid, 4552, 12, 2>(), u"そんなお顔をなさらないでくださいませ。", u"今日は、良いものをお持ちしましたのよ。"),
+    FigureByCode<Cast::kMaid, 40>(Layer::Figure1), SpeaksByCode<Cast::kNoel, 21>(Layer::Figure2, Voice<Cast::kNoel, 4552, 15, 4>(), u"……良いもの？"),
+    SpeaksByCode<Cast::kMaid, 41>(Layer::Figure1, FigureByCode<Cast::kNoel, 20>(Layer::Figure2), Voice<Cast::kMaid, 4552, 12, 3>(), u"はい。先日は寸法を測りそびれましたので、", u"目分量で仕立ててみましたの。"),
+    FigureByCode<Cast::kMaid, 40>(Layer::Figure1), SpeaksByCode<Cast::kNoel, 421>(Layer::Figure2, Voice<Cast::kNoel, 4552, 15, 5>(), u"仕立てた……って、まさか。"),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4552, 15, 6>(), u"……頼んだ覚えはありませんけど。"),
-    MaidToNoel(PathByCode<Cast::kMaid, 241>()),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4552, 12, 4>(), u"ええ、頼まれてはおりませんわ。", u"でも、お城の騎士様ですもの。"),
+    SpeaksByCode<Cast::kMaid, 241>(Layer::Figure1, FigureByCode<Cast::kNoel, 20>(Layer::Figure2), Voice<Cast::kMaid, 4552, 12, 4>(), u"ええ、頼まれてはおりませんわ。", u"でも、お城の騎士様ですもの。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4552, 12, 5>(), u"姫様の騎士の服でございます。", u"ノエル様のお背丈に合わせてありますわ。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4552, 12, 6>(), u"さあ、一度お召しになってくださいませ。", u"きっとお似合いですわ。"),
-    NoelToMaid(PathByCode<Cast::kNoel, 21>()),
-    Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4552, 15, 7>(), u"……着ませんよ。", u"前にも言ったでしょう。"),
-    MaidToNoel(PathByCode<Cast::kMaid, 41>()),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4552, 12, 7>(), u"まあ、せっかくお作りしましたのに。"),
+    FigureByCode<Cast::kMaid, 40>(Layer::Figure1), SpeaksByCode<Cast::kNoel, 21>(Layer::Figure2, Voice<Cast::kNoel, 4552, 15, 7>(), u"……着ませんよ。", u"前にも言ったでしょう。"),
+    SpeaksByCode<Cast::kMaid, 41>(Layer::Figure1, FigureByCode<Cast::kNoel, 20>(Layer::Figure2), Voice<Cast::kMaid, 4552, 12, 7>(), u"まあ、せっかくお作りしましたのに。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4552, 12, 8>(), u"そのお召し物、袖口もすり切れておりますわ。", u"姫様の騎士が、それでは困ります。"),
-    NoelToMaid(PathByCode<Cast::kNoel, 421>()),
-    Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4552, 15, 8>(), u"……この服でいいんです。", u"ほかの服を着るつもりはありません。"),
-    MaidToNoel(PathByCode<Cast::kMaid, 41>()),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4552, 12, 9>(), u"どうしてそこまで、", u"そのお召し物にこだわりますの？"),
-    MaidToNoel(PathByCode<Cast::kMaid, 241>()),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4552, 12, 10>(), u"……わかりましたわ。今日は引き下がります。", u"でも、この服はお部屋に置いておきますからね。"),
-    NoelToMaid(PathByCode<Cast::kNoel, 21>()),
-    Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4552, 15, 9>(), u"……勝手にしてください。", u"僕は着ませんから。"),
+    FigureByCode<Cast::kMaid, 40>(Layer::Figure1), SpeaksByCode<Cast::kNoel, 421>(Layer::Figure2, Voice<Cast::kNoel, 4552, 15, 8>(), u"……この服でいいんです。", u"ほかの服を着るつもりはありません。"),
+    SpeaksByCode<Cast::kMaid, 41>(Layer::Figure1, FigureByCode<Cast::kNoel, 20>(Layer::Figure2), Voice<Cast::kMaid, 4552, 12, 9>(), u"どうしてそこまで、", u"そのお召し物にこだわりますの？"),
+    SpeaksByCode<Cast::kMaid, 241>(Layer::Figure1, FigureByCode<Cast::kNoel, 20>(Layer::Figure2), Voice<Cast::kMaid, 4552, 12, 10>(), u"……わかりましたわ。今日は引き下がります。", u"でも、この服はお部屋に置いておきますからね。"),
+    FigureByCode<Cast::kMaid, 40>(Layer::Figure1), SpeaksByCode<Cast::kNoel, 21>(Layer::Figure2, Voice<Cast::kNoel, 4552, 15, 9>(), u"……勝手にしてください。", u"僕は着ませんから。"),
     ClearLayer(Layer::Figure2), Sound(kNoelExit), Wait(10, 20),
     Speaks<Cast::kMaid, 23>(Layer::Figure1, Voice<Cast::kMaid, 4552, 12, 11>(), u"……本当に、困った方。", u"あのお召し物に、何か思い入れでもあるのかしら。"),
     ClearScreen(), Backdrop(kPlainBackdrop), Wait(20, 20),
@@ -202,26 +162,21 @@ constexpr auto kScr4500AssociationTies = Steps(
     SceneOpening(81), Music(30, kMus<"06">), Backdrop(kBac<"ha090000">), FigureByCode<Cast::kNoel, 30>(Layer::Figure1), Wait(30, 30),
     // His worn clothes.
     TextWindow(),
-    RetainerSpeaks(),
+    FigureByCode<Cast::kNoel, 30>(Layer::Figure1), CastFace<Cast::kOldRetainer, 0, 1>(),
     Speaks<Cast::kOldRetainer>(u"若様、またそのお召し物で……。", u"袖口が擦り切れておりますぞ。"),
-    NoelSpeaks(PathByCode<Cast::kNoel, 31>()),
-    Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4510, 22, 1>(), u"いいんだ、これで。", u"父上から頂いた服だからな。"),
-    RetainerSpeaks(),
+    SpeaksByCode<Cast::kNoel, 31>(Layer::Figure1, ClearLayer(Layer::Face), Voice<Cast::kNoel, 4510, 22, 1>(), u"いいんだ、これで。", u"父上から頂いた服だからな。"),
+    FigureByCode<Cast::kNoel, 30>(Layer::Figure1), CastFace<Cast::kOldRetainer, 0, 1>(),
     Speaks<Cast::kOldRetainer>(u"お気持ちはわかります。されど、", u"お城の方々の目もございましょう。"),
-    NoelSpeaks(PathByCode<Cast::kNoel, 231>()),
-    Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4510, 22, 2>(), u"……侍女がうるさいんだ。", u"揃いの服を着ろって、顔を見るたびに。"),
+    SpeaksByCode<Cast::kNoel, 231>(Layer::Figure1, ClearLayer(Layer::Face), Voice<Cast::kNoel, 4510, 22, 2>(), u"……侍女がうるさいんだ。", u"揃いの服を着ろって、顔を見るたびに。"),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4510, 22, 3>(), u"姫様の騎士が、", u"みすぼらしい格好では困るそうだ。"),
-    RetainerSpeaks(),
+    FigureByCode<Cast::kNoel, 30>(Layer::Figure1), CastFace<Cast::kOldRetainer, 0, 1>(),
     Speaks<Cast::kOldRetainer>(u"ならば、一着だけお受け取りになっては。", u"この服は、大切にしまっておけばよろしい。"),
-    NoelSpeaks(PathByCode<Cast::kNoel, 431>()),
-    Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4510, 22, 4>(), u"……それも、そうか。"),
-    NoelSpeaks(PathByCode<Cast::kNoel, 31>()),
-    Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4510, 22, 5>(), u"普段着くらいなら、", u"着てやってもいいかもしれないな。"),
+    SpeaksByCode<Cast::kNoel, 431>(Layer::Figure1, ClearLayer(Layer::Face), Voice<Cast::kNoel, 4510, 22, 4>(), u"……それも、そうか。"),
+    SpeaksByCode<Cast::kNoel, 31>(Layer::Figure1, ClearLayer(Layer::Face), Voice<Cast::kNoel, 4510, 22, 5>(), u"普段着くらいなら、", u"着てやってもいいかもしれないな。"),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4510, 22, 6>(), u"侍女に頼むのは癪だから、", u"自分で取りに行ってくる。"),
-    RetainerSpeaks(),
+    FigureByCode<Cast::kNoel, 30>(Layer::Figure1), CastFace<Cast::kOldRetainer, 0, 1>(),
     Speaks<Cast::kOldRetainer>(u"それがようございます。", u"お気をつけて、若様。"),
-    NoelSpeaks(PathByCode<Cast::kNoel, 231>()),
-    Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4510, 22, 7>(), u"子供扱いするな。", u"城の中を歩くだけだ。"),
+    SpeaksByCode<Cast::kNoel, 231>(Layer::Figure1, ClearLayer(Layer::Face), Voice<Cast::kNoel, 4510, 22, 7>(), u"子供扱いするな。", u"城の中を歩くだけだ。"),
     ClearLayer(Layer::Figure1), Sound(kSnd<"009">), HideTextWindow(), Wait(10, 20),
     ClearScreen(), Backdrop(kPlainBackdrop), Wait(20, 20),
     Backdrop(kBac<"ha150000">), FigureByCode<Cast::kCelestin, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(20, 20),
@@ -283,7 +238,7 @@ constexpr auto kScr4500AssociationTies = Steps(
     Speaks<Cast::kPrincess>(u"司教、わたしの後ろへ"),
     CastFace<Cast::kCelestin, 0, 1>(),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 4510, 22, 4>(), u"……かたじけない、殿下。"),
-    Face(kPrincessFace), FigureByCode<Cast::kNoel, 441>(Layer::Figure2),
+    CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kNoel, 441>(Layer::Figure2),
     kNoelOutOfIt,
     FigureByCode<Cast::kMaid, 421>(Layer::Figure1), FigureByCode<Cast::kNoel, 40>(Layer::Figure2),
     kMaidCriesOut,
@@ -334,13 +289,13 @@ constexpr auto kScr4500AssociationTies = Steps(
     Music(30, kMus<"04">), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Speaks<Cast::kCelestin, 4>(Layer::Figure2, Voice<Cast::kCelestin, 4510, 22, 13>(), u"……十年ほど前のことです。", u"隣国で、ひどい疫病が流行りました。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 4510, 22, 14>(), u"協会は薬と医師を送り、", u"国を挙げて病と戦うよう、王に求めました。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 4510, 22, 15>(), u"しかし王は、協会が国の内に", u"手を入れることを拒んだのです。"),
-    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kCelestin, 40>(Layer::Figure2), Face(kNarrationFace),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kCelestin, 40>(Layer::Figure2), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"病は町から町へと広がり、", u"多くの民が倒れた。"),
     Speaks<Cast::kNarration>(u"協会は諸国に呼びかけ、", u"病が広がらぬよう隣国との境を閉ざさせた。"),
     Speaks<Cast::kNarration>(u"行き場を失った民の怒りは、", u"やがて王家へと向かった。"),
     Speaks<Cast::kNarration>(u"反乱が起こり、王城は炎に包まれた。"),
     Speaks<Cast::kNarration>(u"王と王妃は城と運命を共にし、", u"王国はその名を地図から消した。"),
-    Face(kPrincessFace), Speaks<Cast::kCelestin, 4>(Layer::Figure2, Voice<Cast::kCelestin, 4510, 22, 16>(), u"協会は、あの国の民を救おうとしたのです。"),
+    CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kCelestin, 4>(Layer::Figure2, Voice<Cast::kCelestin, 4510, 22, 16>(), u"協会は、あの国の民を救おうとしたのです。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 4510, 22, 17>(), u"ですが結果として、", u"あの国を滅ぼしてしまった。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 4510, 22, 18>(), u"……私も、あの時の判断に", u"関わった一人です。"),
     FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kCelestin, 40>(Layer::Figure2),
@@ -382,10 +337,9 @@ constexpr auto kScr4500AssociationTies = Steps(
     ClearScreen(), Backdrop(kPlainBackdrop), Transition(20), Music(0, nullptr), Pause(20),
     Backdrop(kBac<"ha090000">), FigureByCode<Cast::kNoel, 30>(Layer::Figure1), Wait(20, 20),
     TextWindow(),
-    RetainerSpeaks(),
+    FigureByCode<Cast::kNoel, 30>(Layer::Figure1), CastFace<Cast::kOldRetainer, 0, 1>(),
     Speaks<Cast::kOldRetainer>(u"若様、お顔の色が優れませんな。", u"何かございましたか。"),
-    NoelSpeaks(PathByCode<Cast::kNoel, 231>()),
-    Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4510, 22, 25>(), u"……協会の司教に会った。", u"あの国を滅ぼした連中の一人だ。"),
+    SpeaksByCode<Cast::kNoel, 231>(Layer::Figure1, ClearLayer(Layer::Face), Voice<Cast::kNoel, 4510, 22, 25>(), u"……協会の司教に会った。", u"あの国を滅ぼした連中の一人だ。"),
     IfWork(kFirstAnswer, Cmp::Eq, 2, Ties::Ashamed),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4510, 22, 29>(), u"姫様まで、あの男の側に立った。"),
     FigureByCode<Cast::kNoel, 431>(Layer::Figure1),
@@ -397,144 +351,105 @@ constexpr auto kScr4500AssociationTies = Steps(
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4510, 22, 27>(), u"あの人は、なぜ怒るのかと", u"僕に訊いてくれたのに。"),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4510, 22, 28>(), u"……あんな姿、", u"見せたくなかったな。"),
     Label(Ties::Betrayed),
-    RetainerSpeaks(),
+    FigureByCode<Cast::kNoel, 30>(Layer::Figure1), CastFace<Cast::kOldRetainer, 0, 1>(),
     Speaks<Cast::kOldRetainer>(u"若様……。", u"今宵はもう、お休みなさいませ。"),
     OutsideReplay(Ties::Rewarded, AddAffinity(1, 26, 1000), AddAffinity(26, 1, 1000)),
     EndScene());
 
 // ---------------------------------------------------------------- home bonds
 
-// clang-format on
-// His room: the opening of the home-bonds chapters, and the text window.
-constexpr auto HomeBondsOpening(int seenFlag, const char16_t* backdrop)
-{
-    return Steps(SceneOpening(seenFlag), Music(30, kMus<"03">), Backdrop(backdrop),
-        FigureByCode<Cast::kNoel, 30>(Layer::Figure1), Wait(30, 30), TextWindow());
-}
-// clang-format off
-
 constexpr auto kScr4510HomeBonds1 = Steps(
-    HomeBondsOpening(82, kBac<"ha120000">),
-    NoelSpeaks(PathByCode<Cast::kNoel, 31>()),
-    Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4510, 11, 1>(), u"……今月の給金だ。", u"全部、蓄えに回しておいてくれ。"),
+    SceneOpening(82), Music(30, kMus<"03">), Backdrop(kBac<"ha120000">), FigureByCode<Cast::kNoel, 30>(Layer::Figure1), Wait(30, 30), TextWindow(),
+    SpeaksByCode<Cast::kNoel, 31>(Layer::Figure1, ClearLayer(Layer::Face), Voice<Cast::kNoel, 4510, 11, 1>(), u"……今月の給金だ。", u"全部、蓄えに回しておいてくれ。"),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4510, 11, 2>(), u"国を取り戻すには、", u"金がいくらあっても足りない。"),
-    RetainerSpeaks(),
+    FigureByCode<Cast::kNoel, 30>(Layer::Figure1), CastFace<Cast::kOldRetainer, 0, 1>(),
     Speaks<Cast::kOldRetainer>(u"若様、それでは若様のお食事が……。"),
     Speaks<Cast::kOldRetainer>(u"このところ、パンと水ばかりでは", u"ございませんか。"),
-    NoelSpeaks(PathByCode<Cast::kNoel, 131>()),
-    Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4510, 11, 3>(), u"食べてるさ。死なない程度にはな。"),
-    NoelSpeaks(PathByCode<Cast::kNoel, 31>()),
-    Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4510, 11, 4>(), u"騎士の給金なんて、たかが知れてる。", u"切り詰めるしかないだろう。"),
+    SpeaksByCode<Cast::kNoel, 131>(Layer::Figure1, ClearLayer(Layer::Face), Voice<Cast::kNoel, 4510, 11, 3>(), u"食べてるさ。死なない程度にはな。"),
+    SpeaksByCode<Cast::kNoel, 31>(Layer::Figure1, ClearLayer(Layer::Face), Voice<Cast::kNoel, 4510, 11, 4>(), u"騎士の給金なんて、たかが知れてる。", u"切り詰めるしかないだろう。"),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4510, 11, 5>(), u"兵を雇うにも、武具を揃えるにも、", u"金が要るんだ。"),
-    RetainerSpeaks(),
+    FigureByCode<Cast::kNoel, 30>(Layer::Figure1), CastFace<Cast::kOldRetainer, 0, 1>(),
     Speaks<Cast::kOldRetainer>(u"お志はご立派です。ですが、", u"若様がお倒れになっては元も子もございません。"),
-    NoelSpeaks(PathByCode<Cast::kNoel, 231>()),
-    Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4510, 11, 6>(), u"……うるさいな。"),
+    SpeaksByCode<Cast::kNoel, 231>(Layer::Figure1, ClearLayer(Layer::Face), Voice<Cast::kNoel, 4510, 11, 6>(), u"……うるさいな。"),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4510, 11, 7>(), u"わかった、わかったよ。", u"明日は肉でも食べる。"),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4510, 11, 8>(), u"だから、そんな顔をするな。"),
-    RetainerSpeaks(),
+    FigureByCode<Cast::kNoel, 30>(Layer::Figure1), CastFace<Cast::kOldRetainer, 0, 1>(),
     Speaks<Cast::kOldRetainer>(u"……お約束でございますよ、若様。"),
-    NoelSpeaks(PathByCode<Cast::kNoel, 431>()),
-    Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4510, 11, 9>(), u"……父上なら、", u"こんな時どうしただろうな。"),
+    SpeaksByCode<Cast::kNoel, 431>(Layer::Figure1, ClearLayer(Layer::Face), Voice<Cast::kNoel, 4510, 11, 9>(), u"……父上なら、", u"こんな時どうしただろうな。"),
     EndScene());
 
 constexpr auto kScr4510HomeBonds2 = Steps(
-    HomeBondsOpening(83, kBac<"ha120000">),
-    NoelSpeaks(PathByCode<Cast::kNoel, 31>()),
-    Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4510, 21, 1>(), u"……何だ、その手紙は。"),
-    RetainerSpeaks(),
+    SceneOpening(83), Music(30, kMus<"03">), Backdrop(kBac<"ha120000">), FigureByCode<Cast::kNoel, 30>(Layer::Figure1), Wait(30, 30), TextWindow(),
+    SpeaksByCode<Cast::kNoel, 31>(Layer::Figure1, ClearLayer(Layer::Face), Voice<Cast::kNoel, 4510, 21, 1>(), u"……何だ、その手紙は。"),
+    FigureByCode<Cast::kNoel, 30>(Layer::Figure1), CastFace<Cast::kOldRetainer, 0, 1>(),
     Speaks<Cast::kOldRetainer>(u"旧臣たちからでございます。", u"若様に、ぜひお読みいただきたいと。"),
-    NoelSpeaks(PathByCode<Cast::kNoel, 31>()),
-    Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4510, 21, 2>(), u"旧臣……。", u"まだ生き延びている者がいたのか。"),
+    SpeaksByCode<Cast::kNoel, 31>(Layer::Figure1, ClearLayer(Layer::Face), Voice<Cast::kNoel, 4510, 21, 2>(), u"旧臣……。", u"まだ生き延びている者がいたのか。"),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4510, 21, 3>(), u"……『王国再興の旗を掲げる時が来た。", u"殿下のお帰りをお待ちする』……か。"),
-    RetainerSpeaks(),
+    FigureByCode<Cast::kNoel, 30>(Layer::Figure1), CastFace<Cast::kOldRetainer, 0, 1>(),
     Speaks<Cast::kOldRetainer>(u"皆、若様のお帰りを待ち望んでおります。"),
-    NoelSpeaks(PathByCode<Cast::kNoel, 231>()),
-    Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4510, 21, 4>(), u"……馬鹿なことを。"),
-    RetainerSpeaks(),
+    SpeaksByCode<Cast::kNoel, 231>(Layer::Figure1, ClearLayer(Layer::Face), Voice<Cast::kNoel, 4510, 21, 4>(), u"……馬鹿なことを。"),
+    FigureByCode<Cast::kNoel, 30>(Layer::Figure1), CastFace<Cast::kOldRetainer, 0, 1>(),
     Speaks<Cast::kOldRetainer>(u"若様？"),
-    NoelSpeaks(PathByCode<Cast::kNoel, 231>()),
-    Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4510, 21, 5>(), u"今の僕に、何ができる。", u"兵もない、金もない。"),
+    SpeaksByCode<Cast::kNoel, 231>(Layer::Figure1, ClearLayer(Layer::Face), Voice<Cast::kNoel, 4510, 21, 5>(), u"今の僕に、何ができる。", u"兵もない、金もない。"),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4510, 21, 6>(), u"旗を掲げたところで、", u"協会と諸国に潰されるだけだ。"),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4510, 21, 7>(), u"これ以上、誰も死なせたくない。"),
-    RetainerSpeaks(),
+    FigureByCode<Cast::kNoel, 30>(Layer::Figure1), CastFace<Cast::kOldRetainer, 0, 1>(),
     Speaks<Cast::kOldRetainer>(u"……では、お返事は。"),
-    NoelSpeaks(PathByCode<Cast::kNoel, 431>()),
-    Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4510, 21, 8>(), u"関わるつもりはない、と伝えてくれ。"),
+    SpeaksByCode<Cast::kNoel, 431>(Layer::Figure1, ClearLayer(Layer::Face), Voice<Cast::kNoel, 4510, 21, 8>(), u"関わるつもりはない、と伝えてくれ。"),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4510, 21, 9>(), u"国は、いつか必ず取り戻す。", u"だがそれは、僕自身の手でだ。"),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4510, 21, 10>(), u"……あいつらを巻き込むつもりはない。"),
-    RetainerSpeaks(),
+    FigureByCode<Cast::kNoel, 30>(Layer::Figure1), CastFace<Cast::kOldRetainer, 0, 1>(),
     Speaks<Cast::kOldRetainer>(u"……かしこまりました。"),
     EndScene());
 
 constexpr auto kScr4552HomeBonds3 = Steps(
-    HomeBondsOpening(84, kBac<"ha310000">),
-    NoelSpeaks(PathByCode<Cast::kNoel, 31>()),
-    Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4552, 12, 1>(), u"また手紙か。"),
-    RetainerSpeaks(),
+    SceneOpening(84), Music(30, kMus<"03">), Backdrop(kBac<"ha310000">), FigureByCode<Cast::kNoel, 30>(Layer::Figure1), Wait(30, 30), TextWindow(),
+    SpeaksByCode<Cast::kNoel, 31>(Layer::Figure1, ClearLayer(Layer::Face), Voice<Cast::kNoel, 4552, 12, 1>(), u"また手紙か。"),
+    FigureByCode<Cast::kNoel, 30>(Layer::Figure1), CastFace<Cast::kOldRetainer, 0, 1>(),
     Speaks<Cast::kOldRetainer>(u"はい。旧臣たちから、", u"新しい知らせでございます。"),
-    NoelSpeaks(PathByCode<Cast::kNoel, 31>()),
-    Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4552, 12, 2>(), u"……読む前から、", u"いやな予感しかしないな。"),
+    SpeaksByCode<Cast::kNoel, 31>(Layer::Figure1, ClearLayer(Layer::Face), Voice<Cast::kNoel, 4552, 12, 2>(), u"……読む前から、", u"いやな予感しかしないな。"),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4552, 12, 3>(), u"『この国に騒ぎを起こし、", u"協会の目を引きつけよ』……？"),
-    NoelSpeaks(PathByCode<Cast::kNoel, 431>()),
-    Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4552, 12, 4>(), u"『協会がこの国へ乗り出した隙に、", u"故国で兵を挙げる』……だと。"),
-    RetainerSpeaks(),
+    SpeaksByCode<Cast::kNoel, 431>(Layer::Figure1, ClearLayer(Layer::Face), Voice<Cast::kNoel, 4552, 12, 4>(), u"『協会がこの国へ乗り出した隙に、", u"故国で兵を挙げる』……だと。"),
+    FigureByCode<Cast::kNoel, 30>(Layer::Figure1), CastFace<Cast::kOldRetainer, 0, 1>(),
     Speaks<Cast::kOldRetainer>(u"……若様、これは。"),
-    NoelSpeaks(PathByCode<Cast::kNoel, 431>()),
-    Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4552, 12, 5>(), u"この国を、囮にしろということか。"),
-    RetainerSpeaks(),
+    SpeaksByCode<Cast::kNoel, 431>(Layer::Figure1, ClearLayer(Layer::Face), Voice<Cast::kNoel, 4552, 12, 5>(), u"この国を、囮にしろということか。"),
+    FigureByCode<Cast::kNoel, 30>(Layer::Figure1), CastFace<Cast::kOldRetainer, 0, 1>(),
     Speaks<Cast::kOldRetainer>(u"旧臣たちも、必死なのでございましょう。"),
-    NoelSpeaks(PathByCode<Cast::kNoel, 231>()),
-    Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4552, 12, 6>(), u"必死なら、何をしてもいいのか。"),
-    RetainerSpeaks(),
+    SpeaksByCode<Cast::kNoel, 231>(Layer::Figure1, ClearLayer(Layer::Face), Voice<Cast::kNoel, 4552, 12, 6>(), u"必死なら、何をしてもいいのか。"),
+    FigureByCode<Cast::kNoel, 30>(Layer::Figure1), CastFace<Cast::kOldRetainer, 0, 1>(),
     Speaks<Cast::kOldRetainer>(u"……いえ。"),
-    NoelSpeaks(PathByCode<Cast::kNoel, 31>()),
-    Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4552, 12, 7>(), u"この国は、姫様の国だ。"),
+    SpeaksByCode<Cast::kNoel, 31>(Layer::Figure1, ClearLayer(Layer::Face), Voice<Cast::kNoel, 4552, 12, 7>(), u"この国は、姫様の国だ。"),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4552, 12, 8>(), u"僕を雇ってくれた人の国を、", u"踏み台にするつもりはない。"),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4552, 12, 9>(), u"そんなことをしたら、", u"協会と何が違う。"),
-    RetainerSpeaks(),
+    FigureByCode<Cast::kNoel, 30>(Layer::Figure1), CastFace<Cast::kOldRetainer, 0, 1>(),
     Speaks<Cast::kOldRetainer>(u"……ごもっともでございます。"),
-    NoelSpeaks(PathByCode<Cast::kNoel, 31>()),
-    Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4552, 12, 10>(), u"すぐに返事を書け。", u"この国には一切、手を出すなと。"),
-    RetainerSpeaks(),
+    SpeaksByCode<Cast::kNoel, 31>(Layer::Figure1, ClearLayer(Layer::Face), Voice<Cast::kNoel, 4552, 12, 10>(), u"すぐに返事を書け。", u"この国には一切、手を出すなと。"),
+    FigureByCode<Cast::kNoel, 30>(Layer::Figure1), CastFace<Cast::kOldRetainer, 0, 1>(),
     Speaks<Cast::kOldRetainer>(u"かしこまりました。"),
     Speaks<Cast::kOldRetainer>(u"ですが若様、旧臣たちが", u"素直に従うかどうか……。"),
     Speaks<Cast::kOldRetainer>(u"皆、長いあいだ", u"この日を待っていたのです。"),
-    NoelSpeaks(PathByCode<Cast::kNoel, 431>()),
-    Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4552, 12, 11>(), u"……わかってる。"),
-    NoelSpeaks(PathByCode<Cast::kNoel, 31>()),
-    Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4552, 12, 12>(), u"だから、僕の名で命じるんだ。"),
+    SpeaksByCode<Cast::kNoel, 431>(Layer::Figure1, ClearLayer(Layer::Face), Voice<Cast::kNoel, 4552, 12, 11>(), u"……わかってる。"),
+    SpeaksByCode<Cast::kNoel, 31>(Layer::Figure1, ClearLayer(Layer::Face), Voice<Cast::kNoel, 4552, 12, 12>(), u"だから、僕の名で命じるんだ。"),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4552, 12, 13>(), u"王子として、", u"最初で最後の命令だ。"),
-    RetainerSpeaks(),
+    FigureByCode<Cast::kNoel, 30>(Layer::Figure1), CastFace<Cast::kOldRetainer, 0, 1>(),
     Speaks<Cast::kOldRetainer>(u"若様……。"),
     Speaks<Cast::kOldRetainer>(u"では、この手紙は燃やしておきましょう。", u"人目に触れては厄介でございます。"),
-    NoelSpeaks(PathByCode<Cast::kNoel, 31>()),
-    Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4552, 12, 14>(), u"いや、これは僕が持っておく。"),
+    SpeaksByCode<Cast::kNoel, 31>(Layer::Figure1, ClearLayer(Layer::Face), Voice<Cast::kNoel, 4552, 12, 14>(), u"いや、これは僕が持っておく。"),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4552, 12, 15>(), u"あいつらが何をしようとしたか、", u"忘れないためにな。"),
-    RetainerSpeaks(),
+    FigureByCode<Cast::kNoel, 30>(Layer::Figure1), CastFace<Cast::kOldRetainer, 0, 1>(),
     Speaks<Cast::kOldRetainer>(u"……承知いたしました。"),
-    NoelSpeaks(PathByCode<Cast::kNoel, 431>()),
-    Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4552, 12, 16>(), u"それに、もし何かあった時は、", u"これが証拠になる。"),
+    SpeaksByCode<Cast::kNoel, 431>(Layer::Figure1, ClearLayer(Layer::Face), Voice<Cast::kNoel, 4552, 12, 16>(), u"それに、もし何かあった時は、", u"これが証拠になる。"),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4552, 12, 17>(), u"この国の誰も巻き込まない。", u"……それが、僕の務めだ。"),
-    RetainerSpeaks(),
+    FigureByCode<Cast::kNoel, 30>(Layer::Figure1), CastFace<Cast::kOldRetainer, 0, 1>(),
     Speaks<Cast::kOldRetainer>(u"若様は、お父上によく似てこられましたな。"),
-    NoelSpeaks(PathByCode<Cast::kNoel, 231>()),
-    Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4552, 12, 18>(), u"……やめてくれ。"),
+    SpeaksByCode<Cast::kNoel, 231>(Layer::Figure1, ClearLayer(Layer::Face), Voice<Cast::kNoel, 4552, 12, 18>(), u"……やめてくれ。"),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4552, 12, 19>(), u"父上は、国を守れなかった。"),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4552, 12, 20>(), u"僕は……今度こそ、守ってみせる。"),
-    RetainerSpeaks(),
+    FigureByCode<Cast::kNoel, 30>(Layer::Figure1), CastFace<Cast::kOldRetainer, 0, 1>(),
     Speaks<Cast::kOldRetainer>(u"……はい、若様。"),
     EndScene());
 
 // ---------------------------------------------------------------- for the homeland
-
-// clang-format on
-// Noel in the uniform on layer 1 and the maid on layer 2.
-constexpr std::array<Step, 2> InUniform(const char16_t* noel, const char16_t* maid)
-{
-    return { Sprite(Layer::Figure1, noel), Sprite(Layer::Figure2, maid) };
-}
-// clang-format off
 
 constexpr auto kScr4552ForTheHomeland = Steps(
     // The uniform is on him from here, in the replay as well.
@@ -559,24 +474,15 @@ constexpr auto kScr4552ForTheHomeland = Steps(
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4552, 13, 6>(), u"実はこの服、", u"姫様からの贈り物なのですよ。"),
     ClearLayer(Layer::Face), FigureByCode<Cast::kNoel, 1031>(Layer::Figure1),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4552, 13, 5>(), u"……姫様から？"),
-    InUniform(PathByCode<Cast::kNoel, 1020>(), PathByCode<Cast::kMaid, 141>()),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4552, 13, 7>(), u"まあ！　よくお似合いですわ！"),
-    InUniform(PathByCode<Cast::kNoel, 1020>(), PathByCode<Cast::kMaid, 41>()),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4552, 13, 8>(), u"やっぱり、寸法はぴったりでしたわね。"),
-    InUniform(PathByCode<Cast::kNoel, 1221>(), PathByCode<Cast::kMaid, 40>()),
-    Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4552, 13, 6>(), u"……窮屈です。"),
-    InUniform(PathByCode<Cast::kNoel, 1020>(), PathByCode<Cast::kMaid, 141>()),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4552, 13, 9>(), u"すぐに慣れますわ。", u"姫様も、きっとお喜びになります。"),
-    InUniform(PathByCode<Cast::kNoel, 1421>(), PathByCode<Cast::kMaid, 40>()),
-    Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4552, 13, 7>(), u"……姫様が、僕のために。"),
-    InUniform(PathByCode<Cast::kNoel, 1020>(), PathByCode<Cast::kMaid, 41>()),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4552, 13, 10>(), u"ええ。ノエル様がいつまでも古いお召し物なのを、", u"気にかけておられましたの。"),
-    InUniform(PathByCode<Cast::kNoel, 1221>(), PathByCode<Cast::kMaid, 40>()),
-    Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4552, 13, 8>(), u"……礼は、言っておきます。"),
-    InUniform(PathByCode<Cast::kNoel, 1020>(), PathByCode<Cast::kMaid, 41>()),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4552, 13, 11>(), u"では、この古いお召し物は", u"わたくしが繕っておきますわね。"),
-    InUniform(PathByCode<Cast::kNoel, 1421>(), PathByCode<Cast::kMaid, 441>()),
-    Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4552, 13, 9>(), u"いや、それは……！"),
+    FigureByCode<Cast::kNoel, 1020>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 141>(Layer::Figure2, Voice<Cast::kMaid, 4552, 13, 7>(), u"まあ！　よくお似合いですわ！"),
+    FigureByCode<Cast::kNoel, 1020>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 41>(Layer::Figure2, Voice<Cast::kMaid, 4552, 13, 8>(), u"やっぱり、寸法はぴったりでしたわね。"),
+    SpeaksByCode<Cast::kNoel, 1221>(Layer::Figure1, FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Voice<Cast::kNoel, 4552, 13, 6>(), u"……窮屈です。"),
+    FigureByCode<Cast::kNoel, 1020>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 141>(Layer::Figure2, Voice<Cast::kMaid, 4552, 13, 9>(), u"すぐに慣れますわ。", u"姫様も、きっとお喜びになります。"),
+    SpeaksByCode<Cast::kNoel, 1421>(Layer::Figure1, FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Voice<Cast::kNoel, 4552, 13, 7>(), u"……姫様が、僕のために。"),
+    FigureByCode<Cast::kNoel, 1020>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 41>(Layer::Figure2, Voice<Cast::kMaid, 4552, 13, 10>(), u"ええ。ノエル様がいつまでも古いお召し物なのを、", u"気にかけておられましたの。"),
+    SpeaksByCode<Cast::kNoel, 1221>(Layer::Figure1, FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Voice<Cast::kNoel, 4552, 13, 8>(), u"……礼は、言っておきます。"),
+    FigureByCode<Cast::kNoel, 1020>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 41>(Layer::Figure2, Voice<Cast::kMaid, 4552, 13, 11>(), u"では、この古いお召し物は", u"わたくしが繕っておきますわね。"),
+    SpeaksByCode<Cast::kNoel, 1421>(Layer::Figure1, FigureByCode<Cast::kMaid, 441>(Layer::Figure2), Voice<Cast::kNoel, 4552, 13, 9>(), u"いや、それは……！"),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4552, 13, 10>(), u"……それは、大事な服なんです。", u"乱暴に扱わないでください。"),
     ClearLayer(Layer::Figure1), Sound(kNoelExit), Wait(10, 30), Pause(30),
     Speaks<Cast::kMaid, 43>(Layer::Figure2, Voice<Cast::kMaid, 4552, 13, 12>(), u"……行ってしまわれましたわ。"),

@@ -15,28 +15,6 @@ namespace
 
 using namespace Kit;
 
-// The speaker on layer 1 (the regent or the maid) or Thibault on layer 2
-// speaks; the other listens.
-constexpr std::array<Step, 2> ThibaultTalks(const char16_t* listener)
-{
-    return { Sprite(Layer::Figure1, listener), FigureByCode<Cast::kThibault, 1041>(Layer::Figure2) };
-}
-
-constexpr std::array<Step, 2> CourtTalks(const char16_t* speaker)
-{
-    return { Sprite(Layer::Figure1, speaker), FigureByCode<Cast::kThibault, 1040>(Layer::Figure2) };
-}
-
-// After the change of place: the regent on layer 1 and the maid on layer 2.
-constexpr std::array<Step, 2> RegentTalks()
-{
-    return { FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2) };
-}
-
-constexpr std::array<Step, 2> MaidTalks()
-{
-    return { FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2) };
-}
 // clang-format off
 
 enum class Hire { Loyal = 1, Together, Manners, Judged, Master, Enough, Wrong, End };
@@ -45,24 +23,16 @@ constexpr auto kScr4610Contract = Steps(
     Music(0, kMus<"06">), ClearScreen(), HideTextWindow(),
     Backdrop(kBac<"ha160000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), Wait(30, 30),
     WindowWithFace(),
-    ThibaultTalks(PathByCode<Cast::kRegent, 20>()),
-    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4610, 10, 1>(), u"お初にお目にかかりやす。", u"ティボーと申しやす。"),
-    CourtTalks(PathByCode<Cast::kRegent, 21>()),
-    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4610, 10, 1>(), u"ティボー殿は、亡き陛下の御子、", u"王子殿下の護衛を務めていた者でございます。"),
-    ThibaultTalks(PathByCode<Cast::kRegent, 20>()),
-    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4610, 10, 2>(), u"へい。王子様がお姿を消されてから、", u"ずっとお探し申し上げておりやした。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), SpeaksByCode<Cast::kThibault, 1041>(Layer::Figure2, Voice<Cast::kThibault, 4610, 10, 1>(), u"お初にお目にかかりやす。", u"ティボーと申しやす。"),
+    SpeaksByCode<Cast::kRegent, 21>(Layer::Figure1, FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), Voice<Cast::kRegent, 4610, 10, 1>(), u"ティボー殿は、亡き陛下の御子、", u"王子殿下の護衛を務めていた者でございます。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), SpeaksByCode<Cast::kThibault, 1041>(Layer::Figure2, Voice<Cast::kThibault, 4610, 10, 2>(), u"へい。王子様がお姿を消されてから、", u"ずっとお探し申し上げておりやした。"),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4610, 10, 3>(), u"姫様の騎士になりゃあ、", u"お城の中も国じゅうも、大手を振って探せやす。"),
-    CourtTalks(PathByCode<Cast::kMaid, 21>()),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4610, 10, 1>(), u"まあ……。では、姫様にお仕えするのは", u"王子様をお探しするため、ですの？"),
-    ThibaultTalks(PathByCode<Cast::kMaid, 20>()),
-    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4610, 10, 4>(), u"へい。正直に申しやすと、", u"そういうこって。"),
+    SpeaksByCode<Cast::kMaid, 21>(Layer::Figure1, FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), Voice<Cast::kMaid, 4610, 10, 1>(), u"まあ……。では、姫様にお仕えするのは", u"王子様をお探しするため、ですの？"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), SpeaksByCode<Cast::kThibault, 1041>(Layer::Figure2, Voice<Cast::kThibault, 4610, 10, 4>(), u"へい。正直に申しやすと、", u"そういうこって。"),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4610, 10, 5>(), u"俺の主は、今も王子様", u"ただお一人でさあ。"),
-    CourtTalks(PathByCode<Cast::kRegent, 21>()),
-    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4610, 10, 2>(), u"……ティボー殿、言葉を選ばれよ。", u"姫様の御前であるぞ。"),
-    ThibaultTalks(PathByCode<Cast::kRegent, 20>()),
-    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4610, 10, 6>(), u"嘘をつくのは性に合わねえもんで。", u"剣の腕なら、請け合いやす。"),
-    CourtTalks(PathByCode<Cast::kRegent, 21>()),
-    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4610, 10, 3>(), u"……腕が確かなことは、", u"私も請け合いましょう。"),
+    SpeaksByCode<Cast::kRegent, 21>(Layer::Figure1, FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), Voice<Cast::kRegent, 4610, 10, 2>(), u"……ティボー殿、言葉を選ばれよ。", u"姫様の御前であるぞ。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), SpeaksByCode<Cast::kThibault, 1041>(Layer::Figure2, Voice<Cast::kThibault, 4610, 10, 6>(), u"嘘をつくのは性に合わねえもんで。", u"剣の腕なら、請け合いやす。"),
+    SpeaksByCode<Cast::kRegent, 21>(Layer::Figure1, FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), Voice<Cast::kRegent, 4610, 10, 3>(), u"……腕が確かなことは、", u"私も請け合いましょう。"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1),
     ChoicePrompt(),
     Choose(u"scr/4610.txt(153)", u"わたしにも忠誠を誓ってくれる？", u"一緒に兄上を探しましょう", u"礼儀がなっていないわね"),
@@ -70,27 +40,22 @@ constexpr auto kScr4610Contract = Steps(
     Goto(Hire::Judged),
     Label(Hire::Loyal),
     Speaks<Cast::kPrincess>(u"わたしにも忠誠を誓ってくれる？"),
-    ThibaultTalks(PathByCode<Cast::kRegent, 20>()),
-    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4610, 10, 7>(), u"姫様の御身も、命に代えてお守りしやす。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), SpeaksByCode<Cast::kThibault, 1041>(Layer::Figure2, Voice<Cast::kThibault, 4610, 10, 7>(), u"姫様の御身も、命に代えてお守りしやす。"),
     Goto(Hire::Judged),
     Label(Hire::Together),
     Speaks<Cast::kPrincess>(u"一緒に兄上を探しましょう"),
-    ThibaultTalks(PathByCode<Cast::kRegent, 20>()),
-    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4610, 10, 8>(), u"……姫様が、ご一緒に？", u"ありがてえ。百人力でさあ！"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), SpeaksByCode<Cast::kThibault, 1041>(Layer::Figure2, Voice<Cast::kThibault, 4610, 10, 8>(), u"……姫様が、ご一緒に？", u"ありがてえ。百人力でさあ！"),
     Goto(Hire::Judged),
     Label(Hire::Manners),
     Speaks<Cast::kPrincess>(u"礼儀がなっていないわね"),
-    ThibaultTalks(PathByCode<Cast::kRegent, 20>()),
-    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4610, 10, 9>(), u"こ、こいつは面目ねえ。", u"なにぶん田舎育ちなもんで……", u"勘弁してくだせえ。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), SpeaksByCode<Cast::kThibault, 1041>(Layer::Figure2, Voice<Cast::kThibault, 4610, 10, 9>(), u"こ、こいつは面目ねえ。", u"なにぶん田舎育ちなもんで……", u"勘弁してくだせえ。"),
     Label(Hire::Judged),
     // The regent and the maid judge him afterwards.
     ClearScreen(), Backdrop(kPlainBackdrop), Wait(20, 20),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(30, 30),
     WindowWithFace(),
-    RegentTalks(),
-    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4610, 10, 4>(), u"……無骨な男でございますが、", u"王子殿下への忠義は本物です。"),
-    MaidTalks(),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4610, 10, 2>(), u"ずいぶん正直な方でしたわね。", u"姫様の騎士より、王子様の騎士だなんて。"),
+    SpeaksByCode<Cast::kRegent, 21>(Layer::Figure1, FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Voice<Cast::kRegent, 4610, 10, 4>(), u"……無骨な男でございますが、", u"王子殿下への忠義は本物です。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 41>(Layer::Figure2, Voice<Cast::kMaid, 4610, 10, 2>(), u"ずいぶん正直な方でしたわね。", u"姫様の騎士より、王子様の騎士だなんて。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4610, 10, 3>(), u"あのような方で、大丈夫なのかしら。"),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     ChoicePrompt(),
@@ -99,27 +64,20 @@ constexpr auto kScr4610Contract = Steps(
     Goto(Hire::End),
     Label(Hire::Master),
     Speaks<Cast::kPrincess>(u"ああいう人を使いこなしてこその主よ"),
-    MaidTalks(),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4610, 10, 4>(), u"まあ、頼もしいお言葉ですわ。"),
-    RegentTalks(),
-    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4610, 10, 5>(), u"ご立派でございます、姫様。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 41>(Layer::Figure2, Voice<Cast::kMaid, 4610, 10, 4>(), u"まあ、頼もしいお言葉ですわ。"),
+    SpeaksByCode<Cast::kRegent, 21>(Layer::Figure1, FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Voice<Cast::kRegent, 4610, 10, 5>(), u"ご立派でございます、姫様。"),
     Goto(Hire::End),
     Label(Hire::Enough),
     Speaks<Cast::kPrincess>(u"兄上を探してくれるならそれでいいわ"),
-    RegentTalks(),
-    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4610, 10, 6>(), u"王子殿下の行方は、", u"私どもも案じております。"),
-    MaidTalks(),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4610, 10, 5>(), u"姫様……。"),
+    SpeaksByCode<Cast::kRegent, 21>(Layer::Figure1, FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Voice<Cast::kRegent, 4610, 10, 6>(), u"王子殿下の行方は、", u"私どもも案じております。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 41>(Layer::Figure2, Voice<Cast::kMaid, 4610, 10, 5>(), u"姫様……。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4610, 10, 6>(), u"きっと見つかりますわ、王子様。"),
     Goto(Hire::End),
     Label(Hire::Wrong),
     Speaks<Cast::kPrincess>(u"人選を誤ったかしら"),
-    RegentTalks(),
-    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4610, 10, 7>(), u"いえ、そうとも限りませぬ。"),
-    MaidTalks(),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4610, 10, 7>(), u"姫様ったら、", u"もう後悔なさってるんですの？"),
-    RegentTalks(),
-    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4610, 10, 8>(), u"あの男の真っ直ぐさは、", u"いずれ姫様のお力になりましょう。"),
+    SpeaksByCode<Cast::kRegent, 21>(Layer::Figure1, FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Voice<Cast::kRegent, 4610, 10, 7>(), u"いえ、そうとも限りませぬ。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 41>(Layer::Figure2, Voice<Cast::kMaid, 4610, 10, 7>(), u"姫様ったら、", u"もう後悔なさってるんですの？"),
+    SpeaksByCode<Cast::kRegent, 21>(Layer::Figure1, FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Voice<Cast::kRegent, 4610, 10, 8>(), u"あの男の真っ直ぐさは、", u"いずれ姫様のお力になりましょう。"),
     Label(Hire::End),
     EndScene());
 

@@ -15,120 +15,74 @@ namespace
 
 using namespace Kit;
 
-// The opening of a training: the partner listening on layer 1, Thibault on
-// layer 2, then the text window.
-constexpr auto TrainingOpening(const char16_t* partner)
-{
-    return Steps(Music(0, kMus<"03">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha260000">),
-        Sprite(Layer::Figure1, partner), FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), Wait(30, 30),
-        TextWindow());
-}
-
-// The partner on layer 1 speaks, or Thibault on layer 2 does.
-constexpr std::array<Step, 2> PartnerTalks(const char16_t* partner)
-{
-    return { Sprite(Layer::Figure1, partner), FigureByCode<Cast::kThibault, 1040>(Layer::Figure2) };
-}
-
-constexpr std::array<Step, 2> ThibaultTalks(
-    const char16_t* partnerListening, const char16_t* pose = PathByCode<Cast::kThibault, 1041>())
-{
-    return { Sprite(Layer::Figure1, partnerListening), Sprite(Layer::Figure2, pose) };
-}
 // clang-format off
 
 // ---------------------------------------------------------------- knight 22
 
 constexpr auto kScr4641TrainingWith22 = Steps(
-    TrainingOpening(PathByCode<Cast::kSimon, 1020>()),
-    PartnerTalks(PathByCode<Cast::kSimon, 1021>()),
-    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4641, 10, 1>(), u"……ティボー殿か。", u"稽古の相手、頼めるか。"),
-    ThibaultTalks(PathByCode<Cast::kSimon, 1020>()),
-    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4641, 10, 1>(), u"おう、シモンの旦那！", u"望むところでさあ。"),
+    Music(0, kMus<"03">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha260000">), FigureByCode<Cast::kSimon, 1020>(Layer::Figure1), FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), Wait(30, 30), TextWindow(),
+    SpeaksByCode<Cast::kSimon, 1021>(Layer::Figure1, FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), Voice<Cast::kSimon, 4641, 10, 1>(), u"……ティボー殿か。", u"稽古の相手、頼めるか。"),
+    FigureByCode<Cast::kSimon, 1020>(Layer::Figure1), SpeaksByCode<Cast::kThibault, 1041>(Layer::Figure2, Voice<Cast::kThibault, 4641, 10, 1>(), u"おう、シモンの旦那！", u"望むところでさあ。"),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4641, 10, 2>(), u"旦那の剣は、どうにも読めねえ。", u"一度、手合わせしてみたかったんだ。"),
-    PartnerTalks(PathByCode<Cast::kSimon, 1221>()),
-    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4641, 10, 2>(), u"……くく。読めぬのは、", u"俺の剣が人の剣ではないからやもしれぬ。"),
-    PartnerTalks(PathByCode<Cast::kSimon, 1021>()),
-    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4641, 10, 3>(), u"貴殿の剣は、まっすぐだな。", u"守るための剣だ。"),
+    SpeaksByCode<Cast::kSimon, 1221>(Layer::Figure1, FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), Voice<Cast::kSimon, 4641, 10, 2>(), u"……くく。読めぬのは、", u"俺の剣が人の剣ではないからやもしれぬ。"),
+    SpeaksByCode<Cast::kSimon, 1021>(Layer::Figure1, FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), Voice<Cast::kSimon, 4641, 10, 3>(), u"貴殿の剣は、まっすぐだな。", u"守るための剣だ。"),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4641, 10, 4>(), u"かつて、誰かを守っておったのか。"),
-    PartnerTalks(PathByCode<Cast::kSimon, 1421>()),
-    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4641, 10, 5>(), u"……いや、詮索はすまい。"),
-    ThibaultTalks(PathByCode<Cast::kSimon, 1020>()),
-    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4641, 10, 3>(), u"……王子様でさあ。", u"今も、お探ししてるんで。"),
-    PartnerTalks(PathByCode<Cast::kSimon, 1021>()),
-    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4641, 10, 6>(), u"王子殿下……。", u"姫君の兄上か。"),
-    PartnerTalks(PathByCode<Cast::kSimon, 1421>()),
-    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4641, 10, 7>(), u"俺にも、仕えた主がいた。", u"主を案じる気持ちは、わからぬでもない。"),
-    PartnerTalks(PathByCode<Cast::kSimon, 1021>()),
-    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4641, 10, 8>(), u"見つかるとよいな。"),
-    PartnerTalks(PathByCode<Cast::kSimon, 1221>()),
-    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4641, 10, 9>(), u"……さて、もう一本いくぞ。", u"構えられよ。"),
+    SpeaksByCode<Cast::kSimon, 1421>(Layer::Figure1, FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), Voice<Cast::kSimon, 4641, 10, 5>(), u"……いや、詮索はすまい。"),
+    FigureByCode<Cast::kSimon, 1020>(Layer::Figure1), SpeaksByCode<Cast::kThibault, 1041>(Layer::Figure2, Voice<Cast::kThibault, 4641, 10, 3>(), u"……王子様でさあ。", u"今も、お探ししてるんで。"),
+    SpeaksByCode<Cast::kSimon, 1021>(Layer::Figure1, FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), Voice<Cast::kSimon, 4641, 10, 6>(), u"王子殿下……。", u"姫君の兄上か。"),
+    SpeaksByCode<Cast::kSimon, 1421>(Layer::Figure1, FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), Voice<Cast::kSimon, 4641, 10, 7>(), u"俺にも、仕えた主がいた。", u"主を案じる気持ちは、わからぬでもない。"),
+    SpeaksByCode<Cast::kSimon, 1021>(Layer::Figure1, FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), Voice<Cast::kSimon, 4641, 10, 8>(), u"見つかるとよいな。"),
+    SpeaksByCode<Cast::kSimon, 1221>(Layer::Figure1, FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), Voice<Cast::kSimon, 4641, 10, 9>(), u"……さて、もう一本いくぞ。", u"構えられよ。"),
     EndScene());
 
 // ---------------------------------------------------------------- knight 23
 
 constexpr auto kScr4641TrainingWith23Part1Body = Steps(
-    PartnerTalks(PathByCode<Cast::kRoland, 1021>()),
-    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4641, 22, 1>(), u"ティボー、腕を上げたな。"),
+    SpeaksByCode<Cast::kRoland, 1021>(Layer::Figure1, FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), Voice<Cast::kRoland, 4641, 22, 1>(), u"ティボー、腕を上げたな。"),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4641, 22, 2>(), u"近衛にいた頃のお前は、", u"力任せに振り回すだけだった。"),
-    ThibaultTalks(PathByCode<Cast::kRoland, 1020>()),
-    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4641, 22, 1>(), u"へへっ、ロランの旦那に", u"しごかれたおかげでさあ。"),
-    PartnerTalks(PathByCode<Cast::kRoland, 1421>()),
-    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4641, 22, 3>(), u"だがな、忘れるなよ。"),
+    FigureByCode<Cast::kRoland, 1020>(Layer::Figure1), SpeaksByCode<Cast::kThibault, 1041>(Layer::Figure2, Voice<Cast::kThibault, 4641, 22, 1>(), u"へへっ、ロランの旦那に", u"しごかれたおかげでさあ。"),
+    SpeaksByCode<Cast::kRoland, 1421>(Layer::Figure1, FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), Voice<Cast::kRoland, 4641, 22, 3>(), u"だがな、忘れるなよ。"),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4641, 22, 4>(), u"今のお前が仕えているのは、", u"王子殿下じゃない。姫様だ。"),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4641, 22, 5>(), u"殿下を探すのはいい。", u"だが、姫様をおろそかにするな。"),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4641, 22, 6>(), u"それができねえなら、", u"騎士の名を返上しろ。"),
-    ThibaultTalks(PathByCode<Cast::kRoland, 1020>(), PathByCode<Cast::kThibault, 1441>()),
-    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4641, 22, 2>(), u"……わかってまさあ。"),
-    PartnerTalks(PathByCode<Cast::kRoland, 1021>()),
-    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4641, 22, 7>(), u"……ならいい。"),
+    FigureByCode<Cast::kRoland, 1020>(Layer::Figure1), SpeaksByCode<Cast::kThibault, 1441>(Layer::Figure2, Voice<Cast::kThibault, 4641, 22, 2>(), u"……わかってまさあ。"),
+    SpeaksByCode<Cast::kRoland, 1021>(Layer::Figure1, FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), Voice<Cast::kRoland, 4641, 22, 7>(), u"……ならいい。"),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4641, 22, 8>(), u"さあ、もう一本だ。", u"かかってこい。"),
-    ThibaultTalks(PathByCode<Cast::kRoland, 1020>()),
-    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4641, 22, 3>(), u"おうよ！"),
+    FigureByCode<Cast::kRoland, 1020>(Layer::Figure1), SpeaksByCode<Cast::kThibault, 1041>(Layer::Figure2, Voice<Cast::kThibault, 4641, 22, 3>(), u"おうよ！"),
     EndScene());
 
 constexpr SceneDef kTraining23Body = Scene<kScr4641TrainingWith23Part1Body>(u"Scr4641TrainingWith23Part1Body");
 
 constexpr auto kScr4641TrainingWith23Part1 = Steps(
-    TrainingOpening(PathByCode<Cast::kRoland, 1020>()),
+    Music(0, kMus<"03">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha260000">), FigureByCode<Cast::kRoland, 1020>(Layer::Figure1), FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), Wait(30, 30), TextWindow(),
     Call(kTraining23Body));
 
 // Played over what the caller left on screen: no music and no backdrop of
 // its own.
 constexpr auto kScr4641TrainingWith23Part2 = Steps(
     TextWindow(),
-    PartnerTalks(PathByCode<Cast::kRoland, 1021>()),
-    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4641, 21, 1>(), u"ティボー、今日は趣向を変える。"),
+    SpeaksByCode<Cast::kRoland, 1021>(Layer::Figure1, FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), Voice<Cast::kRoland, 4641, 21, 1>(), u"ティボー、今日は趣向を変える。"),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4641, 21, 2>(), u"騎士同士の一騎打ちは、もう十分だ。"),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4641, 21, 3>(), u"戦場じゃ、正面から来る奴ばかりじゃねえ。"),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4641, 21, 4>(), u"後ろから、横から、", u"時には毒や罠で来る。"),
-    PartnerTalks(PathByCode<Cast::kRoland, 1421>()),
-    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4641, 21, 5>(), u"殿下を守るなら、", u"汚い戦い方も知っておけ。"),
+    SpeaksByCode<Cast::kRoland, 1421>(Layer::Figure1, FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), Voice<Cast::kRoland, 4641, 21, 5>(), u"殿下を守るなら、", u"汚い戦い方も知っておけ。"),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4641, 21, 6>(), u"知った上で使わねえのは、お前の勝手だ。"),
-    ThibaultTalks(PathByCode<Cast::kRoland, 1020>()),
-    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4641, 21, 1>(), u"……騎士らしくねえ戦い方、ですかい。"),
-    ThibaultTalks(PathByCode<Cast::kRoland, 1020>(), PathByCode<Cast::kThibault, 1441>()),
-    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4641, 21, 2>(), u"正直、気は進まねえな。"),
-    PartnerTalks(PathByCode<Cast::kRoland, 1421>()),
-    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4641, 21, 7>(), u"気が進まなくても、覚えておけ。"),
-    PartnerTalks(PathByCode<Cast::kRoland, 1021>()),
-    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4641, 21, 8>(), u"姫様をお守りするのにも、", u"きっと役に立つ。"),
+    FigureByCode<Cast::kRoland, 1020>(Layer::Figure1), SpeaksByCode<Cast::kThibault, 1041>(Layer::Figure2, Voice<Cast::kThibault, 4641, 21, 1>(), u"……騎士らしくねえ戦い方、ですかい。"),
+    FigureByCode<Cast::kRoland, 1020>(Layer::Figure1), SpeaksByCode<Cast::kThibault, 1441>(Layer::Figure2, Voice<Cast::kThibault, 4641, 21, 2>(), u"正直、気は進まねえな。"),
+    SpeaksByCode<Cast::kRoland, 1421>(Layer::Figure1, FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), Voice<Cast::kRoland, 4641, 21, 7>(), u"気が進まなくても、覚えておけ。"),
+    SpeaksByCode<Cast::kRoland, 1021>(Layer::Figure1, FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), Voice<Cast::kRoland, 4641, 21, 8>(), u"姫様をお守りするのにも、", u"きっと役に立つ。"),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4641, 21, 9>(), u"さあ、まずは足払いからだ。"),
-    ThibaultTalks(PathByCode<Cast::kRoland, 1020>()),
-    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4641, 21, 3>(), u"……へい、お願いしやす！"),
+    FigureByCode<Cast::kRoland, 1020>(Layer::Figure1), SpeaksByCode<Cast::kThibault, 1041>(Layer::Figure2, Voice<Cast::kThibault, 4641, 21, 3>(), u"……へい、お願いしやす！"),
     EndScene());
 
 // ---------------------------------------------------------------- knight 28
 
 constexpr auto kScr4641TrainingWith28 = Steps(
-    TrainingOpening(PathByCode<Cast::kVincent, 2020>()),
-    PartnerTalks(PathByCode<Cast::kVincent, 2021>()),
-    Speaks<Cast::kVincent>(u"……お前が、ティボーか。"),
+    Music(0, kMus<"03">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha260000">), FigureByCode<Cast::kVincent, 2020>(Layer::Figure1), FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), Wait(30, 30), TextWindow(),
+    SpeaksByCode<Cast::kVincent, 2021>(Layer::Figure1, FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), u"……お前が、ティボーか。"),
     Speaks<Cast::kVincent>(u"王子の護衛だったと聞いた。"),
-    ThibaultTalks(PathByCode<Cast::kVincent, 2020>()),
-    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4641, 30, 1>(), u"おうよ。黒騎士の旦那に名前を", u"覚えてもらえるたあ、光栄だぜ。"),
-    PartnerTalks(PathByCode<Cast::kVincent, 2021>()),
-    Speaks<Cast::kVincent>(u"……旦那はいらん。"),
+    FigureByCode<Cast::kVincent, 2020>(Layer::Figure1), SpeaksByCode<Cast::kThibault, 1041>(Layer::Figure2, Voice<Cast::kThibault, 4641, 30, 1>(), u"おうよ。黒騎士の旦那に名前を", u"覚えてもらえるたあ、光栄だぜ。"),
+    SpeaksByCode<Cast::kVincent, 2021>(Layer::Figure1, FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), u"……旦那はいらん。"),
     Speaks<Cast::kVincent>(u"お前の剣は、重い。"),
     Speaks<Cast::kVincent>(u"だが、遅い。"),
     Speaks<Cast::kVincent>(u"守る剣は、相手より先に", u"動かねば間に合わん。"),
@@ -139,22 +93,16 @@ constexpr auto kScr4641TrainingWith28 = Steps(
 // ---------------------------------------------------------------- knight 37
 
 constexpr auto kScr4641TrainingWith37 = Steps(
-    TrainingOpening(PathByCode<Cast::kBastien, 1020>()),
-    PartnerTalks(PathByCode<Cast::kBastien, 1121>()),
-    Speaks<Cast::kBastien>(u"よう、ティボー！", u"今日は俺と組むぞ。"),
-    PartnerTalks(PathByCode<Cast::kBastien, 1021>()),
-    Speaks<Cast::kBastien>(u"聞いたぞ。姫様の兄上を", u"探してるんだってな。"),
+    Music(0, kMus<"03">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha260000">), FigureByCode<Cast::kBastien, 1020>(Layer::Figure1), FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), Wait(30, 30), TextWindow(),
+    SpeaksByCode<Cast::kBastien, 1121>(Layer::Figure1, FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), u"よう、ティボー！", u"今日は俺と組むぞ。"),
+    SpeaksByCode<Cast::kBastien, 1021>(Layer::Figure1, FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), u"聞いたぞ。姫様の兄上を", u"探してるんだってな。"),
     Speaks<Cast::kBastien>(u"俺にも妹がいるから、わかる。", u"家族がいなくなったら、たまらないよな。"),
-    ThibaultTalks(PathByCode<Cast::kBastien, 1020>(), PathByCode<Cast::kThibault, 1241>()),
-    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4641, 50, 1>(), u"王子様は、俺にとっちゃ", u"家族みてえなもんでさあ。"),
-    PartnerTalks(PathByCode<Cast::kBastien, 1021>()),
-    Speaks<Cast::kBastien>(u"そうか……。"),
+    FigureByCode<Cast::kBastien, 1020>(Layer::Figure1), SpeaksByCode<Cast::kThibault, 1241>(Layer::Figure2, Voice<Cast::kThibault, 4641, 50, 1>(), u"王子様は、俺にとっちゃ", u"家族みてえなもんでさあ。"),
+    SpeaksByCode<Cast::kBastien, 1021>(Layer::Figure1, FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), u"そうか……。"),
     Speaks<Cast::kBastien>(u"だったら、なおさら強くならないとな。"),
     Speaks<Cast::kBastien>(u"見つけた時に守れなきゃ、意味がない。"),
-    ThibaultTalks(PathByCode<Cast::kBastien, 1020>(), PathByCode<Cast::kThibault, 1441>()),
-    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4641, 50, 2>(), u"……違えねえ。"),
-    PartnerTalks(PathByCode<Cast::kBastien, 1121>()),
-    Speaks<Cast::kBastien>(u"よし、じゃあ始めるぞ！"),
+    FigureByCode<Cast::kBastien, 1020>(Layer::Figure1), SpeaksByCode<Cast::kThibault, 1441>(Layer::Figure2, Voice<Cast::kThibault, 4641, 50, 2>(), u"……違えねえ。"),
+    SpeaksByCode<Cast::kBastien, 1121>(Layer::Figure1, FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), u"よし、じゃあ始めるぞ！"),
     Speaks<Cast::kBastien>(u"手加減はしないからな！"),
     Speaks<Cast::kBastien>(u"終わったら、一杯おごってやる。"),
     EndScene());
@@ -163,21 +111,14 @@ constexpr auto kScr4641TrainingWith37 = Steps(
 constexpr const char16_t* kRunning = kSnd<"052">;
 
 constexpr auto kScr4641TrainingWith34 = Steps(
-    TrainingOpening(PathByCode<Cast::kMathias, 1020>()),
-    ThibaultTalks(PathByCode<Cast::kMathias, 1020>()),
-    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4641, 40, 1>(), u"おう、マティアスの旦那。", u"今日はよろしく頼むぜ。"),
-    PartnerTalks(PathByCode<Cast::kMathias, 1021>()),
-    Speaks<Cast::kMathias>(u"……ティボーさん。", u"その前に、一つ伺っても？"),
-    PartnerTalks(PathByCode<Cast::kMathias, 1221>()),
-    Speaks<Cast::kMathias>(u"王子殿下の捜索、成果はいかがです。", u"私の計算では、ご存命の確率は……"),
-    ThibaultTalks(PathByCode<Cast::kMathias, 1020>()),
-    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4641, 40, 2>(), u"おっと、その先は言わねえでくれ。"),
-    PartnerTalks(PathByCode<Cast::kMathias, 1121>()),
-    Speaks<Cast::kMathias>(u"……失礼。では、数字は伏せておきます。"),
-    ThibaultTalks(PathByCode<Cast::kMathias, 1020>(), PathByCode<Cast::kThibault, 1241>()),
-    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4641, 40, 3>(), u"……旦那、何か知ってんじゃねえのか？"),
-    PartnerTalks(PathByCode<Cast::kMathias, 1221>()),
-    Speaks<Cast::kMathias>(u"さて。では、私はこれで失礼します。"),
+    Music(0, kMus<"03">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha260000">), FigureByCode<Cast::kMathias, 1020>(Layer::Figure1), FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), Wait(30, 30), TextWindow(),
+    FigureByCode<Cast::kMathias, 1020>(Layer::Figure1), SpeaksByCode<Cast::kThibault, 1041>(Layer::Figure2, Voice<Cast::kThibault, 4641, 40, 1>(), u"おう、マティアスの旦那。", u"今日はよろしく頼むぜ。"),
+    SpeaksByCode<Cast::kMathias, 1021>(Layer::Figure1, FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), u"……ティボーさん。", u"その前に、一つ伺っても？"),
+    SpeaksByCode<Cast::kMathias, 1221>(Layer::Figure1, FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), u"王子殿下の捜索、成果はいかがです。", u"私の計算では、ご存命の確率は……"),
+    FigureByCode<Cast::kMathias, 1020>(Layer::Figure1), SpeaksByCode<Cast::kThibault, 1041>(Layer::Figure2, Voice<Cast::kThibault, 4641, 40, 2>(), u"おっと、その先は言わねえでくれ。"),
+    SpeaksByCode<Cast::kMathias, 1121>(Layer::Figure1, FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), u"……失礼。では、数字は伏せておきます。"),
+    FigureByCode<Cast::kMathias, 1020>(Layer::Figure1), SpeaksByCode<Cast::kThibault, 1241>(Layer::Figure2, Voice<Cast::kThibault, 4641, 40, 3>(), u"……旦那、何か知ってんじゃねえのか？"),
+    SpeaksByCode<Cast::kMathias, 1221>(Layer::Figure1, FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), u"さて。では、私はこれで失礼します。"),
     ClearLayer(Layer::Figure1), Sound(kSnd<"008">), Wait(20, 20),
     FigureByCode<Cast::kThibault, 1231>(Layer::Figure2),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4641, 40, 4>(), u"あっ、待ちやがれ！"),
@@ -201,33 +142,22 @@ constexpr auto kScr4641TrainingWith34 = Steps(
     TextWindow(), Sound(kSnd<"011">), FigureByCode<Cast::kMathias, 1431>(Layer::Figure1),
     Speaks<Cast::kMathias>(u"はあ、はあ……", u"計算外です。なんという体力……。"),
     Sound(kRunning), Wait(10, 20),
-    ThibaultTalks(PathByCode<Cast::kMathias, 1020>(), PathByCode<Cast::kThibault, 1241>()),
-    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4641, 41, 2>(), u"捕まえたぜ、旦那！"),
+    FigureByCode<Cast::kMathias, 1020>(Layer::Figure1), SpeaksByCode<Cast::kThibault, 1241>(Layer::Figure2, Voice<Cast::kThibault, 4641, 41, 2>(), u"捕まえたぜ、旦那！"),
     Sound(nullptr),
     // What he knows.
-    PartnerTalks(PathByCode<Cast::kMathias, 1421>()),
-    Speaks<Cast::kMathias>(u"……降参です。何が知りたいのです。"),
-    ThibaultTalks(PathByCode<Cast::kMathias, 1020>(), PathByCode<Cast::kThibault, 1241>()),
-    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4641, 41, 3>(), u"王子様のことだ。", u"旦那は何か掴んでるんだろう？"),
-    PartnerTalks(PathByCode<Cast::kMathias, 1021>()),
-    Speaks<Cast::kMathias>(u"掴んでいる、というほどでは。"),
-    ThibaultTalks(PathByCode<Cast::kMathias, 1020>(), PathByCode<Cast::kThibault, 1241>()),
-    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4641, 41, 4>(), u"もったいぶらねえで、", u"教えてくだせえ！"),
-    PartnerTalks(PathByCode<Cast::kMathias, 1221>()),
-    Speaks<Cast::kMathias>(u"……王子殿下が姿を消された夜、", u"城の東門が開いていたそうです。"),
+    SpeaksByCode<Cast::kMathias, 1421>(Layer::Figure1, FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), u"……降参です。何が知りたいのです。"),
+    FigureByCode<Cast::kMathias, 1020>(Layer::Figure1), SpeaksByCode<Cast::kThibault, 1241>(Layer::Figure2, Voice<Cast::kThibault, 4641, 41, 3>(), u"王子様のことだ。", u"旦那は何か掴んでるんだろう？"),
+    SpeaksByCode<Cast::kMathias, 1021>(Layer::Figure1, FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), u"掴んでいる、というほどでは。"),
+    FigureByCode<Cast::kMathias, 1020>(Layer::Figure1), SpeaksByCode<Cast::kThibault, 1241>(Layer::Figure2, Voice<Cast::kThibault, 4641, 41, 4>(), u"もったいぶらねえで、", u"教えてくだせえ！"),
+    SpeaksByCode<Cast::kMathias, 1221>(Layer::Figure1, FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), u"……王子殿下が姿を消された夜、", u"城の東門が開いていたそうです。"),
     Speaks<Cast::kMathias>(u"門番の記録では、", u"出入りした者はいないことになっている。"),
     Speaks<Cast::kMathias>(u"ですが、厩舎の馬が一頭足りなかった。"),
-    ThibaultTalks(PathByCode<Cast::kMathias, 1020>(), PathByCode<Cast::kThibault, 1241>()),
-    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4641, 41, 5>(), u"馬が……？"),
-    PartnerTalks(PathByCode<Cast::kMathias, 1021>()),
-    Speaks<Cast::kMathias>(u"つまり殿下は、ご自分の意志で", u"城を出られた見込みが高い。"),
+    FigureByCode<Cast::kMathias, 1020>(Layer::Figure1), SpeaksByCode<Cast::kThibault, 1241>(Layer::Figure2, Voice<Cast::kThibault, 4641, 41, 5>(), u"馬が……？"),
+    SpeaksByCode<Cast::kMathias, 1021>(Layer::Figure1, FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), u"つまり殿下は、ご自分の意志で", u"城を出られた見込みが高い。"),
     Speaks<Cast::kMathias>(u"さらわれたのではなく、です。"),
-    ThibaultTalks(PathByCode<Cast::kMathias, 1020>(), PathByCode<Cast::kThibault, 1241>()),
-    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4641, 41, 6>(), u"……王子様が、ご自分で。"),
-    PartnerTalks(PathByCode<Cast::kMathias, 1221>()),
-    Speaks<Cast::kMathias>(u"確率の話です。断定はしません。"),
-    ThibaultTalks(PathByCode<Cast::kMathias, 1020>(), PathByCode<Cast::kThibault, 1231>()),
-    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4641, 41, 7>(), u"……そうか。", u"ありがとよ、旦那。"),
+    FigureByCode<Cast::kMathias, 1020>(Layer::Figure1), SpeaksByCode<Cast::kThibault, 1241>(Layer::Figure2, Voice<Cast::kThibault, 4641, 41, 6>(), u"……王子様が、ご自分で。"),
+    SpeaksByCode<Cast::kMathias, 1221>(Layer::Figure1, FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), u"確率の話です。断定はしません。"),
+    FigureByCode<Cast::kMathias, 1020>(Layer::Figure1), SpeaksByCode<Cast::kThibault, 1231>(Layer::Figure2, Voice<Cast::kThibault, 4641, 41, 7>(), u"……そうか。", u"ありがとよ、旦那。"),
     Sound(kSnd<"006">), ClearLayer(Layer::Figure1), FaceByCode<Cast::kMathias, 1001>(), FigureByCode<Cast::kThibault, 1030>(Layer::Figure2),
     Speaks<Cast::kMathias>(u"では、私はこれで。"),
     Speaks<Cast::kMathias>(u"次は追いかけっこではなく、", u"稽古でお会いしましょう。"),

@@ -32,13 +32,6 @@ constexpr int kHonourReward = 500;
 constexpr int kWolfThanks = 1000; // lord 12's affinity toward the princess
 constexpr int kUnitLife = 3;
 
-// The hall again after the battle, the lord on stage for his praise.
-constexpr auto BackInTheHall(Step lord)
-{
-    return Steps(
-        FadeOutSceneAlt(), Backdrop(kBac<"ha100000">), Wait(30, 30), TextWindow(), ClearLayer(Layer::Face), lord);
-}
-
 // clang-format off
 constexpr auto kWolfReport = Steps(
     SceneOpening(340), Backdrop(kBac<"ha100000">), Music(30, kMus<"05">),
@@ -61,7 +54,7 @@ constexpr auto kWolfReport = Steps(
     FadeOutSceneAlt()
 );
 constexpr auto kWolfPraise = Steps(
-    BackInTheHall(FigureByCode<Cast::kPierre, 31>(Layer::Figure1)),
+    FadeOutSceneAlt(), Backdrop(kBac<"ha100000">), Wait(30, 30), TextWindow(), ClearLayer(Layer::Face), FigureByCode<Cast::kPierre, 31>(Layer::Figure1),
     ClearLayer(Layer::Face), Speaks<Cast::kPierre, 3>(Layer::Figure1, u"えー、ぼくがほめなきゃいけないの？"),
     CastFace<Cast::kPierresSteward, 0, 1>(), Speaks<Cast::kPierresSteward>(u"坊ちゃま。領主のお務めでございます。"),
     ClearLayer(Layer::Face), Speaks<Cast::kPierre, 3>(Layer::Figure1, u"もう、わかったよ。", u"……おほん。", u"そなたの働き、まことに見事であった。"),
@@ -81,7 +74,7 @@ constexpr auto kBanditReport = Steps(
     FadeOutSceneAlt()
 );
 constexpr auto kBanditPraise = Steps(
-    BackInTheHall(FigureByCode<Cast::kRene, 31>(Layer::Figure2)),
+    FadeOutSceneAlt(), Backdrop(kBac<"ha100000">), Wait(30, 30), TextWindow(), ClearLayer(Layer::Face), FigureByCode<Cast::kRene, 31>(Layer::Figure2),
     ClearLayer(Layer::Face), Speaks<Cast::kRene, 3>(Layer::Figure2, u"見事でした。あなたの剣は、", u"まるで一編の詩のようだ。"),
     ClearLayer(Layer::Face), Speaks<Cast::kRene, 3>(Layer::Figure2, u"今宵、あなたの武勲を詩に詠みましょう。"),
     ClearLayer(Layer::Face), Speaks<Cast::kRene, 3>(Layer::Figure2, u"そして、その詩を王女殿下に捧げます。", u"あなたを遣わしてくださった愛に。"),
@@ -98,7 +91,7 @@ constexpr auto kGreatBarbarianReport = Steps(
     Music(30, nullptr), FadeOutSceneAlt()
 );
 constexpr auto kGreatBarbarianPraise = Steps(
-    BackInTheHall(FigureByCode<Cast::kGaston, 31>(Layer::Figure1)),
+    FadeOutSceneAlt(), Backdrop(kBac<"ha100000">), Wait(30, 30), TextWindow(), ClearLayer(Layer::Face), FigureByCode<Cast::kGaston, 31>(Layer::Figure1),
     ClearLayer(Layer::Face), Speaks<Cast::kGaston, 3>(Layer::Figure1, u"やるじゃねえか！　よくぞ砦を落としてくれた！"),
     ClearLayer(Layer::Face), Speaks<Cast::kGaston, 3>(Layer::Figure1, u"俺の領地を救ってくれた恩は忘れねえ。", u"姫さんにも、よろしく伝えてくれ！"),
     FigureByCode<Cast::kGaston, 30>(Layer::Figure1)
@@ -122,7 +115,7 @@ constexpr auto kBarbarianReport = Steps(
     Sound(kSnd<"004">), FadeOutSceneAlt()
 );
 constexpr auto kBarbarianPraise = Steps(
-    BackInTheHall(FigureByCode<Cast::kGaston, 31>(Layer::Figure1)),
+    FadeOutSceneAlt(), Backdrop(kBac<"ha100000">), Wait(30, 30), TextWindow(), ClearLayer(Layer::Face), FigureByCode<Cast::kGaston, 31>(Layer::Figure1),
     ClearLayer(Layer::Face), Speaks<Cast::kGaston, 3>(Layer::Figure1, u"よくやってくれた！　おかげで村が助かった！"),
     ClearLayer(Layer::Face), Speaks<Cast::kGaston, 3>(Layer::Figure1, u"姫さんの騎士は、大したもんだな！")
 );

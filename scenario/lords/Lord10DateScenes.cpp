@@ -21,51 +21,6 @@ using namespace Kit;
 constexpr int kProwess = 9;
 constexpr int kWisdom = 10;
 
-// The screen emptied for a new place: text window closed, face and effects gone.
-constexpr auto Reset()
-{
-    return Steps(ClearScreen(), CloseTextWindow(), ClearUpperLayers());
-}
-// An opening: the music, the reset and the backdrop; the fade follows.
-constexpr auto Opening(const char16_t* music, const char16_t* backdrop)
-{
-    return Steps(Music(0, music), Reset(), Backdrop(backdrop));
-}
-// The frame of the regent's questions: his silent figure on layer 2.
-constexpr auto RegentChoiceFrame()
-{
-    return Steps(ClearText(), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), Transition(0));
-}
-constexpr auto LadyChoiceFrame()
-{
-    return Steps(FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2), ChoicePrompt());
-}
-// From black into the tea room, through the plain fade or a mask.
-constexpr auto IntoTeaRoom(int blackFrames, int frames, int wait, const char16_t* mask = nullptr)
-{
-    return Steps(Backdrop(kPlainBackdrop), Wait(blackFrames, blackFrames, mask), Backdrop(kBac<"ha210000">),
-        FigureByCode<Cast::kMarguerite, 31>(Layer::Figure2), Wait(frames, wait, mask), WindowWithFace());
-}
-constexpr auto TeaRoomBreak()
-{
-    return Steps(ClearScreen(), Transition(0), IntoTeaRoom(10, 20, 20));
-}
-constexpr auto DateOpening(const char16_t* music)
-{
-    return Steps(Music(0, music), Reset(), Backdrop(kPlainBackdrop), Wait(20, 20), Backdrop(kBac<"ha210000">),
-        FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2), Wait(20, 30), WindowWithFace());
-}
-// A flash of the bout: the picture over the stage and the clash of blades.
-constexpr auto Flash(const char16_t* picture)
-{
-    return Steps(Overlay(picture), Sound(kSnd<"006">), Wait(0, 20));
-}
-constexpr auto FeintFlash()
-{
-    return Steps(
-        Overlay(kBac<"hb020004">), Transition(0), Sound(kSnd<"006">), Pause(10), Sound(kSnd<"007">), Pause(20));
-}
-
 // ---------------------------------------------------------------- invitation
 
 enum class Visit
@@ -87,38 +42,38 @@ enum class Visit
 
 // clang-format off
 constexpr auto kTeaVisit = Steps(
-    Reset(), Music(0, kMus<"08">), Backdrop(kBac<"ha110000">), Wait(0, 10), WindowWithFace(),
+    ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Music(0, kMus<"08">), Backdrop(kBac<"ha110000">), Wait(0, 10), WindowWithFace(),
     Speaks<Cast::kMaid, 13>(Layer::Figure1, u"姫様、こちらがロシュフォールのお屋敷ですわ。"),
     Speaks<Cast::kMaid, 3>(Layer::Figure1, u"国境の砦のような造りですのね。"),
     Speaks<Cast::kMaid>(u"マルグリット様は、ご主人を亡くされてから", u"おひとりで領地を守っていらっしゃるとか。"),
     Speaks<Cast::kMaid>(u"どんなお方なのでしょう。少し緊張しますわ。"),
-    Reset(), Backdrop(kBac<"ha100000">), Wait(0, 10), WindowWithFace(), Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"ようこそ、姫君。", u"遠いところをよくいらしてくださいました。"),
+    ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kBac<"ha100000">), Wait(0, 10), WindowWithFace(), Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"ようこそ、姫君。", u"遠いところをよくいらしてくださいました。"),
     Speaks<Cast::kMarguerite>(u"ロシュフォールの領主、マルグリットですわ。"),
     Speaks<Cast::kMarguerite>(u"さあ、お茶の支度ができておりますの。", u"こちらへどうぞ。"),
-    ClearScreen(), Transition(0), IntoTeaRoom(10, 20, 20, kTrs<"6">),
+    ClearScreen(), Transition(0), Backdrop(kPlainBackdrop), Wait(10, 10, kTrs<"6">), Backdrop(kBac<"ha210000">), FigureByCode<Cast::kMarguerite, 31>(Layer::Figure2), Wait(20, 20, kTrs<"6">), WindowWithFace(),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"わたくしの自慢の茶室ですのよ。"),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"お好きなお茶を召し上がって。", u"遠慮はいりませんわ。"),
-    LadyChoiceFrame(),
+    FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2), ChoicePrompt(),
     Choose(u"scr/2620.txt(368)", u"紅茶をいただくわ", u"甘いミルクティーがいいわ", u"素敵なお部屋ね"),
     Branch(Visit::Black, Visit::Milk, Visit::Room), Goto(Visit::Step5),
     Label(Visit::Black), Speaks<Cast::kPrincess>(u"紅茶をいただくわ"),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"まあ、通ですのね。", u"国境の向こうから取り寄せた葉ですの。"),
     CastFace<Cast::kMaid, 0, 1>(), Speaks<Cast::kMaid>(u"……とても良い香りですわ。", u"どこで手に入るのか、ぜひ伺いたいものです。"),
-    Face(kPrincessFace), Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"ふふ。侍女殿も、お茶には目がないようですわね。"), Goto(Visit::Step5),
+    CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"ふふ。侍女殿も、お茶には目がないようですわね。"), Goto(Visit::Step5),
     Label(Visit::Milk), Speaks<Cast::kPrincess>(u"甘いミルクティーがいいわ"),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"あら、可愛らしいこと。お砂糖はいくつ？"),
     CastFace<Cast::kMaid, 0, 1>(), Speaks<Cast::kMaid>(u"姫様は、お砂糖を三つですわ。"),
-    Face(kPrincessFace), Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"三つ！　まあ、まあ。", u"本当に甘いものがお好きなのね。"),
+    CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"三つ！　まあ、まあ。", u"本当に甘いものがお好きなのね。"),
     CastFace<Cast::kMaid, 0, 1>(), Speaks<Cast::kMaid>(u"……姫様、お城でも控えてくださいましね。"), Goto(Visit::Step5),
     Label(Visit::Room), Speaks<Cast::kPrincess>(u"素敵なお部屋ね"),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"ありがとう。亡き夫が、わたくしのために", u"設えてくれた部屋ですの。"),
     CastFace<Cast::kMaid, 0, 1>(), Speaks<Cast::kMaid>(u"窓からの眺めも、本当に見事ですわ。"),
-    Face(kPrincessFace), Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"国境の山がよく見えますでしょう。", u"あの向こうは、もう隣の国ですのよ。"),
+    CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"国境の山がよく見えますでしょう。", u"あの向こうは、もう隣の国ですのよ。"),
     Label(Visit::Step5),
-    ClearScreen(), Transition(0), IntoTeaRoom(10, 20, 20, kTrs<"9">),
+    ClearScreen(), Transition(0), Backdrop(kPlainBackdrop), Wait(10, 10, kTrs<"9">), Backdrop(kBac<"ha210000">), FigureByCode<Cast::kMarguerite, 31>(Layer::Figure2), Wait(20, 20, kTrs<"9">), WindowWithFace(),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"ところで姫君。王位の試練は、いかがですの？"),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"正直なところを、お聞かせくださいな。"),
-    LadyChoiceFrame(),
+    FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2), ChoicePrompt(),
     Choose(u"scr/2620.txt(510)", u"毎日が楽しいわ", u"大変だけど頑張っているわ", u"もううんざりよ"),
     Branch(Visit::Fun, Visit::Tired, Visit::Sick), Goto(Visit::Step7),
     Label(Visit::Fun), Speaks<Cast::kPrincess>(u"毎日が楽しいわ"),
@@ -138,7 +93,7 @@ constexpr auto kTeaVisit = Steps(
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"今日はお会いできてよかったですわ。"),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"姫君がどのような方か、少しわかりましたもの。"),
     EndScene(),
-    Opening(kMus<"07">, kBac<"ha081000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(20, 30),
+    Music(0, kMus<"07">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kBac<"ha081000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(20, 30),
     WindowWithFace(),
     Speaks<Cast::kRegent, 2>(Layer::Figure1, u"ロシュフォールの訪問、ご苦労さまでございました。"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Speaks<Cast::kMaid, 4>(Layer::Figure2, u"マルグリット様、", u"姫様をじっと見ていらっしゃいましたわ。"),
@@ -153,11 +108,11 @@ constexpr auto kTeaVisit = Steps(
     Speaks<Cast::kRegent>(u"ご夫君が亡くなられてから、", u"マルグリット殿はおひとりであの地を守ってこられた。"),
     Speaks<Cast::kRegent>(u"王家にも宰相殿にも頼らず、", u"自ら剣を取って。"),
     Speaks<Cast::kRegent>(u"誰が王になろうと、あの方の望みは", u"領地の平穏、ただそれだけでございます。"),
-    Backdrop(kBac<"ha081000">), Face(kPrincessFace), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Speaks<Cast::kMaid, 4>(Layer::Figure2, u"それでは、姫様のお味方にはなっていただけませんの？"),
+    Backdrop(kBac<"ha081000">), CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Speaks<Cast::kMaid, 4>(Layer::Figure2, u"それでは、姫様のお味方にはなっていただけませんの？"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Speaks<Cast::kRegent>(u"姫様が、あの地を守るに足る方だと", u"示されれば、あるいは。"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Speaks<Cast::kMaid, 4>(Layer::Figure2, u"……なかなか手強そうな方ですわね。"),
     Speaks<Cast::kMaid, 44>(Layer::Figure2, u"でも、お茶はとびきり美味しかったですわ。"),
-    Reset(), Backdrop(kPlainBackdrop), Wait(10, 10), Backdrop(kBac<"ha111000">), FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2), Wait(0, 10),
+    ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(10, 10), Backdrop(kBac<"ha111000">), FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2), Wait(0, 10),
     TextWindow(), ClearLayer(Layer::Face),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"……あの娘が、王女。"),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"まだ若い。けれど、目は悪くありませんわ。"),
@@ -176,9 +131,9 @@ constexpr auto kInvitationBody = Steps(
     Speaks<Cast::kMarguerite>(u"王女殿下。ロシュフォールの領主、", u"マルグリットでございます。"),
     Speaks<Cast::kMarguerite>(u"一度、殿下とゆっくりお話がしたく、", u"わたくしの屋敷へお招きしたく存じます。"),
     Speaks<Cast::kMarguerite>(u"ささやかなお茶の席を用意して", u"お待ちしておりますわ。"),
-    Face(kPrincessFace), Speaks<Cast::kRegent, 3>(Layer::Figure1, u"マルグリット殿は、どの派にも属さぬお方。"),
+    CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kRegent, 3>(Layer::Figure1, u"マルグリット殿は、どの派にも属さぬお方。"),
     Speaks<Cast::kRegent>(u"この招き、姫様を見極めるためのものでしょう。"),
-    RegentChoiceFrame(),
+    ChoicePrompt(FigureByCode<Cast::kRegent, 30>(Layer::Figure2)),
     Choose(u"scr/2620.txt(150)", u"礼儀としてお受けするわ", u"受けて立つわ", u"お断りして")
         .IntoTrace(CGTavScr::kSceneChoice),
     Branch(Visit::Courtesy, Visit::Challenge, Visit::Refuse), Return(),
@@ -215,9 +170,9 @@ enum class Date
 
 // clang-format off
 constexpr auto kDate = Steps(
-    Opening(kMus<"06">, kBac<"ha080000">), FigureByCode<Cast::kRegent, 30>(Layer::Figure1), Wait(30, 30),
+    Music(0, kMus<"06">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 30>(Layer::Figure1), Wait(30, 30),
     WindowWithFace(), Speaks<Cast::kRegent, 3>(Layer::Figure1, u"姫様、マルグリット殿から", u"またお茶会のお招きが届いております。"),
-    RegentChoiceFrame(),
+    ChoicePrompt(FigureByCode<Cast::kRegent, 30>(Layer::Figure2)),
     Choose(u"scr/2620.txt(1351)", u"行くわ", u"今回は遠慮するわ").IntoTrace(CGTavScr::kSceneChoice),
     Branch(Date::Go, Date::Decline), Return(),
     Label(Date::Go), Speaks<Cast::kPrincess>(u"行くわ"),
@@ -228,9 +183,9 @@ constexpr auto kDate = Steps(
 );
 
 constexpr auto kDate1 = Steps(
-    DateOpening(kMus<"07">),
+    Music(0, kMus<"07">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(20, 20), Backdrop(kBac<"ha210000">), FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2), Wait(20, 30), WindowWithFace(),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"いらっしゃい、姫君。……はあ。"),
-    TeaRoomBreak(),
+    ClearScreen(), Transition(0), Backdrop(kPlainBackdrop), Wait(10, 10, nullptr), Backdrop(kBac<"ha210000">), FigureByCode<Cast::kMarguerite, 31>(Layer::Figure2), Wait(20, 20, nullptr), WindowWithFace(),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"ごめんなさい。ため息なんて、はしたないですわね。"),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"国境の領地で、また揉め事がありましたの。"),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"それに、両親がまた喧嘩を始めて。"),
@@ -238,7 +193,7 @@ constexpr auto kDate1 = Steps(
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"父は隣国と和を結べと申しますし、", u"母は一歩も譲るなと申しますの。"),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"間に立つわたくしの身にもなってほしいですわ。"),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"……姫君、笑っていらっしゃる？"),
-    LadyChoiceFrame(),
+    FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2), ChoicePrompt(),
     Choose(u"scr/2620.txt(1729)", u"ご主人が見たら笑うわよ", u"お父様がお気の毒ね", u"揉め事って何なの？"),
     Branch(Date::First, Date::Second, Date::Third), Goto(Date::Break),
     Label(Date::First), Speaks<Cast::kPrincess>(u"ご主人が見ていたら、きっと笑っているわよ。"), Goto(Date::Last),
@@ -248,18 +203,18 @@ constexpr auto kDate1 = Steps(
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"羊の放牧地を巡って、", u"隣国の村と言い争いになっていますの。"),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"小さな争いでも、放っておけば火種になりますわ。"),
     Label(Date::Last), Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"……まあ、姫君にお話しすると、", u"不思議と気が晴れますわね。"),
-    Label(Date::Break), TeaRoomBreak(),
+    Label(Date::Break), ClearScreen(), Transition(0), Backdrop(kPlainBackdrop), Wait(10, 10, nullptr), Backdrop(kBac<"ha210000">), FigureByCode<Cast::kMarguerite, 31>(Layer::Figure2), Wait(20, 20, nullptr), WindowWithFace(),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"今日はありがとう。またいらしてくださいね。"),
     EndScene()
 );
 
 constexpr auto kDate2 = Steps(
-    DateOpening(kMus<"07">),
+    Music(0, kMus<"07">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(20, 20), Backdrop(kBac<"ha210000">), FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2), Wait(20, 30), WindowWithFace(),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"ようこそ、姫君。今日は良い葉が入りましたの。"),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"ゆっくりしていってくださいな。"),
-    TeaRoomBreak(),
+    ClearScreen(), Transition(0), Backdrop(kPlainBackdrop), Wait(10, 10, nullptr), Backdrop(kBac<"ha210000">), FigureByCode<Cast::kMarguerite, 31>(Layer::Figure2), Wait(20, 20, nullptr), WindowWithFace(),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"ねえ姫君。国を治めるのは、楽しいですか？"),
-    LadyChoiceFrame(),
+    FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2), ChoicePrompt(),
     Choose(u"scr/2620.txt(1945)", u"楽しいわ", u"あまり楽しくはないわ", u"どうしてそんなことを聞くの？"),
     Branch(Date::First, Date::Second, Date::Third), Goto(Date::Break),
     Label(Date::First), Speaks<Cast::kPrincess>(u"楽しいわ"),
@@ -278,18 +233,18 @@ constexpr auto kDate2 = Steps(
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"けれど、領民はみんなあの人を慕っていました。"),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"そんな人が、ある日突然", u"帰らぬ人になりましたの。"),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"……ごめんなさい。湿っぽい話ですわね。"),
-    Label(Date::Break), TeaRoomBreak(),
+    Label(Date::Break), ClearScreen(), Transition(0), Backdrop(kPlainBackdrop), Wait(10, 10, nullptr), Backdrop(kBac<"ha210000">), FigureByCode<Cast::kMarguerite, 31>(Layer::Figure2), Wait(20, 20, nullptr), WindowWithFace(),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"姫君とお話ししていると、", u"昔のことばかり思い出してしまいますわ。"),
     EndScene()
 );
 
 constexpr auto kDate3 = Steps(
-    DateOpening(kMus<"12">),
+    Music(0, kMus<"12">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(20, 20), Backdrop(kBac<"ha210000">), FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2), Wait(20, 30), WindowWithFace(),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"いらっしゃい、姫君。お待ちしておりましたわ。"),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"不思議なものですわね。"),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"最初は、あなたを見極めるつもりでしたのに。"),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"今では、このお茶の時間が", u"わたくしの慰めになっておりますの。"),
-    LadyChoiceFrame(),
+    FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2), ChoicePrompt(),
     Choose(u"scr/2620.txt(2093)", u"わたしも楽しみにしているわ", u"このお部屋は落ち着くわ", u"お茶をありがとう"),
     Branch(Date::First, Date::Second, Date::Third), Goto(Date::Break),
     Label(Date::First), Speaks<Cast::kPrincess>(u"わたしも、楽しみにしているわ。"),
@@ -300,13 +255,13 @@ constexpr auto kDate3 = Steps(
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"でも、姫君がいらっしゃると、", u"少しだけ温かくなりますわ。"), Goto(Date::Break),
     Label(Date::Third), Speaks<Cast::kPrincess>(u"いつもお茶をありがとう。"),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"どういたしまして。", u"お礼を言うのは、わたくしのほうですわ。"),
-    Label(Date::Break), TeaRoomBreak(),
+    Label(Date::Break), ClearScreen(), Transition(0), Backdrop(kPlainBackdrop), Wait(10, 10, nullptr), Backdrop(kBac<"ha210000">), FigureByCode<Cast::kMarguerite, 31>(Layer::Figure2), Wait(20, 20, nullptr), WindowWithFace(),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"またいらしてね、姫君。", u"いつでもお茶を淹れてお待ちしていますわ。"),
     EndScene()
 );
 
 constexpr auto kDateAgain = Steps(
-    Opening(kMus<"08">, kBac<"ha210000">), Wait(0, 10), WindowWithFace(),
+    Music(0, kMus<"08">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kBac<"ha210000">), Wait(0, 10), WindowWithFace(),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"ようこそ、姫君。今日もお茶をご一緒しましょう。"),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"今日の葉は、少し渋めですのよ。"),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"……ふふ。こうしていると、時を忘れますわね。"),
@@ -328,20 +283,20 @@ enum class Bout
 
 // clang-format off
 constexpr auto kThrustLands = Steps(
-    FigureByCode<Cast::kMarguerite, 31>(Layer::Figure2), Flash(kBac<"hb020002">), Flash(kBac<"hb020001">), Overlay(kBac<"hb070003">), Sound(kSnd<"027">),
+    FigureByCode<Cast::kMarguerite, 31>(Layer::Figure2), Overlay(kBac<"hb020002">), Sound(kSnd<"006">), Wait(0, 20), Overlay(kBac<"hb020001">), Sound(kSnd<"006">), Wait(0, 20), Overlay(kBac<"hb070003">), Sound(kSnd<"027">),
     Speaks<Cast::kMarguerite>(u"……っ！　見事ですわ。一本取られました。")
 );
 constexpr auto kThrustTooSlow = Steps(
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"遅いですわ。それでは蝿も止まりますわよ。")
 );
 constexpr auto kFeintWorks = Steps(
-    FigureByCode<Cast::kMarguerite, 31>(Layer::Figure2), FeintFlash(),
+    FigureByCode<Cast::kMarguerite, 31>(Layer::Figure2), Overlay(kBac<"hb020004">), Transition(0), Sound(kSnd<"006">), Pause(10), Sound(kSnd<"007">), Pause(20),
     Speaks<Cast::kMarguerite>(u"右から……いえ、左！？"),
     Overlay(kBac<"hb070003">), Sound(kSnd<"027">),
     Speaks<Cast::kMarguerite>(u"まあ……わたくしが、まんまと引っかかるなんて。")
 );
 constexpr auto kFeintSeen = Steps(
-    FigureByCode<Cast::kMarguerite, 31>(Layer::Figure2), FeintFlash(),
+    FigureByCode<Cast::kMarguerite, 31>(Layer::Figure2), Overlay(kBac<"hb020004">), Transition(0), Sound(kSnd<"006">), Pause(10), Sound(kSnd<"007">), Pause(20),
     Speaks<Cast::kMarguerite>(u"見え見えですわ。目が先に動いていましてよ。")
 );
 constexpr auto kFencingWon = Steps(
@@ -349,7 +304,7 @@ constexpr auto kFencingWon = Steps(
     Speaks<Cast::kMarguerite>(u"ロシュフォールの女は、剣も弓も", u"男に負けませんのよ。"),
     Speaks<Cast::kMarguerite>(u"ですから、負けたままでは終われませんわ。"),
     Speaks<Cast::kMarguerite>(u"さあ、もう一本。今度はわたくしから参ります！"),
-    Reset(), Backdrop(kPlainBackdrop), Transition(10),
+    ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Transition(10),
     Sound(kSnd<"006">), Pause(10), Sound(kSnd<"027">), Pause(10), Sound(kSnd<"007">), Pause(10),
     Sound(kSnd<"018">), Backdrop(kBac<"ha111000">), FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2), Wait(20, 20), WindowWithFace(),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"……あら、もうこんな時間。"),
@@ -381,12 +336,12 @@ constexpr SceneDef kFencingFormsDef = Scene<kFencingForms>(u"Scr2620FencingForms
 // clang-format off
 // Up to the princess's answer; the bout itself is picked by FencingMatch.
 constexpr auto kFencingOpening = Steps(
-    Music(0, kMus<"03">), Reset(), Backdrop(kPlainBackdrop), Wait(10, 10),
+    Music(0, kMus<"03">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(10, 10),
     Backdrop(kBac<"ha100000">), FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2), Wait(20, 20), WindowWithFace(),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"今日は趣向を変えて、", u"少し体を動かしませんこと？"),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"フルーレをご用意しましたの。", u"フェンシングはご存じ？"),
     FadeOutScene(),
-    Music(0, kMus<"05">), Reset(), Backdrop(kBac<"ha110000">), Face(kPrincessFace), Wait(0, 10), TextWindow(),
+    Music(0, kMus<"05">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kBac<"ha110000">), CastFace<Cast::kPrincess, 0, 1>(), Wait(0, 10), TextWindow(),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"決まりは簡単。先に相手の胸を突いたほうの勝ち。"),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"剣先は丸めてありますから、ご安心なさい。"),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"さあ、姫君から打ってきてくださいな。"),
@@ -433,10 +388,10 @@ constexpr SceneDef kFencingMatchDef = SceneFunction(u"Scr2620FencingMatch", &Fen
 
 // clang-format off
 constexpr auto kStabToTheHeart = Steps(
-    Opening(kMus<"06">, kBac<"ha080000">), FigureByCode<Cast::kRegent, 30>(Layer::Figure1), Wait(30, 30), WindowWithFace(),
+    Music(0, kMus<"06">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 30>(Layer::Figure1), Wait(30, 30), WindowWithFace(),
     Speaks<Cast::kRegent, 3>(Layer::Figure1, u"姫様、マルグリット殿からお招きでございます。"),
     Speaks<Cast::kRegent, 3>(Layer::Figure1, u"今回は、お茶とは少し趣の違う催しだとか。"),
-    RegentChoiceFrame(),
+    ChoicePrompt(FigureByCode<Cast::kRegent, 30>(Layer::Figure2)),
     Choose(u"scr/2620.txt(786)", u"楽しみね、行くわ", u"今回は遠慮するわ"),
     Branch(Bout::Go, Bout::Decline), Goto(Bout::End),
     Label(Bout::Go), Speaks<Cast::kPrincess>(u"楽しみね。行くわ。"),
@@ -472,12 +427,12 @@ constexpr auto kGiftBeef = Steps(
     Speaks<Cast::kMaid, 63>(Layer::Figure1, u"しかも、マルグリット様の手作りだそうですわ！"),
     Speaks<Cast::kMaid, 13>(Layer::Figure1, u"領主様が自ら厨房に立つなんて、", u"聞いたことがありません。"),
     Speaks<Cast::kMaid, 43>(Layer::Figure1, u"大切に宝物庫へしまっておきますわね。", u"……つまみ食いはいたしませんわ。"),
-    OutsideReplay(Gift::Done, GoodsNoticeOpeningWindow(1216, kSnd<"068">, PathByCode<Cast::kGoodsNotice, 1>())),
+    OutsideReplay(Gift::Done, GoodsNoticeOpeningWindow<Cast::kGoodsNotice, 1>(1216, kSnd<"068">)),
     Return()
 );
 
 constexpr auto kRing = Steps(
-    Opening(kMus<"06">, kBac<"ha100000">), Wait(10, 10), TextWindow(), ClearLayer(Layer::Face),
+    Music(0, kMus<"06">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kBac<"ha100000">), Wait(10, 10), TextWindow(), ClearLayer(Layer::Face),
     Speaks<Cast::kMarguerite, 13>(Layer::Figure2, u"姫君から、指輪が……？"),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"……この指輪。見間違えるはずがありませんわ。"),
     Speaks<Cast::kMarguerite>(u"わたくしが、夫に贈ったものです。"),

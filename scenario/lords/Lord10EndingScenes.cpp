@@ -19,11 +19,6 @@ namespace
 
 using namespace Kit;
 
-constexpr auto Reset()
-{
-    return Steps(ClearScreen(), CloseTextWindow(), ClearUpperLayers());
-}
-
 // ---------------------------------------------------------------- lead-in
 
 enum class Answer
@@ -55,13 +50,13 @@ constexpr auto kLongingTalk = Steps(
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"ひとりで重荷を背負ってきた者同士、", u"寄りかかりたくなっただけ。"),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"明日になれば、きっと忘れます。"),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"……おやすみなさい、姫君。"),
-    Music(0, kMus<"06">), Reset(), Backdrop(kBac<"ha151000">), Sound(kSnd<"058">), Wait(10, 30, kTrs<"6">),
-    Music(0, kMus<"06">), Reset(), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kMarguerite, 40>(Layer::Figure2), Backdrop(kBac<"ha021000">),
+    Music(0, kMus<"06">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kBac<"ha151000">), Sound(kSnd<"058">), Wait(10, 30, kTrs<"6">),
+    Music(0, kMus<"06">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kMarguerite, 40>(Layer::Figure2), Backdrop(kBac<"ha021000">),
     Wait(10, 30, kTrs<"6">),
     TextWindow(), ClearLayer(Layer::Face),
     FigureByCode<Cast::kMaid, 221>(Layer::Figure1), FigureByCode<Cast::kMarguerite, 40>(Layer::Figure2), Speaks<Cast::kMaid>(u"マルグリット様。少し、よろしいですか。"),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Speaks<Cast::kMarguerite, 4>(Layer::Figure2, u"侍女殿。……聞いていましたのね。"),
-    Music(0, kMus<"04">), Reset(), Backdrop(kBac<"ha281000">), Wait(10, 10), TextWindow(),
+    Music(0, kMus<"04">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kBac<"ha281000">), Wait(10, 10), TextWindow(),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Speaks<Cast::kMarguerite, 4>(Layer::Figure2, u"星がきれいですわね。"),
     SpeaksByCode<Cast::kMaid, 21>(Layer::Figure1, FigureByCode<Cast::kMarguerite, 40>(Layer::Figure2), u"姫様は、本気でおっしゃったのです。"),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Speaks<Cast::kMarguerite, 4>(Layer::Figure2, u"わかっていますわ。だから、", u"憧れだと言ったのです。"),
@@ -107,7 +102,7 @@ constexpr SceneDef kConfessionDef = Scene<kConfession>(u"Scr2670LeadInConfession
 
 // clang-format off
 constexpr auto kLeadInPages = Steps(
-    Music(0, kMus<"07">), Reset(), Backdrop(kBac<"ha161000">), Wait(30, 30), WindowWithFace(),
+    Music(0, kMus<"07">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kBac<"ha161000">), Wait(30, 30), WindowWithFace(),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"夜分に失礼しますわ、姫君。"),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"いよいよ明日は剣誓の儀ですわね。"),
     Speaks<Cast::kMarguerite, 23>(Layer::Figure2, u"わたくしの剣は、明日から姫君のもの。"),
@@ -152,7 +147,7 @@ constexpr Step kLeadIn[] = { MarkSeen(80), Call(kLeadInV2Def) };
 
 // clang-format off
 constexpr auto kEndingABody = Steps(
-    Reset(), Backdrop(kPlainBackdrop), Wait(0, 0), Backdrop(kBac<"ha250000">), FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2), Wait(30, 30),
+    ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0), Backdrop(kBac<"ha250000">), FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2), Wait(30, 30),
     WindowWithFace(),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"ご即位おめでとうございます、女王陛下。"),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"今日は、わたくしがお茶を淹れますわ。"),
@@ -196,12 +191,12 @@ constexpr SceneDef kRestDayDef = Scene<kRestDay>(u"Scr2671EndingBRestDay");
 constexpr auto kElopement = Steps(
     Speaks<Cast::kMaid, 3>(Layer::Figure1, u"……やっぱり。陛下のお顔に、そう書いてありますもの。"),
     Speaks<Cast::kMaid, 3>(Layer::Figure1, u"わたくしに、任せてくださいませ。"),
-    Music(0, kMus<"02">), Reset(), Backdrop(kBac<"ha110000">), Sound(kSnd<"002">), Wait(10, 30, kTrs<"6">),
-    Reset(), Backdrop(kBac<"ha100000">), Sound(kSnd<"012">), Wait(10, 30), WindowWithFace(),
+    Music(0, kMus<"02">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kBac<"ha110000">), Sound(kSnd<"002">), Wait(10, 30, kTrs<"6">),
+    ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kBac<"ha100000">), Sound(kSnd<"012">), Wait(10, 30), WindowWithFace(),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1), Speaks<Cast::kMarguerite, 2>(Layer::Figure2, u"侍女殿？　こんな夜更けに、何のご用ですの？"),
     FigureByCode<Cast::kMaid, 41>(Layer::Figure1), FigureByCode<Cast::kMarguerite, 20>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"マルグリット様に、若い騎士をひとり", u"お預けしたいのです。"),
-    Reset(), Backdrop(kPlainBackdrop), Wait(10, 10, kTrs<"9">), Backdrop(kBac<"ha210000">), FigureByCode<Cast::kMarguerite, 31>(Layer::Figure2),
+    ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(10, 10, kTrs<"9">), Backdrop(kBac<"ha210000">), FigureByCode<Cast::kMarguerite, 31>(Layer::Figure2),
     Wait(10, 10, kTrs<"9">), Pause(30), TextWindow(), ClearLayer(Layer::Face),
     Speaks<Cast::kMarguerite>(u"……若い騎士を預かれ、だなんて。", u"侍女殿は何を考えているのかしら。"),
     CloseTextWindow(), ClearUpperLayers(), Transition(10), Sound(kSnd<"012">), Pause(30),
@@ -242,14 +237,14 @@ constexpr SceneDef kElopementDef = Scene<kElopement>(u"Scr2671EndingBElopement")
 
 // clang-format off
 constexpr auto kEndingB = Steps(
-    Music(0, kMus<"06">), Reset(), Backdrop(kPlainBackdrop), Wait(0, 0),
+    Music(0, kMus<"06">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 30>(Layer::Figure1), Wait(30, 30), WindowWithFace(),
     Speaks<Cast::kRegent, 3>(Layer::Figure1, u"陛下、今週のご予定でございます。"),
     Speaks<Cast::kRegent>(u"月曜は諸侯との会議、火曜は協会の司教殿と会談、", u"水曜からは北の領地の視察でございます。"),
     Speaks<Cast::kRegent>(u"……陛下？　お顔の色が優れませぬな。"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Speaks<Cast::kMaid, 4>(Layer::Figure2, u"陛下は、戴冠から一年、", u"一日もお休みになっていませんわ。"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Speaks<Cast::kRegent>(u"……少し、予定を見直しましょう。"),
-    Reset(), Backdrop(kBac<"ha160000">), Face(kPrincessFace), Wait(0, 10), TextWindow(),
+    ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kBac<"ha160000">), CastFace<Cast::kPrincess, 0, 1>(), Wait(0, 10), TextWindow(),
     Speaks<Cast::kMaid, 3>(Layer::Figure1, u"陛下、お茶をお持ちしましたわ。"),
     Speaks<Cast::kMaid, 3>(Layer::Figure1, u"……陛下。差し出がましいことを", u"伺ってもよろしいですか。"),
     Speaks<Cast::kMaid, 3>(Layer::Figure1, u"まだ、マルグリット様のことを", u"想っていらっしゃいますの？"),

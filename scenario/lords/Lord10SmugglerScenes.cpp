@@ -21,30 +21,18 @@ using namespace Kit;
 
 constexpr int kKnightWithShortAnswer = 36;
 
-constexpr auto Reset()
-{
-    return Steps(ClearScreen(), CloseTextWindow(), ClearUpperLayers());
-}
-// The regent in his study with a report in hand.
-constexpr auto StudyFrame(const char16_t* music, int frames)
-{
-    return Steps(Music(0, music), Reset(), Backdrop(kBac<"ha080000">), Wait(frames, 10), WindowWithFace(),
-        FigureByCode<Cast::kRegent, 31>(Layer::Figure1));
-}
-
 // clang-format off
 constexpr auto kInfiltration = Steps(
-    StudyFrame(kMus<"03">, 0),
-    Speaks<Cast::kRegent>(u"姫様、ロシュフォールを探索中の騎士から", u"報告書が届きました。読み上げます。"),
+    Music(0, kMus<"03">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kBac<"ha080000">), Wait(0, 10), WindowWithFace(), SpeaksByCode<Cast::kRegent, 31>(Layer::Figure1, u"姫様、ロシュフォールを探索中の騎士から", u"報告書が届きました。読み上げます。"),
     EndScene(),
     Music(0, kMus<"10">), Backdrop(kBac<"ha120000">), Wait(10, 10), TextWindow(), CastFace<Cast::kLetter, 0, 1>(), Sound(kSnd<"001">),
     CastFace<Cast::kLetter, 0, 1>(), Speaks<Cast::kNarration>(u"ロシュフォールの国境の町に入った。", u"騎士の身なりは捨て、旅の者を装っている。"),
     CastFace<Cast::kLetter, 0, 1>(), Speaks<Cast::kNarration>(u"町の者の話では、夜な夜な荷車が", u"国境の谷を越えていくという。"),
-    Reset(), Backdrop(kBac<"ha300200">), Sound(kSnd<"012">), Wait(10, 10),
+    ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kBac<"ha300200">), Sound(kSnd<"012">), Wait(10, 10),
     TextWindow(), Sound(kSnd<"001">), CastFace<Cast::kLetter, 0, 1>(),
     CastFace<Cast::kLetter, 0, 1>(), Speaks<Cast::kNarration>(u"谷に近い酒場に宿を取った。", u"客はみな、よそ者を値踏みする目をしている。"),
     CastFace<Cast::kLetter, 0, 1>(), Speaks<Cast::kNarration>(u"三晩、黙って酒を飲み続けた。", u"四日目の晩、店の空気が変わった。"),
-    Reset(), Backdrop(kBac<"ha301200">), Wait(10, 10), TextWindow(), CastFace<Cast::kLetter, 0, 1>(), Sound(kSnd<"001">),
+    ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kBac<"ha301200">), Wait(10, 10), TextWindow(), CastFace<Cast::kLetter, 0, 1>(), Sound(kSnd<"001">),
     CastFace<Cast::kLetter, 0, 1>(), Speaks<Cast::kNarration>(u"客が一斉に口をつぐみ、戸口を見た。"),
     Sound(kSnd<"012">),
     CastFace<Cast::kLetter, 0, 1>(), Speaks<Cast::kNarration>(u"入ってきたのは、腰に短剣を下げた女だった。", u"客の誰もが、その女に頭を下げた。"),
@@ -56,22 +44,21 @@ constexpr auto kInfiltration = Steps(
     CastFace<Cast::kLetter, 0, 1>(), Speaks<Cast::kNarration>(u"女は値踏みするように、", u"じっとこちらを見つめていた。"),
     CastFace<Cast::kSmugglerBoss, 0, 1>(), Speaks<Cast::kSmugglerBoss>(u"いいだろう。仕事が欲しけりゃ、", u"次の満月の晩、谷の村へ来な。"),
     CastFace<Cast::kLetter, 0, 1>(), Speaks<Cast::kNarration>(u"そう言い残して、女は去った。", u"密輸団の頭目に違いない。"),
-    Reset(), Backdrop(kBac<"ha080000">), Wait(10, 10), WindowWithFace(), Speaks<Cast::kRegent, 3>(Layer::Figure1, u"……密輸団の頭目に接触したようですな。", u"引き続き、探索を続けさせましょう。"),
+    ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kBac<"ha080000">), Wait(10, 10), WindowWithFace(), Speaks<Cast::kRegent, 3>(Layer::Figure1, u"……密輸団の頭目に接触したようですな。", u"引き続き、探索を続けさせましょう。"),
     EndScene()
 );
 
 constexpr auto kTest = Steps(
-    StudyFrame(kMus<"03">, 0),
-    Speaks<Cast::kRegent>(u"姫様、ロシュフォールの騎士から", u"二通目の報告書が届いております。"),
+    Music(0, kMus<"03">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kBac<"ha080000">), Wait(0, 10), WindowWithFace(), SpeaksByCode<Cast::kRegent, 31>(Layer::Figure1, u"姫様、ロシュフォールの騎士から", u"二通目の報告書が届いております。"),
     EndScene(),
-    Music(0, kMus<"10">), Reset(), Backdrop(kBac<"ha040000">), Wait(10, 10), TextWindow(), CastFace<Cast::kLetter, 0, 1>(),
+    Music(0, kMus<"10">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kBac<"ha040000">), Wait(10, 10), TextWindow(), CastFace<Cast::kLetter, 0, 1>(),
     CastFace<Cast::kLetter, 0, 1>(), Speaks<Cast::kNarration>(u"満月の晩、谷の村を訪ねた。"),
     CastFace<Cast::kLetter, 0, 1>(), Speaks<Cast::kNarration>(u"村の入り口で、あの女が待っていた。"),
-    Reset(), Backdrop(kBac<"ha040000">), Wait(10, 10), TextWindow(), CastFace<Cast::kSmugglerBoss, 0, 1>(),
+    ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kBac<"ha040000">), Wait(10, 10), TextWindow(), CastFace<Cast::kSmugglerBoss, 0, 1>(),
     Speaks<Cast::kSmugglerBoss>(u"よく来たね。けど、仲間になるには試しがいる。"),
     Speaks<Cast::kSmugglerBoss>(u"この村の真ん中を、ひとりで歩き抜けてみな。"),
     Speaks<Cast::kSmugglerBoss>(u"生きて向こうへ出られたら、", u"あんたはあたしたちの仲間さ。"),
-    Music(0, kMus<"14">), Reset(), Backdrop(kBac<"ha030000">), Wait(10, 10), TextWindow(),
+    Music(0, kMus<"14">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kBac<"ha030000">), Wait(10, 10), TextWindow(),
     CastFace<Cast::kLetter, 0, 1>(), Speaks<Cast::kNarration>(u"村の通りを歩き出すと、", u"家々の窓から無数の目がこちらを追った。"),
     CastFace<Cast::kLetter, 0, 1>(), Speaks<Cast::kNarration>(u"通りの半ばで、ひとりの男が行く手を塞いだ。"),
     CastFace<Cast::kKnifeThrower, 0, 1>(), Speaks<Cast::kKnifeThrower>(u"頭目の試しだ。悪く思うなよ。"),
@@ -87,7 +74,7 @@ constexpr auto kTest = Steps(
     CastFace<Cast::kLetter, 0, 1>(), Speaks<Cast::kNarration>(u"女は手を叩いて笑い、近づいてきた。"),
     CastFace<Cast::kSmugglerBoss, 0, 1>(), Speaks<Cast::kSmugglerBoss>(u"気に入った。今日からあんたは", u"あたしたちの仲間だ。"),
     CastFace<Cast::kSmugglerBoss, 0, 1>(), Speaks<Cast::kSmugglerBoss>(u"この村は、あたしたちの家さ。", u"裏切ったら、どこまでも追いかけるからね。"),
-    Reset(), Backdrop(kPlainBackdrop), Wait(10, 10), TextWindow(), ClearLayer(Layer::Face),
+    ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(10, 10), TextWindow(), ClearLayer(Layer::Face),
     Speaks<Cast::kNarration>(u"こうして騎士は、密輸団に迎え入れられた。"),
     EndScene(),
     Backdrop(kBac<"ha080000">), Wait(10, 10), WindowWithFace(), Speaks<Cast::kRegent, 3>(Layer::Figure1, u"谷の村が、密輸団の根城だったとは。"),
@@ -96,10 +83,9 @@ constexpr auto kTest = Steps(
 );
 
 constexpr auto kInvestigation = Steps(
-    StudyFrame(kMus<"03">, 0),
-    Speaks<Cast::kRegent>(u"姫様、三通目の報告書でございます。"),
+    Music(0, kMus<"03">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kBac<"ha080000">), Wait(0, 10), WindowWithFace(), SpeaksByCode<Cast::kRegent, 31>(Layer::Figure1, u"姫様、三通目の報告書でございます。"),
     EndScene(),
-    Reset(), Backdrop(kBac<"ha190000">), Wait(10, 10), TextWindow(), CastFace<Cast::kLetter, 0, 1>(),
+    ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kBac<"ha190000">), Wait(10, 10), TextWindow(), CastFace<Cast::kLetter, 0, 1>(),
     CastFace<Cast::kLetter, 0, 1>(), Speaks<Cast::kNarration>(u"一味に加わって、ひと月が過ぎた。"),
     CastFace<Cast::kLetter, 0, 1>(), Speaks<Cast::kNarration>(u"わかったのは、村の者すべてが", u"頭目の手足だということだ。"),
     CastFace<Cast::kLetter, 0, 1>(), Speaks<Cast::kNarration>(u"子供は見張り、女たちは荷の番、", u"男たちは谷を越えて荷を運ぶ。"),
@@ -127,8 +113,8 @@ enum class Solved
 // clang-format off
 // From the raid up to the boss's challenge.
 constexpr auto kRaid = Steps(
-    Reset(), Music(0, kMus<"04">), Backdrop(kBac<"ha031000">), Wait(10, 10),
-    TextWindow(), Sound(kSnd<"069">), Face(kNarrationFace),
+    ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Music(0, kMus<"04">), Backdrop(kBac<"ha031000">), Wait(10, 10),
+    TextWindow(), Sound(kSnd<"069">), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"合図とともに、ロシュフォールの兵が", u"谷の村へなだれ込んだ。"),
     Speaks<Cast::kNarration>(u"不意を突かれた一味は、", u"次々と捕らえられていった。"),
     Speaks<Cast::kNarration>(u"密輸の荷も、帳簿も、すべて押さえられた。"),
@@ -147,15 +133,15 @@ constexpr auto kFallAndOath = Steps(
     TextWindow(), CastFace<Cast::kSmugglerBoss, 0, 1>(),
     Speaks<Cast::kSmugglerBoss>(u"ちくしょう……", u"あたしの、村が……。"),
     Sound(kSnd<"020">), FadeOutScene(),
-    Music(0, kMus<"09">), Reset(), Backdrop(kBac<"ha020000">), Wait(30, 30),
-    Reset(), Backdrop(kBac<"ha070000">), FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2), Wait(10, 20, kTrs<"6">),
+    Music(0, kMus<"09">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kBac<"ha020000">), Wait(30, 30),
+    ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kBac<"ha070000">), FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2), Wait(10, 20, kTrs<"6">),
     WindowWithFace(),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"姫君。あなたの騎士のおかげで、", u"密輸団は滅びましたわ。"),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"頭目の女は、最後まで抵抗したそうですわね。"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMarguerite, 40>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"はい。降伏を拒み、", u"騎士に斬りかかって討たれたと。"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Speaks<Cast::kMarguerite, 4>(Layer::Figure2, u"……そう。これで、夫も浮かばれますわ。"),
-    Reset(), Backdrop(kBac<"ha080000">), Wait(0, 10), WindowWithFace(), FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
+    ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kBac<"ha080000">), Wait(0, 10), WindowWithFace(), FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
     Speaks<Cast::kRegent, 3>(Layer::Figure1, u"姫様、村から押収した財宝の目録でございます。"),
     Speaks<Cast::kRegent, 3>(Layer::Figure1, u"大半は、国境の領地から", u"奪われたり盗まれたりした品のようです。"),
     Speaks<Cast::kRegent, 3>(Layer::Figure1, u"この財宝、いかがいたしましょう。"),
@@ -165,7 +151,7 @@ constexpr auto kFallAndOath = Steps(
     Label(Solved::Returned), Speaks<Cast::kPrincess>(u"奪われた領地に、返してあげて。"), Goto(Solved::Tell),
     Label(Solved::Stored), Speaks<Cast::kPrincess>(u"城の宝物庫に納めておいて。"),
     Label(Solved::Tell), Speaks<Cast::kRegent, 3>(Layer::Figure1, u"かしこまりました。そのようにいたします。"),
-    Music(0, kMus<"08">), Reset(), Backdrop(kBac<"ha160000">), Wait(10, 10), WindowWithFace(),
+    Music(0, kMus<"08">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kBac<"ha160000">), Wait(10, 10), WindowWithFace(),
     Speaks<Cast::kMarguerite, 13>(Layer::Figure2, u"姫君。改めて、お礼を申し上げますわ。"),
     FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2), ChoicePromptKeepingFace(),
     Choose(u"scr/2642.txt(864)", u"わたしたち、友達でしょう？", u"領主として当然のことよ"),

@@ -18,35 +18,23 @@ namespace
 
 using namespace Kit;
 
-// Most of his scenes start from black.
-constexpr auto BlackStart()
-{
-    return Steps(ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0));
-}
-
 // ---------------------------------------------------------------- the old man
-
-constexpr auto OldManOpening(int flag)
-{
-    return Steps(BlackStart(), MarkSeen(flag), Music(30, kMus<"10">), Backdrop(kBac<"ha100000">),
-        FigureByCode<Cast::kFernand, 30>(Layer::Figure2), Wait(30, 30), TextWindow());
-}
 
 // clang-format off
 constexpr auto kOldMan1 = Steps(
-    OldManOpening(358),
+    ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0), MarkSeen(358), Music(30, kMus<"10">), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kFernand, 30>(Layer::Figure2), Wait(30, 30), TextWindow(),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"ふん、また王女からの贈り物か。"),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"こんながらくた、わしには何の役にも立たんわい。"),
     EndScene()
 );
 constexpr auto kOldMan2 = Steps(
-    OldManOpening(359),
+    ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0), MarkSeen(359), Music(30, kMus<"10">), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kFernand, 30>(Layer::Figure2), Wait(30, 30), TextWindow(),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"あの小娘め、返事ひとつ寄越さんわしに", u"よくも懲りずに贈ってくるものじゃ。"),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"……礼状くらい、書いてやるか。", u"いや、いかん。甘い顔をすればつけあがる。"),
     EndScene()
 );
 constexpr auto kOldMan3 = Steps(
-    OldManOpening(360),
+    ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0), MarkSeen(360), Music(30, kMus<"10">), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kFernand, 30>(Layer::Figure2), Wait(30, 30), TextWindow(),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"またか！　もう我慢ならん！"),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"物をもらいっぱなしというのは、", u"どうにも落ち着かんのじゃ。"),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"借りを作るのは、わしの流儀ではない。"),
@@ -54,7 +42,7 @@ constexpr auto kOldMan3 = Steps(
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"わしが若い頃に読みふけった本じゃ。", u"あの小娘に読めるかどうかは知らんがな。"),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"これで貸し借りなしじゃ。", u"二度と贈ってくるでないぞ。"),
     FadeOutScene(),
-    GoodsNoticeOpeningWindow(1275, kSnd<"068">, PathByCode<Cast::kGoodsNotice, 1>()),
+    GoodsNoticeOpeningWindow<Cast::kGoodsNotice, 1>(1275, kSnd<"068">),
     EndScene()
 );
 // clang-format on
@@ -71,7 +59,7 @@ enum class Find
 
 // clang-format off
 constexpr auto kInscription = Steps(
-    BlackStart(), MarkSeen(301), Music(0, kMus<"08">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(10, 10),
+    ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0), MarkSeen(301), Music(0, kMus<"08">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(10, 10),
     WindowWithFace(),
     Speaks<Cast::kMaid, 3>(Layer::Figure1, u"姫様、ご覧くださいまし。", u"このからくりの家具の裏に、文字が彫ってありますわ。"),
     Speaks<Cast::kMaid, 3>(Layer::Figure1, u"「ンナルェフ」……？　妙な文字ですわね。"),
@@ -121,7 +109,7 @@ enum class Show
 
 // clang-format off
 constexpr auto kExhibition = Steps(
-    BlackStart(), MarkSeen(302), Music(30, kMus<"08">), Backdrop(kBac<"ha110000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(30, 30),
+    ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0), MarkSeen(302), Music(30, kMus<"08">), Backdrop(kBac<"ha110000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(30, 30),
     WindowWithFace(),
     Speaks<Cast::kMaid, 3>(Layer::Figure1, u"……もう、かれこれ三時間ですわ。"),
     Speaks<Cast::kMaid, 3>(Layer::Figure1, u"お招きしておいて、", u"こんなにお待たせするなんて。"),
@@ -223,29 +211,11 @@ enum class Material
     Stars
 };
 
-// The regent brings lord 11's thanks for the gift and his invitation.
-constexpr auto Invitation(const char16_t* report)
-{
-    return Steps(Backdrop(kBac<"ha070000">), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), Wait(30, 30),
-        WindowWithFace(),
-        Speaks<Cast::kRegent, 3>(Layer::Figure2, u"姫様、フェルナン殿から", u"贈り物の礼状が届いております。"),
-        Speaks<Cast::kRegent, 3>(Layer::Figure2, u"工房へ招きたい、とのことでございます。"),
-        FigureByCode<Cast::kRegent, 30>(Layer::Figure2), ChoicePrompt(),
-        Choose(report, u"行くわ", u"面倒だからやめておくわ"), Branch(Material::Accept, Material::Decline),
-        Goto(Material::Visit), Label(Material::Decline), Speaks<Cast::kPrincess>(u"面倒だから、やめておくわ。"),
-        Speaks<Cast::kRegent, 3>(Layer::Figure2, u"……さようでございますか。", u"では、そのように。"), EndScene(),
-        Return(), Label(Material::Accept), Speaks<Cast::kPrincess>(u"行くわ"), Label(Material::Visit));
-}
-constexpr auto InTheWorkshop()
-{
-    return Steps(FigureByCode<Cast::kFernand, 30>(Layer::Figure2), Wait(30, 30), WindowWithFace());
-}
-
 // clang-format off
 constexpr auto kMusicBox = Steps(
-    Music(30, kMus<"08">), BlackStart(),
-    Invitation(u"scr/2753.txt(1118)"),
-    ClearScreen(), Transition(0), Music(0, kMus<"07">), MarkSeen(303), Backdrop(kBac<"ha200000">), InTheWorkshop(),
+    Music(30, kMus<"08">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0),
+    Backdrop(kBac<"ha070000">), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), Wait(30, 30), WindowWithFace(), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"姫様、フェルナン殿から", u"贈り物の礼状が届いております。"), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"工房へ招きたい、とのことでございます。"), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), ChoicePrompt(), Choose(u"scr/2753.txt(1118)", u"行くわ", u"面倒だからやめておくわ"), Branch(Material::Accept, Material::Decline), Goto(Material::Visit), Label(Material::Decline), Speaks<Cast::kPrincess>(u"面倒だから、やめておくわ。"), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"……さようでございますか。", u"では、そのように。"), EndScene(), Return(), Label(Material::Accept), Speaks<Cast::kPrincess>(u"行くわ"), Label(Material::Visit),
+    ClearScreen(), Transition(0), Music(0, kMus<"07">), MarkSeen(303), Backdrop(kBac<"ha200000">), FigureByCode<Cast::kFernand, 30>(Layer::Figure2), Wait(30, 30), WindowWithFace(),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"来たか、姫。"),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"おぬしのよこしたオルゴールは、", u"わしの仕事の要になる部品じゃ。"),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"……礼は言わんぞ。"),
@@ -275,9 +245,9 @@ constexpr auto kMusicBox = Steps(
 );
 
 constexpr auto kToolSet = Steps(
-    Music(30, kMus<"08">), BlackStart(),
-    Invitation(u"scr/2753.txt(1395)"),
-    SceneOpening(304), Music(0, kMus<"07">), Backdrop(kBac<"ha200000">), InTheWorkshop(),
+    Music(30, kMus<"08">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0),
+    Backdrop(kBac<"ha070000">), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), Wait(30, 30), WindowWithFace(), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"姫様、フェルナン殿から", u"贈り物の礼状が届いております。"), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"工房へ招きたい、とのことでございます。"), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), ChoicePrompt(), Choose(u"scr/2753.txt(1395)", u"行くわ", u"面倒だからやめておくわ"), Branch(Material::Accept, Material::Decline), Goto(Material::Visit), Label(Material::Decline), Speaks<Cast::kPrincess>(u"面倒だから、やめておくわ。"), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"……さようでございますか。", u"では、そのように。"), EndScene(), Return(), Label(Material::Accept), Speaks<Cast::kPrincess>(u"行くわ"), Label(Material::Visit),
+    SceneOpening(304), Music(0, kMus<"07">), Backdrop(kBac<"ha200000">), FigureByCode<Cast::kFernand, 30>(Layer::Figure2), Wait(30, 30), WindowWithFace(),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"来たか。工具一式、確かに受け取った。"),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"子供の頃から使っておった工具が、", u"とうとうすり切れてしもうてな。"),
     ChoicePrompt(),
@@ -301,9 +271,9 @@ constexpr auto kToolSet = Steps(
 
 constexpr auto kAstrolabe = Steps(
     ClearScreen(), Transition(0),
-    Music(30, kMus<"08">), BlackStart(),
-    Invitation(u"scr/2753.txt(1620)"),
-    MarkSeen(305), Music(30, kMus<"08">), ClearScreen(), Backdrop(kBac<"ha201000">), InTheWorkshop(),
+    Music(30, kMus<"08">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0),
+    Backdrop(kBac<"ha070000">), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), Wait(30, 30), WindowWithFace(), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"姫様、フェルナン殿から", u"贈り物の礼状が届いております。"), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"工房へ招きたい、とのことでございます。"), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), ChoicePrompt(), Choose(u"scr/2753.txt(1620)", u"行くわ", u"面倒だからやめておくわ"), Branch(Material::Accept, Material::Decline), Goto(Material::Visit), Label(Material::Decline), Speaks<Cast::kPrincess>(u"面倒だから、やめておくわ。"), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"……さようでございますか。", u"では、そのように。"), EndScene(), Return(), Label(Material::Accept), Speaks<Cast::kPrincess>(u"行くわ"), Label(Material::Visit),
+    MarkSeen(305), Music(30, kMus<"08">), ClearScreen(), Backdrop(kBac<"ha201000">), FigureByCode<Cast::kFernand, 30>(Layer::Figure2), Wait(30, 30), WindowWithFace(),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"来たか、姫。天体観測儀、受け取ったぞ。"),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"これで、わしの仕事に足りぬものは", u"なくなった。"),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"姫。おぬしにとって、", u"天体観測儀とは何じゃ？"),
@@ -336,7 +306,7 @@ constexpr auto kAstrolabe = Steps(
 
 // clang-format off
 constexpr auto kGrandfatherClock = Steps(
-    BlackStart(), MarkSeen(305), Music(30, kMus<"08">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure2), Wait(30, 30),
+    ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0), MarkSeen(305), Music(30, kMus<"08">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure2), Wait(30, 30),
     WindowWithFace(),
     Speaks<Cast::kMaid, 3>(Layer::Figure2, u"姫様、材料はすべて揃いましたわね。"),
     Speaks<Cast::kMaid>(u"フェルナン様の発明も、そろそろ", u"出来上がる頃ですわ。見に行きましょう！"),
@@ -352,17 +322,17 @@ constexpr auto kGrandfatherClock = Steps(
     Sound(kSnd<"020">), ClearLayer(Layer::Figure2), Wait(30, 30, kTrs<"8">), TextWindow(), CastFace<Cast::kSoldier, 0, 1>(),
     Speaks<Cast::kSoldier>(u"フェルナン様！　しっかりなさってください！", u"誰か、誰か来てくれ！"),
     FadeOutScene(), Backdrop(kBac<"ha110000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(30, 30), WindowWithFace(),
-    Face(kPrincessFace), Speaks<Cast::kMaid, 3>(Layer::Figure1, u"……もう、丸一日ですわよ。"),
-    Face(kPrincessFace), Speaks<Cast::kMaid, 3>(Layer::Figure1, u"約束の日に来ましたのに、", u"誰も出てこないなんて。"),
-    Face(kPrincessFace), Speaks<Cast::kMaid, 3>(Layer::Figure1, u"あら、兵士の方が。"),
+    CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kMaid, 3>(Layer::Figure1, u"……もう、丸一日ですわよ。"),
+    CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kMaid, 3>(Layer::Figure1, u"約束の日に来ましたのに、", u"誰も出てこないなんて。"),
+    CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kMaid, 3>(Layer::Figure1, u"あら、兵士の方が。"),
     CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"申し訳ありません。", u"フェルナン様は、どなたにもお会いになりません。"),
     CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"一週間は、誰も通すなとのご命令です。"),
     CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"どうか、お引き取りください。"),
-    Face(kPrincessFace), Speaks<Cast::kMaid, 3>(Layer::Figure1, u"呼びつけておいて、", u"会わないですって！？"),
-    Face(kPrincessFace), Speaks<Cast::kMaid, 3>(Layer::Figure1, u"姫様を何だと思っていらっしゃるの！"),
+    CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kMaid, 3>(Layer::Figure1, u"呼びつけておいて、", u"会わないですって！？"),
+    CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kMaid, 3>(Layer::Figure1, u"姫様を何だと思っていらっしゃるの！"),
     CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"……申し訳ありません。"),
-    Face(kPrincessFace), Speaks<Cast::kMaid, 3>(Layer::Figure1, u"もう結構ですわ。", u"姫様、帰りましょう！"),
-    Face(kPrincessFace), Speaks<Cast::kMaid, 3>(Layer::Figure1, u"本当に、偏屈なおじいさん！"),
+    CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kMaid, 3>(Layer::Figure1, u"もう結構ですわ。", u"姫様、帰りましょう！"),
+    CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kMaid, 3>(Layer::Figure1, u"本当に、偏屈なおじいさん！"),
     ClearScreen(), Transition(0), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kFernand, 30>(Layer::Figure2), Wait(30, 30), TextWindow(),
     CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"フェルナン様、王女殿下は", u"お帰りになりました。ひどくお怒りで。"),
     ClearLayer(Layer::Face), Speaks<Cast::kFernand, 3>(Layer::Figure2, u"……それでよい。"),
@@ -482,7 +452,7 @@ constexpr auto kEnding = Steps(
     CastFace<Cast::kFernand, 0, 1>(), Speaks<Cast::kFernand>(u"上に立つ者は、それくらい冷たくなくてはならん。"),
     CastFace<Cast::kFernand, 0, 1>(), Speaks<Cast::kFernand>(u"じゃがな、人の死に慣れてはならんぞ。", u"……それだけは、忘れるな。"),
     Label(Farewell::Reign),
-    Backdrop(kMessageBackdrop), Wait(20, 20), TextWindow(), Face(kNarrationFace),
+    Backdrop(kMessageBackdrop), Wait(20, 20), TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"こうして、新たな女王が即位した。"),
     Speaks<Cast::kNarration>(u"女王は、民の暮らしに心を配り、", u"国の隅々にまで目を行き届かせたという。"),
     Speaks<Cast::kNarration>(u"やがて起こった聖戦では、", u"騎士たちとともに自ら戦場に立った。"),

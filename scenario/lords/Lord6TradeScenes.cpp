@@ -20,104 +20,71 @@ namespace
 
 using namespace Kit;
 
-constexpr auto ChapterOpening(int flag, const char16_t* music, const char16_t* backdrop)
-{
-    return Steps(SceneOpening(flag), Music(0, music), Backdrop(backdrop));
-}
-// Lord 6 and his official: the official's face while he speaks.
-constexpr auto OfficialSpeaking()
-{
-    return Steps(CastFace<Cast::kClerk, 0, 1>(), FigureByCode<Cast::kVictor, 30>(Layer::Figure1));
-}
-constexpr auto LordSpeakingToOfficial()
-{
-    return Steps(ClearLayer(Layer::Face), FigureByCode<Cast::kVictor, 31>(Layer::Figure1));
-}
-// The regent on layer 1, the maid on layer 2.
-constexpr auto RegentSpeakingToMaid()
-{
-    return Steps(FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2));
-}
-constexpr auto MaidSpeakingToRegent()
-{
-    return Steps(FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 21>(Layer::Figure2));
-}
-// Lord 6 on layer 1, the maid on layer 2.
-constexpr auto VisitLordSpeaking()
-{
-    return Steps(FigureByCode<Cast::kVictor, 31>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2));
-}
-constexpr auto VisitMaidSpeaking()
-{
-    return Steps(FigureByCode<Cast::kVictor, 30>(Layer::Figure1), FigureByCode<Cast::kMaid, 21>(Layer::Figure2));
-}
-
 // clang-format off
 // Scr22xxTradeCityGrowth1: a record month of trade and a crowded port.
 constexpr auto kTradeCity1 = Steps(
-    ChapterOpening(202, kMus<"03">, kBac<"ha100000">), FigureByCode<Cast::kVictor, 30>(Layer::Figure1), Wait(20, 20),
+    SceneOpening(202), Music(0, kMus<"03">), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kVictor, 30>(Layer::Figure1), Wait(20, 20),
     TextWindow(),
-    OfficialSpeaking(), Speaks<Cast::kClerk>(u"閣下、今月の交易額がまとまりました。"),
-    LordSpeakingToOfficial(), Speaks<Cast::kVictor>(u"聞かせてもらいましょう。"),
-    OfficialSpeaking(), Speaks<Cast::kClerk>(u"先月を大きく上回り、", u"記録的な数字となっております。"),
-    LordSpeakingToOfficial(), Speaks<Cast::kVictor>(u"ほう。それは結構なことですな。"),
-    OfficialSpeaking(), Speaks<Cast::kClerk>(u"東方の商人が、こぞって", u"当家の港を使うようになりましたので。"),
-    LordSpeakingToOfficial(), Speaks<Cast::kVictor>(u"商人は正直です。", u"儲かる場所にしか集まらない。"),
-    OfficialSpeaking(), Speaks<Cast::kClerk>(u"この勢いを保つには、", u"何か手を打つべきかと存じます。"),
-    LordSpeakingToOfficial(), Speaks<Cast::kVictor>(u"関税を下げましょう。"),
-    OfficialSpeaking(), Speaks<Cast::kClerk>(u"下げる、のでございますか？"),
-    LordSpeakingToOfficial(), Speaks<Cast::kVictor>(u"一時の税収は減ります。", u"ですが、商人が増えれば取り戻せる。"),
+    CastFace<Cast::kClerk, 0, 1>(), FigureByCode<Cast::kVictor, 30>(Layer::Figure1), Speaks<Cast::kClerk>(u"閣下、今月の交易額がまとまりました。"),
+    ClearLayer(Layer::Face), SpeaksByCode<Cast::kVictor, 31>(Layer::Figure1, u"聞かせてもらいましょう。"),
+    CastFace<Cast::kClerk, 0, 1>(), FigureByCode<Cast::kVictor, 30>(Layer::Figure1), Speaks<Cast::kClerk>(u"先月を大きく上回り、", u"記録的な数字となっております。"),
+    ClearLayer(Layer::Face), SpeaksByCode<Cast::kVictor, 31>(Layer::Figure1, u"ほう。それは結構なことですな。"),
+    CastFace<Cast::kClerk, 0, 1>(), FigureByCode<Cast::kVictor, 30>(Layer::Figure1), Speaks<Cast::kClerk>(u"東方の商人が、こぞって", u"当家の港を使うようになりましたので。"),
+    ClearLayer(Layer::Face), SpeaksByCode<Cast::kVictor, 31>(Layer::Figure1, u"商人は正直です。", u"儲かる場所にしか集まらない。"),
+    CastFace<Cast::kClerk, 0, 1>(), FigureByCode<Cast::kVictor, 30>(Layer::Figure1), Speaks<Cast::kClerk>(u"この勢いを保つには、", u"何か手を打つべきかと存じます。"),
+    ClearLayer(Layer::Face), SpeaksByCode<Cast::kVictor, 31>(Layer::Figure1, u"関税を下げましょう。"),
+    CastFace<Cast::kClerk, 0, 1>(), FigureByCode<Cast::kVictor, 30>(Layer::Figure1), Speaks<Cast::kClerk>(u"下げる、のでございますか？"),
+    ClearLayer(Layer::Face), SpeaksByCode<Cast::kVictor, 31>(Layer::Figure1, u"一時の税収は減ります。", u"ですが、商人が増えれば取り戻せる。"),
     Speaks<Cast::kVictor>(u"損して得取れ、というやつですよ。"),
-    OfficialSpeaking(), Speaks<Cast::kClerk>(u"かしこまりました。さっそく布告を。"),
-    LordSpeakingToOfficial(), Speaks<Cast::kVictor>(u"ほかに、何か問題は？"),
-    OfficialSpeaking(), Speaks<Cast::kClerk>(u"港が手狭になっております。", u"船が沖で順番待ちをする有様で。"),
-    LordSpeakingToOfficial(), Speaks<Cast::kVictor>(u"嬉しい悲鳴、ですな。"),
+    CastFace<Cast::kClerk, 0, 1>(), FigureByCode<Cast::kVictor, 30>(Layer::Figure1), Speaks<Cast::kClerk>(u"かしこまりました。さっそく布告を。"),
+    ClearLayer(Layer::Face), SpeaksByCode<Cast::kVictor, 31>(Layer::Figure1, u"ほかに、何か問題は？"),
+    CastFace<Cast::kClerk, 0, 1>(), FigureByCode<Cast::kVictor, 30>(Layer::Figure1), Speaks<Cast::kClerk>(u"港が手狭になっております。", u"船が沖で順番待ちをする有様で。"),
+    ClearLayer(Layer::Face), SpeaksByCode<Cast::kVictor, 31>(Layer::Figure1, u"嬉しい悲鳴、ですな。"),
     Speaks<Cast::kVictor>(u"しかし、待たされた商人は", u"ほかの港へ逃げてしまう。"),
-    OfficialSpeaking(), Speaks<Cast::kClerk>(u"港を広げるにも、", u"今の湾ではもう余地がございません。"),
-    LordSpeakingToOfficial(), Speaks<Cast::kVictor>(u"では、新しい港を造りましょう。"),
-    OfficialSpeaking(), Speaks<Cast::kClerk>(u"新しい港……どちらに？"),
-    LordSpeakingToOfficial(), Speaks<Cast::kVictor>(u"国境近くに、手つかずの入り江がある。"),
+    CastFace<Cast::kClerk, 0, 1>(), FigureByCode<Cast::kVictor, 30>(Layer::Figure1), Speaks<Cast::kClerk>(u"港を広げるにも、", u"今の湾ではもう余地がございません。"),
+    ClearLayer(Layer::Face), SpeaksByCode<Cast::kVictor, 31>(Layer::Figure1, u"では、新しい港を造りましょう。"),
+    CastFace<Cast::kClerk, 0, 1>(), FigureByCode<Cast::kVictor, 30>(Layer::Figure1), Speaks<Cast::kClerk>(u"新しい港……どちらに？"),
+    ClearLayer(Layer::Face), SpeaksByCode<Cast::kVictor, 31>(Layer::Figure1, u"国境近くに、手つかずの入り江がある。"),
     Speaks<Cast::kVictor>(u"水深も十分、風もおだやか。", u"港にはうってつけの場所です。"),
-    OfficialSpeaking(), Speaks<Cast::kClerk>(u"ですが閣下、あのあたりは海賊が……。"),
-    LordSpeakingToOfficial(), Speaks<Cast::kVictor>(u"わかっています。"),
-    OfficialSpeaking(), Speaks<Cast::kClerk>(u"それに、今の国の乱れようでは、", u"大工事に手をつけるのも難しいかと。"),
-    LordSpeakingToOfficial(),
-    Speaks<Cast::kVictor>(u"まずは、時機を待つとしましょう。"),
+    CastFace<Cast::kClerk, 0, 1>(), FigureByCode<Cast::kVictor, 30>(Layer::Figure1), Speaks<Cast::kClerk>(u"ですが閣下、あのあたりは海賊が……。"),
+    ClearLayer(Layer::Face), SpeaksByCode<Cast::kVictor, 31>(Layer::Figure1, u"わかっています。"),
+    CastFace<Cast::kClerk, 0, 1>(), FigureByCode<Cast::kVictor, 30>(Layer::Figure1), Speaks<Cast::kClerk>(u"それに、今の国の乱れようでは、", u"大工事に手をつけるのも難しいかと。"),
+    ClearLayer(Layer::Face), SpeaksByCode<Cast::kVictor, 31>(Layer::Figure1, u"まずは、時機を待つとしましょう。"),
     Speaks<Cast::kVictor>(u"商いも政も、", u"機を見るに敏でなければなりませんからな。"),
     EndScene()
 );
 
 // Scr22xxTradeCityGrowth2: his letter to the princess; the court weighs him up.
 constexpr auto kTradeCity2 = Steps(
-    ChapterOpening(203, kMus<"03">, kBac<"ha100000">), FigureByCode<Cast::kVictor, 30>(Layer::Figure1), Wait(20, 20),
+    SceneOpening(203), Music(0, kMus<"03">), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kVictor, 30>(Layer::Figure1), Wait(20, 20),
     TextWindow(),
-    OfficialSpeaking(), Speaks<Cast::kClerk>(u"閣下、近頃の商人たちの噂ですが。"),
+    CastFace<Cast::kClerk, 0, 1>(), FigureByCode<Cast::kVictor, 30>(Layer::Figure1), Speaks<Cast::kClerk>(u"閣下、近頃の商人たちの噂ですが。"),
     Speaks<Cast::kClerk>(u"王女殿下の評判が、日に日に上がっております。"),
-    LordSpeakingToOfficial(), Speaks<Cast::kVictor>(u"ほう、王女殿下の。"),
+    ClearLayer(Layer::Face), SpeaksByCode<Cast::kVictor, 31>(Layer::Figure1, u"ほう、王女殿下の。"),
     Speaks<Cast::kVictor>(u"商人が贔屓にする相手は、", u"たいてい伸びるものです。"),
     Speaks<Cast::kVictor>(u"今のうちに、よしみを通じておくべきでしょうな。"),
     Speaks<Cast::kVictor>(u"殿下に手紙を書きます。", u"もちろん、内々にね。"),
     Speaks<Cast::kVictor>(u"互いに利のある付き合いを、と。"),
-    OfficialSpeaking(), Speaks<Cast::kClerk>(u"さっそく、使いの者を手配いたします。"),
+    CastFace<Cast::kClerk, 0, 1>(), FigureByCode<Cast::kVictor, 30>(Layer::Figure1), Speaks<Cast::kClerk>(u"さっそく、使いの者を手配いたします。"),
     FadeOutScene(),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace),
-    RegentSpeakingToMaid(), Speaks<Cast::kRegent>(u"ヴィクトル殿から、姫様宛ての私信が届きました。"),
-    MaidSpeakingToRegent(), Speaks<Cast::kMaid>(u"ヴィクトル様というと、", u"港町の領主様ですよね。"),
-    RegentSpeakingToMaid(), Speaks<Cast::kRegent>(u"ええ。交易で財を成した方です。"),
-    MaidSpeakingToRegent(), Speaks<Cast::kMaid>(u"どんなお手紙なんですか？"),
-    RegentSpeakingToMaid(), Speaks<Cast::kRegent>(u"互いに利のある付き合いを、と。"),
+    TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
+    SpeaksByCode<Cast::kRegent, 21>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"ヴィクトル殿から、姫様宛ての私信が届きました。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"ヴィクトル様というと、", u"港町の領主様ですよね。"),
+    SpeaksByCode<Cast::kRegent, 21>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"ええ。交易で財を成した方です。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"どんなお手紙なんですか？"),
+    SpeaksByCode<Cast::kRegent, 21>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"互いに利のある付き合いを、と。"),
     Speaks<Cast::kRegent>(u"いかにも商人らしい申し出です。"),
-    MaidSpeakingToRegent(), Speaks<Cast::kMaid>(u"なんだか、損得ずくみたいで", u"ちょっと冷たい感じがします。"),
-    RegentSpeakingToMaid(), Speaks<Cast::kRegent>(u"ですが、損得で動く相手は", u"読みやすくもあります。"),
-    MaidSpeakingToRegent(), Speaks<Cast::kMaid>(u"そういうものですか？"),
-    RegentSpeakingToMaid(), Speaks<Cast::kRegent>(u"利がある限り、裏切らないということですから。"),
-    MaidSpeakingToRegent(), Speaks<Cast::kMaid>(u"でも、利がなくなったら……。"),
-    RegentSpeakingToMaid(), Speaks<Cast::kRegent>(u"そのときは、そのときです。"),
-    MaidSpeakingToRegent(), Speaks<Cast::kMaid>(u"いずれにせよ、一度お会いしてみる価値はありそうですね。"),
-    MaidSpeakingToRegent(), Speaks<Cast::kMaid>(u"姫様がお会いになるかどうかは、", u"姫様のお心次第ですね。"),
-    RegentSpeakingToMaid(), Speaks<Cast::kRegent>(u"ええ。姫様のお好きになさいませ。"),
-    MaidSpeakingToRegent(), Speaks<Cast::kMaid>(u"港町、一度行ってみたいです。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"なんだか、損得ずくみたいで", u"ちょっと冷たい感じがします。"),
+    SpeaksByCode<Cast::kRegent, 21>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"ですが、損得で動く相手は", u"読みやすくもあります。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"そういうものですか？"),
+    SpeaksByCode<Cast::kRegent, 21>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"利がある限り、裏切らないということですから。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"でも、利がなくなったら……。"),
+    SpeaksByCode<Cast::kRegent, 21>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"そのときは、そのときです。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"いずれにせよ、一度お会いしてみる価値はありそうですね。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"姫様がお会いになるかどうかは、", u"姫様のお心次第ですね。"),
+    SpeaksByCode<Cast::kRegent, 21>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"ええ。姫様のお好きになさいませ。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"港町、一度行ってみたいです。"),
     EndScene()
 );
 // clang-format on
@@ -135,30 +102,30 @@ enum class TradeCity3
 // clang-format off
 // Scr2220TradeCityGrowth3: the visit to his city and his harbour request.
 constexpr auto kTradeCity3 = Steps(
-    ChapterOpening(204, kMus<"08">, kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace),
-    MaidSpeakingToRegent(), Speaks<Cast::kMaid>(u"姫様、ヴィクトル様の港町へ", u"お出かけの支度ができております。"),
-    RegentSpeakingToMaid(), Speaks<Cast::kRegent>(u"先方も、お待ちかねのようです。"),
-    MaidSpeakingToRegent(), Speaks<Cast::kMaid>(u"港には、珍しい品がたくさんあるそうですよ。"),
-    RegentSpeakingToMaid(), Speaks<Cast::kRegent>(u"いかがなさいますか、姫様。"),
+    SceneOpening(204), Music(0, kMus<"08">), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Wait(20, 20),
+    TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"姫様、ヴィクトル様の港町へ", u"お出かけの支度ができております。"),
+    SpeaksByCode<Cast::kRegent, 21>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"先方も、お待ちかねのようです。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"港には、珍しい品がたくさんあるそうですよ。"),
+    SpeaksByCode<Cast::kRegent, 21>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"いかがなさいますか、姫様。"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1),
     ChoicePrompt(),
     Choose(u"scr/2220.txt(677)", u"ヴィクトルの町へ行く", u"城に残る").IntoTrace(CGTavScr::kSceneChoice),
     Branch(TradeCity3::Go, TradeCity3::StayAtCastle), Goto(TradeCity3::InTheCity),
     Label(TradeCity3::Go),
     Speaks<Cast::kPrincess>(u"せっかくだもの、行ってみるわ。"),
-    RegentSpeakingToMaid(), Speaks<Cast::kRegent>(u"実りある会見となりますように。"),
+    SpeaksByCode<Cast::kRegent, 21>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"実りある会見となりますように。"),
     Goto(TradeCity3::InTheCity),
     Label(TradeCity3::StayAtCastle),
     Speaks<Cast::kPrincess>(u"今は城を離れられないわ。"),
-    RegentSpeakingToMaid(), Speaks<Cast::kRegent>(u"賢明なご判断かと。"),
-    MaidSpeakingToRegent(), Speaks<Cast::kMaid>(u"残念ですけれど、またの機会に。"),
+    SpeaksByCode<Cast::kRegent, 21>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"賢明なご判断かと。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"残念ですけれど、またの機会に。"),
     EndScene(), Return(),
     Label(TradeCity3::InTheCity),
     Music(0, nullptr), FadeOutScene(), Music(0, kMus<"10">),
     Backdrop(kBac<"ha130000">), Sound(kSnd<"002">), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kVictor, 30>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
-    VisitLordSpeaking(), Speaks<Cast::kVictor>(u"ようこそ、我が町へ。王女殿下。"),
+    TextWindow(), CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kVictor, 30>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
+    SpeaksByCode<Cast::kVictor, 31>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"ようこそ、我が町へ。王女殿下。"),
     Speaks<Cast::kVictor>(u"いかがです？　王都と比べて。"),
     FigureByCode<Cast::kVictor, 30>(Layer::Figure1),
     ChoicePrompt(),
@@ -166,76 +133,68 @@ constexpr auto kTradeCity3 = Steps(
     Branch(TradeCity3::Crowded, TradeCity3::Lively, TradeCity3::NotLooked), Goto(TradeCity3::Answered),
     Label(TradeCity3::Crowded),
     Speaks<Cast::kPrincess>(u"ごみごみしていて、あまり好きじゃないわ。"),
-    VisitLordSpeaking(), Speaks<Cast::kVictor>(u"これは手厳しい。"),
+    SpeaksByCode<Cast::kVictor, 31>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"これは手厳しい。"),
     Speaks<Cast::kVictor>(u"ですが、その雑多さこそが", u"商いの活気というものでしてな。"),
-    VisitMaidSpeaking(), Speaks<Cast::kMaid>(u"姫様、正直すぎます……。"),
+    FigureByCode<Cast::kVictor, 30>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"姫様、正直すぎます……。"),
     Speaks<Cast::kMaid>(u"でも、確かに人は多いですね。"),
     Goto(TradeCity3::Answered),
     Label(TradeCity3::Lively),
     Speaks<Cast::kPrincess>(u"にぎやかで、素敵な町ね。"),
-    VisitLordSpeaking(), Speaks<Cast::kVictor>(u"お褒めにあずかり光栄です。"),
+    SpeaksByCode<Cast::kVictor, 31>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"お褒めにあずかり光栄です。"),
     Speaks<Cast::kVictor>(u"この活気は、商人たちが自ら作ったもの。"),
     Speaks<Cast::kVictor>(u"私は、少しばかり道を整えただけです。"),
-    VisitMaidSpeaking(), Speaks<Cast::kMaid>(u"露店がいっぱいで、目移りしてしまいます。"),
+    FigureByCode<Cast::kVictor, 30>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"露店がいっぱいで、目移りしてしまいます。"),
     Goto(TradeCity3::Answered),
     Label(TradeCity3::NotLooked),
     Speaks<Cast::kPrincess>(u"ごめんなさい、よく見ていなかったわ。"),
-    VisitLordSpeaking(), Speaks<Cast::kVictor>(u"おや、それは残念。"),
-    VisitMaidSpeaking(), Speaks<Cast::kMaid>(u"姫様、馬車の中で", u"ずっとうとうとしていらしたから。"),
+    SpeaksByCode<Cast::kVictor, 31>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"おや、それは残念。"),
+    FigureByCode<Cast::kVictor, 30>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"姫様、馬車の中で", u"ずっとうとうとしていらしたから。"),
     Speaks<Cast::kMaid>(u"あとで、一緒に見て回りましょうね。"),
-    VisitLordSpeaking(), Speaks<Cast::kVictor>(u"では、私がご案内いたしましょう。"),
+    SpeaksByCode<Cast::kVictor, 31>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"では、私がご案内いたしましょう。"),
     Label(TradeCity3::Answered),
-    VisitLordSpeaking(), Speaks<Cast::kVictor>(u"町をひと回りしたら、", u"屋敷でゆっくりお話ししましょう。"),
-    VisitMaidSpeaking(), Speaks<Cast::kMaid>(u"はい、ぜひ。"),
+    SpeaksByCode<Cast::kVictor, 31>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"町をひと回りしたら、", u"屋敷でゆっくりお話ししましょう。"),
+    FigureByCode<Cast::kVictor, 30>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"はい、ぜひ。"),
     ClearScreen(), Wait(20, 20),
     Backdrop(kBac<"ha100000">), FigureByCode<Cast::kVictor, 30>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Wait(20, 20, kTrs<"6">),
-    TextWindow(), Face(kPrincessFace),
-    VisitMaidSpeaking(), Speaks<Cast::kMaid>(u"立派なお屋敷ですね。"),
-    VisitLordSpeaking(), Speaks<Cast::kVictor>(u"商いで得たものは、", u"見せるべきところで見せませんとな。"),
+    TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
+    FigureByCode<Cast::kVictor, 30>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"立派なお屋敷ですね。"),
+    SpeaksByCode<Cast::kVictor, 31>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"商いで得たものは、", u"見せるべきところで見せませんとな。"),
     Speaks<Cast::kVictor>(u"さて、殿下。単刀直入に申しましょう。"),
-        VisitLordSpeaking(), Speaks<Cast::kVictor>(u"私は、交易こそが国を富ませると考えております。"),
+        SpeaksByCode<Cast::kVictor, 31>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"私は、交易こそが国を富ませると考えております。"),
     Speaks<Cast::kVictor>(u"税を軽くし、商人を呼ぶ。", u"それが結局、国庫を潤すのです。"),
-    VisitMaidSpeaking(), Speaks<Cast::kMaid>(u"先日、関税を下げられたと伺いました。"),
-    VisitLordSpeaking(), Speaks<Cast::kVictor>(u"よくご存じで。", u"おかげで港は大にぎわいです。"),
+    FigureByCode<Cast::kVictor, 30>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"先日、関税を下げられたと伺いました。"),
+    SpeaksByCode<Cast::kVictor, 31>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"よくご存じで。", u"おかげで港は大にぎわいです。"),
     Speaks<Cast::kVictor>(u"にぎわいすぎて、船が入りきらないほどに。"),
-    VisitMaidSpeaking(), Speaks<Cast::kMaid>(u"それは、困りますね。"),
-    VisitLordSpeaking(), Speaks<Cast::kVictor>(u"そこで、新しい港を造りたい。"),
+    FigureByCode<Cast::kVictor, 30>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"それは、困りますね。"),
+    SpeaksByCode<Cast::kVictor, 31>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"そこで、新しい港を造りたい。"),
     Speaks<Cast::kVictor>(u"国境近くに、手つかずの入り江があるのです。"),
-    VisitMaidSpeaking(), Speaks<Cast::kMaid>(u"入り江、ですか。"),
-    VisitLordSpeaking(), Speaks<Cast::kVictor>(u"ところが、あのあたりには海賊が出る。"),
+    FigureByCode<Cast::kVictor, 30>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"入り江、ですか。"),
+    SpeaksByCode<Cast::kVictor, 31>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"ところが、あのあたりには海賊が出る。"),
     Speaks<Cast::kVictor>(u"工事の者たちを守る、", u"腕の立つ者が要るのです。"),
-    VisitMaidSpeaking(), Speaks<Cast::kMaid>(u"それで、姫様にお話を？"),
-    VisitLordSpeaking(), Speaks<Cast::kVictor>(u"さよう。殿下の騎士をお借りしたい。"),
+    FigureByCode<Cast::kVictor, 30>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"それで、姫様にお話を？"),
+    SpeaksByCode<Cast::kVictor, 31>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"さよう。殿下の騎士をお借りしたい。"),
     Speaks<Cast::kVictor>(u"探索の命令という形で、", u"強い騎士をこちらへお送りください。"),
-    VisitMaidSpeaking(), Speaks<Cast::kMaid>(u"探索の命令で……。"),
-    VisitLordSpeaking(), Speaks<Cast::kVictor>(u"表立って兵を動かせば、", u"ほかの諸侯がうるさいですからな。"),
+    FigureByCode<Cast::kVictor, 30>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"探索の命令で……。"),
+    SpeaksByCode<Cast::kVictor, 31>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"表立って兵を動かせば、", u"ほかの諸侯がうるさいですからな。"),
     Speaks<Cast::kVictor>(u"もちろん、ただでとは申しません。"),
-    VisitMaidSpeaking(), Speaks<Cast::kMaid>(u"お礼をいただけるのですか？"),
-    VisitLordSpeaking(), Speaks<Cast::kVictor>(u"港ができた暁には、", u"殿下に相応の礼をいたしましょう。"),
+    FigureByCode<Cast::kVictor, 30>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"お礼をいただけるのですか？"),
+    SpeaksByCode<Cast::kVictor, 31>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"港ができた暁には、", u"殿下に相応の礼をいたしましょう。"),
         Speaks<Cast::kVictor>(u"損も得も、きちんと帳簿につける主義でしてな。"),
-    VisitMaidSpeaking(), Speaks<Cast::kMaid>(u"姫様、これはよいお話だと思います。"),
+    FigureByCode<Cast::kVictor, 30>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"姫様、これはよいお話だと思います。"),
     Speaks<Cast::kMaid>(u"ヴィクトル様のお力添えがあれば、", u"きっと心強いですもの。"),
     Speaks<Cast::kMaid>(u"ただ、送る騎士は", u"よく選ばないといけませんね。"),
-    VisitLordSpeaking(), Speaks<Cast::kVictor>(u"そのとおり。弱い騎士では、", u"海賊の餌食になるだけです。"),
-    VisitMaidSpeaking(), Speaks<Cast::kMaid>(u"わかりました。姫様とよく相談します。"),
+    SpeaksByCode<Cast::kVictor, 31>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"そのとおり。弱い騎士では、", u"海賊の餌食になるだけです。"),
+    FigureByCode<Cast::kVictor, 30>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"わかりました。姫様とよく相談します。"),
     Speaks<Cast::kMaid>(u"ヴィクトル様、今日はありがとうございました。"),
-    VisitLordSpeaking(), Speaks<Cast::kVictor>(u"よいお返事を、お待ちしておりますよ。"),
+    SpeaksByCode<Cast::kVictor, 31>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"よいお返事を、お待ちしておりますよ。"),
     EndScene()
 );
 // clang-format on
 
-// The opening of the harbour reports at court, the regent on layer 1.
-constexpr auto RegentReportOpening(int flag)
-{
-    return Steps(ChapterOpening(flag, kMus<"06">, kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1),
-        Wait(20, 20), TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kRegent, 21>(Layer::Figure1));
-}
-
 // clang-format off
 // Scr2220SpiralWith40Part1: knight 40 lost to the pirates.
 constexpr auto kSpiral1 = Steps(
-    RegentReportOpening(96),
-    Speaks<Cast::kRegent>(u"姫様、ヴィクトル殿の港から知らせがまいりました。"),
+    SceneOpening(96), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Wait(20, 20), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(), SpeaksByCode<Cast::kRegent, 21>(Layer::Figure1, u"姫様、ヴィクトル殿の港から知らせがまいりました。"),
     Speaks<Cast::kRegent>(u"ミシェルが工事の一行と入り江へ向かったところ、", u"海賊に襲われたそうです。"),
     Speaks<Cast::kRegent>(u"ミシェルは奮戦したものの、あえなく敗れ……。"),
     Speaks<Cast::kRegent>(u"あろうことか、資材を積んだ船を", u"沈めてしまったとか。"),
@@ -247,8 +206,7 @@ constexpr auto kSpiral1 = Steps(
 
 // Scr2220SpiralWith40Part2: sent again, he cut a work ship loose.
 constexpr auto kSpiral2 = Steps(
-    RegentReportOpening(97),
-    Speaks<Cast::kRegent>(u"姫様、ヴィクトル殿から二通目の報告です。"),
+    SceneOpening(97), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Wait(20, 20), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(), SpeaksByCode<Cast::kRegent, 21>(Layer::Figure1, u"姫様、ヴィクトル殿から二通目の報告です。"),
     Speaks<Cast::kRegent>(u"……お読みしてもよろしいですか。"),
     Speaks<Cast::kRegent>(u"『王女殿下におかれましては、ご機嫌うるわしく』"),
     Speaks<Cast::kRegent>(u"『さて、またしてもミシェル殿をお送りいただき』"),
@@ -270,13 +228,12 @@ constexpr auto kSpiral2 = Steps(
 // Scr2220SpiralWith40Part3: lord 6 comes to court with knight 40; the bay
 // is filled by a landslide.
 constexpr auto kSpiral3 = Steps(
-    RegentReportOpening(98),
-    Speaks<Cast::kRegent>(u"姫様、ヴィクトル殿が謁見を求めておられます。"),
+    SceneOpening(98), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Wait(20, 20), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(), SpeaksByCode<Cast::kRegent, 21>(Layer::Figure1, u"姫様、ヴィクトル殿が謁見を求めておられます。"),
     Speaks<Cast::kRegent>(u"それが……ミシェルを伴って。"),
     Speaks<Cast::kRegent>(u"お通ししてよろしいですね。"),
     FadeOutScene(),
     Backdrop(kBac<"ha080000">), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kVictor, 31>(Layer::Figure1), FigureByCode<Cast::kMichel, 30>(Layer::Figure2),
+    TextWindow(), CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kVictor, 31>(Layer::Figure1), FigureByCode<Cast::kMichel, 30>(Layer::Figure2),
     Speaks<Cast::kVictor>(u"これはこれは、王女殿下。", u"ご機嫌うるわしゅう。"),
     Speaks<Cast::kVictor>(u"本日は、お礼を申し上げにまいりました。"),
     Speaks<Cast::kVictor>(u"三度にわたり、かくも頼もしい騎士を", u"お送りいただきましたので。"),
@@ -314,45 +271,45 @@ constexpr auto kSpiral3 = Steps(
     Speaks<Cast::kMaid>(u"ヴィクトル様の入り江で、", u"山崩れが起きたそうです！"),
     Speaks<Cast::kMaid>(u"それが、どこかの騎士様が", u"槍で岩をつついたのがきっかけだとか……。"),
     Speaks<Cast::kMaid>(u"崩れた土砂で、入り江がすっかり", u"埋まってしまったんですって！"),
-    Face(kPrincessFace), FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMichel, 30>(Layer::Figure2),
+    CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMichel, 30>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"……ミシェル。心当たりは。"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMichel, 31>(Layer::Figure2),
     Speaks<Cast::kMichel>(u"え、ええと……その……。"),
     CastFace<Cast::kMaid, 0, 1>(),
     Speaks<Cast::kMaid>(u"これではもう、港は造れませんね。"),
     Speaks<Cast::kMaid>(u"ヴィクトル様、がっかりなさったでしょうね……。"),
-    Face(kPrincessFace), FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMichel, 30>(Layer::Figure2),
+    CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMichel, 30>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"ミシェル。しばらく槍は預かります。"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMichel, 31>(Layer::Figure2),
     Speaks<Cast::kMichel>(u"そんなぁ……。"),
     CastFace<Cast::kMaid, 0, 1>(),
     Speaks<Cast::kMaid>(u"ふふっ、ミシェル様ったら。"),
-    Face(kPrincessFace), FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMichel, 30>(Layer::Figure2),
+    CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMichel, 30>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"笑いごとではありません。"),
     EndScene()
 );
 
 // Scr2220DispatchAccepted: the knight drove the pirates off.
 constexpr auto kDispatchAccepted = Steps(
-    ChapterOpening(201, kMus<"06">, kBac<"ha080000">), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
-    RegentSpeakingToMaid(), Speaks<Cast::kRegent>(u"姫様、ヴィクトル殿の港から吉報です。"),
+    SceneOpening(201), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">), Wait(20, 20),
+    TextWindow(), CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
+    SpeaksByCode<Cast::kRegent, 21>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"姫様、ヴィクトル殿の港から吉報です。"),
     Speaks<Cast::kRegent>(u"工事の現場を海賊が襲ったそうですが、"),
     Speaks<Cast::kRegent>(u"姫様の騎士が、見事に追い払ったとのこと。"),
-    MaidSpeakingToRegent(), Speaks<Cast::kMaid>(u"まあ、さすがです！"),
-    RegentSpeakingToMaid(), Speaks<Cast::kRegent>(u"おかげで、工事は順調に進んでいるそうです。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"まあ、さすがです！"),
+    SpeaksByCode<Cast::kRegent, 21>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"おかげで、工事は順調に進んでいるそうです。"),
     Speaks<Cast::kRegent>(u"ヴィクトル殿から、礼状も届いております。"),
     Speaks<Cast::kRegent>(u"『王女殿下のご厚情、決して忘れません』と。"),
     Speaks<Cast::kRegent>(u"港が完成した折には、", u"ぜひ町へお越しいただきたいとのことです。"),
-    MaidSpeakingToRegent(), Speaks<Cast::kMaid>(u"また港町に行けるんですね！"),
-    RegentSpeakingToMaid(), Speaks<Cast::kRegent>(u"ヴィクトル殿とのよしみは、", u"きっと姫様の力となりましょう。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"また港町に行けるんですね！"),
+    SpeaksByCode<Cast::kRegent, 21>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"ヴィクトル殿とのよしみは、", u"きっと姫様の力となりましょう。"),
     EndScene()
 );
 
 // Scr2220DispatchRefused: the knight failed and was wounded.
 constexpr auto kDispatchRefused = Steps(
-    ChapterOpening(200, kMus<"06">, kBac<"ha080000">), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace), Speaks<Cast::kRegent, 2>(Layer::Figure1, u"姫様、ヴィクトル殿の港から知らせがまいりました。"),
+    SceneOpening(200), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">), Wait(20, 20),
+    TextWindow(), CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kRegent, 2>(Layer::Figure1, u"姫様、ヴィクトル殿の港から知らせがまいりました。"),
     Speaks<Cast::kRegent>(u"姫様の騎士は海賊を退けられず、", u"手傷を負ったそうです。"),
     Speaks<Cast::kRegent>(u"幸い、命に別状はないとのこと。"),
     Speaks<Cast::kRegent>(u"ですが、工事は中断し、", u"港の計画は練り直しとなりました。"),

@@ -23,34 +23,6 @@ using namespace Kit;
 constexpr int kBand = CGTavScr::kBand;
 constexpr int kAnswer = CGTavScr::kSceneChoice;
 
-// The maid on layer 1, the regent on layer 2.
-constexpr auto MaidSpeakingToRegent()
-{
-    return Steps(FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2));
-}
-constexpr auto RegentSpeakingToMaid()
-{
-    return Steps(FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRegent, 21>(Layer::Figure2));
-}
-// The maid on layer 1, lord 7 on layer 2.
-constexpr auto MaidSpeakingToLord()
-{
-    return Steps(FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kGaston, 40>(Layer::Figure2));
-}
-constexpr auto LordSpeakingToMaid()
-{
-    return Steps(FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kGaston, 41>(Layer::Figure2));
-}
-// Lord 7 on layer 1, the maid on layer 2.
-constexpr auto VisitLordSpeaking()
-{
-    return Steps(FigureByCode<Cast::kGaston, 31>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2));
-}
-constexpr auto VisitMaidSpeaking()
-{
-    return Steps(FigureByCode<Cast::kGaston, 30>(Layer::Figure1), FigureByCode<Cast::kMaid, 21>(Layer::Figure2));
-}
-
 // clang-format off
 // Scr23xxBarbarianRaid1: barbarians cross the northern border.
 constexpr auto kBarbarianRaid1 = Steps(
@@ -72,16 +44,16 @@ constexpr auto kBarbarianRaid1 = Steps(
     Music(30, nullptr), Sound(kSnd<"017">), FadeOutScene(), Pause(30), Pause(30),
     Music(30, kMus<"05">), Backdrop(kBac<"ha020000">), Wait(10, 10), Sound(kSnd<"004">), Pause(30),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Transition(0),
-    TextWindow(), Face(kPrincessFace),
-    RegentSpeakingToMaid(), Speaks<Cast::kRegent>(u"姫様、北のガストン殿の領地に", u"蛮族が攻め込んだそうです。"),
+    TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), SpeaksByCode<Cast::kRegent, 21>(Layer::Figure2, u"姫様、北のガストン殿の領地に", u"蛮族が攻め込んだそうです。"),
     Speaks<Cast::kRegent>(u"王位が定まらず、国が乱れれば、", u"国境の守りも弱まる道理。"),
     Speaks<Cast::kRegent>(u"蛮族は、その隙を見逃しません。"),
-    MaidSpeakingToRegent(), Speaks<Cast::kMaid>(u"ガストン様の領地の人たち、大丈夫でしょうか……。"),
-    RegentSpeakingToMaid(), Speaks<Cast::kRegent>(u"ガストン殿は、各地に助けを求めておられます。"),
+    SpeaksByCode<Cast::kMaid, 21>(Layer::Figure1, FigureByCode<Cast::kRegent, 20>(Layer::Figure2), u"ガストン様の領地の人たち、大丈夫でしょうか……。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), SpeaksByCode<Cast::kRegent, 21>(Layer::Figure2, u"ガストン殿は、各地に助けを求めておられます。"),
     Speaks<Cast::kRegent>(u"姫様。これは好機でもあります。"),
     Speaks<Cast::kRegent>(u"騎士にガストン殿の領地を探索させ、", u"蛮族を追い払わせるのです。"),
-    MaidSpeakingToRegent(), Speaks<Cast::kMaid>(u"姫様の騎士が、助けに行くんですね！"),
-    RegentSpeakingToMaid(), Speaks<Cast::kRegent>(u"さよう。民を救うことにもなります。"),
+    SpeaksByCode<Cast::kMaid, 21>(Layer::Figure1, FigureByCode<Cast::kRegent, 20>(Layer::Figure2), u"姫様の騎士が、助けに行くんですね！"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), SpeaksByCode<Cast::kRegent, 21>(Layer::Figure2, u"さよう。民を救うことにもなります。"),
     Speaks<Cast::kRegent>(u"そして、ガストン殿の信頼も得られましょう。"),
     Speaks<Cast::kRegent>(u"腕の立つ騎士を、お選びください。"),
     EndScene()
@@ -109,10 +81,10 @@ constexpr auto kGreatBarbarianRaid1 = Steps(
     Music(30, nullptr), FadeOutScene(), Sound(kSnd<"017">), Pause(30),
     Music(30, kMus<"05">), Sound(kSnd<"004">), Backdrop(kBac<"ha020000">), Wait(10, 10),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Transition(0),
-    TextWindow(), Face(kPrincessFace),
-    RegentSpeakingToMaid(), Speaks<Cast::kRegent>(u"姫様、ガストン殿の領地に、", u"またも蛮族が攻め込みました。"),
-    MaidSpeakingToRegent(), Speaks<Cast::kMaid>(u"また、ですか！？"),
-    RegentSpeakingToMaid(), Speaks<Cast::kRegent>(u"今度は、前よりも大軍だそうです。"),
+    TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), SpeaksByCode<Cast::kRegent, 21>(Layer::Figure2, u"姫様、ガストン殿の領地に、", u"またも蛮族が攻め込みました。"),
+    SpeaksByCode<Cast::kMaid, 21>(Layer::Figure1, FigureByCode<Cast::kRegent, 20>(Layer::Figure2), u"また、ですか！？"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), SpeaksByCode<Cast::kRegent, 21>(Layer::Figure2, u"今度は、前よりも大軍だそうです。"),
     Speaks<Cast::kRegent>(u"ガストン殿は、再び助けを求めておられます。"),
     Speaks<Cast::kRegent>(u"もう一度、騎士を探索に出されてはいかがでしょう。"),
     Speaks<Cast::kRegent>(u"次の王を決める日も近い。", u"ここで恩を売っておくのは、悪くありません。"),
@@ -124,7 +96,7 @@ constexpr auto kGreatBarbarianRaid1 = Steps(
 template <int LastCode> constexpr auto ThanksLetter(int flag)
 {
     return Steps(SceneOpening(flag), Music(30, kMus<"06">), Backdrop(kBac<"ha080000">),
-        FigureByCode<Cast::kRegent, 21>(Layer::Figure2), Transition(0), Face(kPrincessFace), TextWindow(),
+        FigureByCode<Cast::kRegent, 21>(Layer::Figure2), Transition(0), CastFace<Cast::kPrincess, 0, 1>(), TextWindow(),
         Speaks<Cast::kRegent>(u"姫様、ガストン殿から礼状が届いております。"), CloseTextWindow(), ClearUpperLayers(),
         Transition(0), Backdrop(kBac<"ha102000">), ClearLayer(Layer::Figure2), Wait(10, 10, kTrs<"6">), TextWindow(),
         FigureByCode<Cast::kGaston, 11>(Layer::Figure1), CastFace<Cast::kLetter, 0, 1>(),
@@ -136,7 +108,7 @@ template <int LastCode> constexpr auto ThanksLetter(int flag)
         FigureByCode<Cast::kGaston, LastCode>(Layer::Figure1),
         Speaks<Cast::kLetter>(u"この恩は忘れねえ！", u"北の領主ガストンより！"), CloseTextWindow(), ClearUpperLayers(),
         Transition(0), Backdrop(kBac<"ha080000">), ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2),
-        Wait(10, 10, kTrs<"6">), TextWindow(), Face(kPrincessFace),
+        Wait(10, 10, kTrs<"6">), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
         Speaks<Cast::kRegent, 2>(Layer::Figure1, u"……なんとも、型破りな文面ですな。"),
         Speaks<Cast::kRegent>(u"ですが、心はこもっております。", u"国境は守られ、ガストン殿の信頼も得られました。"),
         AddAffinity(7, 1, 1000), EndScene());
@@ -147,23 +119,9 @@ constexpr auto kBarbarianRaid3 = Steps(ThanksLetter<131>(394));
 constexpr auto kGreatBarbarianRaid3 = Steps(ThanksLetter<111>(407));
 // clang-format on
 
-// The damage report (part 4 of both chains), before its effects.
-constexpr auto DamageReportPages(int flag)
-{
-    return Steps(SceneOpening(flag), Backdrop(kBac<"ha101000">), Music(30, kMus<"04">),
-        FigureByCode<Cast::kGaston, 30>(Layer::Figure1), TextWindow(), CastFace<Cast::kSoldier, 0, 1>(),
-        Speaks<Cast::kSoldier>(u"閣下の私兵が、蛮族を追い払いました。"),
-        Speaks<Cast::kGaston, 3>(Layer::Figure1, u"……だが、高くついたな。"),
-        FigureByCode<Cast::kGaston, 30>(Layer::Figure1),
-        Speaks<Cast::kSoldier>(u"はい。村々は荒らされ、", u"多くの者が命を落としました。"),
-        Speaks<Cast::kGaston, 3>(Layer::Figure1, u"残された者たちには、償いをしてやらねばならん。"),
-        Speaks<Cast::kGaston>(u"損を一部の者に押しつけるな。", u"領地全体で背負うんだ。"), ClearLayer(Layer::Figure1),
-        Face(kNarrationFace), Speaks<Cast::kNarration>(u"蛮族の侵攻により、", u"ガストンの領地は大きな痛手を負った。"));
-}
-
 // clang-format off
-constexpr auto kBarbarianRaid4Pages = Steps(DamageReportPages(395));
-constexpr auto kGreatBarbarianRaid4Pages = Steps(DamageReportPages(408));
+constexpr auto kBarbarianRaid4Pages = Steps(SceneOpening(395), Backdrop(kBac<"ha101000">), Music(30, kMus<"04">), FigureByCode<Cast::kGaston, 30>(Layer::Figure1), TextWindow(), CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"閣下の私兵が、蛮族を追い払いました。"), Speaks<Cast::kGaston, 3>(Layer::Figure1, u"……だが、高くついたな。"), FigureByCode<Cast::kGaston, 30>(Layer::Figure1), Speaks<Cast::kSoldier>(u"はい。村々は荒らされ、", u"多くの者が命を落としました。"), Speaks<Cast::kGaston, 3>(Layer::Figure1, u"残された者たちには、償いをしてやらねばならん。"), Speaks<Cast::kGaston>(u"損を一部の者に押しつけるな。", u"領地全体で背負うんだ。"), ClearLayer(Layer::Figure1), CastFace<Cast::kNarration, 0, 1>(), Speaks<Cast::kNarration>(u"蛮族の侵攻により、", u"ガストンの領地は大きな痛手を負った。"));
+constexpr auto kGreatBarbarianRaid4Pages = Steps(SceneOpening(408), Backdrop(kBac<"ha101000">), Music(30, kMus<"04">), FigureByCode<Cast::kGaston, 30>(Layer::Figure1), TextWindow(), CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"閣下の私兵が、蛮族を追い払いました。"), Speaks<Cast::kGaston, 3>(Layer::Figure1, u"……だが、高くついたな。"), FigureByCode<Cast::kGaston, 30>(Layer::Figure1), Speaks<Cast::kSoldier>(u"はい。村々は荒らされ、", u"多くの者が命を落としました。"), Speaks<Cast::kGaston, 3>(Layer::Figure1, u"残された者たちには、償いをしてやらねばならん。"), Speaks<Cast::kGaston>(u"損を一部の者に押しつけるな。", u"領地全体で背負うんだ。"), ClearLayer(Layer::Figure1), CastFace<Cast::kNarration, 0, 1>(), Speaks<Cast::kNarration>(u"蛮族の侵攻により、", u"ガストンの領地は大きな痛手を負った。"));
 // clang-format on
 
 // Area 7's five budget sectors after the raid.
@@ -199,23 +157,22 @@ int PlayGreatBarbarianRaid4(CGTavScr& s)
 // Scr23xxPrincessAndHero1: the gift delivered; the masked hero stops a brawl.
 constexpr auto kPrincessAndHero1 = Steps(
     SceneOpening(349), ClearScreen(), Transition(0),
-    Music(30, kMus<"10">), Backdrop(kBac<"ha110000">), TextWindow(), Face(kPrincessFace),
+    Music(30, kMus<"10">), Backdrop(kBac<"ha110000">), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kGaston, 40>(Layer::Figure2), FigureByCode<Cast::kMaid, 20>(Layer::Figure1),
-    MaidSpeakingToLord(), Speaks<Cast::kMaid>(u"ガストン様、姫様からの贈り物をお持ちしました。"),
-    LordSpeakingToMaid(), Speaks<Cast::kGaston>(u"おう、すまねえな！"),
-    MaidSpeakingToLord(), Speaks<Cast::kMaid>(u"姫様は、ガストン様のお力添えを願っておいでです。"),
+    SpeaksByCode<Cast::kMaid, 21>(Layer::Figure1, FigureByCode<Cast::kGaston, 40>(Layer::Figure2), u"ガストン様、姫様からの贈り物をお持ちしました。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), SpeaksByCode<Cast::kGaston, 41>(Layer::Figure2, u"おう、すまねえな！"),
+    SpeaksByCode<Cast::kMaid, 21>(Layer::Figure1, FigureByCode<Cast::kGaston, 40>(Layer::Figure2), u"姫様は、ガストン様のお力添えを願っておいでです。"),
     Speaks<Cast::kMaid>(u"どうか、姫様の味方になってくださいませんか。"),
-    LordSpeakingToMaid(),
-    Speaks<Cast::kGaston>(u"俺は、誰が一番民のためになるかで決める。"),
-    MaidSpeakingToLord(), Speaks<Cast::kMaid>(u"もちろんです。姫様なら、きっと……。"),
-    LordSpeakingToMaid(), Speaks<Cast::kGaston>(u"まあ、それはおいおいだ。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), SpeaksByCode<Cast::kGaston, 41>(Layer::Figure2, u"俺は、誰が一番民のためになるかで決める。"),
+    SpeaksByCode<Cast::kMaid, 21>(Layer::Figure1, FigureByCode<Cast::kGaston, 40>(Layer::Figure2), u"もちろんです。姫様なら、きっと……。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), SpeaksByCode<Cast::kGaston, 41>(Layer::Figure2, u"まあ、それはおいおいだ。"),
     Music(30, nullptr), Sound(kSnd<"064">),
     Speaks<Cast::kGaston>(u"……む？"),
-    MaidSpeakingToLord(), Speaks<Cast::kMaid>(u"どうかなさいました？"),
-    LordSpeakingToMaid(), Speaks<Cast::kGaston>(u"民の声がする。助けを呼ぶ声が！"),
+    SpeaksByCode<Cast::kMaid, 21>(Layer::Figure1, FigureByCode<Cast::kGaston, 40>(Layer::Figure2), u"どうかなさいました？"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), SpeaksByCode<Cast::kGaston, 41>(Layer::Figure2, u"民の声がする。助けを呼ぶ声が！"),
     Speaks<Cast::kGaston>(u"すまねえ、急用だ！　ちょっと失礼するぜ！"),
     CloseTextWindow(), ClearUpperLayers(), ClearLayer(Layer::Figure2), Sound(kSnd<"052">), Wait(10, 10),
-    TextWindow(), Face(kPrincessFace), Speaks<Cast::kMaid, 2>(Layer::Figure1, u"……あの、ガストン様？　行っちゃった……。"),
+    TextWindow(), CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kMaid, 2>(Layer::Figure1, u"……あの、ガストン様？　行っちゃった……。"),
     FadeOutScene(), Sound(nullptr), ClearScreen(), Transition(0), Music(30, kMus<"14">),
     Backdrop(kBac<"ha030000">), TextWindow(),
     CastFace<Cast::kFormerSoldier, 0, 1>(), Speaks<Cast::kFormerSoldier>(u"おい、そこの羊飼い！　今、俺にぶつかったな！"),
@@ -293,7 +250,7 @@ enum class Hero2
 constexpr auto kPrincessAndHero2Visit = Steps(
     SetWork(kBand, 0),
     ClearScreen(), Transition(0), SetTrace(kAnswer, 0), MarkSeen(350), ClearScreen(), Transition(0),
-    Music(30, kMus<"06">), Backdrop(kBac<"ha160000">), TextWindow(), Face(kPrincessFace), Speaks<Cast::kMaid, 2>(Layer::Figure1, u"姫様、ガストン様に贈り物が届いたそうです。"),
+    Music(30, kMus<"06">), Backdrop(kBac<"ha160000">), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kMaid, 2>(Layer::Figure1, u"姫様、ガストン様に贈り物が届いたそうです。"),
     Speaks<Cast::kMaid>(u"お礼のお手紙と一緒に、", u"領地へのご招待をいただきました。"),
     Speaks<Cast::kMaid>(u"ガストン様の領地は、ちょっと変わっていますけど、", u"見ていて楽しいところですよ。"),
     Speaks<Cast::kMaid>(u"いかがなさいますか？"),
@@ -312,22 +269,22 @@ constexpr auto kPrincessAndHero2Visit = Steps(
     Label(Hero2::AtTheFeast),
     Music(30, nullptr), FadeOutScene(), Music(30, kMus<"10">), AddAffinity(7, 1, 300),
     Backdrop(kBac<"ha030000">), FigureByCode<Cast::kGaston, 30>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace),
-    VisitLordSpeaking(), Speaks<Cast::kGaston>(u"よく来たな、王女さん！"),
+    TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
+    SpeaksByCode<Cast::kGaston, 31>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"よく来たな、王女さん！"),
     Speaks<Cast::kGaston>(u"ここが俺の町だ！　遠慮はいらねえ、", u"好きなだけ見ていけ！"),
     Sound(kSnd<"071">), ClearLayer(Layer::Face), Speaks<Cast::kCrowd>(u"ガストン様ー！　王女様ー！"),
-    Face(kPrincessFace), VisitMaidSpeaking(), Speaks<Cast::kMaid>(u"すごい人気ですね。"),
+    CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kGaston, 30>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"すごい人気ですね。"),
     Speaks<Cast::kMaid>(u"町の人たち、みんな笑顔です。"),
-    VisitLordSpeaking(), Speaks<Cast::kGaston>(u"ここの連中は、食って寝て働く。", u"それで十分幸せなのさ。"),
-    VisitMaidSpeaking(), Speaks<Cast::kMaid>(u"素敵な町ですね。"),
-    VisitLordSpeaking(), Speaks<Cast::kGaston>(u"さあ、屋敷で飯にしようぜ！"),
-    VisitMaidSpeaking(), Speaks<Cast::kMaid>(u"ごちそうですか？　楽しみです！"),
+    SpeaksByCode<Cast::kGaston, 31>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"ここの連中は、食って寝て働く。", u"それで十分幸せなのさ。"),
+    FigureByCode<Cast::kGaston, 30>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"素敵な町ですね。"),
+    SpeaksByCode<Cast::kGaston, 31>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"さあ、屋敷で飯にしようぜ！"),
+    FigureByCode<Cast::kGaston, 30>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"ごちそうですか？　楽しみです！"),
     FadeOutScene(), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kGaston, 30>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace),
-    VisitLordSpeaking(), Speaks<Cast::kGaston>(u"さあ食え！　飲め！"),
-    VisitMaidSpeaking(), Speaks<Cast::kMaid>(u"こ、この量は……。"),
+    TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
+    SpeaksByCode<Cast::kGaston, 31>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"さあ食え！　飲め！"),
+    FigureByCode<Cast::kGaston, 30>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"こ、この量は……。"),
     Speaks<Cast::kMaid>(u"十人がかりでも食べきれません……。"),
-    VisitLordSpeaking(), Speaks<Cast::kGaston>(u"好き嫌いはいけねえぞ！"),
+    SpeaksByCode<Cast::kGaston, 31>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"好き嫌いはいけねえぞ！"),
     Speaks<Cast::kGaston, 1>(Layer::Figure1, u"俺は毎日、肉を食ってる！", u"だからこの体だ！"),
     FigureByCode<Cast::kGaston, 30>(Layer::Figure1),
     ChoicePrompt(),
@@ -341,34 +298,34 @@ constexpr auto kPrincessAndHero2Visit = Steps(
 
 constexpr auto kFeastAdmire = Steps(
     Speaks<Cast::kPrincess>(u"さすがね。尊敬するわ。"),
-    VisitLordSpeaking(), Speaks<Cast::kGaston>(u"わかってるじゃねえか、王女さん！"),
-    VisitMaidSpeaking(), Speaks<Cast::kMaid>(u"姫様、本気ですか……？")
+    SpeaksByCode<Cast::kGaston, 31>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"わかってるじゃねえか、王女さん！"),
+    FigureByCode<Cast::kGaston, 30>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"姫様、本気ですか……？")
 );
 constexpr auto kFeastEmptyHead = Steps(
     Speaks<Cast::kPrincess>(u"……頭の中は、空っぽそうね。"),
-    VisitLordSpeaking(), Speaks<Cast::kGaston>(u"ははっ、よく言われる！"),
-    VisitMaidSpeaking(), Speaks<Cast::kMaid>(u"ひ、姫様！　失礼ですよ！")
+    SpeaksByCode<Cast::kGaston, 31>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"ははっ、よく言われる！"),
+    FigureByCode<Cast::kGaston, 30>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"ひ、姫様！　失礼ですよ！")
 );
 constexpr auto kFeastEat = Steps(
     Speaks<Cast::kPrincess>(u"じゃあ、わたしも負けずに食べるわ。"),
-    VisitLordSpeaking(), Speaks<Cast::kGaston>(u"いい食いっぷりだ！　気に入った！"),
-    VisitMaidSpeaking(), Speaks<Cast::kMaid>(u"姫様、お腹を壊しますよ……。")
+    SpeaksByCode<Cast::kGaston, 31>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"いい食いっぷりだ！　気に入った！"),
+    FigureByCode<Cast::kGaston, 30>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"姫様、お腹を壊しますよ……。")
 );
 
 constexpr auto kPrincessAndHero2Rest = Steps(
-    VisitLordSpeaking(), Speaks<Cast::kGaston>(u"がっはっは！"),
+    SpeaksByCode<Cast::kGaston, 31>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"がっはっは！"),
     Speaks<Cast::kGaston>(u"しかし、宮廷のご婦人方は小食すぎるぜ。"),
-    VisitMaidSpeaking(), Speaks<Cast::kMaid>(u"皆さま、体型を気にしていらっしゃるので。"),
+    FigureByCode<Cast::kGaston, 30>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"皆さま、体型を気にしていらっしゃるので。"),
     Speaks<Cast::kMaid>(u"ドレスが入らなくなったら大変です。"),
-    VisitLordSpeaking(), Speaks<Cast::kGaston>(u"そういうもんかねえ。"),
+    SpeaksByCode<Cast::kGaston, 31>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"そういうもんかねえ。"),
     Sound(kSnd<"010">), Speaks<Cast::kGaston>(u"……ん？　なんだ、騒がしいな。"),
     CastFace<Cast::kFormerSoldier, 0, 1>(), Sound(kSnd<"010">), Speaks<Cast::kGuard>(u"閣下、また町で揉めごとです！"),
-    Face(kPrincessFace), Speaks<Cast::kGaston>(u"よし、すぐ行く！"),
+    CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kGaston>(u"よし、すぐ行く！"),
     ClearLayer(Layer::Figure1), CloseTextWindow(), ClearUpperLayers(), Sound(kSnd<"052">), Transition(0), Pause(10),
-    TextWindow(), Face(kPrincessFace), Speaks<Cast::kMaid, 2>(Layer::Figure2, u"……また、行っちゃいました。"),
+    TextWindow(), CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kMaid, 2>(Layer::Figure2, u"……また、行っちゃいました。"),
     CastFace<Cast::kGaston, 0, 1>(), Speaks<Cast::kGaston>(u"王女さん、ゆっくりしていってくれ！"),
     Speaks<Cast::kGaston>(u"デザートもあるからな！"),
-    Face(kPrincessFace), Speaks<Cast::kMaid>(u"……相変わらず、お忙しい方ですね。"),
+    CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kMaid>(u"……相変わらず、お忙しい方ですね。"),
     EndScene()
 );
 // clang-format on
@@ -424,16 +381,16 @@ enum class Hero3
 // Scr2353PrincessAndHero3: the second invitation; he will back another.
 constexpr auto kPrincessAndHero3Steps = Steps(
     SceneOpening(351), ClearScreen(), Transition(0),
-    Music(30, kMus<"06">), Backdrop(kBac<"ha160000">), TextWindow(), Face(kPrincessFace),
+    Music(30, kMus<"06">), Backdrop(kBac<"ha160000">), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2),
-    RegentSpeakingToMaid(), Speaks<Cast::kRegent>(u"姫様、ガストン殿から再びご招待です。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), SpeaksByCode<Cast::kRegent, 21>(Layer::Figure2, u"姫様、ガストン殿から再びご招待です。"),
     Speaks<Cast::kRegent>(u"先日の非礼を詫びたい、とのことです。"),
-    MaidSpeakingToRegent(), Speaks<Cast::kMaid>(u"前回は、ご案内の途中で", u"いなくなってしまわれましたからね。"),
+    SpeaksByCode<Cast::kMaid, 21>(Layer::Figure1, FigureByCode<Cast::kRegent, 20>(Layer::Figure2), u"前回は、ご案内の途中で", u"いなくなってしまわれましたからね。"),
     Speaks<Cast::kMaid>(u"覆面の英雄ごっこのために。"),
     Speaks<Cast::kMaid>(u"姫様を放り出して、ですよ！"),
-    RegentSpeakingToMaid(), Speaks<Cast::kRegent>(u"とはいえ、詫びの申し出を断るのは", u"角が立ちます。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), SpeaksByCode<Cast::kRegent, 21>(Layer::Figure2, u"とはいえ、詫びの申し出を断るのは", u"角が立ちます。"),
     Speaks<Cast::kRegent>(u"領主同士の礼儀というものもございます。"),
-    MaidSpeakingToRegent(), Speaks<Cast::kMaid>(u"姫様、どうなさいますか？"),
+    SpeaksByCode<Cast::kMaid, 21>(Layer::Figure1, FigureByCode<Cast::kRegent, 20>(Layer::Figure2), u"姫様、どうなさいますか？"),
     SetTrace(kAnswer, 0),
     ChoicePromptKeepingFace(),
     Choose(u"scr/2353.txt(1212)", u"喜んで行くわ", u"とりあえず行ってみる", u"あんな失礼な人のところへは行かない"),
@@ -441,27 +398,27 @@ constexpr auto kPrincessAndHero3Steps = Steps(
     Label(Hero3::Refuse),
     OutsideReplay(Hero3::RefuseKept, AddUnit1Value(100)),
     Speaks<Cast::kPrincess>(u"あんな失礼な人のところへは行かないわ。"),
-    MaidSpeakingToRegent(), Speaks<Cast::kMaid>(u"ですよね！"),
-    RegentSpeakingToMaid(), Speaks<Cast::kRegent>(u"……では、丁重にお断りしておきます。"),
+    SpeaksByCode<Cast::kMaid, 21>(Layer::Figure1, FigureByCode<Cast::kRegent, 20>(Layer::Figure2), u"ですよね！"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), SpeaksByCode<Cast::kRegent, 21>(Layer::Figure2, u"……では、丁重にお断りしておきます。"),
     EndScene(), Return(),
     Label(Hero3::JustGo),
     OutsideReplay(Hero3::JustGoKept, SetTrace(kAnswer, 1), AddHomeAreaValue1(100)),
     Speaks<Cast::kPrincess>(u"とりあえず、行ってみるわ。"),
-    MaidSpeakingToRegent(), Speaks<Cast::kMaid>(u"姫様がそうおっしゃるなら。"),
-    RegentSpeakingToMaid(), Speaks<Cast::kRegent>(u"賢明なご判断です。"),
+    SpeaksByCode<Cast::kMaid, 21>(Layer::Figure1, FigureByCode<Cast::kRegent, 20>(Layer::Figure2), u"姫様がそうおっしゃるなら。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), SpeaksByCode<Cast::kRegent, 21>(Layer::Figure2, u"賢明なご判断です。"),
     Goto(Hero3::Answered),
     Label(Hero3::Gladly),
     SetTrace(kAnswer, 1),
     OutsideReplay(Hero3::GladlyKept, AddAffinity(7, 1, 500)),
     Speaks<Cast::kPrincess>(u"喜んで行くわ"),
-    MaidSpeakingToRegent(), Speaks<Cast::kMaid>(u"姫様はお優しいですね。"),
-    RegentSpeakingToMaid(), Speaks<Cast::kRegent>(u"ガストン殿も、お喜びになるでしょう。"),
+    SpeaksByCode<Cast::kMaid, 21>(Layer::Figure1, FigureByCode<Cast::kRegent, 20>(Layer::Figure2), u"姫様はお優しいですね。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), SpeaksByCode<Cast::kRegent, 21>(Layer::Figure2, u"ガストン殿も、お喜びになるでしょう。"),
     Speaks<Cast::kRegent>(u"今度こそ、きちんともてなしていただけるはずです。"),
-    MaidSpeakingToRegent(), Speaks<Cast::kMaid>(u"覆面の英雄さえ出てこなければ、ですけど。"),
+    SpeaksByCode<Cast::kMaid, 21>(Layer::Figure1, FigureByCode<Cast::kRegent, 20>(Layer::Figure2), u"覆面の英雄さえ出てこなければ、ですけど。"),
     Speaks<Cast::kMaid>(u"わたくし、しっかり見張っておきますね。"),
     Label(Hero3::Answered),
     Music(30, nullptr), FadeOutScene(), Music(30, kMus<"10">), Sound(kSnd<"002">),
-    Backdrop(kBac<"ha030000">), Wait(30, 30), TextWindow(), Face(kPrincessFace),
+    Backdrop(kBac<"ha030000">), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     ClearLayer(Layer::Face), Speaks<Cast::kEscortKnight>(u"王女殿下、お迎えにあがりました。"),
     Speaks<Cast::kEscortKnight>(u"ガストン様の命により、", u"屋敷までご案内いたします。"),
     CastFace<Cast::kMaid, 0, 1>(), Speaks<Cast::kMaid>(u"ご苦労さまです。"),
@@ -472,7 +429,7 @@ constexpr auto kPrincessAndHero3Steps = Steps(
     Speaks<Cast::kEscortKnight>(u"私ども家臣一同、知らぬふりをしております。"),
     CastFace<Cast::kMaid, 0, 1>(), Speaks<Cast::kMaid>(u"家臣の方まで！？"),
     ClearLayer(Layer::Face), Speaks<Cast::kEscortKnight>(u"閣下は、あれで隠しているおつもりなのです。"),
-    Face(kPrincessFace), Speaks<Cast::kPrincess>(u"みんな優しいのね。"),
+    CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kPrincess>(u"みんな優しいのね。"),
     ClearLayer(Layer::Face), Speaks<Cast::kEscortKnight>(u"民にも家臣にも、慕われておいでですから。"),
     CastFace<Cast::kMaid, 0, 1>(), Speaks<Cast::kMaid>(u"なんだか、わかる気がします。"),
     Speaks<Cast::kMaid>(u"憎めない方ですものね。"),
@@ -480,30 +437,30 @@ constexpr auto kPrincessAndHero3Steps = Steps(
     CastFace<Cast::kMaid, 0, 1>(), Speaks<Cast::kMaid>(u"姫様、参りましょう。"),
     ClearLayer(Layer::Face), Speaks<Cast::kEscortKnight>(u"どうぞ、こちらへ。"),
     FadeOutScene(), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kGaston, 30>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace),
-    VisitLordSpeaking(), Speaks<Cast::kGaston>(u"よく来てくれた、王女さん。"),
+    TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
+    SpeaksByCode<Cast::kGaston, 31>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"よく来てくれた、王女さん。"),
     Speaks<Cast::kGaston>(u"この前は、途中で放り出してすまなかった。"),
-    VisitMaidSpeaking(), Speaks<Cast::kMaid>(u"本当ですよ。覆面の英雄さん。"),
-    VisitLordSpeaking(), Speaks<Cast::kGaston>(u"な、何のことだ！？　俺は覆面なんか知らねえぞ！"),
-    VisitMaidSpeaking(), Speaks<Cast::kMaid>(u"……町じゅうの人が知ってますけど。"),
-    VisitLordSpeaking(), Speaks<Cast::kGaston>(u"ごほん！　それより、大事な話がある。"),
-    VisitMaidSpeaking(), Speaks<Cast::kMaid>(u"大事な話、ですか？"),
+    FigureByCode<Cast::kGaston, 30>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"本当ですよ。覆面の英雄さん。"),
+    SpeaksByCode<Cast::kGaston, 31>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"な、何のことだ！？　俺は覆面なんか知らねえぞ！"),
+    FigureByCode<Cast::kGaston, 30>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"……町じゅうの人が知ってますけど。"),
+    SpeaksByCode<Cast::kGaston, 31>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"ごほん！　それより、大事な話がある。"),
+    FigureByCode<Cast::kGaston, 30>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"大事な話、ですか？"),
     Music(30, nullptr),
     Speaks<Cast::kMaid>(u"改まって、どうなさったんです？"),
-    VisitLordSpeaking(), Speaks<Cast::kGaston>(u"はっきり言っておく。"),
+    SpeaksByCode<Cast::kGaston, 31>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"はっきり言っておく。"),
     Music(0, kMus<"14">),
     Speaks<Cast::kGaston>(u"俺は、王女さんを王には推さねえ。"),
-    VisitMaidSpeaking(), Speaks<Cast::kMaid>(u"えっ……！？"),
-    VisitLordSpeaking(), Speaks<Cast::kGaston>(u"こんな細っこい女に、この国は任せられねえ。"),
-    VisitMaidSpeaking(), Speaks<Cast::kMaid>(u"そんな！　姫様は、立派に国を治めて……。"),
-    VisitLordSpeaking(), Speaks<Cast::kGaston>(u"北の国境を見たろう。蛮族は待っちゃくれねえ。"),
-    VisitMaidSpeaking(), Speaks<Cast::kMaid>(u"それは、騎士様たちが守って……。"),
-    VisitLordSpeaking(), Speaks<Cast::kGaston>(u"王が弱けりゃ、国はなめられる。", u"だから俺は、別の候補を推す。"),
-    VisitMaidSpeaking(), Speaks<Cast::kMaid>(u"ひどいです！　あんなに親切にしてくださったのに！"),
+    FigureByCode<Cast::kGaston, 30>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"えっ……！？"),
+    SpeaksByCode<Cast::kGaston, 31>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"こんな細っこい女に、この国は任せられねえ。"),
+    FigureByCode<Cast::kGaston, 30>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"そんな！　姫様は、立派に国を治めて……。"),
+    SpeaksByCode<Cast::kGaston, 31>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"北の国境を見たろう。蛮族は待っちゃくれねえ。"),
+    FigureByCode<Cast::kGaston, 30>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"それは、騎士様たちが守って……。"),
+    SpeaksByCode<Cast::kGaston, 31>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"王が弱けりゃ、国はなめられる。", u"だから俺は、別の候補を推す。"),
+    FigureByCode<Cast::kGaston, 30>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"ひどいです！　あんなに親切にしてくださったのに！"),
     Speaks<Cast::kMaid>(u"姫様がどんな思いで国を守ってきたか……！"),
     Speaks<Cast::kMaid>(u"それに、ガストン様だって", u"覆面をかぶって遊んでばかりじゃないですか！"),
-    VisitLordSpeaking(), Speaks<Cast::kGaston>(u"遊びじゃねえ！"),
-    VisitMaidSpeaking(), Speaks<Cast::kMaid>(u"やっぱり、覆面の英雄なんじゃないですか！"),
+    SpeaksByCode<Cast::kGaston, 31>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"遊びじゃねえ！"),
+    FigureByCode<Cast::kGaston, 30>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"やっぱり、覆面の英雄なんじゃないですか！"),
     Speaks<Cast::kMaid>(u"姫様も、何か言ってやってください！"),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
     ChoicePrompt(),
@@ -512,25 +469,25 @@ constexpr auto kPrincessAndHero3Steps = Steps(
     Label(Hero3::MaidIsRight),
     OutsideReplay(Hero3::MaidIsRightKept, AddAffinity(7, 1, 500)),
     Speaks<Cast::kPrincess>(u"侍女の言うとおりよ、英雄さん"),
-    VisitLordSpeaking(), Speaks<Cast::kGaston>(u"……ぐっ。痛いところを突きやがる。"),
+    SpeaksByCode<Cast::kGaston, 31>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"……ぐっ。痛いところを突きやがる。"),
     Goto(Hero3::Heard),
     Label(Hero3::SomeReason),
     OutsideReplay(Hero3::SomeReasonKept, AddHomeAreaValue1(100)),
     Speaks<Cast::kPrincess>(u"きっと、何か理由があるのね。"),
-    VisitMaidSpeaking(), Speaks<Cast::kMaid>(u"姫様……。"),
-    VisitLordSpeaking(), Speaks<Cast::kGaston>(u"……話がわかるじゃねえか。"),
+    FigureByCode<Cast::kGaston, 30>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"姫様……。"),
+    SpeaksByCode<Cast::kGaston, 31>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"……話がわかるじゃねえか。"),
     Goto(Hero3::Heard),
     Label(Hero3::Stop),
     OutsideReplay(Hero3::StopKept, AddUnit1Value(100)),
     Speaks<Cast::kPrincess>(u"もういいわ。やめて。"),
-    VisitMaidSpeaking(), Speaks<Cast::kMaid>(u"で、でも……。"),
-    VisitLordSpeaking(), Speaks<Cast::kGaston>(u"……悪く思うな。"),
+    FigureByCode<Cast::kGaston, 30>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"で、でも……。"),
+    SpeaksByCode<Cast::kGaston, 31>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"……悪く思うな。"),
     Label(Hero3::Heard),
     FadeOutScene(), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Wait(10, 10),
-    TextWindow(), Face(kPrincessFace),
-    RegentSpeakingToMaid(), Speaks<Cast::kRegent>(u"そうですか。ガストン殿が、そのようなことを。"),
-    MaidSpeakingToRegent(), Speaks<Cast::kMaid>(u"ガストン様なんて、ただのおばかさんです！"),
-    RegentSpeakingToMaid(), Speaks<Cast::kRegent>(u"いいえ。あの方は愚か者ではありません。"),
+    TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), SpeaksByCode<Cast::kRegent, 21>(Layer::Figure2, u"そうですか。ガストン殿が、そのようなことを。"),
+    SpeaksByCode<Cast::kMaid, 21>(Layer::Figure1, FigureByCode<Cast::kRegent, 20>(Layer::Figure2), u"ガストン様なんて、ただのおばかさんです！"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), SpeaksByCode<Cast::kRegent, 21>(Layer::Figure2, u"いいえ。あの方は愚か者ではありません。"),
     Speaks<Cast::kRegent>(u"理屈ではなく、勘で動く武人にして領主。", u"そして、その勘はたいてい正しい。"),
     Speaks<Cast::kRegent>(u"姫様を推さぬのにも、", u"それなりの理由があるのでしょう。"),
     Speaks<Cast::kRegent>(u"下手に機嫌を取れば、かえって逆効果。", u"策を改めねばなりませんな。"),
@@ -550,18 +507,18 @@ int PlayPrincessAndHero3(CGTavScr& s)
 // Scr23xxMyMachoMan: he devours the gifted meat raw and shows off.
 constexpr auto kMyMachoMan = Steps(
     SceneOpening(383), ClearScreen(), Transition(0),
-    Music(30, kMus<"10">), Backdrop(kBac<"ha100000">), TextWindow(), Face(kPrincessFace),
+    Music(30, kMus<"10">), Backdrop(kBac<"ha100000">), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kGaston, 40>(Layer::Figure2), FigureByCode<Cast::kMaid, 20>(Layer::Figure1),
-    MaidSpeakingToLord(), Speaks<Cast::kMaid>(u"ガストン様、姫様からの贈り物です。"),
-    LordSpeakingToMaid(), Speaks<Cast::kGaston>(u"おおっ！　こいつは上等な肉じゃねえか！"),
-    MaidSpeakingToLord(), Speaks<Cast::kMaid>(u"料理人に焼かせましょうか？"),
-    LordSpeakingToMaid(), Speaks<Cast::kGaston>(u"いらねえ！　このまま食う！"),
-    MaidSpeakingToLord(), Speaks<Cast::kMaid>(u"な、生のままですか！？"),
+    SpeaksByCode<Cast::kMaid, 21>(Layer::Figure1, FigureByCode<Cast::kGaston, 40>(Layer::Figure2), u"ガストン様、姫様からの贈り物です。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), SpeaksByCode<Cast::kGaston, 41>(Layer::Figure2, u"おおっ！　こいつは上等な肉じゃねえか！"),
+    SpeaksByCode<Cast::kMaid, 21>(Layer::Figure1, FigureByCode<Cast::kGaston, 40>(Layer::Figure2), u"料理人に焼かせましょうか？"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), SpeaksByCode<Cast::kGaston, 41>(Layer::Figure2, u"いらねえ！　このまま食う！"),
+    SpeaksByCode<Cast::kMaid, 21>(Layer::Figure1, FigureByCode<Cast::kGaston, 40>(Layer::Figure2), u"な、生のままですか！？"),
     FigureByCode<Cast::kGaston, 11>(Layer::Figure2), Transition(0), Sound(kSnd<"029">), Overlay(kBac<"hb000003">),
     Speaks<Cast::kGaston>(u"うおおおっ！　力が、力がみなぎってくるぜ！"),
     ClearLayer(Layer::Effect), FigureByCode<Cast::kGaston, 40>(Layer::Figure2), CastFace<Cast::kMaid, 50, 1>(),
     Speaks<Cast::kMaid>(u"……ひ、姫様、ガストン様が光って……。"),
-    Face(kPrincessFace), FigureByCode<Cast::kGaston, 41>(Layer::Figure2),
+    CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kGaston, 41>(Layer::Figure2),
     Line<Cast::kGaston>(u"む！"), Transition(0),
     Speaks<Cast::kGaston>(u"急用を思い出した！", u"ちょっと町まで行ってくる！"),
     Speaks<Cast::kGaston>(u"とうっ！"),
@@ -600,9 +557,9 @@ constexpr auto kEndingLeadInSteps = Steps(
     SceneOpening(230), SetVar(VarEndingLeadIn7, 1), Music(30, kMus<"12">),
     ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Transition(0),
     Backdrop(kBac<"ha280000">), FigureByCode<Cast::kGaston, 30>(Layer::Figure1), Wait(30, 30),
-    TextWindow(), Face(kNarrationFace),
+    TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"剣誓の儀の前夜。", u"王女に招かれ、ガストンは王都を訪れていた。"),
-    Face(kPrincessFace), Speaks<Cast::kGaston, 3>(Layer::Figure1, u"呼んでくれて光栄だ、王女さん。"),
+    CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kGaston, 3>(Layer::Figure1, u"呼んでくれて光栄だ、王女さん。"),
     Speaks<Cast::kGaston>(u"だが、俺の考えは変わらねえ。"),
     Speaks<Cast::kGaston>(u"俺は、王女さんを王には推さねえ。"),
     FigureByCode<Cast::kGaston, 30>(Layer::Figure1), SetTrace(kAnswer, 0),
@@ -690,7 +647,7 @@ enum class Ending
 // Scr2370Ending: the queen's general bickers with the regent.
 constexpr auto kEndingSteps = Steps(
     SceneOpening(231), Backdrop(kBac<"ha070000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure2),
-    TextWindow(), Face(kPrincessFace),
+    TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kRegent, 2>(Layer::Figure2, u"陛下、今月の収支でございますが。"),
     Sound(kSnd<"011">), FigureByCode<Cast::kGaston, 41>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Speaks<Cast::kGaston>(u"女王陛下ー！　大変だ！"),
     FigureByCode<Cast::kGaston, 40>(Layer::Figure1), Speaks<Cast::kRegent, 2>(Layer::Figure2, u"……将軍。扉は静かに開けていただきたい。"),
@@ -716,13 +673,13 @@ constexpr auto kEndingSteps = Steps(
     Speaks<Cast::kPrincess>(u"いってらっしゃい"),
     Speaks<Cast::kGaston, 4>(Layer::Figure1, u"おう！"),
     Speaks<Cast::kGaston>(u"すぐ戻る！"),
-    ClearLayer(Layer::Figure1), Sound(kSnd<"052">), FigureByCode<Cast::kRegent, 121>(Layer::Figure2), Face(kPrincessFace),
+    ClearLayer(Layer::Figure1), Sound(kSnd<"052">), FigureByCode<Cast::kRegent, 121>(Layer::Figure2), CastFace<Cast::kPrincess, 0, 1>(),
     Goto(Ending::Answered),
     Label(Ending::GuardMe),
     Speaks<Cast::kPrincess>(u"約束どおり、ここでわたしを守って。"),
     Speaks<Cast::kGaston, 4>(Layer::Figure1, u"……うっ。"),
     Speaks<Cast::kGaston>(u"そ、そう言われちゃあ、仕方ねえ……。"),
-    FigureByCode<Cast::kRegent, 121>(Layer::Figure2), FigureByCode<Cast::kGaston, 40>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kRegent, 121>(Layer::Figure2), FigureByCode<Cast::kGaston, 40>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Label(Ending::Answered),
     Speaks<Cast::kRegent>(u"……はあ。先が思いやられます。"),
     EndScene()

@@ -20,7 +20,7 @@ using namespace Kit;
 constexpr auto kLeadInPages = Steps(
     Music(0, kMus<"08">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Transition(0),
     Backdrop(kBac<"ha161000">), FigureByCode<Cast::kArnaud, 30>(Layer::Figure2), Wait(30, 30),
-    TextWindow(), FigureByCode<Cast::kArnaud, 31>(Layer::Figure2), Face(kPrincessFace),
+    TextWindow(), FigureByCode<Cast::kArnaud, 31>(Layer::Figure2), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"お部屋に招いてくださって、ありがとうございます。"),
     Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"いよいよ明日は、剣誓の儀ですね。"),
     Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"僕が姫様を推すかどうかは、言わないでおきます。"),
@@ -58,9 +58,9 @@ constexpr auto kEndingAPages = Steps(
     Backdrop(kBac<"ia150000">), Transition(30), WaitPage(30),
     TextWindow(),
     Speaks<Cast::kRegent>(u"アルノー殿の領地の収穫について、", u"少々気がかりな点がございます。"),
-    Face(kPrincessFace), Speaks<Cast::kNarration>(u"会議の席で、ふと陛下と目が合った。", u"陛下は、小さく微笑まれた。"),
+    CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kNarration>(u"会議の席で、ふと陛下と目が合った。", u"陛下は、小さく微笑まれた。"),
     ClearLayer(Layer::Face), Speaks<Cast::kRegent>(u"反乱や侵攻に備え、蓄えを増やしておくべきかと。"),
-    Face(kPrincessFace), Speaks<Cast::kNarration>(u"……摂政殿の話が、少しも頭に入ってこない。"),
+    CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kNarration>(u"……摂政殿の話が、少しも頭に入ってこない。"),
     Speaks<Cast::kNarration>(u"陛下のことしか、考えられない。", u"……これが、恋というものなのだろうか。"),
     EndScene()
 );
@@ -109,7 +109,7 @@ constexpr auto kEndingB = Steps(
     Speaks<Cast::kArnaud>(u"この屋敷は、古い庇護の掟に守られています。", u"お引き取りください。"),
     FadeOutScene(),
     Backdrop(kBac<"ha100000">), Wait(10, 10),
-    Face(kPrincessFace), TextWindow(), FigureByCode<Cast::kArnaud, 31>(Layer::Figure2),
+    CastFace<Cast::kPrincess, 0, 1>(), TextWindow(), FigureByCode<Cast::kArnaud, 31>(Layer::Figure2),
     Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"姫様、もう少しの辛抱です。"),
     Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"すでに、革命の準備が進んでいます。", u"闇の民の多くも、味方についてくれました。"),
     Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"すべては、正しい血筋に王冠を戻すためです。"),
@@ -123,7 +123,6 @@ constexpr auto kEndingB = Steps(
     Speaks<Cast::kArnaud, 23>(Layer::Figure2, u"すべて、僕に任せてください。", u"姫様は、僕が守ります。"),
     EndScene()
 );
-
 
 constexpr auto kEndingEpilogue = Steps(
     Music(0, kMus<"13">),

@@ -275,7 +275,7 @@ constexpr auto kHideAndSeek = Steps(
     Backdrop(kBac<"ha111000">), Wait(10, 10),
     TextWindow(), Speaks<Cast::kMaid, 3>(Layer::Figure1, u"姫様ー？　どちらですかー？"),
     Speaks<Cast::kMaid>(u"もう日が暮れますよー！"),
-    Sound(kSnd<"009">), FigureByCode<Cast::kMaid, 731>(Layer::Figure1), Face(kPrincessFace),
+    Sound(kSnd<"009">), FigureByCode<Cast::kMaid, 731>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"きゃっ！　姫様、なんて格好を！"),
     Sound(nullptr),
     Speaks<Cast::kMaid>(u"ほこりだらけじゃないですか！"),
@@ -360,7 +360,7 @@ constexpr auto kBookLoan = Steps(
     Speaks<Cast::kArnaud, 13>(Layer::Figure2, u"うれしいな。この本を気に入ってくれる人がいるなんて。"),
     OutsideReplay(BookLoan::Kept,
     Sound(kSnd<"068">), GiveItem(1266), CastFace<Cast::kGoodsNotice, 0, 1>(), GoodsPage(1266)),
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"読み終わったら、いつものように", u"贈り物として送り返してくださいね。"),
     Return(),
     Label(BookLoan::NoTime), Speaks<Cast::kPrincess>(u"ごめんなさい、読む暇がないの。"),
@@ -482,16 +482,9 @@ int PlayLeaveMeAlone(CGTavScr& s)
 
 constexpr SceneDef kLeaveMeAloneDef = SceneFunction(u"Scr2453LeaveMeAlone", &PlayLeaveMeAlone);
 
-constexpr auto BelievedWords()
-{
-    return Steps(Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"試すようなことをして、ごめんなさい。"),
-        Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"僕は、領主としてしか見てもらえないのが怖かった。"),
-        Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"今まで、僕自身を見てくれる人はいなかったから。"));
-}
-
 // clang-format off
 constexpr auto kWordsBelieved = Steps(
-    BelievedWords(),
+    Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"試すようなことをして、ごめんなさい。"), Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"僕は、領主としてしか見てもらえないのが怖かった。"), Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"今まで、僕自身を見てくれる人はいなかったから。"),
     Speaks<Cast::kArnaud, 13>(Layer::Figure2, u"……姫様の言葉を、信じます。")
 );
 // clang-format on
@@ -499,7 +492,7 @@ constexpr SceneDef kWordsBelievedDef = Scene<kWordsBelieved>(u"Scr2453WordsBelie
 
 // clang-format off
 constexpr auto kFriendshipAccepted = Steps(
-    BelievedWords(),
+    Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"試すようなことをして、ごめんなさい。"), Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"僕は、領主としてしか見てもらえないのが怖かった。"), Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"今まで、僕自身を見てくれる人はいなかったから。"),
     Speaks<Cast::kArnaud, 13>(Layer::Figure2, u"僕と友達になりたいと言ってくれて、", u"ありがとうございます。"),
     Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"僕も、姫様の良い友達になりたいです。")
 );

@@ -17,15 +17,6 @@ namespace
 
 using namespace Kit;
 
-constexpr auto CloseText()
-{
-    return Steps(CloseTextWindow(), ClearUpperLayers());
-}
-constexpr auto BlackStage(int n)
-{
-    return Steps(ClearScreen(), CloseText(), Backdrop(kPlainBackdrop), Wait(n, n));
-}
-
 // clang-format off
 constexpr auto kLeadInYes = Steps(
     Speaks<Cast::kRene, 3>(Layer::Figure2, u"……ああ。"), Speaks<Cast::kRene, 3>(Layer::Figure2, u"その言葉が、ずっと聞きたかった。"),
@@ -40,7 +31,7 @@ constexpr auto kLeadInNo = Steps(
     Sound(kSnd<"057">), Speaks<Cast::kRene, 3>(Layer::Figure2, u"……え？"), Speaks<Cast::kRene, 3>(Layer::Figure2, u"今、なんと……？"),
     ClearLayer(Layer::Figure2), Sound(kSnd<"020">), CastFace<Cast::kRene, 50, 1>(),
     Speaks<Cast::kRene>(u"……。"),
-    CloseText(), Wait(0, 10), FigureByCode<Cast::kRene, 30>(Layer::Figure2), Wait(10, 10), WindowWithFace(),
+    CloseTextWindow(), ClearUpperLayers(), Wait(0, 10), FigureByCode<Cast::kRene, 30>(Layer::Figure2), Wait(10, 10), WindowWithFace(),
     Speaks<Cast::kRene, 3>(Layer::Figure2, u"……いや、わかっています。"), Speaks<Cast::kRene, 3>(Layer::Figure2, u"照れていらっしゃるのですね。"),
     Speaks<Cast::kRene, 43>(Layer::Figure2, u"本当は私を愛しているのに、", u"素直になれないだけだ。"),
     Speaks<Cast::kRene, 3>(Layer::Figure2, u"そうに決まっています。"), Speaks<Cast::kRene, 3>(Layer::Figure2, u"ええ、そうですとも。"),
@@ -73,7 +64,7 @@ enum class LeadIn
 };
 // clang-format off
 constexpr auto kLeadInSteps = Steps(
-    Music(0, kMus<"08">), BlackStage(0),
+    Music(0, kMus<"08">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0),
     Backdrop(kBac<"ha281000">), FigureByCode<Cast::kRene, 30>(Layer::Figure2), Wait(30, 30), WindowWithFace(),
     Speaks<Cast::kRene, 3>(Layer::Figure2, u"王女殿下。明日は、いよいよ審判の最終日ですね。"),
     Speaks<Cast::kRene, 3>(Layer::Figure2, u"剣誓の儀の日です。"),
@@ -114,7 +105,7 @@ int PlayLeadIn(CGTavScr& s)
 
 // clang-format off
 constexpr auto kEndingAPages = Steps(
-    FadeOutScene(), CloseText(), Transition(0), Music(0, kMus<"08">), BlackStage(0),
+    FadeOutScene(), CloseTextWindow(), ClearUpperLayers(), Transition(0), Music(0, kMus<"08">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Wait(30, 30), WindowWithFace(), Speaks<Cast::kRegent, 2>(Layer::Figure2, u"陛下、ルネ殿から贈り物が届いております。"),
     Speaks<Cast::kRegent>(u"手紙も添えられておりますな。"),
     FadeOutScene(), Backdrop(kBac<"ha102000">), Music(0, kMus<"12">), ClearLayer(Layer::Figure2), Wait(10, 10, kTrs<"6">),
@@ -132,9 +123,9 @@ constexpr auto kEndingAPages = Steps(
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Speaks<Cast::kMaid, 4>(Layer::Figure2, u"それがいいと思います。"),
     Sound(kSnd<"026">), CastFace<Cast::kSpy, 0, 1>(),
     Speaks<Cast::kSpy>(u"申し上げます。中庭の花壇に、ルネ殿が潜んでおりました。"),
-    Face(kPrincessFace), FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
+    CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"……牢に放り込んでおきなさい。"),
-    FadeOutScene(), BlackStage(10),
+    FadeOutScene(), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(10, 10),
     Backdrop(kBac<"ha090000">), FigureByCode<Cast::kRene, 30>(Layer::Figure2), Wait(30, 30),
     TextWindow(), ClearLayer(Layer::Face),
     Speaks<Cast::kRene, 3>(Layer::Figure2, u"待ってください、私は友として見守っていただけで！"),
@@ -182,7 +173,7 @@ enum class EndingB
 // clang-format off
 constexpr auto kEndingBPages = Steps(
     FadeOutScene(),
-    Music(0, kMus<"08">), ClearScreen(), CloseText(),
+    Music(0, kMus<"08">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(),
     Backdrop(kBac<"ha250000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), FigureByCode<Cast::kRene, 30>(Layer::Figure2), Wait(10, 10), WindowWithFace(),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Speaks<Cast::kRene, 3>(Layer::Figure2, u"陛下。いつ、私と結婚してくださるのですか？"),
     SpeaksByCode<Cast::kMaid, 31>(Layer::Figure1, FigureByCode<Cast::kRene, 30>(Layer::Figure2), u"ルネ様、気が早すぎます。"),

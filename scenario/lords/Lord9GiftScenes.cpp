@@ -20,31 +20,9 @@ using namespace Kit;
 
 constexpr int kBand = CGTavScr::kBand;
 
-constexpr auto CloseText()
-{
-    return Steps(CloseTextWindow(), ClearUpperLayers());
-}
-constexpr auto BlackStage(int n)
-{
-    return Steps(ClearScreen(), CloseText(), Backdrop(kPlainBackdrop), Wait(n, n));
-}
-
-// The gifts: the regent, the letter, the question. The choice's index is
-// kept in Band; the scene's code does the rest.
-constexpr auto GiftOpening(int flag)
-{
-    return Steps(SceneOpening(flag), Music(0, kMus<"08">), BlackStage(0), Backdrop(kBac<"ha080000">),
-        FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Wait(30, 30), WindowWithFace(),
-        Speaks<Cast::kRegent, 2>(Layer::Figure2, u"姫様、ルネ殿から贈り物が届いております。"),
-        Speaks<Cast::kRegent>(u"手紙も添えられておりますので、読み上げましょう。"), CloseText(), ClearScreen(),
-        Transition(0), Music(0, kMus<"12">), Backdrop(kBac<"ha102000">), ClearLayer(Layer::Figure2),
-        FigureByCode<Cast::kRene, 11>(Layer::Figure1), Wait(10, 10, kTrs<"6">), TextWindow(),
-        CastFace<Cast::kRenesLetter, 0, 1>());
-}
-
 // clang-format off
 constexpr auto kGift1Opening = Steps(
-    GiftOpening(396),
+    SceneOpening(396), Music(0, kMus<"08">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Wait(30, 30), WindowWithFace(), Speaks<Cast::kRegent, 2>(Layer::Figure2, u"姫様、ルネ殿から贈り物が届いております。"), Speaks<Cast::kRegent>(u"手紙も添えられておりますので、読み上げましょう。"), CloseTextWindow(), ClearUpperLayers(), ClearScreen(), Transition(0), Music(0, kMus<"12">), Backdrop(kBac<"ha102000">), ClearLayer(Layer::Figure2), FigureByCode<Cast::kRene, 11>(Layer::Figure1), Wait(10, 10, kTrs<"6">), TextWindow(), CastFace<Cast::kRenesLetter, 0, 1>(),
     CastFace<Cast::kRenesLetter, 0, 1>(), Speaks<Cast::kRene>(u"親愛なる王女殿下。"),
     CastFace<Cast::kRenesLetter, 0, 1>(), Speaks<Cast::kRene>(u"あなたのことを思うと、夜も眠れません。"),
     CastFace<Cast::kRenesLetter, 0, 1>(), Speaks<Cast::kRene>(u"国を背負うあなたの細い肩が、", u"私には心配でならないのです。"),
@@ -59,7 +37,7 @@ constexpr auto kGift1Opening = Steps(
     Choose(u"scr/2553.txt(181)", u"受け取る", u"送り返す").IntoWork(kBand)
 );
 constexpr auto kGift2Opening = Steps(
-    GiftOpening(397),
+    SceneOpening(397), Music(0, kMus<"08">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Wait(30, 30), WindowWithFace(), Speaks<Cast::kRegent, 2>(Layer::Figure2, u"姫様、ルネ殿から贈り物が届いております。"), Speaks<Cast::kRegent>(u"手紙も添えられておりますので、読み上げましょう。"), CloseTextWindow(), ClearUpperLayers(), ClearScreen(), Transition(0), Music(0, kMus<"12">), Backdrop(kBac<"ha102000">), ClearLayer(Layer::Figure2), FigureByCode<Cast::kRene, 11>(Layer::Figure1), Wait(10, 10, kTrs<"6">), TextWindow(), CastFace<Cast::kRenesLetter, 0, 1>(),
     CastFace<Cast::kRenesLetter, 0, 1>(), Speaks<Cast::kRene>(u"愛しい王女殿下。"),
     CastFace<Cast::kRenesLetter, 0, 1>(), Speaks<Cast::kRene>(u"先日の贈り物は、お気に召しましたか。"),
     CastFace<Cast::kRenesLetter, 0, 1>(), Speaks<Cast::kRene>(u"今日は、あなたに似合うドレスを仕立てさせました。"),
@@ -72,7 +50,7 @@ constexpr auto kGift2Opening = Steps(
     Choose(u"scr/2553.txt(365)", u"受け取る", u"送り返す").IntoWork(kBand)
 );
 constexpr auto kGift3Opening = Steps(
-    GiftOpening(398),
+    SceneOpening(398), Music(0, kMus<"08">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Wait(30, 30), WindowWithFace(), Speaks<Cast::kRegent, 2>(Layer::Figure2, u"姫様、ルネ殿から贈り物が届いております。"), Speaks<Cast::kRegent>(u"手紙も添えられておりますので、読み上げましょう。"), CloseTextWindow(), ClearUpperLayers(), ClearScreen(), Transition(0), Music(0, kMus<"12">), Backdrop(kBac<"ha102000">), ClearLayer(Layer::Figure2), FigureByCode<Cast::kRene, 11>(Layer::Figure1), Wait(10, 10, kTrs<"6">), TextWindow(), CastFace<Cast::kRenesLetter, 0, 1>(),
     CastFace<Cast::kRenesLetter, 0, 1>(), Speaks<Cast::kRene>(u"私の王女殿下。"),
     CastFace<Cast::kRenesLetter, 0, 1>(), Speaks<Cast::kRene>(u"今日は、レースの手袋をお送りします。"),
     CastFace<Cast::kRenesLetter, 0, 1>(), Speaks<Cast::kRene>(u"あなたの白い手を、誰にも触れさせたくないのです。"),
@@ -218,7 +196,7 @@ enum class Escape
 constexpr auto kEscape = Steps(
     Sound(kSnd<"023">), CastFace<Cast::kMaid, 0, 1>(),
     Speaks<Cast::kMaid>(u"外れました！　さあ、逃げましょう！"),
-    Music(0, kMus<"06">), ClearScreen(), CloseText(), Transition(0),
+    Music(0, kMus<"06">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Transition(0),
     Backdrop(kBac<"ha070000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kRene, 40>(Layer::Figure2), Wait(30, 30),
     WindowWithFace(),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kRene, 40>(Layer::Figure2), Speaks<Cast::kRegent>(u"ルネ殿。なぜ呼ばれたか、おわかりですね。"),
@@ -249,7 +227,7 @@ constexpr auto kEscape = Steps(
     Label(Escape::Forgive), Speaks<Cast::kPrincess>(u"……赦してあげて。"), Speaks<Cast::kRegent, 2>(Layer::Figure1, u"姫様！　正気でございますか！"),
     Label(Escape::Decided),
     ClearScreen(), Transition(0), Backdrop(kPlainBackdrop), Wait(10, 10),
-    Backdrop(kBac<"ha070000">), Face(kPrincessFace), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kRene, 40>(Layer::Figure2), Wait(30, 30),
+    Backdrop(kBac<"ha070000">), CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kRene, 40>(Layer::Figure2), Wait(30, 30),
     TextWindow(),
     IfWork(kBand, Cmp::Eq, 0, Escape::Exiled), IfWork(kBand, Cmp::Eq, 1, Escape::Bargained), IfWork(kBand, Cmp::Eq, 2, Escape::Forgiven),
     Return(),
@@ -285,7 +263,7 @@ constexpr auto kCaptive = Steps(
     Speaks<Cast::kMaid, 2>(Layer::Figure2, u"……わかりました。姫様が、そうおっしゃるなら。"),
     Speaks<Cast::kMaid>(u"どうか、お元気で。"),
     Sound(kSnd<"058">), ClearLayer(Layer::Figure2), Wait(30, 30),
-    CloseText(), Backdrop(kPlainBackdrop), Wait(30, 30),
+    CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(30, 30),
     Backdrop(kBac<"ha191000">), Wait(30, 30),
     WindowWithFace(), Speaks<Cast::kRene, 4>(Layer::Figure2, u"……王女殿下。まだ、ここにいてくださったのですね。"),
     ClearScreen(), Backdrop(kBac<"ia160100">), Transition(30), WaitPage(30),
@@ -347,10 +325,10 @@ constexpr auto kAbduction = Steps(
     CastFace<Cast::kRenesLetter, 0, 1>(), Speaks<Cast::kRene>(u"王女殿下、ぜひ私の領地へお越しください。"),
     CastFace<Cast::kRenesLetter, 0, 1>(), Speaks<Cast::kRene>(u"領民一同、心よりお待ちしております。"),
     CastFace<Cast::kRenesLetter, 0, 1>(), Speaks<Cast::kRene>(u"最高のおもてなしをお約束いたします。"),
-    Face(kPrincessFace), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Speaks<Cast::kMaid, 2>(Layer::Figure2, u"素敵なご招待ですね！"),
+    CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Speaks<Cast::kMaid, 2>(Layer::Figure2, u"素敵なご招待ですね！"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Speaks<Cast::kRegent>(u"追伸があります。"),
     CastFace<Cast::kRenesLetter, 0, 1>(), Speaks<Cast::kRene>(u"追伸。どうか、おひとりでいらしてください。"),
-    Face(kPrincessFace), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Speaks<Cast::kMaid, 2>(Layer::Figure2, u"おひとりで……？"),
+    CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Speaks<Cast::kMaid, 2>(Layer::Figure2, u"おひとりで……？"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Speaks<Cast::kRegent>(u"これまでの贈り物といい、", u"どうにも不穏なものを感じます。"),
     Speaks<Cast::kRegent>(u"お断りになってもよろしいかと。"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Speaks<Cast::kMaid, 2>(Layer::Figure2, u"姫様、どうなさいますか？"),
@@ -363,28 +341,28 @@ constexpr auto kAbduction = Steps(
     EndScene(), Return(),
     Label(Abduction::GoAlone), Speaks<Cast::kPrincess>(u"ひとりで行ってみるわ。"),
     Label(Abduction::Taken),
-    Music(0, kMus<"07">), Sound(kSnd<"034">), ClearScreen(), CloseText(),
+    Music(0, kMus<"07">), Sound(kSnd<"034">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(),
     Backdrop(kBac<"ha031000">), Wait(30, 30),
     WindowWithFace(), Sound(kSnd<"034">),
     Speaks<Cast::kSubjects>(u"王女様、ようこそ！　ようこそおいでくださいました！"),
-    ClearScreen(), CloseText(), Backdrop(kBac<"ha111000">), FigureByCode<Cast::kRene, 30>(Layer::Figure2), Wait(10, 10, kTrs<"6">),
+    ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kBac<"ha111000">), FigureByCode<Cast::kRene, 30>(Layer::Figure2), Wait(10, 10, kTrs<"6">),
     WindowWithFace(), Speaks<Cast::kRene, 3>(Layer::Figure2, u"ようこそ、王女殿下。お待ちしておりました。"),
     Speaks<Cast::kRene>(u"おひとりで来てくださったのですね。うれしい。"),
     Speaks<Cast::kRene>(u"今夜は、ゆっくりお休みください。"),
-    ClearScreen(), CloseText(), Backdrop(kBac<"ha101000">), Wait(30, 30, kTrs<"9">),
+    ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kBac<"ha101000">), Wait(30, 30, kTrs<"9">),
     WindowWithFace(),
     Speaks<Cast::kRene>(u"おやすみなさい、私の王女。"),
     Music(30, nullptr), ClearScreen(), Transition(0), Backdrop(kPlainBackdrop), Wait(30, 30), Pause(30),
     TextWindow(),
     Speaks<Cast::kRene>(u"……お目覚めですか、王女殿下。"),
-    Music(30, kMus<"14">), Backdrop(kBac<"ha190000">), Sound(kSnd<"012">), Face(kPrincessFace), FigureByCode<Cast::kRene, 31>(Layer::Figure2),
+    Music(30, kMus<"14">), Backdrop(kBac<"ha190000">), Sound(kSnd<"012">), CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kRene, 31>(Layer::Figure2),
     Wait(30, 30, kTrs<"5">),
     WindowWithFace(),
     Speaks<Cast::kRene>(u"よく眠れましたか。"),
     Speaks<Cast::kRene>(u"ここは、私の屋敷の地下です。"),
     Sound(kSnd<"050">), Pause(30),
     Speaks<Cast::kRene>(u"ああ、その鎖ですか。"),
-    CloseText(), Backdrop(kBac<"ia160000">), ClearLayer(Layer::Face), ClearLayer(Layer::Figure2), ClearLayer(Layer::Figure1),
+    CloseTextWindow(), ClearUpperLayers(), Backdrop(kBac<"ia160000">), ClearLayer(Layer::Face), ClearLayer(Layer::Figure2), ClearLayer(Layer::Figure1),
     Transition(30), WaitPage(30),
     TextWindow(),
     Speaks<Cast::kRene>(u"あなたの肌を傷つけないよう、", u"内側に柔らかな布を張らせました。"),
@@ -412,7 +390,7 @@ constexpr auto kAbduction = Steps(
     Speaks<Cast::kRene>(u"……何を。"), Speaks<Cast::kRene>(u"私は、誰よりもあなたを愛している。"), Speaks<Cast::kRene>(u"……。"), Goto(Abduction::Answered),
     Label(Abduction::NoDoll), Speaks<Cast::kPrincess>(u"あなたの人形にはならないわ。"), Speaks<Cast::kRene>(u"……。"),
     Label(Abduction::Answered),
-    Backdrop(kBac<"ha190000">), Face(kPrincessFace), FigureByCode<Cast::kRene, 30>(Layer::Figure2), Wait(30, 30),
+    Backdrop(kBac<"ha190000">), CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kRene, 30>(Layer::Figure2), Wait(30, 30),
     WindowWithFace(), Speaks<Cast::kRene, 3>(Layer::Figure2, u"では、私は務めがありますので。"),
     Speaks<Cast::kRene>(u"夜には戻ります。いい子で待っていてください。"),
     Music(30, nullptr), ClearScreen(), Transition(0), Backdrop(kPlainBackdrop), Wait(30, 30),

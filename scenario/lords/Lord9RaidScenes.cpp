@@ -14,28 +14,11 @@ namespace
 
 using namespace Kit;
 
-constexpr auto RegentSpeaking()
-{
-    return Steps(FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2));
-}
-constexpr auto MaidSpeaking()
-{
-    return Steps(FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 21>(Layer::Figure2));
-}
-constexpr auto WindowOnly()
-{
-    return Steps(TextWindow(), ClearLayer(Layer::Face));
-}
-constexpr auto BlackStage(int n)
-{
-    return Steps(ChangeBackdrop(kPlainBackdrop), Wait(n, n));
-}
-
 // clang-format off
 constexpr auto kBanditRaid1 = Steps(
     SceneOpening(326), Sound(kSnd<"061">), Backdrop(kBac<"ha030000">),
     Music(30, kMus<"14">), Wait(30, 30),
-    WindowOnly(),
+    TextWindow(), ClearLayer(Layer::Face),
     Speaks<Cast::kVillager>(u"山賊だ！　山賊が来たぞ！"),
     Sound(kSnd<"027">), Pause(20), Sound(kSnd<"030">), Pause(20),
     CastFace<Cast::kBandit, 0, 1>(), Speaks<Cast::kBandit>(u"金目のものは全部出せ！"),
@@ -50,16 +33,16 @@ constexpr auto kBanditRaid1 = Steps(
     CastFace<Cast::kSoldier, 0, 1>(), FigureByCode<Cast::kRene, 30>(Layer::Figure2), Speaks<Cast::kSoldier>(u"近隣の諸侯に、援軍を求めますか？"),
     ClearLayer(Layer::Face), Speaks<Cast::kRene, 3>(Layer::Figure2, u"無用です。私の領地は、私が守ります。"),
     FadeOutScene(),
-    Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), TextWindow(), Face(kPrincessFace),
-    MaidSpeaking(), Speaks<Cast::kMaid>(u"姫様の兄を名乗る山賊ですって！？"),
-    RegentSpeaking(), Speaks<Cast::kRegent>(u"もちろん、根も葉もない嘘です。"),
+    Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"姫様の兄を名乗る山賊ですって！？"),
+    SpeaksByCode<Cast::kRegent, 21>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"もちろん、根も葉もない嘘です。"),
     Speaks<Cast::kRegent>(u"ですが、放っておけば姫様の名に傷がつきます。"),
     Speaks<Cast::kRegent>(u"ルネ殿は、援軍を断っておられるとか。"),
     Speaks<Cast::kRegent>(u"あの方らしい意地ですな。"),
-    MaidSpeaking(), Speaks<Cast::kMaid>(u"では、どうすれば……。"),
-    RegentSpeaking(), Speaks<Cast::kRegent>(u"腕の立つ騎士に、ルネ殿の領地を探索させるのです。"),
-    MaidSpeaking(), Speaks<Cast::kMaid>(u"探索の途中で、山賊を退治するんですね！"),
-    RegentSpeaking(), Speaks<Cast::kRegent>(u"さよう。援軍ではなく、あくまで探索として。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"では、どうすれば……。"),
+    SpeaksByCode<Cast::kRegent, 21>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"腕の立つ騎士に、ルネ殿の領地を探索させるのです。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"探索の途中で、山賊を退治するんですね！"),
+    SpeaksByCode<Cast::kRegent, 21>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"さよう。援軍ではなく、あくまで探索として。"),
     Speaks<Cast::kRegent>(u"それなら、ルネ殿の面目も立ちましょう。"),
     Speaks<Cast::kRegent>(u"ただし、山賊どもはなかなか手強いと聞きます。"),
     Speaks<Cast::kRegent>(u"強い騎士をお選びください。"),
@@ -82,7 +65,7 @@ enum class ThankYou
 // clang-format off
 constexpr auto kThankYou = Steps(
     SceneOpening(328), Music(30, kMus<"06">),
-    Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), TextWindow(), Face(kPrincessFace),
+    Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kRegent, 2>(Layer::Figure1, u"姫様、山賊は見事に退治されました。"),
     Speaks<Cast::kRegent>(u"ルネ殿から、礼状が届いております。"),
     Speaks<Cast::kRegent>(u"……それが、ずいぶん長い手紙でして。"),
@@ -109,16 +92,16 @@ constexpr auto kThankYou = Steps(
     ChoicePromptKeepingFace(),
     Choose(u"scr/2510.txt(642)", u"三回", u"四回", u"答えない"),
     Branch(ThankYou::Three, ThankYou::Four, ThankYou::NoAnswer), Goto(ThankYou::Quizzed),
-    Label(ThankYou::Three), Face(kPrincessFace), Speaks<Cast::kPrincess>(u"三回？"),
+    Label(ThankYou::Three), CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kPrincess>(u"三回？"),
     Sound(kSnd<"068">), CastFace<Cast::kRenesLetter, 0, 1>(), Speaks<Cast::kRenesLetter>(u"正解です。さすがは私の王女殿下。"), Goto(ThankYou::Quizzed),
-    Label(ThankYou::Four), Face(kPrincessFace), Speaks<Cast::kPrincess>(u"四回？"),
+    Label(ThankYou::Four), CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kPrincess>(u"四回？"),
     CastFace<Cast::kRenesLetter, 0, 1>(), Speaks<Cast::kRenesLetter>(u"惜しい。でも、愛は数ではありませんね。"), Goto(ThankYou::Quizzed),
-    Label(ThankYou::NoAnswer), Face(kPrincessFace), Speaks<Cast::kPrincess>(u"……答えないわ。"),
+    Label(ThankYou::NoAnswer), CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kPrincess>(u"……答えないわ。"),
     CastFace<Cast::kRenesLetter, 0, 1>(), Speaks<Cast::kRenesLetter>(u"照れていらっしゃるのですね。可愛らしい。"),
     Label(ThankYou::Quizzed),
-    Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), TextWindow(), Face(kPrincessFace),
+    Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kRegent>(u"……以上でございます。"),
-    MaidSpeaking(), Speaks<Cast::kMaid>(u"なんだか、背筋が寒くなりました……。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"なんだか、背筋が寒くなりました……。"),
     Label(ThankYou::End),
     AddAffinity(9, 1, 500), EndScene()
 );
@@ -129,7 +112,7 @@ constexpr auto kBanditRaid4 = Steps(
     Backdrop(kBac<"ha121000">), Wait(30, 30),
     Backdrop(kBac<"ha111000">), Wait(30, 30),
     Backdrop(kBac<"ha101000">), Wait(30, 30),
-    WindowOnly(), Sound(nullptr),
+    TextWindow(), ClearLayer(Layer::Face), Sound(nullptr),
     CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"閣下、山賊の頭を捕らえました！"),
     ClearLayer(Layer::Face), Speaks<Cast::kRene, 3>(Layer::Figure2, u"ご苦労さま。"),
     FigureByCode<Cast::kRene, 30>(Layer::Figure2), CastFace<Cast::kBanditChief, 0, 1>(), Speaks<Cast::kBanditChief>(u"放せ！　俺は王女の兄だぞ！"),
@@ -144,17 +127,9 @@ constexpr auto kBanditRaid4 = Steps(
 );
 // clang-format on
 
-constexpr auto GentlemanOpening(int flag)
-{
-    return Steps(MarkSeen(flag), Music(30, kMus<"06">), BlackStage(0), Backdrop(kBac<"ha100000">),
-        FigureByCode<Cast::kRene, 30>(Layer::Figure2), Wait(30, 30), WindowOnly(),
-        FigureByCode<Cast::kRene, 31>(Layer::Figure2));
-}
-
 // clang-format off
 constexpr auto kGentleman1 = Steps(
-    GentlemanOpening(361),
-    Speaks<Cast::kRene>(u"また、王女殿下から贈り物が届いた。"),
+    MarkSeen(361), Music(30, kMus<"06">), ChangeBackdrop(kPlainBackdrop), Wait(0, 0), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kRene, 30>(Layer::Figure2), Wait(30, 30), TextWindow(), ClearLayer(Layer::Face), SpeaksByCode<Cast::kRene, 31>(Layer::Figure2, u"また、王女殿下から贈り物が届いた。"),
     Speaks<Cast::kRene>(u"これほど何度も……。"),
     Speaks<Cast::kRene, 43>(Layer::Figure2, u"そうか。これは、愛なのですね。"),
     Speaks<Cast::kRene>(u"ならば私も、愛でお応えせねば。"),
@@ -162,16 +137,15 @@ constexpr auto kGentleman1 = Steps(
     EndScene()
 );
 constexpr auto kGentleman2 = Steps(
-    ClearScreen(), Transition(0), GentlemanOpening(362),
-    Speaks<Cast::kRene>(u"詩ができた。われながら、素晴らしい出来だ。"),
+    SceneOpening(362), Music(30, kMus<"06">), ChangeBackdrop(kPlainBackdrop), Wait(0, 0), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kRene, 30>(Layer::Figure2), Wait(30, 30), TextWindow(), ClearLayer(Layer::Face), SpeaksByCode<Cast::kRene, 31>(Layer::Figure2, u"詩ができた。われながら、素晴らしい出来だ。"),
     Speaks<Cast::kRene>(u"だが、手紙で送るのはつまらない。"),
     Speaks<Cast::kRene, 43>(Layer::Figure2, u"そうだ。殿下の寝室の机に、", u"そっと置いてこよう。"),
     Speaks<Cast::kRene>(u"朝、目覚めた殿下が見つけてくださる。"),
     Speaks<Cast::kRene>(u"きっと、驚いて喜んでくださるはず。"),
     Speaks<Cast::kRene, 3>(Layer::Figure2, u"城の警備など、私には何の障りにもなりません。"),
     Speaks<Cast::kRene>(u"では、今夜さっそく。"),
-    FadeOutScene(), BlackStage(20),
-    Backdrop(kBac<"ha021000">), Wait(30, 30), WindowOnly(),
+    FadeOutScene(), ChangeBackdrop(kPlainBackdrop), Wait(20, 20),
+    Backdrop(kBac<"ha021000">), Wait(30, 30), TextWindow(), ClearLayer(Layer::Face),
     Speaks<Cast::kNarration>(u"その夜、城に悲鳴が響いた。"),
     CastFace<Cast::kGuardB, 0, 1>(), Speaks<Cast::kGuard>(u"……今、何か聞こえなかったか？"),
     CastFace<Cast::kYoungGuard, 0, 1>(), Speaks<Cast::kYoungGuard>(u"猫でしょう。"),
@@ -179,8 +153,7 @@ constexpr auto kGentleman2 = Steps(
     EndScene()
 );
 constexpr auto kGentleman3 = Steps(
-    GentlemanOpening(363),
-    Speaks<Cast::kRene>(u"……なぜ、殿下は逃げてしまったのだろう。"),
+    MarkSeen(363), Music(30, kMus<"06">), ChangeBackdrop(kPlainBackdrop), Wait(0, 0), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kRene, 30>(Layer::Figure2), Wait(30, 30), TextWindow(), ClearLayer(Layer::Face), SpeaksByCode<Cast::kRene, 31>(Layer::Figure2, u"……なぜ、殿下は逃げてしまったのだろう。"),
     Speaks<Cast::kRene>(u"私を愛しているのなら、", u"あの部屋にいてくださればよかったのに。"),
     Speaks<Cast::kRene, 43>(Layer::Figure2, u"わからない。"),
     Speaks<Cast::kRene>(u"殿下の心が、わからない。"),

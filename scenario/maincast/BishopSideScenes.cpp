@@ -55,9 +55,7 @@ constexpr SceneDef kPillsForKnight30 = SceneFunction(u"PillsForKnight30", &Pills
 
 // Scr0420AssociationKnight1: the association gives the princess a knight.
 constexpr auto kAssociationKnight = Steps(
-    ClearScreen(), HideTextWindow(), Backdrop(kBac<"hb000100">), Wait(0, 0),
-    MarkSeen(275),
-    Music(30, kMus<"06">),
+    SceneOpeningOnPlain(275, 30, kMus<"06">),
     Backdrop(kBac<"ha080000">), Silent<Cast::kRegent, 4>(Layer::Figure1), Speaking<Cast::kCelestin, 2>(Layer::Figure2), Wait(30, 30),
     WindowWithFace(),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 420, 10, 1>(), u"本日は、協会からの感謝をお伝えにまいりました。"),
@@ -78,7 +76,7 @@ constexpr auto kAssociationKnight = Steps(
         u"そのように作られた騎士です。"),
     CastFace<Cast::kMirrorKnight, 0, 1>(),
     Speaks<Cast::kMirrorKnight>(u"……御前に。"),
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 420, 10, 6>(), u"殿下が協会のために財と労を費やしてくださる限り、",
         u"この者は殿下の剣となりましょう。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 420, 10, 7>(), u"命じられたことには、必ず応えます。",
@@ -90,9 +88,7 @@ constexpr auto kAssociationKnight = Steps(
 // Scr0490BishopWith6: the bishop visits lord 6, whom he does not seem to
 // see or hear.
 constexpr auto kBishopWith6 = Steps(
-    ClearScreen(), HideTextWindow(), Backdrop(kBac<"hb000100">), Wait(0, 0),
-    MarkSeen(283),
-    Music(30, kMus<"06">),
+    SceneOpeningOnPlain(283, 30, kMus<"06">),
     Backdrop(kBac<"ha100000">), Silent<Cast::kVictor, 3>(Layer::Figure1), Wait(30, 30),
     TextWindow(),
     CastFace<Cast::kSoldier, 0, 1>(),
@@ -125,9 +121,7 @@ constexpr auto kBishopWith6 = Steps(
 // illness. The pills work before anything is shown.
 constexpr auto kBishopWith30 = Steps(
     Call(kPillsForKnight30),
-    ClearScreen(), HideTextWindow(), Backdrop(kBac<"hb000100">), Wait(0, 0),
-    MarkSeen(282),
-    Music(30, kMus<"06">),
+    SceneOpeningOnPlain(282, 30, kMus<"06">),
     Backdrop(kBac<"ha090000">), FigureByCode<Cast::kJulien, 1020>(Layer::Figure1), Speaking<Cast::kCelestin, 4>(Layer::Figure2), Wait(30, 30),
     TextWindow(),
     Speaks<Cast::kCelestin>(u"こんなところで、お一人で見張りですか。"),
@@ -164,9 +158,7 @@ constexpr auto kBishopWith30 = Steps(
 // Scr0490BishopWith21: the chancellor brings the bishop to teach his
 // nephew.
 constexpr auto kBishopWith21 = Steps(
-    ClearScreen(), HideTextWindow(), Backdrop(kBac<"hb000100">), Wait(0, 0),
-    MarkSeen(280),
-    Music(30, kMus<"06">),
+    SceneOpeningOnPlain(280, 30, kMus<"06">),
     Backdrop(kBac<"ha110000">), Wait(30, 30),
     TextWindow(),
     FigureByCode<Cast::kHugues, 231>(Layer::Figure1),
@@ -249,7 +241,7 @@ constexpr auto kAssassination2 = Steps(
     ClearLayer(Layer::Face), Speaks<Cast::kCelestin, 3>(Layer::Figure1, u"ええ。そして、こう伝えてください。",
         u"無駄な試みは、何度繰り返しても無駄なままです、と。"),
     FadeOutScene(),
-    GoodsNoticeOpeningWindow(1617, kSnd<"068">, PathByCode<Cast::kGoodsNotice, 1>()),
+    GoodsNoticeOpeningWindow<Cast::kGoodsNotice, 1>(1617, kSnd<"068">),
     EndScene());
 
 // Scr04xxBishopAssassination1: he resolves to admonish the repeated

@@ -86,7 +86,7 @@ constexpr Step kDateEnd[] = {
 
 constexpr Step kCastleOpening[] = {
     Music(30, kMus<"02">), ClearScreen(), Backdrop(kBac<"ia120000">), Transition(30), WaitPage(30),
-    TextWindow(), Face(kNarrationFace),
+    TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
 };
 
 constexpr Step kCastleNarration[] = {

@@ -30,7 +30,7 @@ constexpr auto kRegentGrave = Steps(Speaking<Cast::kRegent, 62>(Layer::Figure1),
 constexpr auto kMaidSpeaks = Steps(Silent<Cast::kRegent, 2>(Layer::Figure1), Speaking<Cast::kMaid, 4>(Layer::Figure2));
 constexpr auto kMaidGrave = Steps(Silent<Cast::kRegent, 2>(Layer::Figure1), Speaking<Cast::kMaid, 64>(Layer::Figure2));
 constexpr auto kVisitor = Steps(CastFace<Cast::kRaoul, 10, 1>(), Silent<Cast::kRegent, 3>(Layer::Figure1));
-constexpr auto kRegentAudience = Steps(Face(kPrincessFace), Speaking<Cast::kRegent, 3>(Layer::Figure1));
+constexpr auto kRegentAudience = Steps(CastFace<Cast::kPrincess, 0, 1>(), Speaking<Cast::kRegent, 3>(Layer::Figure1));
 
 constexpr auto kAudienceA = Steps(
     Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha080000">), Silent<Cast::kRegent, 2>(Layer::Figure1),
@@ -56,7 +56,7 @@ constexpr auto kAudienceA = Steps(
     kRegentAudience, Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 31, 8>(), u"では、何のために？"),
     kVisitor, Speaks<Cast::kStranger>(Voice<Cast::kRaoul, 520, 31, 6>(), u"贈り物を届けに来たのだ。"),
     Speaks<Cast::kStranger>(Voice<Cast::kRaoul, 520, 31, 7>(), u"これは、名高い予言者の遺した宝石。", u"目の形をしているだろう。"),
-    Speaking<Cast::kMaid, 4>(Layer::Figure2), Face(kPrincessFace),
+    Speaking<Cast::kMaid, 4>(Layer::Figure2), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 520, 31, 5>(), u"まあ……なんて不気味な。"),
     Silent<Cast::kMaid, 4>(Layer::Figure2), kVisitor, Speaks<Cast::kStranger>(Voice<Cast::kRaoul, 520, 31, 8>(), u"不気味とは手厳しい。"),
     kRegentAudience, Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 31, 9>(), u"その宝石には、何か力が？"),
@@ -78,7 +78,7 @@ constexpr const char16_t* kRefuseGem = u"お受けできません";
 
 enum class AudienceB { AcceptGem = 1, RefuseGem, Farewell };
 constexpr auto kAudienceB = Steps(
-    Face(kPrincessFace), ChoicePromptKeepingFace(),
+    CastFace<Cast::kPrincess, 0, 1>(), ChoicePromptKeepingFace(),
     Choose(u"scr/0520.txt(1290)", kAcceptGem, kRefuseGem),
     Branch(AudienceB::AcceptGem, AudienceB::RefuseGem),
     Goto(AudienceB::Farewell),
@@ -98,7 +98,7 @@ enum class SuspicionA { SendSpies = 1, LetThemBe, End };
 constexpr auto kSuspicionA = Steps(
     Backdrop(kBac<"ha080000">), Wait(20, 20), WindowWithFace(), Speaks<Cast::kRegent, 23>(Layer::Figure1, u"怪しい男でしたな。", u"聞いたこともない国に、値のつけようもない宝石。"),
     Speaks<Cast::kRegent>(u"姫様、密偵を放ってあの男の素性を", u"探らせてはいかがでしょう。"),
-    ClearText(), Silent<Cast::kRegent, 3>(Layer::Figure1), Transition(0),
+    ChoicePrompt(Silent<Cast::kRegent, 3>(Layer::Figure1)),
     Choose(u"scr/0520.txt(1354)", u"密偵を放って", u"放っておきましょう").IntoTrace(CGTavScr::kSceneChoice),
     Branch(SuspicionA::SendSpies, SuspicionA::LetThemBe),
     Goto(SuspicionA::End),
@@ -118,18 +118,18 @@ constexpr auto kContextOfFear = Steps(
     Music(0, nullptr), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha080000">), Silent<Cast::kRegent, 3>(Layer::Figure1), Wait(0, 10),
     TextWindow(),
     CastFace<Cast::kSpy, 0, 1>(), Speaks<Cast::kSpy>(u"……ただいま戻りました。"),
-    Face(kPrincessFace), Speaks<Cast::kRegent, 3>(Layer::Figure1, Voice<Cast::kRegent, 520, 35, 1>(), u"ご苦労。", u"あの男の素性は分かったか。"),
+    CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kRegent, 3>(Layer::Figure1, Voice<Cast::kRegent, 520, 35, 1>(), u"ご苦労。", u"あの男の素性は分かったか。"),
     CastFace<Cast::kSpy, 0, 1>(), Silent<Cast::kRegent, 3>(Layer::Figure1), Speaks<Cast::kSpy>(u"それが……何も分かりませんでした。"),
     Speaks<Cast::kSpy>(u"後をつけても、角を曲がるたびに姿が消えるのです。"),
-    Face(kPrincessFace), Speaks<Cast::kRegent, 3>(Layer::Figure1, Voice<Cast::kRegent, 520, 35, 2>(), u"そなたほどの者が、見失ったと？"),
+    CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kRegent, 3>(Layer::Figure1, Voice<Cast::kRegent, 520, 35, 2>(), u"そなたほどの者が、見失ったと？"),
     CastFace<Cast::kSpy, 0, 1>(), Silent<Cast::kRegent, 3>(Layer::Figure1), Speaks<Cast::kSpy>(u"変装しても、必ず見破られました。"),
     Speaks<Cast::kSpy>(u"一度など、振り返って笑いかけてきたのです。", u"ご苦労、と。"),
     Speaks<Cast::kSpy>(u"あの目を見たとき……", u"体の芯から震えが止まりませんでした。"),
-    Face(kPrincessFace), Speaks<Cast::kRegent, 3>(Layer::Figure1, Voice<Cast::kRegent, 520, 35, 3>(), u"……それほどの相手か。"),
+    CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kRegent, 3>(Layer::Figure1, Voice<Cast::kRegent, 520, 35, 3>(), u"……それほどの相手か。"),
     CastFace<Cast::kSpy, 0, 1>(), Silent<Cast::kRegent, 3>(Layer::Figure1), Speaks<Cast::kSpy>(u"申し訳ございません。"),
     Speaks<Cast::kSpy>(u"あの男には、二度と近づきたくありません。", u"失礼いたします。"),
     Sound(kSnd<"026">), ClearLayer(Layer::Face), Wait(10, 20, kTrs<"2">),
-    Face(kPrincessFace), Speaks<Cast::kRegent, 3>(Layer::Figure1, Voice<Cast::kRegent, 520, 35, 4>(), u"熟練の密偵をここまで怯えさせるとは。", u"あの男、いったい何者なのだ……。"),
+    CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kRegent, 3>(Layer::Figure1, Voice<Cast::kRegent, 520, 35, 4>(), u"熟練の密偵をここまで怯えさせるとは。", u"あの男、いったい何者なのだ……。"),
     EndScene());
 
 constexpr Step kPlot[] = {
@@ -206,7 +206,7 @@ constexpr auto kRiots = Steps(
 constexpr auto kLeftAlone = Steps(
     Speaks<Cast::kRegent, 2>(Layer::Figure1, Voice<Cast::kRegent, 520, 44, 1>(), u"承知しました。", u"時が経てば、騒ぎも収まりましょう。"),
     EndScene(),
-    Backdrop(kMessageBackdrop), TextWindow(), Face(kNarrationFace),
+    Backdrop(kMessageBackdrop), TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"姫は騒ぎを静観することにした。"),
     Speaks<Cast::kNarration>(u"諸侯の多くもまた、", u"同じ判断を下したのであった。"),
     EndScene());
@@ -214,28 +214,28 @@ constexpr auto kLeftAlone = Steps(
 constexpr auto kRoadPatrols = Steps(
     Speaks<Cast::kRegent, 2>(Layer::Figure1, Voice<Cast::kRegent, 520, 45, 1>(), u"承知しました。", u"街道の見回りを増やし、被害を抑えましょう。"),
     EndScene(),
-    Backdrop(kMessageBackdrop), TextWindow(), Face(kNarrationFace),
+    Backdrop(kMessageBackdrop), TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"姫は金を投じ、街道の警備を固めさせた。"),
     Speaks<Cast::kNarration>(u"諸侯の多くもまた、", u"同じ判断を下したのであった。"),
     EndScene());
 
 constexpr auto kAssociationQuells = Steps(
     EndScene(),
-    TextWindow(), Face(kNarrationFace),
+    TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"姫の使いが、協会の司教のもとへ走った。"),
     HideTextWindow(), Transition(0), Backdrop(kBac<"ha070000">), Music(30, kMus<"11">), Wait(20, 20), TextWindow(),
-    Music(0, kMus<"11">), Face(kPrincessFace), Speaks<Cast::kCelestin, 3>(Layer::Figure1, Voice<Cast::kCelestin, 520, 46, 1>(), u"お呼びにより参上しました、姫君。"),
+    Music(0, kMus<"11">), CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kCelestin, 3>(Layer::Figure1, Voice<Cast::kCelestin, 520, 46, 1>(), u"お呼びにより参上しました、姫君。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 520, 46, 2>(), u"闇の眷属の騒ぎ、協会も憂慮しております。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 520, 46, 3>(), u"闇を祓うは我らの務め。", u"お任せいただきたい。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 520, 46, 4>(), u"三日。三日で鎮めてご覧に入れましょう。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 520, 46, 5>(), u"協会の騎士たちの力、とくとご覧あれ。"),
     FadeOutScene(),
-    TextWindow(), Face(kNarrationFace),
+    TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"司教の言葉どおり、", u"協会の騎士たちが各地へ散っていった。"),
     Speaks<Cast::kNarration>(u"そして、三日が過ぎた。"),
     HideTextWindow(), Transition(0), Backdrop(kBac<"ha080000">), Speaking<Cast::kRegent, 3>(Layer::Figure1), Wait(10, 10), WindowWithFace(),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 46, 1>(), u"騒ぎは収まりました。", u"協会の力、恐るべしですな。"),
-    Face(kNarrationFace),
+    CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"闇の眷属の騒ぎは、嘘のように鎮まっていった。"),
     EndScene());
 
@@ -349,13 +349,13 @@ int KingdomDistortionV2(CGTavScr& s)
 // clang-format off
 constexpr Step kDamageByValue[] = {
     Music(0, nullptr), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ib010000">), Sound(kSnd<"061">), TextWindow(),
-    Face(kNarrationFace),
+    CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"闇の眷属の騒ぎは収まらず、", u"各地の暮らしは日に日に荒んでいった。").In(10),
 };
 
 constexpr Step kDamageByFunds[] = {
     Music(0, nullptr), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ib010000">), Sound(kSnd<"069">), TextWindow(),
-    Face(kNarrationFace),
+    CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"闇の眷属の騒ぎは収まらず、", u"街道の警備に費やす金が各地の蔵を細らせていった。").In(10),
 };
 
@@ -425,7 +425,7 @@ constexpr auto kCounselMeeting = Steps(
     kVisitor, Speaks<Cast::kStranger>(Voice<Cast::kRaoul, 520, 53, 10>(), u"案ずるな。姫君の命を取るような話ではない。"),
     Speaks<Cast::kStranger>(Voice<Cast::kRaoul, 520, 53, 11>(), u"よく考えて、答えを出されるがよい。", u"また伺おう。"),
     ClearLayer(Layer::Face), Sound(kSnd<"008">), Wait(20, 30), Pause(30),
-    Face(kPrincessFace), Silent<Cast::kRegent, 2>(Layer::Figure1), Speaks<Cast::kMaid, 24>(Layer::Figure2, Voice<Cast::kMaid, 520, 53, 1>(), u"姫様、あのような者の言葉を信じてはなりません。"),
+    CastFace<Cast::kPrincess, 0, 1>(), Silent<Cast::kRegent, 2>(Layer::Figure1), Speaks<Cast::kMaid, 24>(Layer::Figure2, Voice<Cast::kMaid, 520, 53, 1>(), u"姫様、あのような者の言葉を信じてはなりません。"),
     Speaking<Cast::kRegent, 42>(Layer::Figure1), Silent<Cast::kMaid, 4>(Layer::Figure2),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 53, 10>(), u"中身の知れぬ約束ほど、恐ろしいものはない。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 53, 11>(), u"あの男は、姫様を縛る鎖を手に入れたいのでしょう。"),
@@ -442,10 +442,10 @@ constexpr auto kCounselMeeting = Steps(
 constexpr auto kCounselNoNeed = Steps(
     Speaks<Cast::kPrincess>(u"あんな男に頼る必要はないわ"),
     ClearScreen(), Transition(0), Backdrop(kPlainBackdrop), Wait(10, 10),
-    Backdrop(kBac<"ha070000">), Silent<Cast::kRegent, 3>(Layer::Figure1), Face(kPrincessFace), Wait(10, 10),
+    Backdrop(kBac<"ha070000">), Silent<Cast::kRegent, 3>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(), Wait(10, 10),
     TextWindow(), Sound(kSnd<"008">), Pause(30), Pause(30),
     CastFace<Cast::kRaoul, 10, 1>(), Speaks<Cast::kStranger>(Voice<Cast::kRaoul, 520, 53, 12>(), u"……そうか。それが姫君の答えか。"),
-    Face(kPrincessFace), Speaks<Cast::kRegent, 3>(Layer::Figure1, Voice<Cast::kRegent, 520, 53, 15>(), u"お引き取り願おう。"),
+    CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kRegent, 3>(Layer::Figure1, Voice<Cast::kRegent, 520, 53, 15>(), u"お引き取り願おう。"),
     CastFace<Cast::kRaoul, 10, 1>(), Silent<Cast::kRegent, 3>(Layer::Figure1),
     Speaks<Cast::kStranger>(Voice<Cast::kRaoul, 520, 53, 13>(), u"よかろう。", u"ならば、この国の闇は、この国で晴らすがいい。"),
     EndScene());
@@ -460,12 +460,12 @@ constexpr auto kCounselBreakPromise = Steps(
     ClearScreen(), Transition(0), Backdrop(kPlainBackdrop), Wait(10, 10));
 
 constexpr auto kCounselPromise = Steps(
-    Backdrop(kBac<"ha070000">), Silent<Cast::kRegent, 2>(Layer::Figure1), Silent<Cast::kMaid, 4>(Layer::Figure2), Face(kPrincessFace), Wait(10, 10),
+    Backdrop(kBac<"ha070000">), Silent<Cast::kRegent, 2>(Layer::Figure1), Silent<Cast::kMaid, 4>(Layer::Figure2), CastFace<Cast::kPrincess, 0, 1>(), Wait(10, 10),
     TextWindow(), Sound(kSnd<"008">), Pause(30), Pause(30),
     CastFace<Cast::kRaoul, 10, 1>(), Speaks<Cast::kStranger>(Voice<Cast::kRaoul, 520, 53, 14>(), u"答えは出たかな、姫君。"),
     Speaks<Cast::kStranger>(Voice<Cast::kRaoul, 520, 53, 15>(), u"……確かに聞き届けた。", u"約束の日まで、闇の眷属は静かにさせておこう。"),
     Sound(kSnd<"008">), ClearLayer(Layer::Face), Wait(10, 30), Pause(30),
-    Face(kPrincessFace), Speaks<Cast::kMaid, 44>(Layer::Figure2, Voice<Cast::kMaid, 520, 53, 4>(), u"……行ってしまいましたわ。", u"いったい、何を約束させられることになるのか。"),
+    CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kMaid, 44>(Layer::Figure2, Voice<Cast::kMaid, 520, 53, 4>(), u"……行ってしまいましたわ。", u"いったい、何を約束させられることになるのか。"),
     EndScene());
 
 // clang-format on

@@ -44,7 +44,7 @@ constexpr auto kLemonWater = Steps(
     CastFace<Cast::kPrincess, 10, 1>(), Speaks<Cast::kRaoul, 3>(Layer::Figure2, u"ただの手品師だ。"),
     Speaks<Cast::kRaoul>(u"声の抑揚ひとつで、人の心に考えを植えつける。", u"それだけのことだ。"),
     Speaks<Cast::kRaoul, 13>(Layer::Figure2, u"さあ、邪魔者が消えたことに乾杯しよう。", u"レモン水でな。"),
-    kWalkBack, Face(kPrincessFace), Speaks<Cast::kRaoul, 3>(Layer::Figure2, u"人間の飲み物も、なかなか楽しいものだな。", u"よい散歩だった。", u"さて、話の続きをしようか。")
+    kWalkBack, CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kRaoul, 3>(Layer::Figure2, u"人間の飲み物も、なかなか楽しいものだな。", u"よい散歩だった。", u"さて、話の続きをしようか。")
 );
 
 constexpr auto kRedWine = Steps(
@@ -89,7 +89,7 @@ constexpr auto kCarriedHome = Steps(
 
 constexpr auto kMorningAfter = Steps(
     ClearScreen(), Transition(0), Backdrop(kPlainBackdrop), Wait(30, 30),
-    Backdrop(kBac<"ha160000">), Face(kPrincessFace), Speaking<Cast::kMaid, 3>(Layer::Figure2), Wait(30, 30, kTrs<"5">),
+    Backdrop(kBac<"ha160000">), CastFace<Cast::kPrincess, 0, 1>(), Speaking<Cast::kMaid, 3>(Layer::Figure2), Wait(30, 30, kTrs<"5">),
     TextWindow(),
     Speaks<Cast::kMaid>(u"おはようございます、姫様。", u"……まあ、お酒の匂いがいたしますわ。"),
     Speaks<Cast::kMaid, 23>(Layer::Figure2, u"昨夜、あの方が姫様をお連れ帰りになりましたの。", u"町の酒場から、姫様を背負って。", u"わたくし、腰が抜けるかと思いました。"),
@@ -147,15 +147,15 @@ constexpr auto kWalk = Steps(
     Sound(kSnd<"014">), Silent<Cast::kRaoul, 3>(Layer::Figure2), Transition(0), ClearScreen(), Backdrop(kBac<"hb000000">), Sound(kSnd<"064">),
     Wait(10, 10, kTrs<"8">),
     Backdrop(kBac<"ha091000">), Wait(30, 30, kTrs<"8">),
-    Sound(kSnd<"026">), Face(kPrincessFace), Silent<Cast::kRaoul, 3>(Layer::Figure2), TextWindow(), Pause(20),
+    Sound(kSnd<"026">), CastFace<Cast::kPrincess, 0, 1>(), Silent<Cast::kRaoul, 3>(Layer::Figure2), TextWindow(), Pause(20),
     CastFace<Cast::kCastleServant, 0, 1>(),
     Speaks<Cast::kCastleServant>(u"ひゃあっ！？", u"い、いったいどこから現れたんです！？", u"今、そこには誰もいなかったのに！"),
-    Face(kPrincessFace), Speaks<Cast::kRaoul, 73>(Layer::Figure2, u"驚くことはない。魔法だ。", u"誰もが持っている力を、", u"少しばかり上手に使っただけのこと。"),
+    CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kRaoul, 73>(Layer::Figure2, u"驚くことはない。魔法だ。", u"誰もが持っている力を、", u"少しばかり上手に使っただけのこと。"),
     Speaks<Cast::kRaoul, 3>(Layer::Figure2, u"人間とて、百年も修行すれば、", u"この程度のことはできるようになる。"),
     Speaks<Cast::kRaoul, 13>(Layer::Figure2, u"……もっとも、人間は百年も生きられぬか。", u"ふふ、これは失礼。"),
     Silent<Cast::kRaoul, 3>(Layer::Figure2), CastFace<Cast::kMaid, 0, 1>(),
     Speaks<Cast::kMaid>(u"姫様ーっ！　どちらにいらっしゃいますのーっ！"),
-    Face(kPrincessFace), Sound(kSnd<"009">), Pause(30), Pause(30),
+    CastFace<Cast::kPrincess, 0, 1>(), Sound(kSnd<"009">), Pause(30), Pause(30),
     Speaking<Cast::kMaid, 22>(Layer::Figure1), Silent<Cast::kRaoul, 4>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"見つけましたわ！", u"姫様をどこへ連れていくおつもりです！"),
     Silent<Cast::kMaid, 2>(Layer::Figure1), Speaks<Cast::kRaoul, 4>(Layer::Figure2, u"少し散歩に出るだけだ。", u"侍女ごときに止められる私ではないぞ。"),
@@ -199,13 +199,13 @@ constexpr auto kFavouritePlace = Steps(
     Music(0, nullptr), ClearScreen(), Backdrop(kPlainBackdrop), Wait(20, 20),
     Backdrop(kBac<"ha161000">), Wait(20, 20), TextWindow(), CastFace<Cast::kRaoul, 0, 1>(),
     Speaks<Cast::kRaoul>(u"……眠っているか、リュシエンヌ。"),
-    Face(kPrincessFace), Sound(kSnd<"063">), Speaking<Cast::kRaoul, 3>(Layer::Figure2), Wait(30, 30, kTrs<"5">),
+    CastFace<Cast::kPrincess, 0, 1>(), Sound(kSnd<"063">), Speaking<Cast::kRaoul, 3>(Layer::Figure2), Wait(30, 30, kTrs<"5">),
     Speaks<Cast::kRaoul>(u"約束しただろう。", u"特別な場所を見せてやると。"),
     Speaks<Cast::kRaoul>(u"さあ、ついてこい。", u"靴は要らん。私が運んでやる。"),
     Speaks<Cast::kRaoul>(u"静かにな。"),
     Speaks<Cast::kRaoul, 13>(Layer::Figure2, u"城の者は皆、眠っている。", u"今宵、この夜は我らだけのものだ。"),
     Sound(kSnd<"031">), HideTextWindow(), Backdrop(kPlainBackdrop), ClearLayer(Layer::Figure2), Wait(30, 30),
-    Backdrop(kBac<"ha181000">), Wait(30, 30, kTrs<"6">), Music(0, kMus<"07">), Face(kPrincessFace), TextWindow(),
+    Backdrop(kBac<"ha181000">), Wait(30, 30, kTrs<"6">), Music(0, kMus<"07">), CastFace<Cast::kPrincess, 0, 1>(), TextWindow(),
     Speaks<Cast::kPrincess>(kSilence),
     Speaks<Cast::kRaoul, 3>(Layer::Figure2, u"ここが私の気に入りの場所だ。", u"城でいちばん高い塔の上。"),
     Speaks<Cast::kRaoul>(u"高いところが好きでな。", u"ここから見下ろしていると、", u"自分が世界の支配者になったような気がする。"),
@@ -242,7 +242,7 @@ constexpr auto kFavouritePlace = Steps(
     CastFace<Cast::kOldFriend, 0, 1>(), Silent<Cast::kRaoul, 3>(Layer::Figure2),
     Speaks<Cast::kOldFriend>(u"嘘つき。何でもくれるって言ったくせに。", u"わたしをお嫁にしたいなら、", u"星のひとつやふたつ、持ってきなさいな。"),
     Music(30, nullptr), Sound(kSnd<"031">), HideTextWindow(), ClearLayer(Layer::Face), Backdrop(kBac<"ha181000">), Wait(30, 30),
-    Face(kPrincessFace), TextWindow(), Speaks<Cast::kRaoul, 43>(Layer::Figure2, u"……ああ、すまん。少し考え事をしていた。"),
+    CastFace<Cast::kPrincess, 0, 1>(), TextWindow(), Speaks<Cast::kRaoul, 43>(Layer::Figure2, u"……ああ、すまん。少し考え事をしていた。"),
     Speaks<Cast::kRaoul>(u"昔のことが、近頃よく頭に浮かぶのだ。", u"歳をとったかな。"),
     Speaks<Cast::kRaoul, 3>(Layer::Figure2, u"さあ、城に戻ろう。", u"夜風は冷える。", u"お前はすぐに風邪をひくからな。"),
     SetWork(CGTavScr::kResult, 1), AddVar(VarSecrets3, 1),

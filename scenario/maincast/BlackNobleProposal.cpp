@@ -112,7 +112,7 @@ constexpr auto kProposalAccepted = Steps(
     Speaks<Cast::kRaoul, 1>(Layer::Figure2, u"今宵は、我らの最初の夜だ。", u"永遠に続く夜の、", u"その始まりの夜だ。"),
     Speaks<Cast::kRaoul>(u"さあ、おいで。"),
     Music(30, kMus<"02">), ClearScreen(), Backdrop(kBac<"ia120000">), Transition(30), WaitPage(30),
-    TextWindow(), Face(kNarrationFace));
+    TextWindow(), CastFace<Cast::kNarration, 0, 1>());
 
 constexpr Step kCastleEnd[] = {
     ClearScreen(), Backdrop(kBac<"ib040000">), Transition(30), WaitPage(30),
@@ -160,7 +160,7 @@ constexpr SceneDef kProposalScene = Kit::SceneFunction(u"Scr0553FianceeProposal"
 // clang-format off
 enum class CastleVisit { LikeMyCastle = 1, ToyCastle, DontUnderstand, AfterCastle, Decline, Accept, IsSheAMaid, AfterOffer, ThankYou, Liar, WantToGoHome, AfterThanks, LoveYouToo, Teasing, HateYou, Proposal };
 constexpr auto kCastleVisit = Steps(
-    Music(0, kMus<"07">), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(kBac<"ha251000">), Face(kPrincessFace),
+    Music(0, kMus<"07">), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(kBac<"ha251000">), CastFace<Cast::kPrincess, 0, 1>(),
     Speaking<Cast::kRaoul, 3>(Layer::Figure2), Wait(30, 30), TextWindow(),
     Speaks<Cast::kRaoul>(u"これだけ幾度も会っていると、", u"たまには趣向を変えたくなるな。", u"今宵は、我が城で夕食でもどうだ？"),
     Speaks<Cast::kRaoul>(u"この部屋の茶も悪くないが、", u"我が城の食卓には及ばぬ。"),
@@ -182,7 +182,7 @@ constexpr auto kCastleVisit = Steps(
     Speaks<Cast::kRaoul>(u"着いたぞ。"),
     Speaks<Cast::kRaoul>(u"ここが我が城だ。", u"遠路はるばる、ようこそ。"),
     Speaks<Cast::kRaoul>(u"さて、お前の目には、", u"この城がどう見える？"),
-    Face(kPrincessFace), kBeforeChoice,
+    CastFace<Cast::kPrincess, 0, 1>(), kBeforeChoice,
     Choose(u"scr/0553.txt(3863)", u"わたしの城にそっくりね", u"おもちゃのお城みたい", u"質問の意味が分からないわ"),
     Branch(CastleVisit::LikeMyCastle, CastleVisit::ToyCastle, CastleVisit::DontUnderstand),
     Goto(CastleVisit::AfterCastle),
@@ -216,7 +216,7 @@ constexpr auto kCastleVisit = Steps(
     ClearScreen(), Backdrop(kBac<"ha212000">), Silent<Cast::kRaoul, 3>(Layer::Figure2), Wait(0, 10), TextWindow(), CastFace<Cast::kElise, 0, 1>(),
     Speaks<Cast::kElise>(u"お帰りなさいませ、旦那様。"),
     Speaks<Cast::kElise>(u"まあ、そちらが噂の姫様ですのね。", u"ようこそおいでくださいました。", u"お茶の支度ができておりますわ。"),
-    Face(kPrincessFace), Speaks<Cast::kRaoul, 3>(Layer::Figure2, u"前に約束しただろう。", u"今度はお前が茶を振る舞われる番だ。"),
+    CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kRaoul, 3>(Layer::Figure2, u"前に約束しただろう。", u"今度はお前が茶を振る舞われる番だ。"),
     kBeforeChoice,
     Choose(u"scr/0553.txt(4054)", u"遠慮しておくわ", u"いただくわ", u"あの人は侍女なの？"),
     Branch(CastleVisit::Decline, CastleVisit::Accept, CastleVisit::IsSheAMaid),
@@ -227,14 +227,14 @@ constexpr auto kCastleVisit = Steps(
     Goto(CastleVisit::AfterOffer),
     Label(CastleVisit::IsSheAMaid), Speaks<Cast::kPrincess>(u"あの人は侍女なの？"), CastFace<Cast::kElise, 0, 1>(),
     Speaks<Cast::kElise>(u"いいえ、姫様。", u"わたくしは旦那様の花嫁でございます。", u"召使いではございませんのよ。"),
-    Face(kPrincessFace), Speaks<Cast::kRaoul, 3>(Layer::Figure2, u"そういうことだ。"),
+    CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kRaoul, 3>(Layer::Figure2, u"そういうことだ。"),
     Speaks<Cast::kRaoul>(u"あれはさる領主の義妹でな。", u"望まぬ婚礼を強いられていたのを、私が攫ってきた。"),
     Speaks<Cast::kRaoul>(u"もう二十年も前の話だ。", u"以来、この城で暮らしている。", u"花嫁といっても、名ばかりだがな。"),
     CastFace<Cast::kElise, 0, 1>(), Silent<Cast::kRaoul, 3>(Layer::Figure2),
     Speaks<Cast::kElise>(u"わたくしは、旦那様の花嫁で幸せですわ。", u"ここでは、誰にも縛られませんもの。"),
     Label(CastleVisit::AfterOffer),
     ClearScreen(), Transition(0), Backdrop(kPlainBackdrop), Wait(10, 10),
-    Backdrop(kBac<"ha212000">), Face(kPrincessFace), Speaking<Cast::kRaoul, 3>(Layer::Figure2), Wait(10, 10), TextWindow(),
+    Backdrop(kBac<"ha212000">), CastFace<Cast::kPrincess, 0, 1>(), Speaking<Cast::kRaoul, 3>(Layer::Figure2), Wait(10, 10), TextWindow(),
     Speaks<Cast::kRaoul>(u"私が誰かを城に招くことは、めったにない。", u"この城に招いた者は、お前を入れても片手で足りる。"),
     Speaks<Cast::kRaoul>(u"吸血鬼にとって、客を招くということは、", u"己の身をさらけ出すことなのだ。", u"寝首をかかれても文句は言えぬ。"),
     Speaks<Cast::kRaoul>(u"滅ぼされる覚悟がなければ、", u"誰も招いたりはせぬ。", u"それが我らの流儀だ。"),
@@ -283,7 +283,7 @@ constexpr auto kCouncilNotice = Steps(
     CastFace<Cast::kRoseNotice, 0, 1>(), Sound(kSnd<"068">), GiveItem(kRoseGoods), TextWindow(), GoodsPage(kRoseGoods),
     Label(CouncilNotice::End), FadeOutScene(),
     Music(30, kMus<"07">), Backdrop(kBac<"ha161000">), Silent<Cast::kRegent, 2>(Layer::Figure1), Speaking<Cast::kMaid, 4>(Layer::Figure2), Wait(20, 30),
-    Face(kPrincessFace), TextWindow(),
+    CastFace<Cast::kPrincess, 0, 1>(), TextWindow(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 553, 54, 1>(), u"姫様、よくぞご無事で……！", u"本当に、本当に心配いたしました。"),
     Speaking<Cast::kRegent, 2>(Layer::Figure1), Silent<Cast::kMaid, 4>(Layer::Figure2),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 553, 54, 1>(), u"あの男の城から戻られたとは。", u"まずは、お怪我がなくて何よりです。"),

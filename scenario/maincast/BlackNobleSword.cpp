@@ -24,18 +24,12 @@ constexpr int kLifeSelector = 3;
 constexpr int kStatus3Selector = 9;
 constexpr int kAlive = 1;
 
-constexpr auto SiteOpening(const char16_t* backdrop)
-{
-    return Steps(Music(0, kMus<"10">), ClearScreen(), HideTextWindow(), Backdrop(backdrop), Wait(0, 10), TextWindow(),
-        Face(kNarrationFace));
-}
-
 // clang-format off
 constexpr auto kRegentSpeaks = Steps(Speaking<Cast::kRegent, 2>(Layer::Figure1), Silent<Cast::kMaid, 4>(Layer::Figure2));
 constexpr auto kMaidSpeaks = Steps(Silent<Cast::kRegent, 2>(Layer::Figure1), Speaking<Cast::kMaid, 4>(Layer::Figure2));
 
 constexpr auto kSiteAClues = Steps(
-    SiteOpening(kBac<"ha110000">),
+    Music(0, kMus<"10">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha110000">), Wait(0, 10), TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"フェルナンの館に仕える下男が、", u"森の奥の廃墟について話してくれた。"),
     Speaks<Cast::kNarration>(u"かつてその森には、王に背いた魔術師が砦を構えていたという。", u"魔術師は古い遺物を掘り出しては、", u"隣の地の領主に売りさばいていたらしい。"),
     Speaks<Cast::kNarration>(u"その隣の地とは、ピエールの治める地方であった。"),
@@ -50,7 +44,7 @@ constexpr auto kSiteAEpilogue = Steps(
 
 enum class SiteC { Counted = 1 };
 constexpr auto kSiteC = Steps(
-    SiteOpening(kBac<"ha040000">),
+    Music(0, kMus<"10">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha040000">), Wait(0, 10), TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"領地の外れで、ひとりの老人が昔語りをしてくれた。"),
     Speaks<Cast::kNarration>(u"遠い昔、この東の地は一面の砂漠だったという。", u"そこで大きな戦があり、", u"ひとりの聖騎士が命を落とした。"),
     Speaks<Cast::kNarration>(u"戦が終わると、砂漠には不思議と緑が芽吹き、", u"やがて深い森になった。"),
@@ -60,7 +54,7 @@ constexpr auto kSiteC = Steps(
 );
 
 constexpr auto kSiteBClues = Steps(
-    SiteOpening(kBac<"ha030000">),
+    Music(0, kMus<"10">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha030000">), Wait(0, 10), TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"ピエールの領地の町で、人々の噂を聞いた。"),
     Speaks<Cast::kNarration>(u"領主ピエールは、自分は聖騎士の末裔だと", u"ことあるごとに吹聴しているという。"),
     Speaks<Cast::kNarration>(u"館には、先祖の聖騎士の遺した宝が", u"大切にしまわれているらしい。"),
@@ -85,7 +79,7 @@ constexpr auto kSpiritNotHim = Steps(
     Speaks<Cast::kAncientHolyKnight>(u"主ではない……？"),
     Speaks<Cast::kAncientHolyKnight>(u"……おお、よく見れば。", u"あれから、幾百年もの時が流れたのだな。"),
     Speaks<Cast::kAncientHolyKnight>(u"だが、その瞳の色は主と同じだ。", u"そなたは、主の血を引く者か。"),
-    Face(kPrincessFace), Speaks<Cast::kMaid, 4>(Layer::Figure2, Voice<Cast::kMaid, 542, 16, 1>(), u"姫様は、騎士王の血を引くお方です。"),
+    CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kMaid, 4>(Layer::Figure2, Voice<Cast::kMaid, 542, 16, 1>(), u"姫様は、騎士王の血を引くお方です。"),
     CastFace<Cast::kAncientHolyKnight, 0, 1>(), Silent<Cast::kMaid, 4>(Layer::Figure2),
     Speaks<Cast::kAncientHolyKnight>(u"やはりそうか。"),
     Speaks<Cast::kAncientHolyKnight>(u"ならば、これはそなたのものだ。", u"闇を討つ、双子の短剣を受け取るがよい。"));
@@ -95,7 +89,7 @@ constexpr auto kSpiritNotHimWith12 = Steps(
     Speaks<Cast::kAncientHolyKnight>(u"主ではない……？"),
     Speaks<Cast::kAncientHolyKnight>(u"……そうか。あれから幾百年もの時が流れたのだな。"),
     Speaks<Cast::kAncientHolyKnight>(u"だが、そなたには主の面影がある。", u"主の血を引く者だな。"),
-    Face(kPrincessFace), Speaks<Cast::kPierre, 43>(Layer::Figure2, u"ぼ、ぼくは？　ぼくのことは分かる？"),
+    CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kPierre, 43>(Layer::Figure2, u"ぼ、ぼくは？　ぼくのことは分かる？"),
     CastFace<Cast::kAncientHolyKnight, 0, 1>(), Silent<Cast::kPierre, 3>(Layer::Figure2),
     Speaks<Cast::kAncientHolyKnight>(u"そなたは……我が従者の末裔か。", u"あの小僧も、ずいぶん立派な家を残したものだ。"),
     Speaks<Cast::kAncientHolyKnight>(u"主の血を引く方よ。", u"闇を討つ、双子の短剣を受け取られよ。"));
@@ -148,7 +142,7 @@ constexpr auto kSpiritInTheBox = Steps(
     Speaks<Cast::kAncientHolyKnight>(u"魔王に敗れしのち、", u"我はこの箱に宿り、主の武器を守ってまいりました。"),
     Speaks<Cast::kAncientHolyKnight>(u"長い、長い眠りでございました。"),
     Speaks<Cast::kAncientHolyKnight>(u"主よ、お聞かせください。", u"我が死したのち、あの魔王は討たれたのですか。"),
-    Face(kPrincessFace), ChoicePromptKeepingFace(),
+    CastFace<Cast::kPrincess, 0, 1>(), ChoicePromptKeepingFace(),
     Choose(u"scr/0542.txt(1216)", kDefeated, kNotYet, kNotThatLeader),
     Branch(SpiritInTheBox::Defeated, SpiritInTheBox::NotYet, SpiritInTheBox::NotThatLeader),
     Goto(SpiritInTheBox::Farewell),
@@ -166,12 +160,12 @@ constexpr SceneDef kSpiritInTheBoxScene = Kit::Scene<kSpiritInTheBox>(u"Scr0542S
 // clang-format off
 enum class BoxFromSteward { Open = 1, Discard };
 constexpr auto kBoxFromSteward = Steps(
-    TextWindow(), Face(kNarrationFace),
+    TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"ピエールの館を訪ねると、年老いた家令が出迎えた。"),
     Speaks<Cast::kNarration>(u"主のピエールは、すでにこの世を去っていた。"),
     Speaks<Cast::kNarration>(u"家令は、亡き主がことのほか大切にしていたという", u"古びた鉄の箱を差し出した。"),
     Speaks<Cast::kNarration>(u"「旦那様は、いつか聖騎士の宝を", u"王家にお返しするのだと申しておりました」"),
-    Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha080000">), Face(kPrincessFace),
+    Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha080000">), CastFace<Cast::kPrincess, 0, 1>(),
     Speaking<Cast::kRegent, 2>(Layer::Figure1), Speaking<Cast::kMaid, 4>(Layer::Figure2), Wait(0, 10),
     TextWindow(), kRegentSpeaks,
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 542, 14, 1>(), u"これが、聖騎士の遺物……。", u"ただの鉄の箱にしか見えませんが。"),
@@ -250,7 +244,7 @@ int HolySwordSearch(CGTavScr& s)
 
 // clang-format off
 constexpr auto kScold = Steps(
-    Music(0, nullptr), Sound(kSnd<"049">), Face(kPrincessFace), Silent<Cast::kPierre, 3>(Layer::Figure2),
+    Music(0, nullptr), Sound(kSnd<"049">), CastFace<Cast::kPrincess, 0, 1>(), Silent<Cast::kPierre, 3>(Layer::Figure2),
     Speaks<Cast::kPrincess>(u"ふざけないで！", u"聖騎士の末裔が、なんて情けないことを言うの！"),
     Speaks<Cast::kPierre, 13>(Layer::Figure2, u"ああっ、いい……！", u"もっと叱って、もっと！"),
     Music(10, kMus<"06">));
@@ -261,13 +255,13 @@ constexpr auto kHug = Steps(
     Speaks<Cast::kPierre, 13>(Layer::Figure2, u"えへへ、満足満足。", u"約束だもんね、見せてあげる。"));
 
 constexpr Step kSlap[] = {
-    Music(0, nullptr), Face(kPrincessFace),
+    Music(0, nullptr), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kPrincess>(u"いい加減にしなさい！"),
     Sprite(Layer::Effect, kBac<"hb030003">), Sound(kSnd<"047">), Wait(0, 20),
     ClearLayer(Layer::Figure2), Sound(kSnd<"020">), Wait(10, 20),
     CastFace<Cast::kPierre, 0, 1>(),
     Speaks<Cast::kPierre>(u"いたた……でも、効いたぁ……。", u"姫様、もう一発！"),
-    Face(kPrincessFace), Music(10, kMus<"06">),
+    CastFace<Cast::kPrincess, 0, 1>(), Music(10, kMus<"06">),
 };
 
 constexpr auto kRelents = Steps(
@@ -286,28 +280,28 @@ constexpr const char16_t* kHugHim = u"抱きしめてあげる";
 constexpr const char16_t* kSlapHim = u"平手打ちする";
 
 enum class AnswerOf3 { Scold = 1, Hug, Slap };
-constexpr Step kAnswerOf3[] = {
-    ClearText(), Silent<Cast::kPierre, 3>(Layer::Figure2), Transition(0),
+constexpr auto kAnswerOf3 = Steps(
+    ChoicePrompt(Silent<Cast::kPierre, 3>(Layer::Figure2)),
     Choose(u"scr/0542.txt(425)", kScoldHim, kHugHim, kSlapHim),
     Branch(AnswerOf3::Scold, AnswerOf3::Hug, AnswerOf3::Slap),
     Return(),
     Label(AnswerOf3::Scold), Call(kScoldScene), Check(), Call(kRelentsScene), Return(),
     Label(AnswerOf3::Hug), Call(kHugScene), Return(),
-    Label(AnswerOf3::Slap), Call(kSlapScene), Check(), Call(kRelentsScene),
-};
+    Label(AnswerOf3::Slap), Call(kSlapScene), Check(), Call(kRelentsScene)
+);
 
 enum class AnswerOf2 { Scold = 1, Hug };
-constexpr Step kAnswerOf2[] = {
-    ClearText(), Silent<Cast::kPierre, 3>(Layer::Figure2), Transition(0),
+constexpr auto kAnswerOf2 = Steps(
+    ChoicePrompt(Silent<Cast::kPierre, 3>(Layer::Figure2)),
     Choose(u"scr/0542.txt(396)", kScoldHim, kHugHim),
     Branch(AnswerOf2::Scold, AnswerOf2::Hug),
     Return(),
     Label(AnswerOf2::Scold), Call(kScoldScene), Check(), Call(kRelentsScene), Return(),
-    Label(AnswerOf2::Hug), Call(kHugScene),
-};
+    Label(AnswerOf2::Hug), Call(kHugScene)
+);
 
 constexpr auto kVisit = Steps(
-    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha080000">), Face(kPrincessFace),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha080000">), CastFace<Cast::kPrincess, 0, 1>(),
     Silent<Cast::kRegent, 2>(Layer::Figure1), Silent<Cast::kMaid, 4>(Layer::Figure2), Wait(0, 10), TextWindow(),
     kRegentSpeaks,
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 542, 21, 1>(), u"集まった手がかりを整理しましょう。"),
@@ -324,7 +318,7 @@ constexpr auto kVisit = Steps(
     Music(0, kMus<"06">), Backdrop(kBac<"ha110000">), Transition(20), Wait(0, 10),
     WindowWithFace(), Speaks<Cast::kPierre, 3>(Layer::Figure2, u"わあ、姫様だ！", u"ほんとに来てくれたんだ！"),
     Speaks<Cast::kPierre>(u"さあさあ、奥へどうぞ。"),
-    HideTextWindow(), Backdrop(kBac<"ha100000">), Face(kPrincessFace), Wait(30, 30, kTrs<"6">), TextWindow(),
+    HideTextWindow(), Backdrop(kBac<"ha100000">), CastFace<Cast::kPrincess, 0, 1>(), Wait(30, 30, kTrs<"6">), TextWindow(),
     Speaks<Cast::kPierre>(u"聖騎士の宝？", u"うん、あるよ。ぼくのご先祖さまの宝物。"),
     Speaks<Cast::kPierre, 13>(Layer::Figure2, u"ぼくの家はね、聖騎士さまの従者の家系なんだ。", u"えっへん。"),
     Speaks<Cast::kPierre, 3>(Layer::Figure2, u"でも、誰にも見せたことないんだ。", u"大事な大事な宝物だから。"),
@@ -375,9 +369,9 @@ constexpr SceneDef kBorrowScene = Kit::Scene<kBorrow>(u"Scr0542BorrowDaggers");
 // clang-format off
 enum class Ownership { GiveBack = 1, LendMe, Mine };
 constexpr auto kOwnership = Steps(
-    Face(kPrincessFace), Speaks<Cast::kPierre, 13>(Layer::Figure2, u"すごいすごい！　本物の聖騎士さまだった！"),
+    CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kPierre, 13>(Layer::Figure2, u"すごいすごい！　本物の聖騎士さまだった！"),
     Speaks<Cast::kPierre, 3>(Layer::Figure2, u"でも、その短剣はぼくの家の宝だよね？", u"だから、ぼくのものだよね？"),
-    ClearText(), Silent<Cast::kPierre, 3>(Layer::Figure2), Transition(0),
+    ChoicePrompt(Silent<Cast::kPierre, 3>(Layer::Figure2)),
     Choose(u"scr/0542.txt(872)", kGiveBack, kLendMe, kMine),
     Branch(Ownership::GiveBack, Ownership::LendMe, Ownership::Mine),
     Return(),
@@ -393,20 +387,20 @@ constexpr auto kSpiritFromTheChest = Steps(
     Silent<Cast::kPierre, 3>(Layer::Figure2), Sound(kSnd<"064">), ClearLayer(Layer::Face), Wait(0, 0),
     CastFace<Cast::kAncientHolyKnight, 0, 1>(), Transition(20, kTrs<"2">), Pause(30),
     Speaks<Cast::kAncientHolyKnight>(u"……おお、我が主よ。", u"ついに、お迎えにあがる日が来ましたか。"),
-    Face(kPrincessFace), Speaks<Cast::kPierre, 43>(Layer::Figure2, u"お、おばけ！？"),
+    CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kPierre, 43>(Layer::Figure2, u"お、おばけ！？"),
     CastFace<Cast::kAncientHolyKnight, 0, 1>(), Silent<Cast::kPierre, 3>(Layer::Figure2),
     Speaks<Cast::kAncientHolyKnight>(u"騒がしい小僧だ。", u"……む、その顔。どこかで見たような。"),
-    Face(kPrincessFace), Speaks<Cast::kPierre, 3>(Layer::Figure2, u"ぼ、ぼくはピエール。", u"この館の主だよ。"),
+    CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kPierre, 3>(Layer::Figure2, u"ぼ、ぼくはピエール。", u"この館の主だよ。"),
     CastFace<Cast::kAncientHolyKnight, 0, 1>(), Silent<Cast::kPierre, 3>(Layer::Figure2),
     Speaks<Cast::kAncientHolyKnight>(u"そうか、我が従者の家の者か。", u"あの小僧、よくぞ箱を守り通してくれた。"),
-    Face(kPrincessFace), Speaks<Cast::kPierre, 3>(Layer::Figure2, u"ほら、やっぱり！", u"ぼくのご先祖さまは聖騎士の従者なんだ！"),
+    CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kPierre, 3>(Layer::Figure2, u"ほら、やっぱり！", u"ぼくのご先祖さまは聖騎士の従者なんだ！"),
     CastFace<Cast::kAncientHolyKnight, 0, 1>(), Silent<Cast::kPierre, 3>(Layer::Figure2),
     Speaks<Cast::kAncientHolyKnight>(u"主よ。", u"我は魔王に敗れ、この箱に宿って時を待っておりました。"),
-    Face(kPrincessFace), Speaks<Cast::kPierre, 43>(Layer::Figure2, u"……ねえ、ぼく無視されてない？"),
+    CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kPierre, 43>(Layer::Figure2, u"……ねえ、ぼく無視されてない？"),
     CastFace<Cast::kAncientHolyKnight, 0, 1>(), Silent<Cast::kPierre, 3>(Layer::Figure2),
     Speaks<Cast::kAncientHolyKnight>(u"お聞かせください。", u"我が死したのち、あの魔王は討たれたのですか。"),
     Speaks<Cast::kAncientHolyKnight>(u"我はそれだけが心残りなのです。"),
-    Face(kPrincessFace), ChoicePromptKeepingFace(),
+    CastFace<Cast::kPrincess, 0, 1>(), ChoicePromptKeepingFace(),
     Choose(u"scr/0542.txt(696)", kDefeated, kNotYet, kNotThatLeader),
     Branch(SpiritFromTheChest::Defeated, SpiritFromTheChest::NotYet, SpiritFromTheChest::NotThatLeader),
     Return(),
@@ -441,10 +435,10 @@ constexpr SceneDef kDaggersAtCastleV2Scene = Kit::Scene<kDaggersAtCastleV2>(u"Sc
 // clang-format off
 enum class TheChest { OpenIt = 1, GoHome };
 constexpr auto kTheChest = Steps(
-    Face(kPrincessFace), Speaks<Cast::kPierre, 3>(Layer::Figure2, u"じいや、じいや！", u"あの箱を持ってきて！"),
+    CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kPierre, 3>(Layer::Figure2, u"じいや、じいや！", u"あの箱を持ってきて！"),
     CastFace<Cast::kSteward, 0, 1>(), Silent<Cast::kPierre, 3>(Layer::Figure2),
     Speaks<Cast::kSteward>(u"かしこまりました、旦那様。", u""),
-    Face(kPrincessFace), Speaks<Cast::kPierre, 3>(Layer::Figure2, u"これがご先祖さまの宝物。", u"でも、誰も開けられないんだ。"),
+    CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kPierre, 3>(Layer::Figure2, u"これがご先祖さまの宝物。", u"でも、誰も開けられないんだ。"),
     Speaks<Cast::kPierre, 43>(Layer::Figure2, u"ぼくも何度も試したけど、", u"ぜんぜん開かないの。"),
     Silent<Cast::kPierre, 3>(Layer::Figure2), ChoicePromptKeepingFace(),
     Choose(u"scr/0542.txt(573)", u"わたしが開けてみる", u"今日は帰ります").IntoTrace(CGTavScr::kSceneChoice),

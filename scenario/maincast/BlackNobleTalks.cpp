@@ -82,7 +82,7 @@ constexpr auto kTea = Steps(
     Speaks<Cast::kMaid>(u"まあ、光栄ですわ。もう一杯いかがです？"),
     ClearScreen(), Transition(0), Backdrop(kPlainBackdrop), Wait(10, 10, kTrs<"9">),
     Backdrop(kBac<"ha251000">), Speaking<Cast::kMaid, 12>(Layer::Figure1), Silent<Cast::kRaoul, 4>(Layer::Figure2), Wait(10, 10, kTrs<"9">),
-    Face(kPrincessFace), TextWindow(),
+    CastFace<Cast::kPrincess, 0, 1>(), TextWindow(),
     Speaks<Cast::kMaid>(u"さあさあ、遠慮なさらず。まだまだございますわよ。"),
     Silent<Cast::kMaid, 2>(Layer::Figure1), Speaks<Cast::kRaoul, 4>(Layer::Figure2, u"……いや、もう十分だ。腹が茶で膨れてしまった。"),
     Speaks<Cast::kRaoul>(u"茶の腕なら、我が城の侍女も負けてはおらん。", u"今度、姫君にも振る舞わせよう。"),

@@ -22,14 +22,9 @@ constexpr int kFlagDuelAftermathSeen = 289;
 constexpr int kLifeSelector = 3;
 constexpr int kAlive = 1;
 
-constexpr auto PlainThen(const char16_t* backdrop)
-{
-    return Steps(ClearScreen(), Backdrop(kPlainBackdrop), Wait(20, 20), Backdrop(backdrop));
-}
-
 // clang-format off
 constexpr Step kFamiliarSpeaks = CastFace<Cast::kFamiliar, 0, 1>();
-constexpr auto kRegentReplies = Steps(Face(kPrincessFace), Speaking<Cast::kRegent, 3>(Layer::Figure1));
+constexpr auto kRegentReplies = Steps(CastFace<Cast::kPrincess, 0, 1>(), Speaking<Cast::kRegent, 3>(Layer::Figure1));
 
 constexpr const char16_t* kSuperstition = u"ただの迷信よ";
 constexpr const char16_t* kFeelItToo = u"わたしも感じるわ";
@@ -37,7 +32,7 @@ constexpr const char16_t* kKnightsBlood = u"騎士の血が騒ぐの";
 
 enum class Announcement { Superstition = 1, FeelItToo, KnightsBlood, AfterAnswer };
 constexpr auto kAnnouncement = Steps(
-    Music(0, kMus<"07">), ClearScreen(), HideTextWindow(), Transition(0), Sound(kSnd<"031">), Face(kPrincessFace),
+    Music(0, kMus<"07">), ClearScreen(), HideTextWindow(), Transition(0), Sound(kSnd<"031">), CastFace<Cast::kPrincess, 0, 1>(),
     Backdrop(kBac<"ha281000">), Wait(30, 30),
     Speaking<Cast::kRegent, 3>(Layer::Figure1), TextWindow(),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 11, 1>(), u"冷たい夜風ですな。"),
@@ -76,12 +71,12 @@ constexpr auto kAnnouncement = Steps(
     kFamiliarSpeaks, Silent<Cast::kRegent, 3>(Layer::Figure1), Speaks<Cast::kFamiliar>(u"主の言葉は、以上にございます。"),
     kRegentReplies, Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 11, 14>(), u"ふざけたことを。", u"化け物に王位を継ぐ資格などない。"),
     kFamiliarSpeaks, Silent<Cast::kRegent, 3>(Layer::Figure1), Speaks<Cast::kFamiliar>(u"試練の掟に、", u"人でなければならぬとは書かれておりませぬ。"),
-    Face(kPrincessFace), Speaks<Cast::kRegent, 23>(Layer::Figure1, Voice<Cast::kRegent, 520, 11, 15>(), u"……っ。"),
+    CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kRegent, 23>(Layer::Figure1, Voice<Cast::kRegent, 520, 11, 15>(), u"……っ。"),
     kFamiliarSpeaks, Silent<Cast::kRegent, 3>(Layer::Figure1), Speaks<Cast::kFamiliar>(u"主は、正々堂々と試練に臨まれるおつもりです。"),
     Speaks<Cast::kFamiliar>(u"領地を治め、諸侯を従え、", u"人の王と同じ道を歩まれる、と。"),
     kRegentReplies, Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 11, 16>(), u"その言葉を、信じろと？"),
     kFamiliarSpeaks, Silent<Cast::kRegent, 3>(Layer::Figure1), Speaks<Cast::kFamiliar>(u"信じるも信じぬも、ご自由に。"),
-    Face(kPrincessFace), Speaks<Cast::kRegent, 23>(Layer::Figure1, Voice<Cast::kRegent, 520, 11, 17>(), u"……主に伝えよ。", u"この国は、決して闇には渡さぬと。"),
+    CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kRegent, 23>(Layer::Figure1, Voice<Cast::kRegent, 520, 11, 17>(), u"……主に伝えよ。", u"この国は、決して闇には渡さぬと。"),
     kFamiliarSpeaks, Silent<Cast::kRegent, 3>(Layer::Figure1), Speaks<Cast::kFamiliar>(u"しかと、承りました。"),
     Speaks<Cast::kFamiliar>(u"では、これにて。"),
     ClearLayer(Layer::Face), Sound(kSnd<"031">), Transition(10, kTrs<"9">), Pause(30), Pause(30), Pause(20),
@@ -171,7 +166,7 @@ constexpr auto kDeclaration = Steps(
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 510, 20, 4>(), u"ならば、こちらから出向くまでだ。"),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 510, 20, 5>(), u"この地の本当の主が誰なのか、", u"思い出させてやろう。"),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 510, 20, 6>(), u"さあ、夜を始めよう。"),
-    PlainThen(kBac<"ha081000">), TextWindow(), Silent<Cast::kRegent, 3>(Layer::Figure1), Wait(30, 30), Face(kPrincessFace),
+    ClearScreen(), Backdrop(kPlainBackdrop), Wait(20, 20), Backdrop(kBac<"ha081000">), TextWindow(), Silent<Cast::kRegent, 3>(Layer::Figure1), Wait(30, 30), CastFace<Cast::kPrincess, 0, 1>(),
     Speaking<Cast::kRegent, 3>(Layer::Figure1), Silent<Cast::kMaid, 4>(Layer::Figure2),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 510, 20, 1>(), u"姫様、空をご覧ください！"),
     Silent<Cast::kRegent, 2>(Layer::Figure1), Speaks<Cast::kMaid, 24>(Layer::Figure2, Voice<Cast::kMaid, 510, 20, 1>(), u"月が……赤く染まっていきますわ！"),
@@ -179,25 +174,25 @@ constexpr auto kDeclaration = Steps(
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 510, 20, 2>(), u"ただ事ではありません。", u"露台へ参りましょう。"),
     Silent<Cast::kRegent, 2>(Layer::Figure1), Speaks<Cast::kMaid, 24>(Layer::Figure2, Voice<Cast::kMaid, 510, 20, 2>(), u"姫様、お気をつけて！"),
     Backdrop(kBac<"ha281000">), ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2), Wait(30, 30),
-    Face(kPrincessFace), Speaking<Cast::kRegent, 22>(Layer::Figure1), Silent<Cast::kMaid, 4>(Layer::Figure2),
+    CastFace<Cast::kPrincess, 0, 1>(), Speaking<Cast::kRegent, 22>(Layer::Figure1), Silent<Cast::kMaid, 4>(Layer::Figure2),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 510, 20, 3>(), u"あれは……人の姿……！？"),
     ClearScreen(), Backdrop(kBac<"ha351100">), Wait(30, 30),
     Speaking<Cast::kRaoul, 1>(Layer::Figure1), Wait(30, 30, kTrs<"2">), TextWindow(),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 510, 20, 7>(), u"王国に住まう人の子らよ、聞け。"),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 510, 20, 8>(), u"我は黒衣の貴族、ラウル。", u"二百年の眠りより目覚めし、夜の王なり。"),
     Speaks<Cast::kRaoul, 11>(Layer::Figure1, Voice<Cast::kRaoul, 510, 20, 9>(), u"この国の玉座は、我がもらい受ける。", u"抗う者は、夜の闇に沈むがよい。"),
-    PlainThen(kBac<"ha281000">), Silent<Cast::kRegent, 2>(Layer::Figure1), Silent<Cast::kMaid, 4>(Layer::Figure2), Wait(30, 30), WindowWithFace(), Speaks<Cast::kRegent, 22>(Layer::Figure1, Voice<Cast::kRegent, 510, 20, 4>(), u"空いっぱいに、あの男の姿が……。"),
+    ClearScreen(), Backdrop(kPlainBackdrop), Wait(20, 20), Backdrop(kBac<"ha281000">), Silent<Cast::kRegent, 2>(Layer::Figure1), Silent<Cast::kMaid, 4>(Layer::Figure2), Wait(30, 30), WindowWithFace(), Speaks<Cast::kRegent, 22>(Layer::Figure1, Voice<Cast::kRegent, 510, 20, 4>(), u"空いっぱいに、あの男の姿が……。"),
     Silent<Cast::kRegent, 2>(Layer::Figure1), Speaks<Cast::kMaid, 24>(Layer::Figure2, Voice<Cast::kMaid, 510, 20, 3>(), u"国じゅうの者が、今の言葉を聞いたはずですわ。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 510, 20, 4>(), u"宣戦布告……ですのね。"),
     Speaking<Cast::kRegent, 2>(Layer::Figure1), Silent<Cast::kMaid, 4>(Layer::Figure2),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 510, 20, 5>(), u"ええ。あの男は、力で玉座を奪うつもりです。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 510, 20, 6>(), u"もはや、試練どころではなくなるやもしれません。"),
-    PlainThen(kBac<"ha140000">), Wait(20, 20), TextWindow(), Speaks<Cast::kCelestin, 3>(Layer::Figure1, Voice<Cast::kCelestin, 510, 20, 1>(), u"黒衣の貴族が、目覚めましたか。"),
+    ClearScreen(), Backdrop(kPlainBackdrop), Wait(20, 20), Backdrop(kBac<"ha140000">), Wait(20, 20), TextWindow(), Speaks<Cast::kCelestin, 3>(Layer::Figure1, Voice<Cast::kCelestin, 510, 20, 1>(), u"黒衣の貴族が、目覚めましたか。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 510, 20, 2>(), u"試練の掟には、闇の者を拒む定めはない。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 510, 20, 3>(), u"ですが、協会の掟は別です。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 510, 20, 4>(), u"闇の者が我らの前に立つならば、", u"協会はそれを消し去るのみ。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 510, 20, 5>(), u"二百年前と同じように。"),
-    PlainThen(kPlainBackdrop), Wait(20, 20), TextWindow(), Speaks<Cast::kRaoul, 63>(Layer::Figure1, Voice<Cast::kRaoul, 510, 20, 10>(), u"ふふ……人の子らが騒いでいる。"),
+    ClearScreen(), Backdrop(kPlainBackdrop), Wait(20, 20), Backdrop(kPlainBackdrop), Wait(20, 20), TextWindow(), Speaks<Cast::kRaoul, 63>(Layer::Figure1, Voice<Cast::kRaoul, 510, 20, 10>(), u"ふふ……人の子らが騒いでいる。"),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 510, 20, 11>(), u"協会の坊主どもも、さぞ慌てていることだろう。"),
     Speaks<Cast::kRaoul, 23>(Layer::Figure1, Voice<Cast::kRaoul, 510, 20, 12>(), u"さあ、光の御子よ。", u"お前はどう出る？"),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 510, 20, 13>(), u"せいぜい、私を楽しませてくれ。"),

@@ -72,14 +72,14 @@ constexpr Step kEpilogue[] = {
     Sound(kSnd<"031">), Backdrop(kBac<"ha351100">), HideTextWindow(), Wait(30, 30, kTrs<"8">),
     Backdrop(kPlainBackdrop), Wait(30, 30, kTrs<"8">),
     Backdrop(kMessageBackdrop), Wait(10, 10),
-    TextWindow(), Face(kNarrationFace),
+    TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"こうして、闇の王ラウルは滅びた。"),
     Speaks<Cast::kNarration>(u"二百年の長きにわたり人々を脅かした夜の主は、", u"ひとりの少女の手によって、灰へと還ったのである。"),
     Speaks<Cast::kNarration>(u"その夜のことを知る者は、", u"花嫁となるはずだった少女のほかに、誰もいない。"),
     HideTextWindow(), Transition(0), Sound(kSnd<"034">), Backdrop(kBac<"ha022000">), Wait(30, 30),
     TextWindow(),
     Speaks<Cast::kPopulace>(u"女王陛下、万歳！", u"闇の王を討ちし英雄に、栄光あれ！", u"リュシエンヌ陛下、万歳！"),
-    Face(kNarrationFace),
+    CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"試練の終わりを待たず、", u"諸侯は揃って少女の前に膝をついた。"),
     Speaks<Cast::kNarration>(u"剣誓の儀はそのまま戴冠の儀となり、", u"少女は英雄にして女王として、玉座に就いた。"),
     Speaks<Cast::kNarration>(u"女王の治世は長く、穏やかなものであったという。"),
@@ -99,7 +99,7 @@ constexpr SceneDef kEpilogueScene = Kit::Scene<kEpilogue>(u"Scr0571EndingEpilogu
 
 // The last moments, long form: the shade of his old friend comes for him.
 enum class FinalWordsSecrets { Goodbye = 1, MyName, Love };
-constexpr Step kFinalWordsSecrets[] = {
+constexpr auto kFinalWordsSecrets = Steps(
     FadeOutSceneAlt(),
     CastFace<Cast::kOldFriend, 0, 1>(), Wait(30, 30),
     Speaks<Cast::kOldFriend>(u"……ラウル。", u"迎えに来たよ。"),
@@ -130,18 +130,18 @@ constexpr Step kFinalWordsSecrets[] = {
     CastFace<Cast::kRaoul, 50, 1>(),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 44, 1>(), u"リュシエンヌ……。", u"泣いているのか。闇の王のために。"),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 44, 2>(), u"最後に、お前の声を聞かせてくれ。", u"何でもいい。お前の言葉が聞きたい。"),
-    ClearText(), CastFace<Cast::kPrincess, 30, 1>(), Transition(0),
+    ChoicePrompt(CastFace<Cast::kPrincess, 30, 1>()),
     Choose(u"scr/0571.txt(2244)", kGoodbye, kMyName, kLove),
     Branch(FinalWordsSecrets::Goodbye, FinalWordsSecrets::MyName, FinalWordsSecrets::Love),
     Return(),
     Label(FinalWordsSecrets::Goodbye), Speaks<Cast::kPrincess>(kGoodbye), Call(kReplyGoodbyeScene), Return(),
     Label(FinalWordsSecrets::MyName), Speaks<Cast::kPrincess>(kMyName), Call(kReplyNameScene), Return(),
-    Label(FinalWordsSecrets::Love), Speaks<Cast::kPrincess>(kLove), Call(kReplyLoveScene), Return(),
-};
+    Label(FinalWordsSecrets::Love), Speaks<Cast::kPrincess>(kLove), Call(kReplyLoveScene), Return()
+);
 
 // The last moments, short form.
 enum class FinalWords { Goodbye = 1, MyName, StaySilent };
-constexpr Step kFinalWords[] = {
+constexpr auto kFinalWords = Steps(
     FadeOutSceneAlt(),
     CastFace<Cast::kOldFriend, 0, 1>(), Wait(30, 30),
     Speaks<Cast::kUnknownVoice>(u"……ラウル。", u"もう、いいんだよ。"),
@@ -155,14 +155,14 @@ constexpr Step kFinalWords[] = {
     CastFace<Cast::kRaoul, 50, 1>(),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 44, 1>(), u"リュシエンヌ……。", u"泣いているのか。闇の王のために。"),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 44, 2>(), u"最後に、お前の声を聞かせてくれ。", u"何でもいい。お前の言葉が聞きたい。"),
-    ClearText(), CastFace<Cast::kPrincess, 30, 1>(), Transition(0),
+    ChoicePrompt(CastFace<Cast::kPrincess, 30, 1>()),
     Choose(u"scr/0571.txt(2038)", kGoodbye, kMyName, kStaySilent),
     Branch(FinalWords::Goodbye, FinalWords::MyName, FinalWords::StaySilent),
     Return(),
     Label(FinalWords::Goodbye), Speaks<Cast::kPrincess>(kGoodbye), Call(kReplyGoodbyeScene), Return(),
     Label(FinalWords::MyName), Speaks<Cast::kPrincess>(kMyName), Call(kReplyNameScene), Return(),
-    Label(FinalWords::StaySilent), Speaks<Cast::kPrincess>(kSilence), Call(kReplySilenceScene), Return(),
-};
+    Label(FinalWords::StaySilent), Speaks<Cast::kPrincess>(kSilence), Call(kReplySilenceScene), Return()
+);
 
 // clang-format on
 
@@ -263,7 +263,7 @@ enum class Embrace { DrawnClose = 1, StrikeDagger };
 constexpr auto kEmbrace = Steps(
     Speaks<Cast::kPrincess>(u"……誓います。", u"この身も、この心も、", u"すべてあなたに捧げると。"),
     Speaks<Cast::kRaoul, 3>(Layer::Figure2, Voice<Cast::kRaoul, 571, 34, 1>(), u"いい子だ。", u"さあ、もっと近くへおいで。"),
-    ClearText(), Silent<Cast::kRaoul, 3>(Layer::Figure2), Transition(0),
+    ChoicePrompt(Silent<Cast::kRaoul, 3>(Layer::Figure2)),
     Choose(u"scr/0571.txt(1683)", kDrawnClose, kStrikeDagger),
     Branch(Embrace::DrawnClose, Embrace::StrikeDagger),
     Return(),
@@ -287,7 +287,7 @@ constexpr auto kVow = Steps(
     ClearScreen(), Backdrop(kBac<"ha340000">), Silent<Cast::kRaoul, 3>(Layer::Figure2), Wait(30, 30),
     TextWindow(), CastFace<Cast::kPrincess, 30, 1>(), Speaks<Cast::kRaoul, 3>(Layer::Figure2, Voice<Cast::kRaoul, 571, 33, 2>(), u"ここが、騎士王の霊廟か。", u"二百年前、私を封じた男の祖が眠る場所だ。"),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 33, 3>(), u"さあ、誓おう。", u"この像の前で、永久に共にあることを。"),
-    ClearText(), Silent<Cast::kRaoul, 3>(Layer::Figure2), Transition(0),
+    ChoicePrompt(Silent<Cast::kRaoul, 3>(Layer::Figure2)),
     Choose(u"scr/0571.txt(1592)", kRecite, kWatch, kSayNothing),
     Branch(Vow::Recite, Vow::Watch, Vow::SayNothing),
     Goto(Vow::AfterVow),
@@ -305,7 +305,7 @@ constexpr auto kVow = Steps(
     Label(Vow::AfterVow), Speaks<Cast::kRaoul, 3>(Layer::Figure2, Voice<Cast::kRaoul, 571, 33, 9>(), u"我、ラウルは誓う。", u"この娘を妻とし、永久の夜を共に歩むことを。"),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 33, 10>(), u"死も老いも、もはやお前には届かぬ。", u"私のそばにいる限り、お前は永遠だ。"),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 33, 11>(), u"さあ、近くへ。"),
-    ClearText(), Silent<Cast::kRaoul, 3>(Layer::Figure2), Transition(0),
+    ChoicePrompt(Silent<Cast::kRaoul, 3>(Layer::Figure2)),
     Choose(u"scr/0571.txt(1639)", kGoOn, kStrikeDagger),
     Branch(Vow::GoOn, Vow::StrikeDagger),
     Return(),
@@ -324,7 +324,7 @@ constexpr auto kDressing = Steps(
     Speaks<Cast::kMaid, 23>(Layer::Figure2, Voice<Cast::kMaid, 571, 31, 5>(), u"わたくしは霊廟の外でお待ちしております。", u"どうか、ご無事で。"),
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha000000">), Silent<Cast::kRaoul, 3>(Layer::Figure2), Sound(kSnd<"001">), Wait(20, 20),
     TextWindow(), CastFace<Cast::kPrincess, 30, 1>(), Speaks<Cast::kRaoul, 13>(Layer::Figure2, Voice<Cast::kRaoul, 571, 31, 1>(), u"……ほう。", u"思った通りだ。夜の色がよく似合う。"),
-    ClearText(), Silent<Cast::kRaoul, 3>(Layer::Figure2), Transition(0),
+    ChoicePrompt(Silent<Cast::kRaoul, 3>(Layer::Figure2)),
     Choose(u"scr/0571.txt(1430)", kThank, kBadTaste, kHuff),
     Branch(Dressing::Thank, Dressing::BadTaste, Dressing::Huff),
     Return(),

@@ -54,7 +54,7 @@ constexpr Step kBattleBody[] = {
     CastFace<Cast::kElise, 0, 1>(), Speaks<Cast::kElise>(u"わたくしには、他に行くところがございませんので。どうぞ、奥へ。"),
     Music(0, nullptr), Pause(0),
     ClearScreen(), Sound(kSnd<"058">), Backdrop(kBac<"ha152000">), Wait(30, 30, kTrs<"6">),
-    TextWindow(), Face(kNarrationFace),
+    TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Line<Cast::kNarration>(u"黒き石の城に　月は昇らず"), Wait(10, 20),
     Line<Cast::kNarration>(u"黒き石の城に　月は昇らず", u"獣の子らは　闇に眠る"), Wait(10, 20),
     Line<Cast::kNarration>(u"黒き石の城に　月は昇らず", u"獣の子らは　闇に眠る", u"牙を研げ　夜明けは来ない"), Wait(10, 30),

@@ -18,16 +18,16 @@ using namespace RetainerCast;
 // clang-format off
 enum class Date1 { AboutYou = 1, FavouriteFood, NeverMind, End = 90, Close };
 // Date 1: he does not know what to do in a princess's room.
-constexpr Step kDate1[] = {
+constexpr auto kDate1 = Steps(
     Music(0, kMus<"08">),
     ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
-    Backdrop(kBac<"ha160000">), Face(kPrincessFace), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Wait(30, 30),
+    Backdrop(kBac<"ha160000">), CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Wait(30, 30),
     TextWindow(),
     Speaks<Cast::kVincent>(u"……呼んだか。"),
     Speaks<Cast::kVincent>(u"用がないなら、俺は戻るが。"),
     Speaks<Cast::kVincent>(u"話をしたいだと？　俺とか？"),
     Speaks<Cast::kVincent>(u"……物好きな姫だ。何を話せばいい。"),
-    ClearText(), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Transition(0),
+    ChoicePrompt(FigureByCode<Cast::kVincent, 2030>(Layer::Figure2)),
     Choose(u"scr/6051.txt(4231)", u"あなたのことを教えて", u"好きな食べ物は？", u"やっぱりいいわ"),
     Branch(Date1::AboutYou, Date1::FavouriteFood, Date1::NeverMind),
     Goto(Date1::Close),
@@ -50,25 +50,25 @@ constexpr Step kDate1[] = {
     Label(Date1::Close),
     ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"hb000100">), ClearLayer(Layer::Figure2), Wait(10, 10, kTrs<"9">),
-    Backdrop(kBac<"ha160000">), Face(kPrincessFace), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Wait(10, 10, kTrs<"9">),
+    Backdrop(kBac<"ha160000">), CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Wait(10, 10, kTrs<"9">),
     TextWindow(),
     Speaks<Cast::kVincent>(u"……思ったより、退屈ではなかった。また呼べ。"),
     ClearLayer(Layer::Figure2),
     IfReplay(Date1::End),
     AddAffinity(1, 28, 500),
     Label(Date1::End),
-    EndScene(),
-};
+    EndScene()
+);
 
 enum class Date2 { Homeland = 1, SettledIn, MaidFriends, End = 90, Close };
 // Date 2: he talks about the north where he grew up.
-constexpr Step kDate2[] = {
+constexpr auto kDate2 = Steps(
     Music(0, kMus<"08">),
     ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
-    Backdrop(kBac<"ha160000">), Face(kPrincessFace), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Wait(30, 30),
+    Backdrop(kBac<"ha160000">), CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Wait(30, 30),
     TextWindow(),
     Speaks<Cast::kVincent>(u"また呼んだのか。今日は何の話だ。"),
-    ClearText(), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Transition(0),
+    ChoicePrompt(FigureByCode<Cast::kVincent, 2030>(Layer::Figure2)),
     Choose(u"scr/6051.txt(4098)", u"故郷の話を聞かせて", u"この城には慣れた？", u"侍女とは仲良くしてる？"),
     Branch(Date2::Homeland, Date2::SettledIn, Date2::MaidFriends),
     Goto(Date2::Close),
@@ -95,14 +95,14 @@ constexpr Step kDate2[] = {
     Label(Date2::Close),
     ClearScreen(),
     Backdrop(kBac<"hb000100">), Wait(10, 10),
-    Backdrop(kBac<"ha160000">), Face(kPrincessFace), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Wait(10, 10),
+    Backdrop(kBac<"ha160000">), CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Wait(10, 10),
     TextWindow(),
     Speaks<Cast::kVincent>(u"長居をした。……また、呼んでくれ。"),
     IfReplay(Date2::End),
     AddAffinity(1, 28, 500),
     Label(Date2::End),
-    Return(),
-};
+    Return()
+);
 
 // Date 3, staying in: the maid's tea instead of the outing.
 constexpr Step kDate3StayIn[] = {
@@ -114,7 +114,7 @@ constexpr Step kDate3StayIn[] = {
     Speaks<Cast::kVincent>(u"……甘いものは、嫌いではない。"),
     ClearScreen(),
     Backdrop(kBac<"hb000100">), Wait(10, 10, kTrs<"9">),
-    Backdrop(kBac<"ha161000">), Face(kPrincessFace), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Wait(10, 10, kTrs<"9">),
+    Backdrop(kBac<"ha161000">), CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Wait(10, 10, kTrs<"9">),
     TextWindow(),
     Speaks<Cast::kVincent>(u"もう夜か。……こんなに静かな一日は、久しぶりだった。"),
 };
@@ -136,7 +136,7 @@ constexpr auto kDate3GoOut = Steps(
     WindowWithFace(), Sound(kSnd<"020">), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"ここだ。風がよく通る。"),
     Speaks<Cast::kVincent>(u"こうして草の上に寝転ぶと、空しか見えなくなる。"),
-    ClearText(), Face(kPrincessFace), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Transition(0),
+    ChoicePrompt(CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2)),
     Choose(u"scr/6051.txt(3725)", u"隣に寝転んでみる", u"座って眺める"),
     Branch(Date3GoOut::LieDown, Date3GoOut::SitAndWatch),
     Goto(Date3GoOut::After),
@@ -169,15 +169,15 @@ constexpr SceneDef kDate3StayInScene = Scene<kDate3StayIn>(u"Scr6051Date3StayIn"
 
 enum class Date3 { GoOut = 1, StayIn, End = 90, After = 92 };
 // Date 3: the maid offers to arrange an outing.
-constexpr Step kDate3[] = {
+constexpr auto kDate3 = Steps(
     Music(0, kMus<"08">),
     ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
-    Backdrop(kBac<"ha160000">), Face(kPrincessFace), FigureByCode<Cast::kVincent, 2041>(Layer::Figure2), FigureByCode<Cast::kMaid, 21>(Layer::Figure1), Wait(30, 30),
+    Backdrop(kBac<"ha160000">), CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kVincent, 2041>(Layer::Figure2), FigureByCode<Cast::kMaid, 21>(Layer::Figure1), Wait(30, 30),
     TextWindow(), FigureByCode<Cast::kMaid, 20>(Layer::Figure1),
     Speaks<Cast::kVincent>(u"今日はあの侍女も一緒か。"),
     FigureByCode<Cast::kVincent, 2040>(Layer::Figure2), FigureByCode<Cast::kMaid, 21>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"姫様、今日はお天気もいいですし、", u"お城の外へお出かけになってはいかがですか？"),
-    ClearText(), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Transition(0),
+    ChoicePrompt(FigureByCode<Cast::kMaid, 20>(Layer::Figure1)),
     Choose(u"scr/6051.txt(3578)", u"外へ出かけましょう", u"お部屋でゆっくりしましょう"),
     Branch(Date3::GoOut, Date3::StayIn),
     Goto(Date3::After),
@@ -192,21 +192,21 @@ constexpr Step kDate3[] = {
     IfReplay(Date3::End),
     AddAffinity(1, 28, 500),
     Label(Date3::End),
-    EndScene(),
-};
+    EndScene()
+);
 
 enum class Date4 { ThisForm = 1, WolfForm, BothYou, End = 90, Close, After };
 // Date 4: he comes in human form and asks which form she likes.
-constexpr Step kDate4[] = {
+constexpr auto kDate4 = Steps(
     Music(0, kMus<"08">),
     ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
-    Backdrop(kBac<"ha160000">), Face(kPrincessFace), FigureByCode<Cast::kVincent, 1031>(Layer::Figure2), Wait(30, 30),
+    Backdrop(kBac<"ha160000">), CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kVincent, 1031>(Layer::Figure2), Wait(30, 30),
     TextWindow(),
     Speaks<Cast::kVincent>(u"……そんなに見るな。この姿で来るのは初めてだったな。"),
     Speaks<Cast::kVincent>(u"月の巡りによっては、人の姿でいられる日もある。"),
     Speaks<Cast::kVincent>(u"どちらが本当の俺なのか、自分でも分からなくなる。"),
     Speaks<Cast::kVincent>(u"なあ、姫。あんたはどちらの俺がいい？"),
-    ClearText(), FigureByCode<Cast::kVincent, 1030>(Layer::Figure2), Transition(0),
+    ChoicePrompt(FigureByCode<Cast::kVincent, 1030>(Layer::Figure2)),
     Choose(u"scr/6051.txt(3953)", u"今の姿が素敵", u"狼の姿のほうが好き", u"どちらもあなたよ"),
     Branch(Date4::ThisForm, Date4::WolfForm, Date4::BothYou),
     Goto(Date4::After),
@@ -236,14 +236,14 @@ constexpr Step kDate4[] = {
     Label(Date4::After),
     ClearScreen(),
     Backdrop(kBac<"hb000100">), Wait(10, 10),
-    Backdrop(kBac<"ha160000">), Face(kPrincessFace), FigureByCode<Cast::kVincent, 1031>(Layer::Figure2), Wait(10, 10),
+    Backdrop(kBac<"ha160000">), CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kVincent, 1031>(Layer::Figure2), Wait(10, 10),
     TextWindow(),
     Speaks<Cast::kVincent>(u"月が変わる前に戻らねば。……また、この姿で会いに来る。"),
     IfReplay(Date4::End),
     AddAffinity(1, 28, 500),
     Label(Date4::End),
-    Return(),
-};
+    Return()
+);
 
 enum class FathersFlute { Gentle = 1, Lonely, Peaceful = 11, AsAlways, Promise = 21, OurSecret, End = 90, Close, After, Close2, After2 };
 // The father's flute: in human form he is not recognised at the gate; the
@@ -352,7 +352,7 @@ constexpr auto kFathersFlute = Steps(
     Label(FathersFlute::After),
     CastFace<Cast::kMaid, 0, 1>(),
     Speaks<Cast::kMaid>(u"お父様も、きっと今の演奏を聞いていらっしゃいますよ。"),
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kVincent>(u"……そうだといいがな。"),
     CastFace<Cast::kMaid, 0, 1>(),
     Speaks<Cast::kMaid>(u"そうに決まっています。"),
@@ -363,7 +363,7 @@ constexpr auto kFathersFlute = Steps(
     Speaks<Cast::kMaid>(u"では、わたくしたちが最初のお客ですね。"),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kVincent, 1041>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"……姫。この姿の俺を、どう思う。"),
-    ClearText(), FigureByCode<Cast::kVincent, 1040>(Layer::Figure2), Transition(0),
+    ChoicePrompt(FigureByCode<Cast::kVincent, 1040>(Layer::Figure2)),
     Choose(u"scr/6051.txt(1009)", u"穏やかな顔をしているわ", u"いつものあなたと変わらないわ"),
     Branch(FathersFlute::Peaceful, FathersFlute::AsAlways),
     Goto(FathersFlute::After2),
@@ -401,7 +401,7 @@ constexpr auto kFathersFlute = Steps(
     Backdrop(kBac<"ha161000">), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kVincent, 1040>(Layer::Figure2), Wait(10, 10),
     WindowWithFace(), FigureByCode<Cast::kVincent, 1041>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"姫。……今夜のことは、誰にも言わないでくれるか。"),
-    ClearText(), FigureByCode<Cast::kVincent, 1040>(Layer::Figure2), Transition(0),
+    ChoicePrompt(FigureByCode<Cast::kVincent, 1040>(Layer::Figure2)),
     Choose(u"scr/6051.txt(1138)", u"約束するわ", u"三人だけの秘密ね"),
     Branch(FathersFlute::Promise, FathersFlute::OurSecret),
     Goto(FathersFlute::End),
@@ -431,8 +431,8 @@ constexpr Step kFluteReplyDislike[] = {
 };
 
 enum class WolfGiftOffer { Accept = 1, Refuse, ThoughtOnly, End = 90 };
-constexpr Step kWolfGiftOffer[] = {
-    ClearText(), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Face(kPrincessFace), Transition(0),
+constexpr auto kWolfGiftOffer = Steps(
+    ChoicePrompt(FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), CastFace<Cast::kPrincess, 0, 1>()),
     Choose(u"scr/6051.txt(3494)", u"ありがたく受け取るわ", u"受け取れないわ", u"気持ちだけいただくわ")
         .IntoTrace(CGTavScr::kSceneChoice),
     Branch(WolfGiftOffer::Accept, WolfGiftOffer::Refuse, WolfGiftOffer::ThoughtOnly),
@@ -457,8 +457,8 @@ constexpr Step kWolfGiftOffer[] = {
     FigureByCode<Cast::kVincent, 2031>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"気持ちだけ、か。……姫らしい答えだ。"),
     Label(WolfGiftOffer::End),
-    EndScene(),
-};
+    EndScene()
+);
 
 constexpr SceneDef kFluteReplyLikeScene = Scene<kFluteReplyLike>(u"Scr6051FluteReplyLike");
 constexpr SceneDef kFluteReplyDislikeScene = Scene<kFluteReplyDislike>(u"Scr6051FluteReplyDislike");
@@ -467,20 +467,20 @@ constexpr SceneDef kWolfGiftOfferScene = Scene<kWolfGiftOffer>(u"Scr6051WolfGift
 enum class FathersFluteAndWolfGift { LoveIt = 1, Average, NotGood, After = 92 };
 // The wolf's gift: he brings a flute of his own making; the princess's
 // answer decides whether his story goes on.
-constexpr Step kFathersFluteAndWolfGift[] = {
+constexpr auto kFathersFluteAndWolfGift = Steps(
     Music(0, kMus<"08">),
     ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
-    Backdrop(kBac<"hb000100">), TextWindow(), Face(kNarrationFace),
+    Backdrop(kBac<"hb000100">), TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"笛の夜から数日が過ぎた。"),
     Speaks<Cast::kNarration>(u"ある晩、狼の姿に戻ったヴァンサンが、", u"小さな包みを手に王女の部屋を訪れた。"),
-    Backdrop(kBac<"ha160000">), Face(kPrincessFace), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Wait(30, 30),
+    Backdrop(kBac<"ha160000">), CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Wait(30, 30),
     TextWindow(),
     Speaks<Cast::kVincent>(u"夜分にすまない。どうしても渡したいものがあって来た。"),
     Speaks<Cast::kVincent>(u"この前の夜、あんたは俺の笛を黙って聞いてくれた。"),
     Speaks<Cast::kVincent>(u"あれからずっと考えていた。何か返せるものはないかと。"),
     Speaks<Cast::kVincent>(u"俺には金も、気の利いた言葉もない。"),
     Speaks<Cast::kVincent>(u"……その前に訊きたい。姫、あんたは音楽が好きか。"),
-    ClearText(), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Transition(0),
+    ChoicePrompt(FigureByCode<Cast::kVincent, 2030>(Layer::Figure2)),
     Choose(u"scr/6051.txt(3331)", u"大好きよ", u"ええ、人並みには", u"あまり得意じゃないの"),
     Branch(FathersFluteAndWolfGift::LoveIt, FathersFluteAndWolfGift::Average, FathersFluteAndWolfGift::NotGood),
     Goto(FathersFluteAndWolfGift::After),
@@ -497,8 +497,8 @@ constexpr Step kFathersFluteAndWolfGift[] = {
     Call(kFluteReplyDislikeScene),
     Label(FathersFluteAndWolfGift::After),
     Call(kWolfGiftOfferScene),
-    Check(),
-};
+    Check()
+);
 
 constexpr SceneDef kWolfGiftScene = Scene<kFathersFluteAndWolfGift>(u"Scr6051FathersFluteAndWolfGift");
 constexpr Step kWolfGiftRoot[] = { Call(kWolfGiftScene), Check() };

@@ -169,7 +169,7 @@ constexpr auto kRabbitDance = Steps(
     WindowWithFace(), FigureByCode<Cast::kMaid, 231>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"……というわけで、ヴァンサン様は", u"毎日ウサギのお世話をしていらっしゃるんです。"),
     Speaks<Cast::kMaid>(u"あのお顔で、ぴょんぴょんと。", u"姫様、どう思われます？"),
-    ClearText(), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Transition(0),
+    ChoicePrompt(FigureByCode<Cast::kMaid, 30>(Layer::Figure1)),
     Choose(u"scr/6020.txt(399)", u"意外と可愛いところがあるのね", u"わたしも見てみたかったわ", u"内緒にしてあげましょう"),
     Branch(RabbitDance::Cute, RabbitDance::WantedToSee, RabbitDance::KeepSecret),
     Goto(RabbitDance::End),

@@ -62,7 +62,7 @@ constexpr auto kLeadIn = Steps(
     Speaks<Cast::kVincent>(u"……ここにいたか、姫。"),
     Speaks<Cast::kVincent>(u"少し、話がある。"),
     Call(kLeadInTalkScene),
-    ClearText(), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Transition(0),
+    ChoicePrompt(FigureByCode<Cast::kVincent, 2030>(Layer::Figure2)),
     Choose(u"scr/6070.txt(312)", u"もちろん雇うわ", u"もう雇わないわ", u"ずっとわたしの側にいなさい")
         .IntoTrace(CGTavScr::kSceneChoice),
     Call(kMarkConnector),
@@ -93,7 +93,7 @@ constexpr auto kLeadIn = Steps(
     Speaks<Cast::kVincent>(u"あいつがいる限り、あんたの治世に影が差す。"),
     Speaks<Cast::kVincent>(u"俺は黒曜城へ行く。"),
     Speaks<Cast::kVincent>(u"……全てを終わらせて、必ず戻る。"),
-    ClearText(), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Transition(0),
+    ChoicePrompt(FigureByCode<Cast::kVincent, 2030>(Layer::Figure2)),
     Choose(u"scr/6070.txt(410)", u"行ってらっしゃい", u"行かせないわ", u"必ず帰ってくると約束して"),
     Branch(LeadIn::GoWell, LeadIn::WontLetGo, LeadIn::PromiseReturn),
     Goto(LeadIn::Departs),
@@ -118,11 +118,11 @@ constexpr auto kLeadIn = Steps(
     Speaks<Cast::kVincent>(u"……行ってくる。"),
     ClearScreen(), Transition(0),
     Backdrop(kBac<"hb010000">), Sound(kSnd<"052">), Wait(30, 30),
-    TextWindow(), Face(kNarrationFace),
+    TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"その夜、ヴァンサンは一人、黒曜城へと馬を走らせた。"),
     ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"hb000100">), Sound(kSnd<"073">), Wait(30, 30),
-    TextWindow(), Face(kNarrationFace),
+    TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"王女は眠れぬまま、夜明けを待った。"),
     Speaks<Cast::kNarration>(u"遠く北の空に、黒い雲がかかっていた。"),
     Speaks<Cast::kNarration>(u"その雲の下で、何が起きているのかも知らずに。"),
@@ -142,7 +142,7 @@ constexpr auto kLeadInVariant = Steps(
     Speaks<Cast::kVincent>(u"あの夜から、ずいぶん遠くまで来た気がする。"),
     Speaks<Cast::kVincent>(u"黒曜城の影も、もうない。"),
     Call(kLeadInTalkScene),
-    ClearText(), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Transition(0),
+    ChoicePrompt(FigureByCode<Cast::kVincent, 2030>(Layer::Figure2)),
     Choose(u"scr/6070.txt(139)", u"もちろん雇うわ", u"もう雇わないわ", u"ずっとわたしの側にいなさい")
         .IntoTrace(CGTavScr::kSceneChoice),
     Call(kMarkNoConnector),
@@ -178,7 +178,7 @@ constexpr auto kEndingWaiting = Steps(
     Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Wait(10, 10),
     WindowWithFace(),
     Speaks<Cast::kMaid>(u"姫様、ヴァンサン様はきっとご無事ですよ。"),
-    ClearText(), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Transition(0),
+    ChoicePrompt(FigureByCode<Cast::kMaid, 30>(Layer::Figure1)),
     Choose(u"scr/6070.txt(569)", u"心配で眠れないの", u"信じて待つわ", u"わたしも行けばよかった"),
     Branch(EndingWaiting::Sleepless, EndingWaiting::Trust, EndingWaiting::ShouldHaveGone),
     EndScene(), Return(),
@@ -201,7 +201,7 @@ constexpr auto kEndingPrayer = Steps(
     Speaks<Cast::kMaid>(u"しっかりなさってください、姫様！"),
     Sound(kSnd<"064">), FadeOutSceneAlt(),
     Backdrop(kBac<"ha342000">), Wait(10, 10),
-    Face(kPrincessFace),
+    CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kNarration>(u"（……聞こえますか、王家の娘よ）"),
     Speaks<Cast::kNarration>(u"（あなたの騎士は今、闇の中で戦っています）"),
     Speaks<Cast::kNarration>(u"（祈りなさい。あなたの祈りは、闇に届く光となる）"),
@@ -274,7 +274,7 @@ constexpr auto kEndingPrayer = Steps(
     Backdrop(kBac<"ha112000">), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), TextWindow(),
     Line<Cast::kVincent>(u"……帰ろう。姫のところへ。"), Transition(30), WaitPage(30),
     FadeOutScene(),
-    TextWindow(), Face(kNarrationFace),
+    TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"黒曜城の主は倒れ、その城は長い夜を終えた。"),
     Speaks<Cast::kNarration>(u"黒ずくめの男の行方を知る者はいない。"),
     Speaks<Cast::kNarration>(u"ただ、北の森で笛の音を聞いたという噂だけが残った。")
@@ -288,7 +288,7 @@ constexpr auto kRegentTalk = Steps(
     WindowWithFace(), FigureByCode<Cast::kRegent, 31>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"陛下、戴冠の儀、まことにおめでとうございます。"),
     Speaks<Cast::kRegent>(u"さて、今週のご公務でございますが、謁見が十二件、視察が三件……"),
-    ClearText(), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), Transition(0),
+    ChoicePrompt(FigureByCode<Cast::kRegent, 30>(Layer::Figure2)),
     Choose(u"scr/6071.txt(105)", u"頑張るわ", u"少し休ませて", u"全部任せるわ"),
     Branch(RegentTalk::WillTry, RegentTalk::NeedRest, RegentTalk::LeaveItToYou),
     Goto(RegentTalk::RegentLaughs),
@@ -306,11 +306,11 @@ constexpr auto kRegentTalk = Steps(
 );
 
 enum class EndingAClosing { Thanks = 11, YouToo, Flatterer, MaidExclaims };
-constexpr Step kEndingAClosing[] = {
+constexpr auto kEndingAClosing = Steps(
     Music(0, kMus<"02">),
     ClearScreen(), Transition(0),
     Backdrop(kBac<"hb000100">), Wait(10, 10),
-    Backdrop(kBac<"ha110000">), FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2), Face(kPrincessFace),
+    Backdrop(kBac<"ha110000">), FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2), CastFace<Cast::kPrincess, 0, 1>(),
     Wait(10, 10),
     TextWindow(),
     Speaks<Cast::kMaid>(u"さあ、どうぞお入りください！"),
@@ -326,7 +326,7 @@ constexpr Step kEndingAClosing[] = {
     Speaks<Cast::kVincent>(u"陛下は、俺を雇わないと言った。"),
     Speaks<Cast::kVincent>(u"だから俺は、自分の意志でここに立つ。"),
     Speaks<Cast::kVincent>(u"……陛下。その冠、よく似合っている。"),
-    ClearText(), FigureByCode<Cast::kVincent, 40>(Layer::Figure2), Transition(0),
+    ChoicePrompt(FigureByCode<Cast::kVincent, 40>(Layer::Figure2)),
     Choose(u"scr/6071.txt(447)", u"ありがとう", u"あなたこそ素敵よ", u"お世辞が上手になったのね"),
     Branch(EndingAClosing::Thanks, EndingAClosing::YouToo, EndingAClosing::Flatterer),
     Goto(EndingAClosing::MaidExclaims),
@@ -344,7 +344,7 @@ constexpr Step kEndingAClosing[] = {
     Speaks<Cast::kRegent>(u"陛下を生涯お守りする覚悟はおありか。"),
     Sound(kSnd<"052">), CastFace<Cast::kSoldier, 0, 1>(),
     Speaks<Cast::kSoldier>(u"申し上げます！　城下の民が、狼騎士様をひと目見たいと門に押しかけております！"),
-    Face(kPrincessFace), FigureByCode<Cast::kVincent, 41>(Layer::Figure2),
+    CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kVincent, 41>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"……俺を？"),
     FigureByCode<Cast::kVincent, 40>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"あの坊主と母親が、町じゅうに触れ回ったそうですぞ。"),
@@ -356,11 +356,11 @@ constexpr Step kEndingAClosing[] = {
     ClearLayer(Layer::Figure1), FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"ふふっ、行ってしまわれました。仲のおよろしいこと。"),
     FigureByCode<Cast::kRegent, 221>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
-    Speaks<Cast::kRegent>(u"まったく。……だが、よい顔をしていたな、二人とも。"),
-};
+    Speaks<Cast::kRegent>(u"まったく。……だが、よい顔をしていたな、二人とも。")
+);
 
 enum class EndingBClosing { Coming = 1, WhereTo, MaidWaves };
-constexpr Step kEndingBClosing[] = {
+constexpr auto kEndingBClosing = Steps(
     Sound(kSnd<"012">), FigureByCode<Cast::kVincent, 2041>(Layer::Figure2), FigureByCode<Cast::kRegent, 20>(Layer::Figure1),
     Speaks<Cast::kVincent>(u"陛下。迎えに来た。"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kVincent, 2040>(Layer::Figure2),
@@ -378,7 +378,7 @@ constexpr Step kEndingBClosing[] = {
     Speaks<Cast::kRegent>(u"……やれやれ。狼に言って聞かせても無駄ですな。"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kVincent, 2041>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"さあ、陛下。行こう。"),
-    ClearText(), FigureByCode<Cast::kVincent, 2040>(Layer::Figure2), Transition(0),
+    ChoicePrompt(FigureByCode<Cast::kVincent, 2040>(Layer::Figure2)),
     Choose(u"scr/6071.txt(242)", u"ええ、一緒に行くわ", u"どこへ連れていくの？"),
     Branch(EndingBClosing::Coming, EndingBClosing::WhereTo),
     Goto(EndingBClosing::MaidWaves),
@@ -405,8 +405,8 @@ constexpr Step kEndingBClosing[] = {
     Speaks<Cast::kVincent>(u"今度は、俺があんたのために吹こう。"),
     Speaks<Cast::kVincent>(u"……おやすみ、俺の姫。"),
     Sound(kSnd<"037">),
-    FadeOutSceneAlt(),
-};
+    FadeOutSceneAlt()
+);
 
 constexpr Step kEpilogue22[] = {
     Music(0, kMus<"03">),

@@ -47,8 +47,6 @@ constexpr SceneDef kMarkFailure = SceneFunction(u"Knight29QuestFailed", &MarkFai
 constexpr SceneDef kWeakened = SceneFunction(u"Knight29Weakened", &Weakened);
 constexpr SceneDef kReportWomanChoice = SceneFunction(u"Knight29ReportWomanChoice", &ReportWomanChoice);
 
-constexpr const char16_t* kGoodsFace = PathByCode<Cast::kGoodsNotice, 1>();
-
 // clang-format off
 // The first quest: the regent sees him off; the spear points the way.
 constexpr auto kFirstKeyDeparture = Steps(
@@ -63,7 +61,7 @@ constexpr auto kFirstKeyDeparture = Steps(
     Speaks<Cast::kDamien>(u"行ってまいります、姫君。"),
     Sound(kSnd<"028">), Overlay(kBac<"hb000003">), CastFace<Cast::kSpear, 0, 1>(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1),
     Speaks<Cast::kSpear>(u"第一の鍵は西の砦の地下だ。急げ、祈りの子よ。"),
-    Face(kPrincessFace), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1),
+    CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1),
     Speaks<Cast::kDamien>(u"承知しました、槍殿。")
 );
 constexpr SceneDef kFirstKeyDepartureScene = Scene<kFirstKeyDeparture>(u"Scr6142FirstKeyDeparture");
@@ -337,7 +335,7 @@ constexpr Step kFourthKeyVictory[] = {
     TextWindow(),
     Speaks<Cast::kDamien>(u"第四の鍵……確かに。"),
     ReplayGuard(), IfReplay(FourthKeyVictory::NoGoods),
-    Sound(kSnd<"068">), Face(kGoodsFace), TextWindow(),
+    Sound(kSnd<"068">), FaceByCode<Cast::kGoodsNotice, 1>(), TextWindow(),
     GoodsPage(kPrize), ClearLayer(Layer::Face), GiveItem(kPrize),
     Label(FourthKeyVictory::NoGoods),
 };
@@ -349,7 +347,7 @@ constexpr Step kFourthKeyEscape[] = {
     Sound(kSnd<"015">), Overlay(kBac<"hb040003">), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"鍵さえ手に入れば……今のうちに！"),
     ReplayGuard(), IfReplay(FourthKeyEscape::NoGoods),
-    Sound(kSnd<"068">), Face(kGoodsFace), TextWindow(),
+    Sound(kSnd<"068">), FaceByCode<Cast::kGoodsNotice, 1>(), TextWindow(),
     GoodsPage(kPrize), ClearLayer(Layer::Face), GiveItem(kPrize),
     Label(FourthKeyEscape::NoGoods),
 };
@@ -371,7 +369,7 @@ constexpr auto kFourthKeyFailure = Steps(
     CastFace<Cast::kFamiliar, 0, 1>(), FigureByCode<Cast::kMaid, 30>(Layer::Figure1),
     Speaks<Cast::kFamiliar>(u"黒き城より伝言だ。姫の騎士は、二度と戻らぬ。"),
     Transition(10, kTrs<"2">), Pause(20),
-    Sound(kSnd<"031">), Face(kPrincessFace), FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
+    Sound(kSnd<"031">), CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"そんな……ダミアン様……！"),
     SetCondition(kKnight, 2), SetVar(VarExit29, 1)
 );
@@ -383,7 +381,7 @@ constexpr Step kFourthKeyLadyPath[] = {
     Sound(kSnd<"015">), Overlay(kBac<"hb040003">), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"番人の目を盗み……鍵を手に入れた。"),
     ReplayGuard(), IfReplay(FourthKeyLadyPath::NoGoods),
-    Sound(kSnd<"068">), Face(kGoodsFace), TextWindow(),
+    Sound(kSnd<"068">), FaceByCode<Cast::kGoodsNotice, 1>(), TextWindow(),
     GoodsPage(kPrize), ClearLayer(Layer::Face), GiveItem(kPrize),
     Label(FourthKeyLadyPath::NoGoods),
     Sound(kSnd<"058">), EndScene(),
@@ -482,7 +480,7 @@ constexpr SceneDef kTreasuryOutcome = SceneFunction(u"Knight29TreasuryOutcome", 
 // clang-format off
 enum class FirstKeyQuestStep { Surrender = 1, Scatter, Bribe, End };
 // The soldiers at the fort; the princess chooses how he acts.
-constexpr Step kFirstKeyQuestBody[] = {
+constexpr auto kFirstKeyQuestBody = Steps(
     Sound(kSnd<"001">), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1),
     Speaks<Cast::kDamien>(u"西の砦……兵が見張っている。"),
     CastFace<Cast::kSoldier, 0, 1>(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1),
@@ -492,7 +490,7 @@ constexpr Step kFirstKeyQuestBody[] = {
     Speaks<Cast::kDamien>(u"砦の地下に用があるのですが……"),
     Sound(kSnd<"027">),
     Speaks<Cast::kDamien>(u"（どうしたものか……）"),
-    ClearText(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1), Transition(0),
+    ChoicePrompt(FigureByCode<Cast::kDamien, 1030>(Layer::Figure1)),
     Choose(u"scr/6142.txt(228)", u"大人しく捕まって", u"蹴散らしてしまって", u"袖の下を渡して"),
     Branch(FirstKeyQuestStep::Surrender, FirstKeyQuestStep::Scatter, FirstKeyQuestStep::Bribe),
     Goto(FirstKeyQuestStep::End),
@@ -506,13 +504,13 @@ constexpr Step kFirstKeyQuestBody[] = {
     Speaks<Cast::kPrincess>(u"袖の下を渡して"),
     ClearLayer(Layer::Face), Call(kFirstKeyBribeScene),
     Label(FirstKeyQuestStep::End),
-    EndScene(),
-};
+    EndScene()
+);
 constexpr SceneDef kFirstKeyQuestBodyScene = Scene<kFirstKeyQuestBody>(u"Scr6142FirstKeyQuestBody");
 
 enum class ThirdKeyJourney { SupperFirst = 1, NewsFirst };
 // The third quest: the road to the northern town.
-constexpr Step kThirdKeyJourney[] = {
+constexpr auto kThirdKeyJourney = Steps(
     Music(0, kMus<"03">),
     ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha040000">), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1), Wait(30, 30),
@@ -535,7 +533,7 @@ constexpr Step kThirdKeyJourney[] = {
     Sound(kSnd<"012">), Backdrop(kBac<"ha301200">), Wait(10, 20, kTrs<"6">),
     Sound(kSnd<"001">),
     Speaks<Cast::kDamien>(u"日が暮れてきた。さて、どうしたものか。"),
-    ClearText(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1), Transition(0),
+    ChoicePrompt(FigureByCode<Cast::kDamien, 1030>(Layer::Figure1)),
     Choose(u"scr/6142.txt(1107)", u"まずは夕食をとって", u"食事より情報集めを"),
     Branch(ThirdKeyJourney::SupperFirst, ThirdKeyJourney::NewsFirst),
     Return(),
@@ -544,13 +542,13 @@ constexpr Step kThirdKeyJourney[] = {
     ClearLayer(Layer::Face), Call(kThirdKeyTavernScene), Return(),
     Label(ThirdKeyJourney::NewsFirst),
     Speaks<Cast::kPrincess>(u"食事より情報集めを"),
-    ClearLayer(Layer::Face), Call(kThirdKeyInquiryScene),
-};
+    ClearLayer(Layer::Face), Call(kThirdKeyInquiryScene)
+);
 constexpr SceneDef kThirdKeyJourneyScene = Scene<kThirdKeyJourney>(u"Scr6142ThirdKeyJourney");
 
 enum class ThirdKeyQuestStep { FollowMaster = 1, ObeyKing, Relayed, MasterPath, KingPath, Return };
 // The manor and its mistress.
-constexpr Step kThirdKeyQuestBody[] = {
+constexpr auto kThirdKeyQuestBody = Steps(
     Music(0, kMus<"04">),
     ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha031000">), Wait(10, 20, kTrs<"6">),
@@ -569,7 +567,7 @@ constexpr Step kThirdKeyQuestBody[] = {
     CastFace<Cast::kLadyOfTheManor, 0, 1>(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1), Sound(kSnd<"012">),
     Speaks<Cast::kLadyOfTheManor>(u"……亡き主は、杖を誰にも渡すなと申しました。", u"けれど王家の法では、杖は次の王のもの。"),
     Speaks<Cast::kLadyOfTheManor>(u"私は、どちらに従えばよいのでしょう。"),
-    ClearText(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1), Transition(0),
+    ChoicePrompt(FigureByCode<Cast::kDamien, 1030>(Layer::Figure1)),
     Choose(u"scr/6142.txt(1533)", u"亡き主の遺言を大切に", u"王家の法に従って").IntoWork(kQuestChoice),
     Branch(ThirdKeyQuestStep::FollowMaster, ThirdKeyQuestStep::ObeyKing),
     Goto(ThirdKeyQuestStep::Relayed),
@@ -591,13 +589,13 @@ constexpr Step kThirdKeyQuestBody[] = {
     Call(kThirdKeyObeyKingScene),
     Label(ThirdKeyQuestStep::Return),
     Call(kThirdKeyReturnScene),
-    EndScene(),
-};
+    EndScene()
+);
 constexpr SceneDef kThirdKeyQuestBodyScene = Scene<kThirdKeyQuestBody>(u"Scr6142ThirdKeyQuestBody");
 
 enum class FourthKeyQuestStep { AskLord = 1, SearchVault, WooLady };
 // The fourth quest: the black noble's castle.
-constexpr Step kFourthKeyQuestBody[] = {
+constexpr auto kFourthKeyQuestBody = Steps(
     Music(0, kMus<"13">),
     ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha010000">), Wait(30, 30),
@@ -612,7 +610,7 @@ constexpr Step kFourthKeyQuestBody[] = {
     Speaks<Cast::kElise>(u"ようこそ、騎士様。旦那様にご用ですか？"),
     ClearLayer(Layer::Face), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1),
     Speaks<Cast::kDamien>(u"……さて、どう動くべきか。"),
-    ClearText(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2), Transition(0),
+    ChoicePrompt(FigureByCode<Cast::kDamien, 1030>(Layer::Figure2)),
     Choose(u"scr/6142.txt(1987)", u"城主に会って頼んで", u"宝物庫を探って", u"奥方を口説き落として"),
     Branch(FourthKeyQuestStep::AskLord, FourthKeyQuestStep::SearchVault, FourthKeyQuestStep::WooLady),
     EndScene(), Return(),
@@ -627,8 +625,8 @@ constexpr Step kFourthKeyQuestBody[] = {
     Label(FourthKeyQuestStep::WooLady),
     Speaks<Cast::kPrincess>(u"奥方を口説き落として"),
     Call(kFourthKeyCharmLadyScene), Call(kFourthKeyRabbitScene), Call(kFourthKeyLadyPathScene),
-    Call(kFourthKeyReturnScene), EndScene(),
-};
+    Call(kFourthKeyReturnScene), EndScene()
+);
 constexpr SceneDef kFourthKeyQuestBodyScene = Scene<kFourthKeyQuestBody>(u"Scr6142FourthKeyQuestBody");
 
 enum class CentreOfFourKeys { Seek = 1, AfterCrowning, End };
@@ -641,7 +639,7 @@ constexpr auto kCentreOfFourKeys = Steps(
     Speaks<Cast::kDamien>(u"姫君、四つの鍵が揃いました。"),
     CastFace<Cast::kSpear, 0, 1>(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2),
     Speaks<Cast::kSpear>(u"鍵を合わせよ。大地の宝への道が示される。"),
-    Face(kPrincessFace), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
+    CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"では……。"),
     ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2), ClearLayer(Layer::TextWindow), ClearLayer(Layer::Face),
     ClearText(), Backdrop(kBac<"hb010000">), WaitPage(30),

@@ -25,7 +25,7 @@ constexpr Step kBrothers1[] = {
     Sound(kSnd<"055">), ClearLayer(Layer::Face),
     Speaks<Cast::kCrowd>(u"おい、領主様がお怒りだぞ！　道を空けろ！"),
     FadeOutScene(),
-    Backdrop(kBac<"ha030000">), TextWindow(), Face(kNarrationFace),
+    Backdrop(kBac<"ha030000">), TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"ジュリアンは路地裏に身を潜め、兄の一行が過ぎるのを待った。"),
     ClearLayer(Layer::Face), FigureByCode<Cast::kJulien, 1031>(Layer::Figure1),
     Speaks<Cast::kJulien>(u"……兄上は、相変わらずだ。"),
@@ -65,7 +65,7 @@ constexpr Step kBrothers2[] = {
 
 constexpr Step kBrothers3[] = {
     ClearScreen(), Transition(0), Music(30, kMus<"03">),
-    Backdrop(kBac<"ha100000">), Face(kNarrationFace), FigureByCode<Cast::kGaston, 40>(Layer::Figure2), Wait(30, 30),
+    Backdrop(kBac<"ha100000">), CastFace<Cast::kNarration, 0, 1>(), FigureByCode<Cast::kGaston, 40>(Layer::Figure2), Wait(30, 30),
     TextWindow(),
     Speaks<Cast::kNarration>(u"ジュリアンは王女の使者として、正面から兄の館を訪れた。"),
     FigureByCode<Cast::kJulien, 1020>(Layer::Figure1),

@@ -134,7 +134,7 @@ constexpr Step kEndingB[] = {
     FigureByCode<Cast::kJulien, 1131>(Layer::Figure1),
     Speaks<Cast::kJulien>(u"……この剣は、陛下に捧げたもの。", u"最後の一振りまで、鈍りはしません。"),
     FadeOutScene(),
-    Backdrop(kBac<"hb010000">), Face(kNarrationFace), TextWindow(),
+    Backdrop(kBac<"hb010000">), CastFace<Cast::kNarration, 0, 1>(), TextWindow(),
     Speaks<Cast::kNarration>(u"女王の戴冠の後も、騎士ジュリアンは旅を続け、", u"各地で民を守って剣を振るった。"),
     Speaks<Cast::kNarration>(u"病は癒えぬまま、彼はある冬、", u"旅の空の下で静かに息を引き取ったという。"),
     Speaks<Cast::kNarration>(u"その剣は王都に届けられ、", u"今も女王の玉座のそばに飾られている。"),

@@ -34,8 +34,6 @@ int KnightGrows(CGTavScr& s)
 constexpr SceneDef kPrincessGrows = SceneFunction(u"Knight30PrincessGrows", &PrincessGrows);
 constexpr SceneDef kKnightGrows = SceneFunction(u"Knight30KnightGrows", &KnightGrows);
 
-constexpr const char16_t* kDishFace = PathByCode<Cast::kGoodsNotice, 1>();
-
 // clang-format off
 enum class Versatile1 { Tasty = 1, NotTasty, Healthy, MaidAsks = 8, Answered, End = 90 };
 constexpr auto kVersatile1 = Steps(
@@ -85,9 +83,9 @@ constexpr auto kVersatile1 = Steps(
     WindowWithFace(),
     FigureByCode<Cast::kJulien, 1021>(Layer::Figure2),
     Speaks<Cast::kJulien>(u"お口に合えばよいのですが。"),
-    Face(kDishFace),
+    FaceByCode<Cast::kGoodsNotice, 1>(),
     Speaks<Cast::kJulien>(u"野菜と豆の煮込みです。"),
-    FigureByCode<Cast::kMaid, 141>(Layer::Figure1), FigureByCode<Cast::kJulien, 1020>(Layer::Figure2), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 141>(Layer::Figure1), FigureByCode<Cast::kJulien, 1020>(Layer::Figure2), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"いい香りです。"),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kJulien, 1021>(Layer::Figure2),
     Speaks<Cast::kJulien>(u"味付けは控えめにしてあります。"),
@@ -167,7 +165,7 @@ constexpr auto kVersatile2 = Steps(
     Speaks<Cast::kApprenticeCook>(u"あっ、騎士様！　今日もいらしたんですね！"),
     CastFace<Cast::kHeadCook, 0, 1>(),
     Speaks<Cast::kHeadCook>(u"騎士殿、火はもう起こしてありますぞ。"),
-    FigureByCode<Cast::kJulien, 1021>(Layer::Figure2), Face(kPrincessFace),
+    FigureByCode<Cast::kJulien, 1021>(Layer::Figure2), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kJulien>(u"ありがとうございます。"),
     Speaks<Cast::kJulien>(u"では、始めましょう。"),
     Speaks<Cast::kJulien>(u"まずは米を炒めて……"),
@@ -217,7 +215,7 @@ constexpr auto kVersatile2 = Steps(
     Speaks<Cast::kMaid>(u"チーズのリゾット、覚えておきますね。"),
     Speaks<Cast::kMaid>(u"今度はわたくしが作ってみます。"),
     ReplayGuard(), IfReplay(Versatile2::End),
-    Sound(kSnd<"068">), GiveItem(1213), Face(kDishFace), TextWindow(),
+    Sound(kSnd<"068">), GiveItem(1213), FaceByCode<Cast::kGoodsNotice, 1>(), TextWindow(),
     GoodsPage(1213),
     AddAffinity(1, 30, 500),
     Label(Versatile2::End),
@@ -252,7 +250,7 @@ constexpr auto kVersatile3 = Steps(
     Speaks<Cast::kApprenticeCook>(u"騎士様、今日は何を作るんですか？"),
     CastFace<Cast::kHeadCook, 0, 1>(),
     Speaks<Cast::kHeadCook>(u"きのこの目利きも確かだな。"),
-    FigureByCode<Cast::kJulien, 1021>(Layer::Figure2), Face(kPrincessFace),
+    FigureByCode<Cast::kJulien, 1021>(Layer::Figure2), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kJulien>(u"きのことチーズのリゾットです。"),
     Speaks<Cast::kJulien>(u"前回の反省を活かして。"),
     Speaks<Cast::kJulien>(u"香りは、きのこを主役にします。"),
@@ -267,7 +265,7 @@ constexpr auto kVersatile3 = Steps(
     Speaks<Cast::kJulien>(u"できました。きのこのリゾットです。"),
     FigureByCode<Cast::kJulien, 1020>(Layer::Figure2), CastFace<Cast::kApprenticeCook, 0, 1>(),
     Speaks<Cast::kApprenticeCook>(u"いい香り……！"),
-    FigureByCode<Cast::kMaid, 141>(Layer::Figure1), FigureByCode<Cast::kJulien, 1020>(Layer::Figure2), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 141>(Layer::Figure1), FigureByCode<Cast::kJulien, 1020>(Layer::Figure2), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"今度は大丈夫です、いい匂いです！"),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kJulien, 1020>(Layer::Figure2), CastFace<Cast::kHeadCook, 0, 1>(),
     Speaks<Cast::kHeadCook>(u"これは店が出せる味だ。"),
@@ -300,13 +298,13 @@ constexpr auto kVersatile3 = Steps(
     Speaks<Cast::kMaid>(u"騎士様はもっと食べて、太らないと！"),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kJulien, 1020>(Layer::Figure2), CastFace<Cast::kHeadCook, 0, 1>(),
     Speaks<Cast::kHeadCook>(u"そうだ、騎士殿は細すぎる。"),
-    FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kJulien, 1021>(Layer::Figure2), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kJulien, 1021>(Layer::Figure2), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kJulien>(u"……では、いただきます。"),
     Label(Versatile3::MaidCheers),
     FigureByCode<Cast::kMaid, 41>(Layer::Figure1), FigureByCode<Cast::kJulien, 1020>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"きのこのリゾット、大成功ですね！"),
     ReplayGuard(), IfReplay(Versatile3::End),
-    Sound(kSnd<"068">), Face(kDishFace), GiveItem(1207), TextWindow(),
+    Sound(kSnd<"068">), FaceByCode<Cast::kGoodsNotice, 1>(), GiveItem(1207), TextWindow(),
     GoodsPage(1207),
     AddAffinity(1, 30, 500),
     Label(Versatile3::End),

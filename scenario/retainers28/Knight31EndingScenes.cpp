@@ -28,8 +28,6 @@ int CoronationEpilogue(CGTavScr& s)
 }
 constexpr SceneDef kCoronation = SceneFunction(u"Knight31CoronationEpilogue", &CoronationEpilogue);
 
-constexpr const char16_t* kRing = PathByCode<Cast::kGoodsNotice, 1>();
-
 // clang-format off
 constexpr Step kWait[] = {
     Speaks<Cast::kLeon>(u"……待っていてくれますか。"),
@@ -48,7 +46,7 @@ constexpr Step kFarewell[] = {
 constexpr SceneDef kFarewellScene = Scene<kFarewell>(u"Scr6370EndingLeadInFarewell");
 
 enum class Love { OfCourse = 1, WillWait, StillYou };
-constexpr Step kLove[] = {
+constexpr auto kLove = Steps(
     Music(0, kMus<"04">),
     FigureByCode<Cast::kLeon, 1031>(Layer::Figure2),
     Speaks<Cast::kLeon>(u"……参ったな。"),
@@ -57,7 +55,7 @@ constexpr Step kLove[] = {
     Speaks<Cast::kLeon>(u"ずっと前から。", u"たぶん、初めて手品を見せた日から。"),
     Speaks<Cast::kLeon>(u"でも私は、一度大切な人を", u"待たせて失った男です。"),
     Speaks<Cast::kLeon>(u"そんな男でも、いいんですか。"),
-    ClearText(), FigureByCode<Cast::kLeon, 1030>(Layer::Figure2), Transition(0),
+    ChoicePrompt(FigureByCode<Cast::kLeon, 1030>(Layer::Figure2)),
     Choose(u"scr/6370.txt(287)", u"いいに決まっているわ", u"待っているわ", u"それでもあなたがいい"),
     Branch(Love::OfCourse, Love::WillWait, Love::StillYou),
     Return(),
@@ -69,19 +67,19 @@ constexpr Step kLove[] = {
     FigureByCode<Cast::kLeon, 1031>(Layer::Figure2), Call(kWaitScene), Return(),
     Label(Love::StillYou),
     SetTrace(kPathChoice, 0), Speaks<Cast::kPrincess>(u"それでもあなたがいい"),
-    FigureByCode<Cast::kLeon, 1031>(Layer::Figure2), Call(kFarewellScene), Return(),
-};
+    FigureByCode<Cast::kLeon, 1031>(Layer::Figure2), Call(kFarewellScene), Return()
+);
 constexpr SceneDef kLoveScene = Scene<kLove>(u"Scr6370EndingLeadInLove");
 
 enum class Thanks { GoodKing = 1, StayBeside, DontKnowYet, EarlyStart };
-constexpr Step kThanks[] = {
+constexpr auto kThanks = Steps(
     FigureByCode<Cast::kLeon, 1031>(Layer::Figure2),
     Speaks<Cast::kLeon>(u"お礼を言うのは、こちらのほうです。"),
     Speaks<Cast::kLeon>(u"流れ者の私を雇って、", u"そばに置いてくださった。"),
     Speaks<Cast::kLeon>(u"姫君のおかげで、", u"退屈しない毎日でしたよ。"),
     Speaks<Cast::kLeon>(u"……約束したのは、私のほうだったのにね。"),
     Speaks<Cast::kLeon>(u"姫君は、これからどうなさるんです？"),
-    ClearText(), FigureByCode<Cast::kLeon, 1030>(Layer::Figure2), Transition(0),
+    ChoicePrompt(FigureByCode<Cast::kLeon, 1030>(Layer::Figure2)),
     Choose(u"scr/6370.txt(449)", u"良い王になるわ", u"これからもそばにいて", u"まだ分からないわ"),
     Branch(Thanks::GoodKing, Thanks::StayBeside, Thanks::DontKnowYet),
     Goto(Thanks::EarlyStart),
@@ -99,8 +97,8 @@ constexpr Step kThanks[] = {
     Label(Thanks::EarlyStart),
     FigureByCode<Cast::kLeon, 1031>(Layer::Figure2),
     Speaks<Cast::kLeon>(u"さ、明日は早い。", u"今夜はもうお休みください、姫君。"),
-    EndScene(),
-};
+    EndScene()
+);
 constexpr SceneDef kThanksScene = Scene<kThanks>(u"Scr6370EndingLeadInThanks");
 
 constexpr Step kDuel[] = {
@@ -153,7 +151,7 @@ constexpr auto kLeadInBody = Steps(
     Speaks<Cast::kLeon>(u"戴冠が済んだら、摂政殿と", u"決闘をすることになりましてね。"),
     Speaks<Cast::kLeon>(u"噂が本当になったってわけです。", u"姫君のそばにいる資格を賭けて。"),
     Speaks<Cast::kLeon>(u"……姫君は、どう思われます？"),
-    ClearText(), FigureByCode<Cast::kLeon, 1030>(Layer::Figure2), Transition(0),
+    ChoicePrompt(FigureByCode<Cast::kLeon, 1030>(Layer::Figure2)),
     Choose(u"scr/6370.txt(189)", u"あなたが好き", u"今までありがとう", u"決闘はやめて"),
     Branch(LeadIn::LoveYou, LeadIn::ThankYou, LeadIn::NoDuel),
     Return(),
@@ -251,7 +249,7 @@ constexpr auto kEndingB = Steps(
     Speaks<Cast::kRegent>(u"まだまだっ！"),
     CastFace<Cast::kMaid, 0, 1>(),
     Speaks<Cast::kMaid>(u"お二人とも、もうふらふらです……！"),
-    Face(kPrincessFace), FigureByCode<Cast::kRegent, 421>(Layer::Figure1),
+    CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kRegent, 421>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"はあ、はあ……しぶとい男だ。"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kLeon, 1441>(Layer::Figure2),
     Speaks<Cast::kLeon>(u"ははっ、お互い様ですよ。"),
@@ -272,7 +270,7 @@ constexpr auto kEndingB = Steps(
     Speaks<Cast::kRegent>(u"待て。その前に、酒場が先であろう。"),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"もう、お二人とも！", u"陛下、このお二人、どうしましょう？"),
-    ClearText(), FigureByCode<Cast::kMaid, 30>(Layer::Figure2), Transition(0),
+    ChoicePrompt(FigureByCode<Cast::kMaid, 30>(Layer::Figure2)),
     Choose(u"scr/6371.txt(468)", u"二人とも手当てを受けなさい", u"酒場へ行かせてあげて", u"わたしも一緒に行くわ"),
     Branch(EndingB::TreatWounds, EndingB::LetThemDrink, EndingB::ComingToo),
     Goto(EndingB::End),
@@ -310,17 +308,17 @@ constexpr Step kEndingCPart1[] = {
     Speaks<Cast::kRegent>(u"それが摂政の務めだからだ。", u"……そう、思っていた。"),
     Speaks<Cast::kRegent>(u"だが、いつからだろう。", u"務めだけではなくなっていたのは。"),
     ClearScreen(), ClearLayers(Layers(Layer::TextWindow, Layer::Face, Layer::Effect12, Layer::Effect13), true),
-    Backdrop(kBac<"ha072000">), Face(kPrincessFace), FigureByCode<Cast::kRegent, 40>(Layer::Figure2), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Wait(0, 10),
+    Backdrop(kBac<"ha072000">), CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kRegent, 40>(Layer::Figure2), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Wait(0, 10),
     TextWindow(),
     Speaks<Cast::kRegent>(u"陛下、西の国境から知らせが参りました。"),
     Backdrop(kBac<"ha070000">), CastFace<Cast::kSpy, 0, 1>(),
     Speaks<Cast::kSpy>(u"ご報告いたします。", u"レオン殿の行方が分かりました。"),
-    FigureByCode<Cast::kRegent, 41>(Layer::Figure2), Face(kPrincessFace),
+    FigureByCode<Cast::kRegent, 41>(Layer::Figure2), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kRegent>(u"……申せ。"),
     CastFace<Cast::kSpy, 0, 1>(),
     Speaks<Cast::kSpy>(u"遠い南の町で、病に倒れ、", u"この春、亡くなられたとのことです。"),
     ClearLayer(Layer::Face), Sound(kSnd<"026">), Wait(10, 20, kTrs<"2">),
-    Face(kPrincessFace), FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kRegent, 40>(Layer::Figure2),
+    CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kRegent, 40>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"そんな……レオン様が……。"),
     Speaks<Cast::kMaid>(u"だから、何も言わずに……。"),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRegent, 441>(Layer::Figure2),
@@ -333,7 +331,7 @@ constexpr Step kEndingCPart1[] = {
     Backdrop(kBac<"hb000100">), Wait(0, 10),
     TextWindow(),
     Speaks<Cast::kRegent>(u"手紙には、ただ一行。"),
-    Face(kRing),
+    FaceByCode<Cast::kGoodsNotice, 1>(),
     Speaks<Cast::kRegent>(u"『摂政殿へ。勝負は、あなたの勝ちです』"),
     Speaks<Cast::kRegent>(u"……あの男は知っていたのだ。", u"私自身が気づく前から。"),
     Speaks<Cast::kRegent>(u"私が、陛下をお慕いしていることを。"),

@@ -31,14 +31,14 @@ constexpr auto kTalkOpening = Steps(
 constexpr SceneDef kTalkOpeningScene = Scene<kTalkOpening>(u"Knight31TalkOpening");
 
 enum class Summon1 { Really = 1, Expecting, Bored, Patience, End = 90 };
-constexpr Step kSummon1[] = {
+constexpr auto kSummon1 = Steps(
     Call(kTalkOpeningScene), Check(),
     Speaks<Cast::kLeon>(u"お呼びですか、姫君。", u"……おや、ずいぶん退屈そうなお顔だ。"),
     Speaks<Cast::kLeon>(u"書類と謁見ばかりじゃ無理もない。"),
     Speaks<Cast::kLeon>(u"王になる方が退屈で死んだなんて、", u"歴史に残したくありませんからね。"),
     Speaks<Cast::kLeon>(u"そこで、私から一つ約束を。"),
     Speaks<Cast::kLeon>(u"私がお仕えする限り、", u"姫君を退屈させはしませんよ。"),
-    ClearText(), FigureByCode<Cast::kLeon, 1030>(Layer::Figure2), Transition(0),
+    ChoicePrompt(FigureByCode<Cast::kLeon, 1030>(Layer::Figure2)),
     Choose(u"scr/6351.txt(322)", u"本当に？", u"期待しているわ", u"もう退屈しているわ"),
     Branch(Summon1::Really, Summon1::Expecting, Summon1::Bored),
     Goto(Summon1::Patience),
@@ -60,8 +60,8 @@ constexpr Step kSummon1[] = {
     IfReplay(Summon1::End),
     AddAffinity(1, kKnight, kTalkGain),
     Label(Summon1::End),
-    EndScene(),
-};
+    EndScene()
+);
 
 constexpr Step kDuelTale[] = {
     FigureByCode<Cast::kLeon, 1031>(Layer::Figure2), Speaks<Cast::kLeon>(u"ご名答。決闘の傷です。"),
@@ -108,13 +108,13 @@ constexpr SceneDef kWhaleTaleScene = Scene<kWhaleTale>(u"Scr6351Summon2WhaleTale
 constexpr SceneDef kDragonTaleScene = Scene<kDragonTale>(u"Scr6351Summon2DragonTale");
 
 enum class Summon2 { Duel = 1, Whale, Dragon, EnoughTales, End = 90 };
-constexpr Step kSummon2[] = {
+constexpr auto kSummon2 = Steps(
     Call(kTalkOpeningScene), Check(),
     Speaks<Cast::kLeon>(u"姫君、さっきから私の脚ばかり見てますね。"),
     Speaks<Cast::kLeon>(u"ああ、この傷ですか。", u"歩き方で分かっちゃいましたか。"),
     Speaks<Cast::kLeon>(u"古傷でしてね。雨の日には少し痛む。"),
     Speaks<Cast::kLeon>(u"さて、どうしてできた傷だと思います？", u"当てたら、その話をしましょう。"),
-    ClearText(), FigureByCode<Cast::kLeon, 1030>(Layer::Figure2), Transition(0),
+    ChoicePrompt(FigureByCode<Cast::kLeon, 1030>(Layer::Figure2)),
     Choose(u"scr/6351.txt(419)", u"決闘の傷", u"鯨に襲われた傷", u"竜と戦った傷"),
     Branch(Summon2::Duel, Summon2::Whale, Summon2::Dragon),
     Goto(Summon2::EnoughTales),
@@ -133,14 +133,14 @@ constexpr Step kSummon2[] = {
     FigureByCode<Cast::kLeon, 1031>(Layer::Figure2),
     Speaks<Cast::kLeon>(u"昔話はこのくらいにしておきましょう。"),
     ClearScreen(), Transition(0), Backdrop(kBac<"hb000100">), Wait(10, 10),
-    Backdrop(kBac<"ha161000">), Face(kPrincessFace), FigureByCode<Cast::kLeon, 1031>(Layer::Figure2), Wait(10, 10),
+    Backdrop(kBac<"ha161000">), CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kLeon, 1031>(Layer::Figure2), Wait(10, 10),
     TextWindow(),
     Speaks<Cast::kLeon>(u"またお聞かせしますよ。", u"傷の数だけ、話の種はありますから。"),
     IfReplay(Summon2::End),
     AddAffinity(1, kKnight, kTalkGain),
     Label(Summon2::End),
-    EndScene(),
-};
+    EndScene()
+);
 
 enum class Summon3 { Guess = 1, Lies, DontRead, OneThing, End = 90 };
 constexpr auto kSummon3 = Steps(
@@ -149,7 +149,7 @@ constexpr auto kSummon3 = Steps(
     Speaks<Cast::kLeon>(u"人の心を読む術です。", u"砂の国の占い師に習いました。"),
     Speaks<Cast::kLeon>(u"さあ、私の目を見て。", u"……ふむふむ、見えてきましたよ。"),
     Speaks<Cast::kLeon>(u"姫君が今、考えていることは――"),
-    ClearText(), FigureByCode<Cast::kLeon, 1030>(Layer::Figure2), Transition(0),
+    ChoicePrompt(FigureByCode<Cast::kLeon, 1030>(Layer::Figure2)),
     Choose(u"scr/6351.txt(174)", u"当ててみて", u"どうせ嘘でしょう", u"心を読まないで"),
     Branch(Summon3::Guess, Summon3::Lies, Summon3::DontRead),
     Goto(Summon3::OneThing),

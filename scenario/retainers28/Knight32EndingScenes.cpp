@@ -93,7 +93,7 @@ constexpr auto kLeadInBody = Steps(
     Speaks<Cast::kBenoit>(u"ことば、いばしょ、えがお。", u"でも、わたし、なにも、かえせない。"),
     Speaks<Cast::kBenoit>(u"どうしたら、おかえし、", u"できますか？"),
     Speaks<Cast::kBenoit>(u"……この、きもち、なんという、", u"ことば、ですか？"),
-    ClearText(), FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2), Transition(0),
+    ChoicePrompt(FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2)),
     Choose(u"scr/6470.txt(256)", u"お返しなんていらないわ", u"もっと学べば分かるわ", u"わたしにも分からないわ"),
     Branch(LeadIn::NoReturn, LeadIn::LearnMore, LeadIn::DontKnowEither),
     Return(),

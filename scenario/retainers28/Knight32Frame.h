@@ -27,7 +27,7 @@ inline constexpr SceneDef kSummonOpeningScene = Scene<kSummonOpening>(u"Knight32
 // A cut through black back into the room; his farewell pages follow.
 inline constexpr Step kFarewellCut[] = {
     ClearScreen(), Transition(0), Backdrop(kBac<"hb000100">), Wait(10, 10),
-    Backdrop(kBac<"ha160000">), Face(kPrincessFace), FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2), Wait(10, 10),
+    Backdrop(kBac<"ha160000">), CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2), Wait(10, 10),
     TextWindow(),
 };
 inline constexpr SceneDef kFarewellCutScene = Scene<kFarewellCut>(u"Knight32FarewellCut");

@@ -23,11 +23,9 @@ using namespace Knight32Frame;
 constexpr int kDumbbellsId = 1284;
 constexpr int kLiquorId = 1202;
 
-constexpr const char16_t* kLiquorPicture = PathByCode<Cast::kGoodsNotice, 1>();
-
 // clang-format off
 enum class GiftCustom { GoOn = 1, Fun, Tea, WillBringMore, End = 90 };
-constexpr Step kGiftCustom[] = {
+constexpr auto kGiftCustom = Steps(
     Call(kSummonOpeningScene), Check(),
     Speaks<Cast::kBenoit>(u"姫さま、きょうは、わたしの、くにの、", u"はなし、します。"),
     Speaks<Cast::kBenoit>(u"みなみの、うみ、とても、あおい。"),
@@ -35,7 +33,7 @@ constexpr Step kGiftCustom[] = {
     Speaks<Cast::kBenoit>(u"それから……えっと……。"),
     Speaks<Cast::kBenoit>(u"……ことば、でてこない、です。"),
     Speaks<Cast::kBenoit>(u"姫さま、たいくつ、ですか？"),
-    ClearText(), FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2), Transition(0),
+    ChoicePrompt(FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2)),
     Choose(u"scr/6451.txt(183)", u"続きを聞かせて", u"楽しいわ", u"お茶にしましょう"),
     Branch(GiftCustom::GoOn, GiftCustom::Fun, GiftCustom::Tea),
     Goto(GiftCustom::WillBringMore),
@@ -85,8 +83,8 @@ constexpr Step kGiftCustom[] = {
     IfReplay(GiftCustom::End),
     AddAffinity(1, kKnight, kGain),
     Label(GiftCustom::End),
-    EndScene(),
-};
+    EndScene()
+);
 
 constexpr Step kDumbbellsA[] = {
     FigureByCode<Cast::kBenoit, 1041>(Layer::Figure2),
@@ -172,7 +170,7 @@ constexpr auto kDumbbellsBody = Steps(
     Speaks<Cast::kMaid>(u"ブ、ブノワ様……それは、いったい……？", u"ごとんって、すごい音がしましたけど……。"),
     Sound(kSnd<"020">), CastFace<Props::kDumbbells, 0, 1>(), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1041>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"姫さまへの、おくりもの、です！　ダンベル！"),
-    Face(kPrincessFace), FigureByCode<Cast::kMaid, 421>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1040>(Layer::Figure2),
+    CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kMaid, 421>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1040>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"だ、ダンベル……？　姫様への？"),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1041>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"姫さま、すわって、ばかり。", u"からだ、なまる、よくない、です。"),
@@ -186,7 +184,7 @@ constexpr auto kDumbbellsBody = Steps(
     Speaks<Cast::kBenoit>(u"……だめ、でしたか？"),
     FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1040>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"姫様、なんとか言ってあげてください。"),
-    ClearText(), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2), Transition(0),
+    ChoicePrompt(FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2)),
     Choose(u"scr/6451.txt(768)", u"ありがとう、使ってみるわ", u"わたしには重すぎるわ", u"あなたが使ったら？"),
     Branch(Dumbbells::WillUse, Dumbbells::TooHeavy, Dumbbells::YouUseThem),
     Goto(Dumbbells::BadAtWords),
@@ -218,7 +216,7 @@ constexpr auto kDumbbellsBody = Steps(
     FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1040>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"その気持ちは、きっと姫様に届いてますよ。"),
     Speaks<Cast::kMaid>(u"ね、姫様？"),
-    ClearText(), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2), Transition(0),
+    ChoicePrompt(FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2)),
     Choose(u"scr/6451.txt(848)", u"気持ちは嬉しいわ", u"侍女に教わるといいわ", u"ダンベルは大事にするわ"),
     Branch(Dumbbells::Touched, Dumbbells::AskMaid, Dumbbells::Cherish),
     Goto(Dumbbells::Answered),
@@ -270,7 +268,7 @@ constexpr auto kLiquorBody = Steps(
     Speaks<Cast::kBenoit>(u"おさけ……。"),
     CastFace<Cast::kPeddler, 0, 1>(), FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2),
     Speaks<Cast::kPeddler>(u"しかも、ただの酒じゃない。"),
-    Sound(kSnd<"020">), Face(kLiquorPicture),
+    Sound(kSnd<"020">), FaceByCode<Cast::kGoodsNotice, 1>(),
     Speaks<Cast::kPeddler>(u"北の山の火酒だ！　一口で体の芯まで", u"ぽかぽかになる逸品さ！"),
     ClearLayer(Layer::Face), FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"ひざけ……！　つよそう、です。"),
@@ -299,7 +297,7 @@ constexpr auto kLiquorBody = Steps(
     Speaks<Cast::kBenoit>(u"姫さま、おつかれ。", u"これで、ぽかぽか、です。"),
     FigureByCode<Cast::kMaid, 421>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1040>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"それ、大男でも一杯で倒れるって", u"評判のお酒ですよ！", u"また、あの行商人ですね！？"),
-    ClearText(), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Transition(0),
+    ChoicePrompt(FigureByCode<Cast::kMaid, 20>(Layer::Figure1)),
     Choose(u"scr/6451.txt(1286)", u"少しだけいただくわ", u"気持ちだけもらうわ", u"また行商人なの？"),
     Branch(Liquor::ALittle, Liquor::ThoughtOnly, Liquor::PedlarAgain),
     Goto(Liquor::MaidLectures),
@@ -326,7 +324,7 @@ constexpr auto kLiquorBody = Steps(
     Speaks<Cast::kMaid>(u"……まあ、お酒はお城の料理番に", u"お料理に使ってもらいましょう。"),
     ReplayGuard(), IfReplay(Liquor::End),
     Sound(kSnd<"068">), GiveItem(kLiquorId),
-    Face(kLiquorPicture), TextWindow(), GoodsPage(kLiquorId),
+    FaceByCode<Cast::kGoodsNotice, 1>(), TextWindow(), GoodsPage(kLiquorId),
     Label(Liquor::End),
     EndScene()
 );

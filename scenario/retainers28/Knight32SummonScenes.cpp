@@ -41,16 +41,16 @@ constexpr SceneDef kS2AAAScene = Scene<kS2AAA>(u"Scr6451Summon2BranchAAA");
 constexpr SceneDef kS2AABScene = Scene<kS2AAB>(u"Scr6451Summon2BranchAAB");
 
 enum class S2AA { Gratitude = 1, NotFear };
-constexpr Step kS2AA[] = {
+constexpr auto kS2AA = Steps(
     FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"おそれ……いります？"),
     Speaks<Cast::kBenoit>(u"こわい、ですか？　わたし、なにも、", u"こわくない、です！"),
-    ClearText(), FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2), Transition(0),
+    ChoicePrompt(FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2)),
     Choose(u"scr/6451.txt(1691)", u"感謝の言葉よ", u"怖いという意味じゃないの"),
     Branch(S2AA::Gratitude, S2AA::NotFear), Return(),
     Label(S2AA::Gratitude), Speaks<Cast::kPrincess>(u"感謝の言葉よ"), Call(kS2AAAScene), Return(),
-    Label(S2AA::NotFear), Speaks<Cast::kPrincess>(u"怖いという意味じゃないの"), Call(kS2AABScene), Return(),
-};
+    Label(S2AA::NotFear), Speaks<Cast::kPrincess>(u"怖いという意味じゃないの"), Call(kS2AABScene), Return()
+);
 constexpr SceneDef kS2AAScene = Scene<kS2AA>(u"Scr6451Summon2BranchAA");
 
 constexpr Step kS2ABA[] = {
@@ -76,29 +76,29 @@ constexpr SceneDef kS2ABAScene = Scene<kS2ABA>(u"Scr6451Summon2BranchABA");
 constexpr SceneDef kS2ABBScene = Scene<kS2ABB>(u"Scr6451Summon2BranchABB");
 
 enum class S2AB { AfterMeal = 1, ThankCook };
-constexpr Step kS2AB[] = {
+constexpr auto kS2AB = Steps(
     FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"ごちそう、さま……。"),
     Speaks<Cast::kBenoit>(u"ごちそう、は、おいしい、たべもの。"),
     Speaks<Cast::kBenoit>(u"さま、は……えらい、ひと？"),
-    ClearText(), FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2), Transition(0),
+    ChoicePrompt(FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2)),
     Choose(u"scr/6451.txt(1831)", u"食べ終わった時に言うの", u"料理を作った人へのお礼よ"),
     Branch(S2AB::AfterMeal, S2AB::ThankCook), Return(),
     Label(S2AB::AfterMeal), Speaks<Cast::kPrincess>(u"食べ終わった時に言うの"), Call(kS2ABAScene), Return(),
-    Label(S2AB::ThankCook), Speaks<Cast::kPrincess>(u"料理を作った人へのお礼よ"), Call(kS2ABBScene), Return(),
-};
+    Label(S2AB::ThankCook), Speaks<Cast::kPrincess>(u"料理を作った人へのお礼よ"), Call(kS2ABBScene), Return()
+);
 constexpr SceneDef kS2ABScene = Scene<kS2AB>(u"Scr6451Summon2BranchAB");
 
 enum class S2A { Honoured = 1, ThanksForFood };
-constexpr Step kS2A[] = {
+constexpr auto kS2A = Steps(
     FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"むずかしい、ことば……がんばります！"),
-    ClearText(), FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2), Transition(0),
+    ChoicePrompt(FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2)),
     Choose(u"scr/6451.txt(1645)", u"「恐れ入ります」", u"「ごちそうさま」"),
     Branch(S2A::Honoured, S2A::ThanksForFood), Return(),
     Label(S2A::Honoured), Speaks<Cast::kPrincess>(u"「恐れ入ります」"), Call(kS2AAScene), Return(),
-    Label(S2A::ThanksForFood), Speaks<Cast::kPrincess>(u"「ごちそうさま」"), Call(kS2ABScene), Return(),
-};
+    Label(S2A::ThanksForFood), Speaks<Cast::kPrincess>(u"「ごちそうさま」"), Call(kS2ABScene), Return()
+);
 constexpr SceneDef kS2AScene = Scene<kS2A>(u"Scr6451Summon2BranchA");
 
 constexpr Step kS2BAA[] = {
@@ -127,17 +127,17 @@ constexpr SceneDef kS2BAAScene = Scene<kS2BAA>(u"Scr6451Summon2BranchBAA");
 constexpr SceneDef kS2BABScene = Scene<kS2BAB>(u"Scr6451Summon2BranchBAB");
 
 enum class S2BA { Lovely = 1, NaMire };
-constexpr Step kS2BA[] = {
+constexpr auto kS2BA = Steps(
     FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"ありがとう、は……「ナ・ミレ」。"),
     Speaks<Cast::kBenoit>(u"ナ、は、あなた。ミレ、は、ひかり。"),
     Speaks<Cast::kBenoit>(u"あなたは、ひかり、という、いみ、です。"),
-    ClearText(), FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2), Transition(0),
+    ChoicePrompt(FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2)),
     Choose(u"scr/6451.txt(2031)", u"素敵な言葉ね", u"ナ・ミレ"),
     Branch(S2BA::Lovely, S2BA::NaMire), Return(),
     Label(S2BA::Lovely), Speaks<Cast::kPrincess>(u"素敵な言葉ね"), Call(kS2BAAScene), Return(),
-    Label(S2BA::NaMire), Speaks<Cast::kPrincess>(u"ナ・ミレ"), Call(kS2BABScene), Return(),
-};
+    Label(S2BA::NaMire), Speaks<Cast::kPrincess>(u"ナ・ミレ"), Call(kS2BABScene), Return()
+);
 constexpr SceneDef kS2BAScene = Scene<kS2BA>(u"Scr6451Summon2BranchBA");
 
 constexpr Step kS2BBA[] = {
@@ -163,17 +163,17 @@ constexpr SceneDef kS2BBAScene = Scene<kS2BBA>(u"Scr6451Summon2BranchBBA");
 constexpr SceneDef kS2BBBScene = Scene<kS2BBB>(u"Scr6451Summon2BranchBBB");
 
 enum class S2BB { YourSky = 1, OurSky };
-constexpr Step kS2BB[] = {
+constexpr auto kS2BB = Steps(
     FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"きれい、は……「ソラ」。"),
     Speaks<Cast::kBenoit>(u"そら、と、おなじ、おと。", u"わたしの、くに、そら、いちばん、きれい。"),
     Speaks<Cast::kBenoit>(u"だから、おなじ、ことば、です。"),
-    ClearText(), FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2), Transition(0),
+    ChoicePrompt(FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2)),
     Choose(u"scr/6451.txt(2180)", u"あなたの国の空を見てみたい", u"この国の空は？"),
     Branch(S2BB::YourSky, S2BB::OurSky), Return(),
     Label(S2BB::YourSky), Speaks<Cast::kPrincess>(u"あなたの国の空を見てみたい"), Call(kS2BBAScene), Return(),
-    Label(S2BB::OurSky), Speaks<Cast::kPrincess>(u"この国の空は？"), Call(kS2BBBScene), Return(),
-};
+    Label(S2BB::OurSky), Speaks<Cast::kPrincess>(u"この国の空は？"), Call(kS2BBBScene), Return()
+);
 constexpr SceneDef kS2BBScene = Scene<kS2BB>(u"Scr6451Summon2BranchBB");
 
 constexpr Step kS2BCA[] = {
@@ -193,31 +193,31 @@ constexpr SceneDef kS2BCAScene = Scene<kS2BCA>(u"Scr6451Summon2BranchBCA");
 constexpr SceneDef kS2BCBScene = Scene<kS2BCB>(u"Scr6451Summon2BranchBCB");
 
 enum class S2BC { WillWait = 1, NoNeed };
-constexpr Step kS2BC[] = {
+constexpr auto kS2BC = Steps(
     FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"すき、は……。"),
     Speaks<Cast::kBenoit>(u"……は、はずかしい、です。"),
-    ClearText(), FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2), Transition(0),
+    ChoicePrompt(FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2)),
     Choose(u"scr/6451.txt(2311)", u"教えてくれるまで待つわ", u"無理しなくていいわ"),
     Branch(S2BC::WillWait, S2BC::NoNeed), Return(),
     Label(S2BC::WillWait), Speaks<Cast::kPrincess>(u"教えてくれるまで待つわ"), Call(kS2BCAScene), Return(),
-    Label(S2BC::NoNeed), Speaks<Cast::kPrincess>(u"無理しなくていいわ"), Call(kS2BCBScene), Return(),
-};
+    Label(S2BC::NoNeed), Speaks<Cast::kPrincess>(u"無理しなくていいわ"), Call(kS2BCBScene), Return()
+);
 constexpr SceneDef kS2BCScene = Scene<kS2BC>(u"Scr6451Summon2BranchBC");
 
 enum class S2B { Thanks = 1, Pretty, Love };
-constexpr Step kS2B[] = {
+constexpr auto kS2B = Steps(
     FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"わたしの、くにの、ことば？"),
     Speaks<Cast::kBenoit>(u"みなみの、ことば、とても、あつい、です。"),
     Speaks<Cast::kBenoit>(u"どれ、ききたい、ですか？"),
-    ClearText(), FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2), Transition(0),
+    ChoicePrompt(FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2)),
     Choose(u"scr/6451.txt(1974)", u"「ありがとう」", u"「きれい」", u"「好き」"),
     Branch(S2B::Thanks, S2B::Pretty, S2B::Love), Return(),
     Label(S2B::Thanks), Speaks<Cast::kPrincess>(u"「ありがとう」"), Call(kS2BAScene), Return(),
     Label(S2B::Pretty), Speaks<Cast::kPrincess>(u"「きれい」"), Call(kS2BBScene), Return(),
-    Label(S2B::Love), Speaks<Cast::kPrincess>(u"「好き」"), Call(kS2BCScene), Return(),
-};
+    Label(S2B::Love), Speaks<Cast::kPrincess>(u"「好き」"), Call(kS2BCScene), Return()
+);
 constexpr SceneDef kS2BScene = Scene<kS2B>(u"Scr6451Summon2BranchB");
 
 constexpr Step kS2Farewell[] = {
@@ -249,7 +249,7 @@ constexpr SceneDef kS3AAScene = Scene<kS3AA>(u"Scr6451Summon3BranchAA");
 constexpr SceneDef kS3ABScene = Scene<kS3AB>(u"Scr6451Summon3BranchAB");
 
 enum class S3A { Perfect = 1, SayAgain };
-constexpr Step kS3A[] = {
+constexpr auto kS3A = Steps(
     FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"はい。きのう、ならった、ことば。"),
     FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1040>(Layer::Figure2),
@@ -257,12 +257,12 @@ constexpr Step kS3A[] = {
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1041>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"「いつも、ありがとう、ございます」。"),
     Speaks<Cast::kBenoit>(u"……ちゃんと、いえました、か？"),
-    ClearText(), FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2), Transition(0),
+    ChoicePrompt(FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2)),
     Choose(u"scr/6451.txt(2548)", u"完璧よ", u"もう一度言って"),
     Branch(S3A::Perfect, S3A::SayAgain), Return(),
     Label(S3A::Perfect), Speaks<Cast::kPrincess>(u"完璧よ"), Call(kS3AAScene), Return(),
-    Label(S3A::SayAgain), Speaks<Cast::kPrincess>(u"もう一度言って"), Call(kS3ABScene), Return(),
-};
+    Label(S3A::SayAgain), Speaks<Cast::kPrincess>(u"もう一度言って"), Call(kS3ABScene), Return()
+);
 constexpr SceneDef kS3AScene = Scene<kS3A>(u"Scr6451Summon3BranchA");
 
 constexpr Step kS3BA[] = {
@@ -282,17 +282,17 @@ constexpr SceneDef kS3BAScene = Scene<kS3BA>(u"Scr6451Summon3BranchBA");
 constexpr SceneDef kS3BBScene = Scene<kS3BB>(u"Scr6451Summon3BranchBB");
 
 enum class S3B { Anything = 1, ChooseTogether };
-constexpr Step kS3B[] = {
+constexpr auto kS3B = Steps(
     FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"ほんとう、ですか？"),
     Speaks<Cast::kBenoit>(u"よかった……。"),
     Speaks<Cast::kBenoit>(u"でも、つぎは、ちゃんと、えらびます。"),
-    ClearText(), FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2), Transition(0),
+    ChoicePrompt(FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2)),
     Choose(u"scr/6451.txt(2678)", u"何でも嬉しいわ", u"次は一緒に選びましょう"),
     Branch(S3B::Anything, S3B::ChooseTogether), Return(),
     Label(S3B::Anything), Speaks<Cast::kPrincess>(u"何でも嬉しいわ"), Call(kS3BAScene), Return(),
-    Label(S3B::ChooseTogether), Speaks<Cast::kPrincess>(u"次は一緒に選びましょう"), Call(kS3BBScene), Return(),
-};
+    Label(S3B::ChooseTogether), Speaks<Cast::kPrincess>(u"次は一緒に選びましょう"), Call(kS3BBScene), Return()
+);
 constexpr SceneDef kS3BScene = Scene<kS3B>(u"Scr6451Summon3BranchB");
 
 constexpr Step kS3Farewell[] = {
@@ -304,12 +304,12 @@ constexpr SceneDef kS3FarewellScene = Scene<kS3Farewell>(u"Scr6451Summon3Farewel
 
 enum class Summon1 { Hello = 1, Welcome, Tea, CallAgain, End = 90 };
 // --- The roots ---
-constexpr Step kSummon1[] = {
+constexpr auto kSummon1 = Steps(
     Call(kSummonOpeningScene), Check(),
     Speaks<Cast::kBenoit>(u"姫さま、およびですか？"),
     Speaks<Cast::kBenoit>(u"わたし、きょうから、", u"この国の、ことば、べんきょう、します。"),
     Speaks<Cast::kBenoit>(u"姫さま、せんせい、なって、くれますか？"),
-    ClearText(), FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2), Transition(0),
+    ChoicePrompt(FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2)),
     Choose(u"scr/6451.txt(1514)", u"ごきげんよう、ブノワ", u"よろしくね", u"お茶にしましょう"),
     Branch(Summon1::Hello, Summon1::Welcome, Summon1::Tea),
     Goto(Summon1::CallAgain),
@@ -344,14 +344,14 @@ constexpr Step kSummon1[] = {
     IfReplay(Summon1::End),
     AddAffinity(1, kKnight, kGain),
     Label(Summon1::End),
-    EndScene(),
-};
+    EndScene()
+);
 
 enum class Summon2 { HardWords = 1, YourWords, Farewell = 4, End = 90 };
-constexpr Step kSummon2[] = {
+constexpr auto kSummon2 = Steps(
     Call(kSummonOpeningScene), Check(),
     Speaks<Cast::kBenoit>(u"姫さま、きょうも、ことば、", u"おしえて、ください。"),
-    ClearText(), FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2), Transition(0),
+    ChoicePrompt(FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2)),
     Choose(u"scr/6451.txt(1595)", u"難しい言葉を教えるわ", u"あなたの国の言葉を教えて"),
     Branch(Summon2::HardWords, Summon2::YourWords),
     Goto(Summon2::Farewell),
@@ -362,17 +362,17 @@ constexpr Step kSummon2[] = {
     IfReplay(Summon2::End),
     AddAffinity(1, kKnight, kGain),
     Label(Summon2::End),
-    EndScene(),
-};
+    EndScene()
+);
 
 enum class Summon3 { WordGift = 1, DontMind, Farewell = 4, End = 90 };
-constexpr Step kSummon3[] = {
+constexpr auto kSummon3 = Steps(
     Call(kSummonOpeningScene), Check(),
     Speaks<Cast::kBenoit>(u"姫さま、このまえの、おさけ……", u"ごめんなさい。"),
     Speaks<Cast::kBenoit>(u"あれ、つよすぎ、でした。"),
     Speaks<Cast::kBenoit>(u"わたし、おくりもの、へた、です。"),
     Speaks<Cast::kBenoit>(u"きょうは、ことば、だけ、", u"もってきました。"),
-    ClearText(), FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2), Transition(0),
+    ChoicePrompt(FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2)),
     Choose(u"scr/6451.txt(2474)", u"言葉の贈り物？", u"気にしていないわ"),
     Branch(Summon3::WordGift, Summon3::DontMind),
     Goto(Summon3::Farewell),
@@ -383,8 +383,8 @@ constexpr Step kSummon3[] = {
     IfReplay(Summon3::End),
     AddAffinity(1, kKnight, kGain),
     Label(Summon3::End),
-    EndScene(),
-};
+    EndScene()
+);
 // clang-format on
 
 constexpr SceneDef kScenes[] = {

@@ -24,14 +24,12 @@ constexpr int kSummonGain = 500;
 constexpr int kGiftGain = 1500;
 constexpr int kDoll = 1210;
 
-constexpr const char16_t* kDollPicture = PathByCode<Cast::kGoodsNotice, 1>();
-
 // clang-format off
 enum class Summon1 { Daughters = 1, Swordplay, Nursery, Answered, End = 90 };
 constexpr auto kSummon1 = Steps(
     Music(0, kMus<"08">),
     ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers(),
-    Backdrop(kBac<"ha160000">), Face(kPrincessFace), Wait(0, 10),
+    Backdrop(kBac<"ha160000">), CastFace<Cast::kPrincess, 0, 1>(), Wait(0, 10),
     TextWindow(), FigureByCode<Cast::kColin, 1031>(Layer::Figure2),
     Speaks<Cast::kColin>(u"姫様、お呼びでしょうか。"),
     Speaks<Cast::kColin>(u"こうして姫様のお部屋に伺うのは、", u"初めてですね。"),
@@ -68,7 +66,7 @@ enum class Summon2 { ThankYou = 1, Family, Rest, Answered, End = 90 };
 constexpr auto kSummon2 = Steps(
     Music(0, kMus<"08">),
     ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers(),
-    Backdrop(kBac<"ha160000">), Face(kPrincessFace), Wait(0, 10),
+    Backdrop(kBac<"ha160000">), CastFace<Cast::kPrincess, 0, 1>(), Wait(0, 10),
     TextWindow(), FigureByCode<Cast::kColin, 1031>(Layer::Figure2),
     Speaks<Cast::kColin>(u"姫様、本日はご報告に参りました。", u"城下の見回り、滞りなく済んでおります。"),
     Speaks<Cast::kColin>(u"民の暮らしも落ち着いております。", u"ご安心ください。"),
@@ -137,7 +135,7 @@ constexpr auto kSummon3 = Steps(
     ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers(),
     Backdrop(kBac<"ha030000">), Wait(0, 10), Pause(30),
     ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers(),
-    Backdrop(kBac<"ha310000">), Face(kPrincessFace), FigureByCode<Cast::kColin, 1031>(Layer::Figure2), Wait(30, 30, kTrs<"6">),
+    Backdrop(kBac<"ha310000">), CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kColin, 1031>(Layer::Figure2), Wait(30, 30, kTrs<"6">),
     TextWindow(), FigureByCode<Cast::kColin, 1030>(Layer::Figure2),
     CastFace<Cast::kAnnette, 0, 1>(), Speaks<Cast::kAnnette>(u"お姫様、いらっしゃい！　遊ぼう！"),
     CastFace<Cast::kChild, 0, 1>(), Speaks<Cast::kLisette>(u"あそぼー！　何して遊ぶ？"),
@@ -174,9 +172,9 @@ constexpr auto kClumsyGift = Steps(
     Speaks<Cast::kColin>(u"姫様、今日はお渡ししたいものが。"),
     Speaks<Cast::kColin>(u"その……夜なべをして作ったのですが、", u"どうにも不器用なもので。"),
     Speaks<Cast::kColin>(u"娘たちには、いつも笑われるのです。", u"お父さんの人形は変な顔だ、と。"),
-    Face(kDollPicture),
+    FaceByCode<Cast::kGoodsNotice, 1>(),
     Speaks<Cast::kColin>(u"木彫りの人形です。", u"姫様に似せたつもりなのですが……。", u"……はは、似ていませんね。"),
-    FigureByCode<Cast::kColin, 1030>(Layer::Figure2), Face(kPrincessFace),
+    FigureByCode<Cast::kColin, 1030>(Layer::Figure2), CastFace<Cast::kPrincess, 0, 1>(),
     ChoicePromptKeepingFace(),
     Choose(u"scr/6551.txt(572)", u"ありがとう、大切にするわ", u"こういうのが欲しかったの", u"気持ちだけで十分よ"),
     Branch(ClumsyGift::Treasure, ClumsyGift::Treasure, ClumsyGift::ThoughtEnough),
@@ -193,9 +191,9 @@ constexpr auto kClumsyGift = Steps(
     Label(ClumsyGift::ColinGlad),
     ReplayGuard(), IfReplay(ClumsyGift::Gifted),
     Sound(kSnd<"068">), GiveItem(kDoll),
-    Face(kDollPicture), TextWindow(), GoodsPage(kDoll),
+    FaceByCode<Cast::kGoodsNotice, 1>(), TextWindow(), GoodsPage(kDoll),
     Label(ClumsyGift::Gifted),
-    Face(kPrincessFace), FigureByCode<Cast::kColin, 1031>(Layer::Figure2),
+    CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kColin, 1031>(Layer::Figure2),
     Speaks<Cast::kColin>(u"受け取っていただけるとは。"),
     Speaks<Cast::kColin>(u"娘たちに話したら、", u"きっと大喜びしますよ。"),
     Speaks<Cast::kColin>(u"……次は、もう少し", u"男前に彫れるよう励みます。"),

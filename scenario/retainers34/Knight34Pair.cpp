@@ -16,15 +16,6 @@ namespace
 
 using namespace Knight34Stage;
 
-template <int Form, int Pose, int State> constexpr Step Oscar(Layer layer)
-{
-    return FigureInForm<Cast::kOscar, Form, Pose, State>(layer);
-}
-template <int Form, int Pose, int State> constexpr Step Leon(Layer layer)
-{
-    return FigureInForm<Cast::kLeon, Form, Pose, State>(layer);
-}
-
 // The training ground with both knights: the mark, the affinities, the
 // grove and the two figures.
 template <int Seen, int Partner, class Opening> constexpr auto TrainingOpening(Opening stands)
@@ -37,13 +28,13 @@ template <int Seen, int Partner, class Opening> constexpr auto TrainingOpening(O
 // clang-format off
 // Who speaks on the next pages: the speaker's figure in its speaking pose,
 // the other's silent.
-constexpr auto k34Speaks = Steps(Mathias<1, 4, 1>(Layer::Figure1), Oscar<1, 2, 0>(Layer::Figure2));
-constexpr auto k39Speaks = Steps(Mathias<1, 4, 0>(Layer::Figure1), Oscar<1, 2, 1>(Layer::Figure2));
-constexpr auto k39Bristles = Steps(Mathias<1, 4, 0>(Layer::Figure1), Oscar<1, 22, 1>(Layer::Figure2));
-constexpr auto k34Smiles = Steps(Mathias<1, 24, 1>(Layer::Figure1), Oscar<1, 2, 0>(Layer::Figure2));
+constexpr auto k34Speaks = Steps(FigureInForm<Cast::kMathias, 1, 4, 1>(Layer::Figure1), FigureInForm<Cast::kOscar, 1, 2, 0>(Layer::Figure2));
+constexpr auto k39Speaks = Steps(FigureInForm<Cast::kMathias, 1, 4, 0>(Layer::Figure1), FigureInForm<Cast::kOscar, 1, 2, 1>(Layer::Figure2));
+constexpr auto k39Bristles = Steps(FigureInForm<Cast::kMathias, 1, 4, 0>(Layer::Figure1), FigureInForm<Cast::kOscar, 1, 22, 1>(Layer::Figure2));
+constexpr auto k34Smiles = Steps(FigureInForm<Cast::kMathias, 1, 24, 1>(Layer::Figure1), FigureInForm<Cast::kOscar, 1, 2, 0>(Layer::Figure2));
 
 constexpr auto kScr66xxImpostorAndCoward1 = Join(
-    TrainingOpening<245, 39>(Steps(Mathias<1, 4, 0>(Layer::Figure1), Oscar<1, 2, 1>(Layer::Figure2))),
+    TrainingOpening<245, 39>(Steps(FigureInForm<Cast::kMathias, 1, 4, 0>(Layer::Figure1), FigureInForm<Cast::kOscar, 1, 2, 1>(Layer::Figure2))),
     Steps(
     Speaks<Cast::kOscar>(u"よう、マティアス。", u"ちょうどいい、一本付き合えよ。"),
     Speaks<Cast::kOscar>(u"木剣なら怪我もしねえだろ。"),
@@ -82,7 +73,7 @@ constexpr auto kScr66xxImpostorAndCoward1 = Join(
     EndScene()));
 
 constexpr auto kScr66xxImpostorAndCoward2 = Join(
-    TrainingOpening<246, 39>(Steps(Mathias<1, 4, 0>(Layer::Figure1), Oscar<1, 22, 1>(Layer::Figure2))),
+    TrainingOpening<246, 39>(Steps(FigureInForm<Cast::kMathias, 1, 4, 0>(Layer::Figure1), FigureInForm<Cast::kOscar, 1, 22, 1>(Layer::Figure2))),
     Steps(
     Speaks<Cast::kOscar>(u"今日こそ付き合ってもらうぜ。", u"逃げるなよ、腰抜け。"),
     k34Speaks,
@@ -114,7 +105,7 @@ constexpr auto kScr66xxImpostorAndCoward2 = Join(
     EndScene()));
 
 constexpr auto kScr66xxImpostorAndCoward3 = Join(
-    TrainingOpening<247, 39>(Steps(Mathias<1, 4, 0>(Layer::Figure1), Oscar<1, 22, 1>(Layer::Figure2))),
+    TrainingOpening<247, 39>(Steps(FigureInForm<Cast::kMathias, 1, 4, 0>(Layer::Figure1), FigureInForm<Cast::kOscar, 1, 22, 1>(Layer::Figure2))),
     Steps(
     Speaks<Cast::kOscar>(u"約束だ、マティアス。", u"今日こそ剣を抜いてもらう。"),
     k34Speaks,
@@ -137,7 +128,7 @@ constexpr auto kScr66xxImpostorAndCoward3 = Join(
     FadeOutScene(),
     Music(0, kMus<"03">), ClearScreen(), HideTextWindow(), Transition(0),
     Backdrop(kBac<"ha260000">), Wait(10, 10),
-    TextWindow(), Mathias<1, 14, 1>(Layer::Figure1), Oscar<1, 2, 0>(Layer::Figure2),
+    TextWindow(), FigureInForm<Cast::kMathias, 1, 14, 1>(Layer::Figure1), FigureInForm<Cast::kOscar, 1, 2, 0>(Layer::Figure2),
     Speaks<Cast::kMathias>(u"……一本、取られましたね。"),
     k39Speaks,
     Speaks<Cast::kOscar>(u"へへっ、ざまあみろ。", u"さあ、約束を守ってもらおうか。"),
@@ -173,19 +164,19 @@ constexpr auto kScr66xxImpostorAndCoward3 = Join(
     k34Speaks,
     Speaks<Cast::kMathias>(u"では、また。……オスカー。"),
     HideTextWindow(), Transition(0), ClearLayer(Layer::Figure1), Sound(kSnd<"008">), Wait(10, 10),
-    Oscar<1, 3, 1>(Layer::Figure2), TextWindow(),
+    FigureInForm<Cast::kOscar, 1, 3, 1>(Layer::Figure2), TextWindow(),
     Speaks<Cast::kOscar>(u"……初めて名前で呼びやがった。", u"へっ、悪い気はしねえな。"),
     EndScene()));
 
-constexpr auto k34SpeaksTo31 = Steps(Mathias<1, 4, 1>(Layer::Figure1), Leon<1, 2, 0>(Layer::Figure2));
-constexpr auto k31Speaks = Steps(Mathias<1, 4, 0>(Layer::Figure1), Leon<1, 2, 1>(Layer::Figure2));
-constexpr auto k31Grins = Steps(Mathias<1, 4, 0>(Layer::Figure1), Leon<1, 22, 1>(Layer::Figure2));
+constexpr auto k34SpeaksTo31 = Steps(FigureInForm<Cast::kMathias, 1, 4, 1>(Layer::Figure1), FigureInForm<Cast::kLeon, 1, 2, 0>(Layer::Figure2));
+constexpr auto k31Speaks = Steps(FigureInForm<Cast::kMathias, 1, 4, 0>(Layer::Figure1), FigureInForm<Cast::kLeon, 1, 2, 1>(Layer::Figure2));
+constexpr auto k31Grins = Steps(FigureInForm<Cast::kMathias, 1, 4, 0>(Layer::Figure1), FigureInForm<Cast::kLeon, 1, 22, 1>(Layer::Figure2));
 
 constexpr auto kScr66xxMagicianAndBewitched = Steps(
     MarkSeen(432), AddAffinity(31, 34, 1000), AddAffinity(34, 31, 1000),
     Music(0, kMus<"03">), ClearScreen(), HideTextWindow(), Transition(0),
     Backdrop(kBac<"ha260000">), Wait(10, 10),
-    TextWindow(), Mathias<1, 4, 1>(Layer::Figure1), Leon<1, 2, 0>(Layer::Figure2),
+    TextWindow(), FigureInForm<Cast::kMathias, 1, 4, 1>(Layer::Figure1), FigureInForm<Cast::kLeon, 1, 2, 0>(Layer::Figure2),
     Speaks<Cast::kMathias>(u"レオンさん。", u"稽古の時間に、何をしているのです。"),
     Speaks<Cast::kMathias>(u"先ほどから、銀貨を", u"出したり消したりしているようですが。"),
     k31Speaks,
@@ -217,27 +208,27 @@ constexpr auto kScr66xxMagicianAndBewitched = Steps(
     EndScene());
 
 // The epilogue: the figures of the close, by pose.
-constexpr auto kEpilogue34Speaks = Steps(Mathias<0, 4, 1>(Layer::Figure1), Oscar<1, 2, 0>(Layer::Figure2));
-constexpr auto kEpilogue39Speaks = Steps(Mathias<0, 4, 0>(Layer::Figure1), Oscar<1, 12, 1>(Layer::Figure2));
-constexpr auto kEpilogue39Laughs = Steps(Mathias<0, 4, 0>(Layer::Figure1), Oscar<1, 14, 1>(Layer::Figure2));
-constexpr auto kEpilogue34Smiles = Steps(Mathias<0, 14, 1>(Layer::Figure1), Oscar<1, 2, 0>(Layer::Figure2));
+constexpr auto kEpilogue34Speaks = Steps(FigureInForm<Cast::kMathias, 0, 4, 1>(Layer::Figure1), FigureInForm<Cast::kOscar, 1, 2, 0>(Layer::Figure2));
+constexpr auto kEpilogue39Speaks = Steps(FigureInForm<Cast::kMathias, 0, 4, 0>(Layer::Figure1), FigureInForm<Cast::kOscar, 1, 12, 1>(Layer::Figure2));
+constexpr auto kEpilogue39Laughs = Steps(FigureInForm<Cast::kMathias, 0, 4, 0>(Layer::Figure1), FigureInForm<Cast::kOscar, 1, 14, 1>(Layer::Figure2));
+constexpr auto kEpilogue34Smiles = Steps(FigureInForm<Cast::kMathias, 0, 14, 1>(Layer::Figure1), FigureInForm<Cast::kOscar, 1, 2, 0>(Layer::Figure2));
 
 constexpr auto kScr66xxEndingEpilogue = Steps(
     MarkSeen(244), ClearScreen(), HideTextWindow(), Transition(0),
     Backdrop(kBac<"ha040000">), Wait(10, 10),
     TextWindow(), Music(0, kMus<"03">), CastFace<Cast::kRaven, 0, 1>(),
     Speaks<Cast::kUnseenVoice>(u"カァ……。"),
-    ClearLayer(Layer::Face), Mathias<0, 13, 1>(Layer::Figure1),
+    ClearLayer(Layer::Face), FigureInForm<Cast::kMathias, 0, 13, 1>(Layer::Figure1),
     Speaks<Cast::kMathias>(u"……剣誓の儀も終わり、", u"姫様は女王となられた。"),
     Speaks<Cast::kMathias>(u"隣に立つのは、私ではなかったが。"),
     Speaks<Cast::kMathias>(u"それでいい。", u"予測通りの結果だ。誤差は、許容範囲内だ。"),
     CastFace<Cast::kRaven, 0, 1>(),
     Speaks<Cast::kUnseenVoice>(u"カァ。"),
     HideTextWindow(), Transition(0), Sound(kSnd<"052">), Pause(10),
-    TextWindow(), Mathias<0, 24, 1>(Layer::Figure1),
+    TextWindow(), FigureInForm<Cast::kMathias, 0, 24, 1>(Layer::Figure1),
     Speaks<Cast::kMathias>(u"……強がりだと言いたいのか。", u"うるさい鳥だ。"),
     HideTextWindow(), Transition(0), Sound(kSnd<"011">),
-    Mathias<0, 4, 0>(Layer::Figure1), Oscar<1, 12, 1>(Layer::Figure2), Wait(10, 10),
+    FigureInForm<Cast::kMathias, 0, 4, 0>(Layer::Figure1), FigureInForm<Cast::kOscar, 1, 12, 1>(Layer::Figure2), Wait(10, 10),
     TextWindow(),
     Speaks<Cast::kOscar>(u"よう、こんなところにいたのか。", u"探したぜ。"),
     kEpilogue34Speaks,

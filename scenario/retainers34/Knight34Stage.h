@@ -13,15 +13,4 @@ namespace GTav::Knight34Stage
 
 using namespace Kit;
 
-// Knight 34's figure at a pose given with its form digit, as the pictures
-// are named: Mathias<1, 4, kSpeaking> is cd061041.
-template <int Form, int Pose, int State> constexpr Step Mathias(Layer layer)
-{
-    return FigureInForm<Cast::kMathias, Form, Pose, State>(layer);
-}
-template <int Form, int Pose, int State> constexpr Step Maid(Layer layer)
-{
-    return FigureInForm<Cast::kMaid, Form, Pose, State>(layer);
-}
-
 } // namespace GTav::Knight34Stage

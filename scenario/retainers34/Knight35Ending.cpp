@@ -27,14 +27,14 @@ constexpr const char16_t* kKiss = kSnd<"037">;
 // clang-format off
 constexpr auto kScr67xxEndingLeadInBody = Steps(
     MarkSeen(171), ClearScreen(), Transition(0), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">),
-    Theo<1, 3, 0>(Layer::Figure1), Wait(20, 20),
-    WindowWithFace(), Theo<1, 3, 1>(Layer::Figure1),
+    FigureInForm<Cast::kTheo, 1, 3, 0>(Layer::Figure1), Wait(20, 20),
+    WindowWithFace(), FigureInForm<Cast::kTheo, 1, 3, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"姫様、とうとうこの日が来ましたね。"),
     Speaks<Cast::kTheo>(u"あれだけがんばってこられたんです。", u"姫様なら、きっと大丈夫です！"),
-    Theo<1, 3, 0>(Layer::Figure1), Sound(kCatCall), CatPage(Cast::kKitty.plate, u"ニャーオ。"),
-    Face(kPrincessFace), Theo<1, 13, 1>(Layer::Figure1),
+    FigureInForm<Cast::kTheo, 1, 3, 0>(Layer::Figure1), Sound(kCatCall), CatPage(Cast::kKitty.plate, u"ニャーオ。"),
+    CastFace<Cast::kPrincess, 0, 1>(), FigureInForm<Cast::kTheo, 1, 13, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"ミーちゃんも『楽勝だ』って", u"言ってます！"),
-    Theo<1, 3, 1>(Layer::Figure1),
+    FigureInForm<Cast::kTheo, 1, 3, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"……あ、これは本当に、", u"そう聞こえたんですよ？"),
     EndScene());
 // clang-format on
@@ -50,20 +50,20 @@ enum class Bride
     Close,
 };
 
-constexpr auto kTheoSpeaks = Steps(Theo<1, 3, 1>(Layer::Figure1), Maid<4, 0>(Layer::Figure2));
-constexpr auto kTheoBeams = Steps(Theo<1, 12, 1>(Layer::Figure1), Maid<4, 0>(Layer::Figure2));
-constexpr auto kMaidSpeaks = Steps(Theo<1, 3, 0>(Layer::Figure1), Maid<4, 1>(Layer::Figure2));
-constexpr auto kMaidStartled = Steps(Theo<1, 3, 0>(Layer::Figure1), Maid<74, 1>(Layer::Figure2));
-constexpr auto kMaidTeases = Steps(Theo<1, 3, 0>(Layer::Figure1), Maid<14, 1>(Layer::Figure2));
-constexpr auto kCatSpeaks = Steps(Theo<1, 3, 0>(Layer::Figure1), Maid<4, 0>(Layer::Figure2), Sound(kCatCall));
+constexpr auto kTheoSpeaks = Steps(FigureInForm<Cast::kTheo, 1, 3, 1>(Layer::Figure1), FigureInForm<Cast::kMaid, 0, 4, 0>(Layer::Figure2));
+constexpr auto kTheoBeams = Steps(FigureInForm<Cast::kTheo, 1, 12, 1>(Layer::Figure1), FigureInForm<Cast::kMaid, 0, 4, 0>(Layer::Figure2));
+constexpr auto kMaidSpeaks = Steps(FigureInForm<Cast::kTheo, 1, 3, 0>(Layer::Figure1), FigureInForm<Cast::kMaid, 0, 4, 1>(Layer::Figure2));
+constexpr auto kMaidStartled = Steps(FigureInForm<Cast::kTheo, 1, 3, 0>(Layer::Figure1), FigureInForm<Cast::kMaid, 0, 74, 1>(Layer::Figure2));
+constexpr auto kMaidTeases = Steps(FigureInForm<Cast::kTheo, 1, 3, 0>(Layer::Figure1), FigureInForm<Cast::kMaid, 0, 14, 1>(Layer::Figure2));
+constexpr auto kCatSpeaks = Steps(FigureInForm<Cast::kTheo, 1, 3, 0>(Layer::Figure1), FigureInForm<Cast::kMaid, 0, 4, 0>(Layer::Figure2), Sound(kCatCall));
 
 constexpr auto kConfession = Steps(
     MarkSeen(181), Music(0, kMus<"06">), ClearScreen(), Transition(0), Backdrop(kBac<"ha000000">),
-    Theo<1, 3, 0>(Layer::Figure1), Wait(20, 20),
-    WindowWithFace(), Theo<1, 3, 1>(Layer::Figure1),
+    FigureInForm<Cast::kTheo, 1, 3, 0>(Layer::Figure1), Wait(20, 20),
+    WindowWithFace(), FigureInForm<Cast::kTheo, 1, 3, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"姫様、ご即位おめでとうございます！", u"……いえ、もう陛下とお呼びしなくちゃ。"),
-    Theo<1, 3, 0>(Layer::Figure1), Sound(kCatCall), CatPage(Cast::kKitty.plate, u"ニャー。"),
-    Face(kPrincessFace), Theo<1, 3, 1>(Layer::Figure1),
+    FigureInForm<Cast::kTheo, 1, 3, 0>(Layer::Figure1), Sound(kCatCall), CatPage(Cast::kKitty.plate, u"ニャー。"),
+    CastFace<Cast::kPrincess, 0, 1>(), FigureInForm<Cast::kTheo, 1, 3, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"ミーちゃんもお祝いを言っています。"),
     Speaks<Cast::kTheo>(u"それで、陛下。", u"今日はお伝えしたいことがあるんです。"),
     Speaks<Cast::kTheo>(u"ずっと、黙っていたことです。"),
@@ -78,7 +78,7 @@ constexpr auto kConfession = Steps(
     kTheoSpeaks,
     Speaks<Cast::kTheo>(u"はい。呪いを解けるのは、", u"三度生まれ変わった花嫁の口づけだけ。"),
     Speaks<Cast::kTheo>(u"そしてあれは、", u"百五十年前のお話でした。"),
-    Theo<1, 2, 1>(Layer::Figure1),
+    FigureInForm<Cast::kTheo, 1, 2, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"……実は今日が、ちょうど", u"その百五十年目なんです。"),
     kMaidStartled,
     Speaks<Cast::kMaid>(u"まあ……！"),
@@ -97,7 +97,7 @@ constexpr auto kConfession = Steps(
     Speaks<Cast::kTheo>(u"陛下には、お分かりですよね？"),
     kMaidStartled,
     Speaks<Cast::kMaid>(u"へ、陛下……！？"),
-    ClearText(), Theo<1, 3, 0>(Layer::Figure1), Maid<4, 0>(Layer::Figure2), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(FigureInForm<Cast::kTheo, 1, 3, 0>(Layer::Figure1), FigureInForm<Cast::kMaid, 0, 4, 0>(Layer::Figure2), CastFace<Cast::kPrincess, 0, 1>()),
     Choose(nullptr, kTheMaid, kMyself),
     Branch(Bride::Maid, Bride::Princess),
     Goto(Bride::Close));
@@ -123,7 +123,7 @@ constexpr auto kTheMaidsKiss = Steps(
     kMaidSpeaks,
     Speaks<Cast::kMaid>(u"……え？"),
     kCatSpeaks, CatPage(Cast::kKitty.plate, u"ニャーン。"),
-    Face(kPrincessFace), kMaidStartled,
+    CastFace<Cast::kPrincess, 0, 1>(), kMaidStartled,
     Speaks<Cast::kMaid>(u"ミーちゃん……！？"),
     kTheoBeams,
     Speaks<Cast::kTheo>(u"そうです！　ミーちゃんこそ、", u"呪いをかけられた領主様なんです！"),
@@ -133,7 +133,7 @@ constexpr auto kTheMaidsKiss = Steps(
     kTheoSpeaks,
     Speaks<Cast::kTheo>(u"百五十年も待ったんですよ！", u"さあ、思いきって！"),
     kCatSpeaks, CatPage(Cast::kKitty.plate, u"ンニャ～♪"),
-    Face(kPrincessFace), kMaidStartled,
+    CastFace<Cast::kPrincess, 0, 1>(), kMaidStartled,
     Speaks<Cast::kMaid>(u"ミーちゃんまで乗り気ですの！？"),
     FadeOutScene(), ClearScreen(), Backdrop(kBac<"hb000100">), TextWindow(),
     Speaks<Cast::kMaid>(u"きゃああああっ！", u"ひ、髭がくすぐったいですわーっ！"),
@@ -161,7 +161,7 @@ constexpr auto kThePrincesssKiss = Steps(
     kMaidSpeaks,
     Speaks<Cast::kMaid>(u"この子って……。"),
     kCatSpeaks, CatPage(Cast::kKitty.plate, u"ニャー。"),
-    Face(kPrincessFace), kMaidStartled,
+    CastFace<Cast::kPrincess, 0, 1>(), kMaidStartled,
     Speaks<Cast::kMaid>(u"ミーちゃんが、呪われた領主様！？"),
     kTheoSpeaks,
     Speaks<Cast::kTheo>(u"はい。ですから陛下に、", u"ミーちゃんへ口づけをしていただきたいんです。"),
@@ -170,7 +170,7 @@ constexpr auto kThePrincesssKiss = Steps(
     kTheoSpeaks,
     Speaks<Cast::kTheo>(u"お願いします、陛下。"),
     Speaks<Cast::kTheo>(u"百五十年、待ち続けたんです。"),
-    Theo<1, 22, 1>(Layer::Figure1),
+    FigureInForm<Cast::kTheo, 1, 22, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"目を閉じていてください。", u"ミーちゃんを、そっと近づけますから。"),
     kMaidTeases,
     Speaks<Cast::kMaid>(u"……もう、仕方ありませんわね。"),
@@ -188,21 +188,21 @@ constexpr auto kThePrincesssKiss = Steps(
     Speaks<Cast::kUnseenVoice>(u"百五十年の呪いが、いま解けた……。"),
     Sound(kCatCall), CatPage(Cast::kKitty.plate, u"ニャー。"),
     HideTextWindow(), Music(20, kMus<"12">), Backdrop(kBac<"ha000000">),
-    Theo<2, 2, 0>(Layer::Figure1), Maid<4, 0>(Layer::Figure2), Wait(20, 20),
-    WindowWithFace(), Maid<4, 1>(Layer::Figure2),
+    FigureInForm<Cast::kTheo, 2, 2, 0>(Layer::Figure1), FigureInForm<Cast::kMaid, 0, 4, 0>(Layer::Figure2), Wait(20, 20),
+    WindowWithFace(), FigureInForm<Cast::kMaid, 0, 4, 1>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"陛下、目をお開けくださいませ。", u"ミーちゃんなら、ずっとわたくしが", u"抱いておりましたわ。"),
-    Theo<2, 2, 1>(Layer::Figure1), Maid<4, 0>(Layer::Figure2),
+    FigureInForm<Cast::kTheo, 2, 2, 1>(Layer::Figure1), FigureInForm<Cast::kMaid, 0, 4, 0>(Layer::Figure2),
     Speaks<Cast::kTheo>(u"……はい。", u"今の口づけは、僕です。"),
-    Theo<2, 2, 0>(Layer::Figure1), Maid<74, 1>(Layer::Figure2),
+    FigureInForm<Cast::kTheo, 2, 2, 0>(Layer::Figure1), FigureInForm<Cast::kMaid, 0, 74, 1>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"テ、テオ様！", u"なんてことをなさいますの！"),
-    Theo<2, 2, 1>(Layer::Figure1), Maid<4, 0>(Layer::Figure2),
+    FigureInForm<Cast::kTheo, 2, 2, 1>(Layer::Figure1), FigureInForm<Cast::kMaid, 0, 4, 0>(Layer::Figure2),
     Speaks<Cast::kTheo>(u"ごめんなさい、陛下。", u"でも、聞いてください。"),
     Speaks<Cast::kTheo>(u"今の口づけで、", u"新しい封印がかかりました。"),
     Speaks<Cast::kTheo>(u"この呪いは、陛下と僕が五十年", u"一緒に過ごさないと解けないんです。"),
     Speaks<Cast::kTheo>(u"だから……陛下。"),
     Speaks<Cast::kTheo>(u"僕と、一緒になってください。"),
-    Theo<2, 2, 0>(Layer::Figure1), Sound(kCatCall), CatPage(Cast::kKitty.plate, u"ニャー♪"),
-    Face(kPrincessFace), Maid<24, 1>(Layer::Figure2),
+    FigureInForm<Cast::kTheo, 2, 2, 0>(Layer::Figure1), Sound(kCatCall), CatPage(Cast::kKitty.plate, u"ニャー♪"),
+    CastFace<Cast::kPrincess, 0, 1>(), FigureInForm<Cast::kMaid, 0, 24, 1>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"……ずいぶんと手の込んだ", u"求婚ですこと。"),
     Speaks<Cast::kMaid>(u"さあ陛下、黙っていないで。", u"お返事を！"));
 

@@ -15,16 +15,9 @@ namespace
 
 using namespace Knight36Stage;
 
-// A cut to a backdrop: the screen cleared and the text window, face and
-// effects emptied, then the backdrop shown after a wait.
-constexpr auto Cut(const char16_t* backdrop)
-{
-    return Steps(ClearScreen(), HideTextWindow(), Backdrop(backdrop), Wait(0, 10));
-}
-
 // clang-format off
 constexpr auto kScr68xxEyewitness1 = Join(
-    Steps(MarkSeen(290), Music(0, kMus<"06">)), Cut(kBac<"ha110000">),
+    Steps(MarkSeen(290), Music(0, kMus<"06">)), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha110000">), Wait(0, 10),
     Steps(
         TextWindow(), FigureByCode<Cast::kBalthazar, 30>(Layer::Figure2), CastFace<Cast::kBard, 0, 1>(),
         Speaks<Cast::kBard>(u"旅の吟遊詩人でございます。", u"ある騎士の足跡を追っておりまして。"),
@@ -35,36 +28,36 @@ constexpr auto kScr68xxEyewitness1 = Join(
         Speaks<Cast::kBard>(u"ぜひ、お話を", u"お聞かせ願えませんか。"),
         FigureByCode<Cast::kBalthazar, 31>(Layer::Figure2), ClearLayer(Layer::Face),
         Speaks<Cast::kBalthazar>(u"よかろう。", u"まあ、中へ入るがよい。")),
-    Cut(kBac<"ha100000">),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha100000">), Wait(0, 10),
     Steps(
         TextWindow(), FigureByCode<Cast::kBalthazar, 31>(Layer::Figure2),
         Speaks<Cast::kBalthazar>(u"わしの町の近くに、", u"盗賊どもが立てこもる塔があってな。"),
         Speaks<Cast::kBalthazar>(u"わしは兵を集めて、", u"塔を攻めることにしたのじゃ。"),
         Speaks<Cast::kBalthazar>(u"その兵の中に、", u"あの男がおった。"),
         Speaks<Cast::kBalthazar>(u"見慣れぬ流れ者じゃったが、", u"腕が立つというので雇ったのよ。"),
-        ClearScreen(), Backdrop(kBac<"hb000100">), Guillaume<3, 1>(Layer::Figure1), Wait(10, 10),
+        ClearScreen(), Backdrop(kBac<"hb000100">), FigureInForm<Cast::kGuillaume, 0, 3, 1>(Layer::Figure1), Wait(10, 10),
         TextWindow(),
         Speaks<Cast::kBalthazar>(u"ところがあやつ、号令も待たずに、", u"たった一人で塔へ斬り込んでいきおった。"),
         Speaks<Cast::kBalthazar>(u"わしらは、止める間もなかった。")),
-    Cut(kBac<"ha192000">),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha192000">), Wait(0, 10),
     Steps(
         TextWindow(), CastFace<Cast::kBalthazar, 0, 1>(),
         Speaks<Cast::kBalthazar>(u"わしらが駆けつけたときには、", u"もう終わっておった。"),
         Speaks<Cast::kBalthazar>(u"塔の中は、盗賊どもの骸で", u"埋まっておったわ。"),
         Speaks<Cast::kBalthazar>(u"頭目も、その中に転がっておった。")),
-    Cut(kBac<"ha102000">),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha102000">), Wait(0, 10),
     Steps(
-        TextWindow(), FigureByCode<Cast::kBalthazar, 141>(Layer::Figure2), Guillaume<2, 0>(Layer::Figure1),
+        TextWindow(), FigureByCode<Cast::kBalthazar, 141>(Layer::Figure2), FigureInForm<Cast::kGuillaume, 0, 2, 0>(Layer::Figure1),
         Speaks<Cast::kBalthazar>(u"見事じゃ！　褒美を取らせよう。", u"そなた、名は何と申す。"),
-        FigureByCode<Cast::kBalthazar, 40>(Layer::Figure2), Guillaume<2, 1>(Layer::Figure1),
+        FigureByCode<Cast::kBalthazar, 40>(Layer::Figure2), FigureInForm<Cast::kGuillaume, 0, 2, 1>(Layer::Figure1),
         Speaks<Cast::kStranger36>(u"……ギヨーム。", u"……いや、ギルと呼ぶ者もいる。"),
-        FigureByCode<Cast::kBalthazar, 41>(Layer::Figure2), Guillaume<2, 0>(Layer::Figure1),
+        FigureByCode<Cast::kBalthazar, 41>(Layer::Figure2), FigureInForm<Cast::kGuillaume, 0, 2, 0>(Layer::Figure1),
         Speaks<Cast::kBalthazar>(u"どちらが本当の名じゃ？", u"まあよい、望みの褒美を申せ。"),
-        FigureByCode<Cast::kBalthazar, 40>(Layer::Figure2), Guillaume<2, 1>(Layer::Figure1),
+        FigureByCode<Cast::kBalthazar, 40>(Layer::Figure2), FigureInForm<Cast::kGuillaume, 0, 2, 1>(Layer::Figure1),
         Speaks<Cast::kStranger36>(u"……金は要らん。", u"……閉ざされた扉を開けてくれる者。", u"……俺が欲しいのは、それだけだ。"),
-        FigureByCode<Cast::kBalthazar, 241>(Layer::Figure2), Guillaume<2, 0>(Layer::Figure1),
+        FigureByCode<Cast::kBalthazar, 241>(Layer::Figure2), FigureInForm<Cast::kGuillaume, 0, 2, 0>(Layer::Figure1),
         Speaks<Cast::kBalthazar>(u"閉ざされた扉……？", u"何のことじゃ。"),
-        FigureByCode<Cast::kBalthazar, 40>(Layer::Figure2), Guillaume<42, 1>(Layer::Figure1),
+        FigureByCode<Cast::kBalthazar, 40>(Layer::Figure2), FigureInForm<Cast::kGuillaume, 0, 42, 1>(Layer::Figure1),
         Speaks<Cast::kStranger36>(u"……分からんなら、それでいい。", u"……世話になった。"),
         Sound(kSnd<"008">), FadeOutScene(),
         Backdrop(kBac<"ha100000">), FigureByCode<Cast::kBalthazar, 31>(Layer::Figure2), Wait(10, 10),
@@ -80,13 +73,13 @@ constexpr auto kScr68xxEyewitness1 = Join(
         Speaks<Cast::kBalthazar>(u"吟遊詩人よ。あやつに会うたら、", u"よろしく伝えてくれ。"),
         EndScene()));
 
-constexpr auto kPierreSpeaks = Steps(FigureByCode<Cast::kPierre, 21>(Layer::Figure1), Guillaume<4, 0>(Layer::Figure2));
-constexpr auto kStrangerSpeaks = Steps(FigureByCode<Cast::kPierre, 20>(Layer::Figure1), Guillaume<4, 1>(Layer::Figure2));
-constexpr auto kStewardSpeaks = Steps(FigureByCode<Cast::kPierre, 20>(Layer::Figure1), Guillaume<4, 0>(Layer::Figure2),
+constexpr auto kPierreSpeaks = Steps(FigureByCode<Cast::kPierre, 21>(Layer::Figure1), FigureInForm<Cast::kGuillaume, 0, 4, 0>(Layer::Figure2));
+constexpr auto kStrangerSpeaks = Steps(FigureByCode<Cast::kPierre, 20>(Layer::Figure1), FigureInForm<Cast::kGuillaume, 0, 4, 1>(Layer::Figure2));
+constexpr auto kStewardSpeaks = Steps(FigureByCode<Cast::kPierre, 20>(Layer::Figure1), FigureInForm<Cast::kGuillaume, 0, 4, 0>(Layer::Figure2),
     CastFace<Cast::kSteward, 0, 1>());
 
 constexpr auto kScr68xxEyewitness2 = Join(
-    Steps(MarkSeen(291), Music(0, kMus<"06">)), Cut(kBac<"ha110000">),
+    Steps(MarkSeen(291), Music(0, kMus<"06">)), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha110000">), Wait(0, 10),
     Steps(
         TextWindow(), FigureByCode<Cast::kPierre, 31>(Layer::Figure2),
         Speaks<Cast::kPierre>(u"旅の人？　ぼくに何か用？"),
@@ -96,10 +89,10 @@ constexpr auto kScr68xxEyewitness2 = Join(
         Speaks<Cast::kPierre>(u"騎士……？", u"あっ、あいつのことかな！"),
         Speaks<Cast::kPierre>(u"ぼくの犬をぶった、", u"ひどいやつがいたんだ！"),
         Speaks<Cast::kPierre>(u"……まあ、先に子供にかみついたのは、", u"ぼくの犬だったんだけどさ。")),
-    Cut(kBac<"ha112000">),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha112000">), Wait(0, 10),
     Steps(
         Sound(kSnd<"040">), Pause(20),
-        TextWindow(), Guillaume<3, 1>(Layer::Figure2),
+        TextWindow(), FigureInForm<Cast::kGuillaume, 0, 3, 1>(Layer::Figure2),
         Speaks<Cast::kStranger36>(u"……下がれ。", u"……子供に牙をむく犬には、躾が要る。"),
         HideTextWindow(), Transition(10), Sound(kSnd<"006">), Pause(10),
         Sound(kSnd<"049">), Overlay(kBac<"hb000203">), Wait(0, 30),
@@ -121,14 +114,14 @@ constexpr auto kScr68xxEyewitness2 = Join(
         Speaks<Cast::kPierre>(u"どっちだよ！", u"もういい、兵隊！　こいつを捕まえて！"),
         kStrangerSpeaks,
         Speaks<Cast::kStranger36>(u"……やれやれだ。")),
-    Cut(kBac<"ha110000">),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha110000">), Wait(0, 10),
     Steps(
         TextWindow(), FigureByCode<Cast::kPierre, 31>(Layer::Figure2),
         Speaks<Cast::kPierre>(u"……それでね、ぼくの兵隊、", u"みーんなやっつけられちゃったんだ。", u"ずるいよね！"),
         EndScene()));
 
 constexpr auto kScr68xxEyewitness3 = Join(
-    Steps(MarkSeen(292), Music(0, kMus<"10">)), Cut(kBac<"ha030000">),
+    Steps(MarkSeen(292), Music(0, kMus<"10">)), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha030000">), Wait(0, 10),
     Steps(
         TextWindow(), FigureByCode<Cast::kGaston, 30>(Layer::Figure2), CastFace<Cast::kBard, 0, 1>(),
         Speaks<Cast::kBard>(u"もし、そこの騎士様。", u"もしや、この町の領主様では？"),
@@ -139,7 +132,7 @@ constexpr auto kScr68xxEyewitness3 = Join(
         FigureByCode<Cast::kGaston, 31>(Layer::Figure2), ClearLayer(Layer::Face),
         Speaks<Cast::kGaston>(u"騎士の噂？", u"……ああ、あいつなら知ってるぜ。"),
         Music(30, nullptr), Music(0, kMus<"06">)),
-    Cut(kBac<"ha042000">),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha042000">), Wait(0, 10),
     Steps(
         Music(0, kMus<"03">),
         TextWindow(), CastFace<Cast::kGaston, 0, 1>(),
@@ -147,41 +140,41 @@ constexpr auto kScr68xxEyewitness3 = Join(
         Speaks<Cast::kGaston>(u"倒れた大木が、", u"道をふさいじまってたんだ。"),
         Speaks<Cast::kGaston>(u"御者と二人がかりでも、", u"びくともしねえ。"),
         Speaks<Cast::kGaston>(u"そこへ、ふらっと現れたのが", u"あいつよ。"),
-        ClearLayer(Layer::Face), Guillaume<3, 1>(Layer::Figure2),
+        ClearLayer(Layer::Face), FigureInForm<Cast::kGuillaume, 0, 3, 1>(Layer::Figure2),
         Speaks<Cast::kStranger36>(u"……ふんっ！"),
         Sound(kSnd<"039">), FadeOutSceneAlt(), Sound(kSnd<"049">),
-        Backdrop(kBac<"ha042000">), Guillaume<3, 0>(Layer::Figure2), Wait(10, 10),
+        Backdrop(kBac<"ha042000">), FigureInForm<Cast::kGuillaume, 0, 3, 0>(Layer::Figure2), Wait(10, 10),
         TextWindow(), CastFace<Cast::kGaston, 0, 1>(),
         Speaks<Cast::kGaston>(u"信じられるか？　あの大木を、", u"片手で放り投げやがった！"),
         Speaks<Cast::kGaston>(u"貴婦人は大喜びで、", u"あいつに名を聞いたんだ。"),
-        ClearLayer(Layer::Face), Guillaume<3, 1>(Layer::Figure2),
+        ClearLayer(Layer::Face), FigureInForm<Cast::kGuillaume, 0, 3, 1>(Layer::Figure2),
         Speaks<Cast::kStranger36>(u"……ギヨーム。", u"……いや、ギルだ。"),
-        Guillaume<3, 0>(Layer::Figure2), CastFace<Cast::kGaston, 0, 1>(),
+        FigureInForm<Cast::kGuillaume, 0, 3, 0>(Layer::Figure2), CastFace<Cast::kGaston, 0, 1>(),
         Speaks<Cast::kGaston>(u"そんで、礼も受け取らずに", u"風みてえに去っていきやがった。"),
         EndScene()));
 
 constexpr auto kScr68xxEyewitness4 = Join(
-    Steps(MarkSeen(293), Music(0, kMus<"10">)), Cut(kBac<"ha150000">),
+    Steps(MarkSeen(293), Music(0, kMus<"10">)), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha150000">), Wait(0, 10),
     Steps(
-        TextWindow(), Maid<3, 0>(Layer::Figure1), CastFace<Cast::kBard, 0, 1>(),
+        TextWindow(), FigureInForm<Cast::kMaid, 0, 3, 0>(Layer::Figure1), CastFace<Cast::kBard, 0, 1>(),
         Speaks<Cast::kBard>(u"侍女殿、城にもその騎士が", u"現れたと聞きましたが。"),
-        Maid<3, 1>(Layer::Figure1), ClearLayer(Layer::Face),
+        FigureInForm<Cast::kMaid, 0, 3, 1>(Layer::Figure1), ClearLayer(Layer::Face),
         Speaks<Cast::kMaid>(u"ええ、ございましたわ。", u"城の大掃除の日のことですの。"),
         Speaks<Cast::kMaid>(u"見知らぬ方がふらりと現れて、", u"三日分の仕事を半日で", u"片づけてしまわれたのです。"),
         ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha152000">), Music(0, kMus<"03">), Wait(30, 30, kTrs<"9">),
-        TextWindow(), Maid<2, 1>(Layer::Figure1), Guillaume<4, 0>(Layer::Figure2),
+        TextWindow(), FigureInForm<Cast::kMaid, 0, 2, 1>(Layer::Figure1), FigureInForm<Cast::kGuillaume, 0, 4, 0>(Layer::Figure2),
         Speaks<Cast::kMaid>(u"あの、お名前を", u"うかがってもよろしいかしら？"),
-        Maid<2, 0>(Layer::Figure1), Guillaume<4, 1>(Layer::Figure2),
+        FigureInForm<Cast::kMaid, 0, 2, 0>(Layer::Figure1), FigureInForm<Cast::kGuillaume, 0, 4, 1>(Layer::Figure2),
         Speaks<Cast::kStranger36>(u"……ギヨーム。", u"……ギルと呼ぶ者もいる。"),
         ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha150000">), ClearLayer(Layer::Figure2),
         Wait(30, 30, kTrs<"9">),
-        TextWindow(), Maid<3, 1>(Layer::Figure1),
+        TextWindow(), FigureInForm<Cast::kMaid, 0, 3, 1>(Layer::Figure1),
         Speaks<Cast::kMaid>(u"お礼を申し上げようとしたときには、", u"もういらっしゃいませんでしたの。"),
         Speaks<Cast::kMaid>(u"不思議な方でしたわ。", u"……またどこかで、お会いできる気が", u"いたしますけれど。"),
         EndScene()));
 
-constexpr auto kJulienSpeaks = Steps(FigureInForm<Cast::kJulien, 1, 2, 1>(Layer::Figure1), Guillaume<4, 0>(Layer::Figure2));
-constexpr auto kJulienListens = Steps(FigureInForm<Cast::kJulien, 1, 2, 0>(Layer::Figure1), Guillaume<4, 1>(Layer::Figure2));
+constexpr auto kJulienSpeaks = Steps(FigureInForm<Cast::kJulien, 1, 2, 1>(Layer::Figure1), FigureInForm<Cast::kGuillaume, 0, 4, 0>(Layer::Figure2));
+constexpr auto kJulienListens = Steps(FigureInForm<Cast::kJulien, 1, 2, 0>(Layer::Figure1), FigureInForm<Cast::kGuillaume, 0, 4, 1>(Layer::Figure2));
 
 constexpr auto kScr68xxEyewitness5 = Steps(
     MarkSeen(294), Music(0, kMus<"05">), ClearScreen(), Backdrop(kBac<"ha040000">), Wait(0, 10),
@@ -189,7 +182,7 @@ constexpr auto kScr68xxEyewitness5 = Steps(
     Speaks<Cast::kJulien>(u"……そこの木の上の方。", u"隠れていないで、出てきてはいかがですか。"),
     Sound(kSnd<"026">), kJulienListens,
     Speaks<Cast::kStranger36>(u"……気配は、消していたつもりだがな。"),
-    FigureInForm<Cast::kJulien, 1, 42, 1>(Layer::Figure1), Guillaume<4, 0>(Layer::Figure2),
+    FigureInForm<Cast::kJulien, 1, 42, 1>(Layer::Figure1), FigureInForm<Cast::kGuillaume, 0, 4, 0>(Layer::Figure2),
     Speaks<Cast::kJulien>(u"殺気までは、", u"消せておりませんでしたよ。"),
     kJulienListens,
     Speaks<Cast::kStranger36>(u"……お前、試合では", u"本気を出していなかったな。"),

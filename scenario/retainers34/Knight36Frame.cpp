@@ -20,8 +20,8 @@ namespace
 using namespace Knight36Stage;
 
 // clang-format off
-constexpr auto kGuillaumeSpeaks = Steps(Regent<2, 0>(Layer::Figure1), Guillaume<4, 1>(Layer::Figure2));
-constexpr auto kRegentSpeaks = Steps(Regent<2, 1>(Layer::Figure1), Guillaume<4, 0>(Layer::Figure2));
+constexpr auto kGuillaumeSpeaks = Steps(FigureInForm<Cast::kRegent, 0, 2, 0>(Layer::Figure1), FigureInForm<Cast::kGuillaume, 0, 4, 1>(Layer::Figure2));
+constexpr auto kRegentSpeaks = Steps(FigureInForm<Cast::kRegent, 0, 2, 1>(Layer::Figure1), FigureInForm<Cast::kGuillaume, 0, 4, 0>(Layer::Figure2));
 // clang-format on
 
 constexpr const char16_t* kWelcome = u"よろしく、ギヨーム";
@@ -39,7 +39,7 @@ enum class Greeting
 
 constexpr auto kScr6852FirstHire = Steps(
     Opening(kMus<"06">, kBac<"ha070000">), Wait(20, 30),
-    WindowWithFace(), Regent<3, 1>(Layer::Figure1),
+    WindowWithFace(), FigureInForm<Cast::kRegent, 0, 3, 1>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"姫様、近ごろ城に出入りしております騎士を", u"お連れいたしました。"),
     Sound(kSnd<"014">), kGuillaumeSpeaks,
     Speaks<Cast::kGuillaume>(u"……名か。", u"……ギヨーム、とでも呼べ。"),
@@ -52,7 +52,7 @@ constexpr auto kScr6852FirstHire = Steps(
     kGuillaumeSpeaks,
     Speaks<Cast::kGuillaume>(u"……姫。", u"お前が、俺の剣に値するかどうか。"),
     Speaks<Cast::kGuillaume>(u"……しばらく、そばで見させてもらう。"),
-    Guillaume<4, 0>(Layer::Figure2), Regent<2, 0>(Layer::Figure1), ChoicePromptKeepingFace(),
+    FigureInForm<Cast::kGuillaume, 0, 4, 0>(Layer::Figure2), FigureInForm<Cast::kRegent, 0, 2, 0>(Layer::Figure1), ChoicePromptKeepingFace(),
     Choose(u"scr/6852.txt(113)", kWelcome, kMocking, kDoubt),
     Branch(Greeting::Welcome, Greeting::Mocking, Greeting::Doubt),
     Goto(Greeting::Leave),
@@ -63,7 +63,7 @@ constexpr auto kScr6852FirstHire = Steps(
     kGuillaumeSpeaks,
     Speaks<Cast::kGuillaume>(u"……好きに思え。", u"……用があれば呼べ。"),
     ClearLayer(Layer::Figure2), Sound(kSnd<"051">), Wait(20, 30, kTrs<"4">),
-    Regent<3, 1>(Layer::Figure1),
+    FigureInForm<Cast::kRegent, 0, 3, 1>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"……まったく、得体の知れぬ男でございます。", u"姫様、くれぐれもお気をつけなさいませ。"),
     EndScene());
 // clang-format on
@@ -74,36 +74,36 @@ constexpr const char16_t* kAReason = u"わたしが、あなたに戦う理由�
 
 // clang-format off
 constexpr auto kLeadInOpening = Steps(
-    MarkSeen(138), Opening(kMus<"12">, kBac<"ha251000">), Guillaume<3, 0>(Layer::Figure2), Wait(20, 30),
-    WindowWithFace(), Guillaume<3, 1>(Layer::Figure2),
+    MarkSeen(138), Opening(kMus<"12">, kBac<"ha251000">), FigureInForm<Cast::kGuillaume, 0, 3, 0>(Layer::Figure2), Wait(20, 30),
+    WindowWithFace(), FigureInForm<Cast::kGuillaume, 0, 3, 1>(Layer::Figure2),
     Speaks<Cast::kGuillaume>(u"……俺を呼んだのは、何の用だ。"),
     Speaks<Cast::kGuillaume>(u"……剣誓の儀、か。", u"……俺には、関わりのないことだ。"),
     Speaks<Cast::kGuillaume>(u"……俺は、誰にも剣を捧げない。", u"……それは、お前にもだ。"),
     Speaks<Cast::kGuillaume>(u"……お前は、悪くない主だった。", u"……だが、それだけだ。"),
     Speaks<Cast::kGuillaume>(u"……試練が終われば、俺は去る。"),
-    Guillaume<3, 0>(Layer::Figure2), ClearText(), Transition(0));
+    FigureInForm<Cast::kGuillaume, 0, 3, 0>(Layer::Figure2), ClearText(), Transition(0));
 
 constexpr auto kFarewell = Steps(
-    Guillaume<3, 1>(Layer::Figure2),
+    FigureInForm<Cast::kGuillaume, 0, 3, 1>(Layer::Figure2),
     Speaks<Cast::kGuillaume>(u"……達者でな、姫。", u"……もう、会うこともないだろう。"),
     EndScene());
 
 constexpr auto kAnswerThanks = Join(Steps(
     Speaks<Cast::kPrincess>(kThanks),
-    Guillaume<3, 1>(Layer::Figure2),
+    FigureInForm<Cast::kGuillaume, 0, 3, 1>(Layer::Figure2),
     Speaks<Cast::kGuillaume>(u"……礼など要らん。", u"……俺は、俺の見たいものを見ただけだ。")),
     kFarewell);
 
 constexpr auto kAnswerName = Join(Steps(
     Speaks<Cast::kPrincess>(kYourName),
-    Guillaume<3, 1>(Layer::Figure2),
+    FigureInForm<Cast::kGuillaume, 0, 3, 1>(Layer::Figure2),
     Speaks<Cast::kGuillaume>(u"……名は、捨てた。", u"……半分は人でない身に、名など要らん。")),
     kFarewell);
 
 constexpr auto kAnswerDarkPath = Steps(Music(30, nullptr), Speaks<Cast::kPrincess>(kAReason));
 
 constexpr auto kScr6870EndingLeadInDarkPath = Steps(
-    Guillaume<3, 1>(Layer::Figure2),
+    FigureInForm<Cast::kGuillaume, 0, 3, 1>(Layer::Figure2),
     Speaks<Cast::kGuillaume>(u"……ほう。", u"……俺は、お前を見誤っていたらしい。"),
     Speaks<Cast::kGuillaume>(u"……その目。", u"……お前の心は、もう闇の道を向いている。"),
     Speaks<Cast::kGuillaume>(u"……いいだろう。", u"……お前を玉座まで連れていってやる。", u"……その先の地獄までもな。"),
@@ -158,20 +158,20 @@ template <int Unit> int TestAlive(CGTavScr& s)
 
 // clang-format off
 constexpr auto kScr6871EndingAsideUnit4 = Steps(
-    FigureByCode<Cast::kBalthazar, 31>(Layer::Figure2), Face(kPrincessFace),
+    FigureByCode<Cast::kBalthazar, 31>(Layer::Figure2), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kBalthazar>(u"……わしの育てた娘が、", u"こんな顔をするようになるとはのう。"),
     Speaks<Cast::kBalthazar>(u"……不器用な親で、すまなんだ。", u"わしには、もう止められぬ。"),
     ClearLayer(Layer::Figure2));
 
 constexpr auto kScr6871EndingAsideUnit2 = Steps(
-    Face(kNarrationFace),
+    CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"宰相ゴドフロワは、", u"女王の前にただ頭を垂れた。"),
-    FigureByCode<Cast::kGodefroy, 31>(Layer::Figure2), Face(kPrincessFace),
+    FigureByCode<Cast::kGodefroy, 31>(Layer::Figure2), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kGodefroy>(u"……恐ろしい女王が生まれたものよ。", u"わしの読みも、ここまでであったか。"),
     ClearLayer(Layer::Figure2));
 
 constexpr auto kScr6871EndingAsideUnit3 = Steps(
-    FigureByCode<Cast::kRaoul, 31>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kRaoul, 31>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kRaoul>(u"……面白い。"),
     Speaks<Cast::kRaoul>(u"闇を恐れぬ王とは、", u"二百年ぶりに見る。"),
     Speaks<Cast::kRaoul>(u"その行く末、", u"私が見届けてやろう。"),
@@ -210,7 +210,7 @@ constexpr const char16_t* kCryBlood = u"大地を異教徒の血で染めよ！"
 constexpr auto kScr6871Ending = Join(
     Steps(
         MarkSeen(139), Opening(kMus<"01">, kBac<"hb010000">), Wait(30, 30),
-        TextWindow(), Face(kNarrationFace),
+        TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
         Speaks<Cast::kNarration>(u"新たな女王の治世は、", u"鉄の掟とともに始まった。"),
         Speaks<Cast::kNarration>(u"逆らう者は容赦なく罰せられ、", u"諸侯は女王の前に膝を折った。"),
         Speaks<Cast::kNarration>(u"その陰で、女王は密かに", u"軍備を整えていった。"),
@@ -219,18 +219,18 @@ constexpr auto kScr6871Ending = Join(
         Speaks<Cast::kNarration>(u"その傍らには、いつも", u"名も知れぬ黒い騎士の姿があった。")),
     AsideIfAlive(kAlive4, kAside4, Reign::NoAside4),
     Steps(
-        Face(kNarrationFace),
+        CastFace<Cast::kNarration, 0, 1>(),
         Speaks<Cast::kNarration>(u"古くからの諸侯の多くは、", u"口をつぐむことを選んだ。"),
         Speaks<Cast::kNarration>(u"異を唱えた者は、", u"ひとり、またひとりと姿を消した。")),
     AsideIfAlive(kAlive2, kAside2, Reign::NoAside2),
     Steps(
-        Face(kNarrationFace),
+        CastFace<Cast::kNarration, 0, 1>(),
         Speaks<Cast::kNarration>(u"王国の力は、かつてないほど", u"強大なものとなった。"),
         Speaks<Cast::kNarration>(u"そして即位から一年。", u"女王は北の国々へ兵を向けた。"),
         Speaks<Cast::kNarration>(u"異教を討つという名目のもとに。")),
     AsideIfAlive(kAlive3, kAside3, Reign::NoAside3),
     Steps(
-        Face(kNarrationFace),
+        CastFace<Cast::kNarration, 0, 1>(),
         Speaks<Cast::kNarration>(u"北へ送られた軍を率いるのは、", u"敵味方から恐れられる一人の戦士。"),
         Speaks<Cast::kNarration>(u"人々は彼を、", u"魔の戦士と呼んだ。"),
         Speaks<Cast::kNarration>(u"出陣の朝。", u"女王は自ら兵の前に立った。"),
@@ -239,7 +239,7 @@ constexpr auto kScr6871Ending = Join(
         Speaks<Cast::kGuillaume>(u"……陛下。", u"……全軍、出陣の支度が整った。"),
         CastFace<Cast::kRegent, 0, 1>(),
         Speaks<Cast::kRegent>(u"陛下、兵たちに", u"お言葉をおかけくださいませ。"),
-        Face(kPrincessFace), ChoicePromptKeepingFace(),
+        CastFace<Cast::kPrincess, 0, 1>(), ChoicePromptKeepingFace(),
         Choose(u"scr/6871.txt(208)", kCryVictory, kCryNoPrisoners, kCryBlood),
         Branch(Reign::Victory, Reign::NoPrisoners, Reign::Blood),
         Goto(Reign::Cheer),
@@ -247,24 +247,24 @@ constexpr auto kScr6871Ending = Join(
         Label(Reign::NoPrisoners), Speaks<Cast::kPrincess>(kCryNoPrisoners), Goto(Reign::Cheer),
         Label(Reign::Blood), Speaks<Cast::kPrincess>(kCryBlood),
         Label(Reign::Cheer),
-        Sound(kSnd<"069">), Face(kNarrationFace),
+        Sound(kSnd<"069">), CastFace<Cast::kNarration, 0, 1>(),
         Speaks<Cast::kNarration>(u"兵たちの鬨の声が、", u"王都の空を震わせた。"),
         Backdrop(kBac<"ha042000">), ClearLayer(Layer::Figure1), Wait(30, 30, kTrs<"9">),
-        Face(kNarrationFace),
+        CastFace<Cast::kNarration, 0, 1>(),
         Speaks<Cast::kNarration>(u"このとき、まだ誰も知らなかった。"),
         Speaks<Cast::kNarration>(u"これが、長く暗い時代の", u"始まりであることを。"),
-        Face(kPrincessFace), Guillaume<3, 1>(Layer::Figure2),
+        CastFace<Cast::kPrincess, 0, 1>(), FigureInForm<Cast::kGuillaume, 0, 3, 1>(Layer::Figure2),
         Speaks<Cast::kGuillaume>(u"……行くぞ。", u"……俺が先陣を切る。"),
         Sound(kSnd<"069">), EndScene()));
 
-constexpr auto kRichardSpeaks = Steps(FigureInForm<Cast::kRichard, 1, 2, 1>(Layer::Figure1), Guillaume<4, 0>(Layer::Figure2));
-constexpr auto kRichardPleads = Steps(FigureInForm<Cast::kRichard, 1, 12, 1>(Layer::Figure1), Guillaume<4, 0>(Layer::Figure2));
-constexpr auto kRichardBeams = Steps(FigureInForm<Cast::kRichard, 1, 22, 1>(Layer::Figure1), Guillaume<4, 0>(Layer::Figure2));
-constexpr auto kGuillaumeAnswers = Steps(FigureInForm<Cast::kRichard, 1, 2, 0>(Layer::Figure1), Guillaume<4, 1>(Layer::Figure2));
+constexpr auto kRichardSpeaks = Steps(FigureInForm<Cast::kRichard, 1, 2, 1>(Layer::Figure1), FigureInForm<Cast::kGuillaume, 0, 4, 0>(Layer::Figure2));
+constexpr auto kRichardPleads = Steps(FigureInForm<Cast::kRichard, 1, 12, 1>(Layer::Figure1), FigureInForm<Cast::kGuillaume, 0, 4, 0>(Layer::Figure2));
+constexpr auto kRichardBeams = Steps(FigureInForm<Cast::kRichard, 1, 22, 1>(Layer::Figure1), FigureInForm<Cast::kGuillaume, 0, 4, 0>(Layer::Figure2));
+constexpr auto kGuillaumeAnswers = Steps(FigureInForm<Cast::kRichard, 1, 2, 0>(Layer::Figure1), FigureInForm<Cast::kGuillaume, 0, 4, 1>(Layer::Figure2));
 
 constexpr auto kScr68xxEndingEpilogue = Steps(
-    Opening(kMus<"03">, kBac<"ha040000">), Guillaume<43, 1>(Layer::Figure2), Wait(30, 30), Pause(10),
-    TextWindow(), Sound(kSnd<"009">), FaceByCode<Cast::kRichard, 1301>(), Guillaume<3, 0>(Layer::Figure2),
+    Opening(kMus<"03">, kBac<"ha040000">), FigureInForm<Cast::kGuillaume, 0, 43, 1>(Layer::Figure2), Wait(30, 30), Pause(10),
+    TextWindow(), Sound(kSnd<"009">), FaceByCode<Cast::kRichard, 1301>(), FigureInForm<Cast::kGuillaume, 0, 3, 0>(Layer::Figure2),
     Speaks<Cast::kRichard>(u"待ってください、ギヨーム殿！"),
     ClearLayer(Layer::Face), kGuillaumeAnswers,
     Speaks<Cast::kGuillaume>(u"……リシャールか。", u"……何の用だ。"),

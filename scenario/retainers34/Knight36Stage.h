@@ -12,20 +12,6 @@ namespace GTav::Knight36Stage
 
 using namespace Kit;
 
-// Knight 36's figure at a pose: Guillaume<3, kSpeaking> is cd080031.
-template <int Pose, int State> constexpr Step Guillaume(Layer layer)
-{
-    return FigureInForm<Cast::kGuillaume, 0, Pose, State>(layer);
-}
-template <int Pose, int State> constexpr Step Maid(Layer layer)
-{
-    return FigureInForm<Cast::kMaid, 0, Pose, State>(layer);
-}
-template <int Pose, int State> constexpr Step Regent(Layer layer)
-{
-    return FigureInForm<Cast::kRegent, 0, Pose, State>(layer);
-}
-
 // A scene's opening: music, the screen cleared and the text window, face
 // and effects emptied, the backdrop, then a plain transition and a wait.
 constexpr auto Opening(const char16_t* music, const char16_t* backdrop)

@@ -20,8 +20,8 @@ enum class Reward
 };
 constexpr auto kReward = OutsideReplay(Reward::Skipped, AddAffinity(1, 36, 1600));
 
-constexpr auto kSpeaks = Guillaume<3, 1>(Layer::Figure2);
-constexpr auto kSilentPrompt = Steps(Guillaume<3, 0>(Layer::Figure2), ClearText(), Transition(0));
+constexpr auto kSpeaks = FigureInForm<Cast::kGuillaume, 0, 3, 1>(Layer::Figure2);
+constexpr auto kSilentPrompt = Steps(FigureInForm<Cast::kGuillaume, 0, 3, 0>(Layer::Figure2), ClearText(), Transition(0));
 
 constexpr auto kScr68xxSummon1 = Steps(
     Opening(kMus<"08">, kBac<"ha160000">), Wait(20, 30),
@@ -88,7 +88,7 @@ enum class Wish
 // After the memory the scene ends when the game no longer goes on: its
 // close would otherwise raise her affinity after a stop.
 constexpr auto kScr6851Summon2 = Steps(
-    Opening(kMus<"06">, kBac<"ha160000">), Guillaume<3, 0>(Layer::Figure2), Wait(20, 30),
+    Opening(kMus<"06">, kBac<"ha160000">), FigureInForm<Cast::kGuillaume, 0, 3, 0>(Layer::Figure2), Wait(20, 30),
     WindowWithFace(), kSpeaks,
     Speaks<Cast::kGuillaume>(u"……また呼んだのか。"),
     Speaks<Cast::kGuillaume>(u"……俺に、何を望む。"),
@@ -127,7 +127,7 @@ enum class Fury
 };
 
 constexpr auto kScr6851UnapproachableFury = Steps(
-    Opening(kMus<"06">, kBac<"ha160000">), Guillaume<3, 0>(Layer::Figure2), Wait(20, 30),
+    Opening(kMus<"06">, kBac<"ha160000">), FigureInForm<Cast::kGuillaume, 0, 3, 0>(Layer::Figure2), Wait(20, 30),
     WindowWithFace(), kSpeaks,
     Speaks<Cast::kGuillaume>(u"……姫。", u"……騎士を呼びつけるのが、お前の趣味か。"),
     kSilentPrompt,
@@ -154,15 +154,15 @@ constexpr auto kScr6851UnapproachableFury = Steps(
     kSpeaks,
     Speaks<Cast::kGuillaume>(u"……俺は、戦いの鬼として闇の道を行く者だ。", u"……命が惜しければ、近づくな。"),
     ClearLayer(Layer::Figure2), Transition(10, kTrs<"4">), Sound(kSnd<"013">), Pause(30),
-    Maid<3, 1>(Layer::Figure1),
+    FigureInForm<Cast::kMaid, 0, 3, 1>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"……行ってしまわれましたわね。"),
     Speaks<Cast::kMaid>(u"でも、近づくなというのは、", u"姫様を案じてのお言葉かもしれませんわ。"),
     EndScene());
 
-constexpr auto kMaidScolds = Steps(Maid<2, 1>(Layer::Figure1), Guillaume<4, 0>(Layer::Figure2));
-constexpr auto kMaidIndignant = Steps(Maid<22, 1>(Layer::Figure1), Guillaume<4, 0>(Layer::Figure2));
-constexpr auto kMaidOutraged = Steps(Maid<72, 1>(Layer::Figure1), Guillaume<4, 0>(Layer::Figure2));
-constexpr auto kGuillaumeRetorts = Steps(Maid<2, 0>(Layer::Figure1), Guillaume<4, 1>(Layer::Figure2));
+constexpr auto kMaidScolds = Steps(FigureInForm<Cast::kMaid, 0, 2, 1>(Layer::Figure1), FigureInForm<Cast::kGuillaume, 0, 4, 0>(Layer::Figure2));
+constexpr auto kMaidIndignant = Steps(FigureInForm<Cast::kMaid, 0, 22, 1>(Layer::Figure1), FigureInForm<Cast::kGuillaume, 0, 4, 0>(Layer::Figure2));
+constexpr auto kMaidOutraged = Steps(FigureInForm<Cast::kMaid, 0, 72, 1>(Layer::Figure1), FigureInForm<Cast::kGuillaume, 0, 4, 0>(Layer::Figure2));
+constexpr auto kGuillaumeRetorts = Steps(FigureInForm<Cast::kMaid, 0, 2, 0>(Layer::Figure1), FigureInForm<Cast::kGuillaume, 0, 4, 1>(Layer::Figure2));
 
 constexpr auto kScr68xxVersusMaid = Steps(
     Opening(kMus<"06">, kBac<"ha150000">), Wait(0, 10),
@@ -195,7 +195,7 @@ constexpr auto kScr68xxVersusMaid = Steps(
     kGuillaumeRetorts,
     Speaks<Cast::kGuillaume>(u"……姫にも、そう伝えておけ。"),
     ClearLayer(Layer::Figure2), Transition(10, kTrs<"4">), Sound(kSnd<"051">), Pause(30),
-    Maid<23, 1>(Layer::Figure1),
+    FigureInForm<Cast::kMaid, 0, 23, 1>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"……なんて方なのかしら。", u"でも……言われてみれば、", u"一理ありますわね。"),
     kReward, EndScene());
 // clang-format on
@@ -214,7 +214,7 @@ enum class Moment
 };
 
 constexpr auto kScr6851Summon4 = Steps(
-    Opening(kMus<"06">, kBac<"ha160000">), Face(kPrincessFace), Wait(0, 10),
+    Opening(kMus<"06">, kBac<"ha160000">), CastFace<Cast::kPrincess, 0, 1>(), Wait(0, 10),
     WindowWithFace(), kSpeaks,
     Speaks<Cast::kGuillaume>(u"……姫か。"),
     Speaks<Cast::kGuillaume>(u"……少しなら、時間をやる。"),
@@ -248,7 +248,7 @@ constexpr auto kScr6851Summon4 = Steps(
     Speaks<Cast::kGuillaume>(u"……何も感じない。"),
     Label(Moment::Interlude),
     ClearScreen(), Backdrop(kBac<"hb000100">), Wait(10, 10),
-    Backdrop(kBac<"ha160000">), Face(kPrincessFace), kSpeaks, Wait(10, 10),
+    Backdrop(kBac<"ha160000">), CastFace<Cast::kPrincess, 0, 1>(), kSpeaks, Wait(10, 10),
     TextWindow(),
     Speaks<Cast::kGuillaume>(u"……時間だ。", u"……俺は行く。"),
     kReward, EndScene());

@@ -12,17 +12,4 @@ namespace GTav::Knight37Stage
 
 using namespace RetainerRoutes;
 
-template <int Code> constexpr Step Bastien(Layer layer = Layer::Figure1)
-{
-    return FigureByCode<Cast::kBastien, Code>(layer);
-}
-template <int Code> constexpr Step Maid(Layer layer)
-{
-    return FigureByCode<Cast::kMaid, Code>(layer);
-}
-template <int Code> constexpr Step Regent(Layer layer)
-{
-    return FigureByCode<Cast::kRegent, Code>(layer);
-}
-
 } // namespace GTav::Knight37Stage

@@ -156,7 +156,7 @@ constexpr auto kFirstHire = Steps(
     Music(0, kMus<"03">), ClearScreen(), Backdrop(kBac<"ha070000">), FigureByCode<Cast::kCedric, 1030>(Layer::Figure2), Wait(20, 30),
     WindowWithFace(), FigureByCode<Cast::kCedric, 1031>(Layer::Figure2),
     Speaks<Cast::kCedric>(u"姫様、セドリックでございます。", u"老いぼれではありますが、", u"この剣、姫様に捧げましょう。"),
-    ClearText(), FigureByCode<Cast::kCedric, 1030>(Layer::Figure2), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(FigureByCode<Cast::kCedric, 1030>(Layer::Figure2), CastFace<Cast::kPrincess, 0, 1>()),
     Choose(u"scr/7010.txt(543)", kReassuring, kExpectMuch, kAllRight),
     Branch(FirstHire::Reassuring, FirstHire::ExpectMuch, FirstHire::AllRight), Goto(FirstHire::CedricLaughs),
     Label(FirstHire::Reassuring), Speaks<Cast::kPrincess>(kReassuring), Goto(FirstHire::CedricLaughs),

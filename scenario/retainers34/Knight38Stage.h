@@ -14,27 +14,6 @@ namespace GTav::Knight38Stage
 
 using namespace RetainerRoutes;
 
-template <int Code> constexpr Step Cedric(Layer layer = Layer::Figure2)
-{
-    return FigureByCode<Cast::kCedric, Code>(layer);
-}
-template <int Code> constexpr Step Raoul(Layer layer = Layer::Figure1)
-{
-    return FigureByCode<Cast::kRaoul, Code>(layer);
-}
-template <int Code> constexpr Step Regent(Layer layer = Layer::Figure1)
-{
-    return FigureByCode<Cast::kRegent, Code>(layer);
-}
-template <int Code> constexpr Step Maid(Layer layer = Layer::Figure1)
-{
-    return FigureByCode<Cast::kMaid, Code>(layer);
-}
-template <int Code> constexpr Step Bishop(Layer layer = Layer::Figure1)
-{
-    return FigureByCode<Cast::kCelestin, Code>(layer);
-}
-
 // A line shown for a number of frames instead of a click (chants, fights).
 template <class... Lines>
 constexpr std::array<Step, 2> TimedLine(int frames, int wait, const char16_t* name, Lines... lines)

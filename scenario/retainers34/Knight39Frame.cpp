@@ -34,7 +34,7 @@ constexpr auto kScr7110ContractBody = Steps(
     Wait(20, 20),
     WindowWithFace(), FigureByCode<Cast::kOscar, 1031>(Layer::Figure2),
     Speaks<Cast::kOscar>(u"遍歴の騎士、オスカーだ。", u"今日からあんたの……いや、姫様の剣になる。"),
-    ClearText(), FigureByCode<Cast::kOscar, 1030>(Layer::Figure2), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(FigureByCode<Cast::kOscar, 1030>(Layer::Figure2), CastFace<Cast::kPrincess, 0, 1>()),
     Choose(u"scr/7110.txt(186)", kDontOverdo, kExpectMuch),
     Branch(Contract::Answer0, Contract::Answer1),
     Goto(Contract::Resume),

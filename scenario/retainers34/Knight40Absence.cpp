@@ -69,7 +69,7 @@ constexpr auto kStory2Pages = Steps(
     Speaks<Cast::kMaid>(u"姫様……。"),
     FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"どうなさいますか？"),
-    ClearText(), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Face(kPrincessFace), Transition(0)
+    ClearText(), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), CastFace<Cast::kPrincess, 0, 1>(), Transition(0)
 );
 // clang-format on
 

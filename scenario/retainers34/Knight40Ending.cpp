@@ -54,25 +54,25 @@ constexpr auto kAttack = Steps(
     Speaks<Cast::kMichel>(u"何者だ！　ここは剣誓の儀の場だぞ！"),
     CastFace<Cast::kAncientHolyKnight, 0, 1>(), FigureByCode<Cast::kMichel, 1030>(Layer::Figure2),
     Speaks<Cast::kAssassin>(u"小僧、そこをどけ。", u"用があるのは、そこの姫君だけだ。"),
-    Face(kPrincessFace), FigureByCode<Cast::kMichel, 1031>(Layer::Figure2),
+    CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kMichel, 1031>(Layer::Figure2),
     Speaks<Cast::kMichel>(u"どくもんか！", u"姫様には指一本、触れさせない！"),
     CastFace<Cast::kAncientHolyKnight, 0, 1>(), FigureByCode<Cast::kMichel, 1030>(Layer::Figure2), Sound(kSnd<"014">),
     Speaks<Cast::kAssassin>(u"震えているではないか。", u"その細腕で、何ができる。"),
-    Face(kPrincessFace), FigureByCode<Cast::kMichel, 1131>(Layer::Figure2), Sound(kSnd<"027">),
+    CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kMichel, 1131>(Layer::Figure2), Sound(kSnd<"027">),
     Speaks<Cast::kMichel>(u"震えてたって、剣は振れる！", u"僕は……姫様の騎士だ！"),
     CastFace<Cast::kAncientHolyKnight, 0, 1>(), FigureByCode<Cast::kMichel, 1030>(Layer::Figure2),
     Speaks<Cast::kAssassin>(u"ならば、騎士ごと斬り捨てるまで。"),
-    Face(kPrincessFace), FigureByCode<Cast::kMichel, 1431>(Layer::Figure2),
+    CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kMichel, 1431>(Layer::Figure2),
     Speaks<Cast::kMichel>(u"姫様、下がって！"),
     FigureByCode<Cast::kMichel, 1030>(Layer::Figure2)
 );
 
 constexpr Step kBodyAFight[] = {
-    Face(kPrincessFace), FigureByCode<Cast::kMichel, 1031>(Layer::Figure2), Sound(kSnd<"018">),
+    CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kMichel, 1031>(Layer::Figure2), Sound(kSnd<"018">),
     Speaks<Cast::kMichel>(u"はああっ！"),
     CastFace<Cast::kAncientHolyKnight, 0, 1>(), FigureByCode<Cast::kMichel, 1030>(Layer::Figure2),
     Speaks<Cast::kAssassin>(u"ぐっ……！　この小僧、", u"見かけによらず重い剣を……！"),
-    Face(kPrincessFace), FigureByCode<Cast::kMichel, 1631>(Layer::Figure2),
+    CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kMichel, 1631>(Layer::Figure2),
     Speaks<Cast::kMichel>(u"姫様が呼んでくれたんだ。", u"負けるわけにはいかない！"),
     CastFace<Cast::kAncientHolyKnight, 0, 1>(), FigureByCode<Cast::kMichel, 1030>(Layer::Figure2),
     Speaks<Cast::kAssassin>(u"ちっ、人が集まってきたか……。", u"覚えていろ！"),
@@ -81,7 +81,7 @@ constexpr Step kBodyAFight[] = {
     CastFace<Cast::kGatekeeper, 0, 1>(),
     Speaks<Cast::kGuard>(u"姫様はご無事か！", u"扉を固めろ、一人も通すな！"),
     Sound(kSnd<"009">), ClearLayer(Layer::Face), Wait(0, 30),
-    Face(kPrincessFace), Music(0, kMus<"12">),
+    CastFace<Cast::kPrincess, 0, 1>(), Music(0, kMus<"12">),
 };
 
 constexpr Step kBodyAConfident[] = {
@@ -124,21 +124,21 @@ constexpr Step kBodyATail[] = {
 
 constexpr Step kBodyB[] = {
     // The assassin's blade: Michel falls, the regent steps in.
-    Face(kPrincessFace), FigureByCode<Cast::kMichel, 1441>(Layer::Figure2), Sound(kSnd<"020">),
+    CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kMichel, 1441>(Layer::Figure2), Sound(kSnd<"020">),
     Speaks<Cast::kMichel>(u"うわあっ……！"),
     CastFace<Cast::kAncientHolyKnight, 0, 1>(), FigureByCode<Cast::kMichel, 1040>(Layer::Figure2),
     Speaks<Cast::kAssassin>(u"どけと言ったはずだ。", u"騎士ごっこもここまでだな。"),
-    Face(kPrincessFace), FigureByCode<Cast::kMichel, 1041>(Layer::Figure2),
+    CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kMichel, 1041>(Layer::Figure2),
     Speaks<Cast::kMichel>(u"まだ……まだだ……！", u"姫様に、近づくな……！"),
     CastFace<Cast::kAncientHolyKnight, 0, 1>(), FigureByCode<Cast::kMichel, 1040>(Layer::Figure2),
     Speaks<Cast::kAssassin>(u"しぶとい小僧だ。", u"ならば、とどめを……"),
-    Face(kPrincessFace), FigureByCode<Cast::kMichel, 1141>(Layer::Figure2),
+    CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kMichel, 1141>(Layer::Figure2),
     Speaks<Cast::kMichel>(u"姫様……逃げて……！"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1), Sound(kSnd<"027">),
     Speaks<Cast::kRegent>(u"そこまでだ、下郎。"),
     CastFace<Cast::kAncientHolyKnight, 0, 1>(), FigureByCode<Cast::kRegent, 20>(Layer::Figure1),
     Speaks<Cast::kAssassin>(u"摂政だと……！？", u"老いぼれが、なぜここに！"),
-    Face(kPrincessFace), FigureByCode<Cast::kMichel, 1041>(Layer::Figure2),
+    CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kMichel, 1041>(Layer::Figure2),
     Speaks<Cast::kMichel>(u"摂政、様……。"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMichel, 1040>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"老いたとはいえ、剣を忘れた覚えはない。", u"姫様の御前を汚した罪、その身で償え。"),
@@ -155,7 +155,7 @@ constexpr Step kBodyB[] = {
     CastFace<Cast::kGatekeeper, 0, 1>(),
     Speaks<Cast::kGuard>(u"曲者を取り押さえろ！", u"早く医師を呼べ！"),
     Sound(kSnd<"052">), ClearLayer(Layer::Face), Wait(0, 30),
-    Face(kPrincessFace), Music(0, kMus<"12">),
+    CastFace<Cast::kPrincess, 0, 1>(), Music(0, kMus<"12">),
     // The regent and the wounded knight while the physician is fetched.
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMichel, 1041>(Layer::Figure2),
     Speaks<Cast::kMichel>(u"摂政様……姫様は……", u"姫様は、ご無事ですか……？"),
@@ -275,7 +275,7 @@ constexpr Step kEpilogueB[] = {
     Speaks<Cast::kMichel>(u"……暗い。ここは、どこだろう。", u"姫様の声が、遠くで聞こえた気がする。"),
     ClearLayers(Layers(Layer::TextWindow, Layer::Face, Layer::Effect12, Layer::Effect13), true), Transition(0), Sound(kSnd<"012">),
     Backdrop(kBac<"ia230000">), Pause(30), WaitPage(30),
-    Face(kPrincessFace), TextWindow(),
+    CastFace<Cast::kPrincess, 0, 1>(), TextWindow(),
     Speaks<Cast::kMichel>(u"陛下、お元気ですか。", u"ミシェルです。"),
     Speaks<Cast::kMichel>(u"あの日の傷は、もうすっかり治りました。", u"医師には、運がよかったと言われました。"),
     Speaks<Cast::kMichel>(u"目を覚ましたとき、", u"最初に見えたのが陛下のお顔で……。"),

@@ -36,7 +36,7 @@ constexpr auto kScr72xxMainStory5 = Steps(
     Speaks<Cast::kMichel>(u"強くなって戻るつもりが、", u"結局は皆に迎えてもらって……。"),
     Speaks<Cast::kMichel>(u"姫様、正直に言ってください。"),
     Speaks<Cast::kMichel>(u"僕は……姫様のお荷物ですか？"),
-    ClearText(), FigureByCode<Cast::kMichel, 1030>(Layer::Figure1), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(FigureByCode<Cast::kMichel, 1030>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>()),
     Choose(nullptr, kBurden, kNotBurden, kMerits),
     Branch(MainStory5::Answer0, MainStory5::Answer1, MainStory5::Answer2),
     Goto(MainStory5::AfterAnswer),
@@ -141,7 +141,7 @@ constexpr auto kStory6Pages = Steps(
     Speaks<Cast::kMichel>(u"く、熊だ……！"),
     Music(0, kMus<"05">), FigureByCode<Cast::kMichel, 1030>(Layer::Figure1), CastFace<Cast::kBear, 0, 1>(), Sound(kSnd<"044">),
     Speaks<Cast::kBear>(u"グルルル……ガアアアッ！"),
-    Face(kPrincessFace), Sound(kSnd<"043">)
+    CastFace<Cast::kPrincess, 0, 1>(), Sound(kSnd<"043">)
 );
 
 constexpr auto kRetreat = Steps(
@@ -196,15 +196,15 @@ constexpr auto kBearFight = Steps(
     Speaks<Cast::kBear>(u"ガアアアッ！"),
     FaceByCode<Cast::kMichel, 1001>(),
     Speaks<Cast::kMichel>(u"今です、姫様！"),
-    Face(kPrincessFace), Sprite(Layer::Effect, kBac<"hb040003">), Sound(kSnd<"027">), Wait(0, 20),
+    CastFace<Cast::kPrincess, 0, 1>(), Sprite(Layer::Effect, kBac<"hb040003">), Sound(kSnd<"027">), Wait(0, 20),
     CastFace<Cast::kBear, 0, 1>(), Sprite(Layer::Effect, kBac<"hb050003">), Sound(kSnd<"018">), Wait(0, 20),
-    Face(kPrincessFace), Sprite(Layer::Effect, kBac<"hb040002">), Sound(kSnd<"018">), Wait(0, 20),
+    CastFace<Cast::kPrincess, 0, 1>(), Sprite(Layer::Effect, kBac<"hb040002">), Sound(kSnd<"018">), Wait(0, 20),
     CastFace<Cast::kBear, 0, 1>(), Sound(kSnd<"044">),
     Speaks<Cast::kBear>(u"グオオッ……！"),
     FaceByCode<Cast::kMichel, 1001>(),
     Speaks<Cast::kMichel>(u"効いてる！　もう一息です！"),
     Speaks<Cast::kMichel>(u"姫様、僕に合わせてください！"),
-    Face(kPrincessFace), Sprite(Layer::Effect, kBac<"hb040003">), Sound(kSnd<"015">), Wait(0, 20),
+    CastFace<Cast::kPrincess, 0, 1>(), Sprite(Layer::Effect, kBac<"hb040003">), Sound(kSnd<"015">), Wait(0, 20),
     CastFace<Cast::kBear, 0, 1>(), Sound(kSnd<"043">),
     Speaks<Cast::kBear>(u"グルル……。"),
     FaceByCode<Cast::kMichel, 1001>(),
@@ -212,7 +212,7 @@ constexpr auto kBearFight = Steps(
     CastFace<Cast::kBear, 0, 1>(), Sound(kSnd<"045">),
     Speaks<Cast::kBear>(u"クゥン……。"),
     Music(0, kMus<"08">), ClearLayer(Layer::Face), Sound(kSnd<"009">), Wait(10, 30, kTrs<"6">),
-    Face(kPrincessFace), FigureByCode<Cast::kMichel, 1131>(Layer::Figure1),
+    CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kMichel, 1131>(Layer::Figure1),
     Speaks<Cast::kMichel>(u"や……やった……！", u"熊を追い払いました！"),
     FigureByCode<Cast::kMichel, 1431>(Layer::Figure1),
     Speaks<Cast::kMichel>(u"姫様、すごいです！", u"あんなに堂々と剣を振るうなんて。"),

@@ -57,7 +57,7 @@ constexpr auto kJoinsShow = Steps(
     Speaks<Cast::kMaid>(u"……光が、おさまりました。", u"姫様、ご無事でございますか？"),
     FadeOutScene(), Check(),
     Backdrop(kBac<"ha160000">), FigureByCode<Cast::kPrincess, 21>(Layer::Figure2), FigureByCode<Cast::kMaid, 40>(Layer::Figure1), Transition(0),
-    Face(kPrincessFace), TextWindow(),
+    CastFace<Cast::kPrincess, 0, 1>(), TextWindow(),
     Speaks<Cast::kOtherLucienne>(u"ええ、わたくしは無事よ。", u"驚かせてしまったかしら。"),
     FigureByCode<Cast::kPrincess, 20>(Layer::Figure2), FigureByCode<Cast::kMaid, 41>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"えっ……ひ、姫様が、お二人！？"),
@@ -85,12 +85,12 @@ constexpr auto kJoinsShow = Steps(
     FadeOutScene(), Check(),
     Backdrop(kBac<"ha160000">), CastFace<Cast::kOdile, 0, 1>(), TextWindow(),
     Speaks<Cast::kOdile>(u"これが本来の、わたくしの顔。名はオディール。", u"姫様の前でだけは、こうしていましょう。"),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"まあ……オディール様とお呼びすればよろしいのかしら。"),
     Speaks<Cast::kMaid>(u"お部屋とお召し物をご用意いたします。", u"城の皆にも、わたくしから伝えておきますね。"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kOdile, 0, 1>(),
     Speaks<Cast::kOdile>(u"ありがとう。よろしくお願いするわ。"),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"姫様、頼もしいお味方が増えましたね。", u"……鏡のお手入れは、これから慎重にいたします。")
 );
 
@@ -98,7 +98,7 @@ constexpr auto kJoinsShow = Steps(
 constexpr auto kLeadInOpening = Steps(
     ClearScreen(), Transition(0), Music(30, kMus<"07">), MarkSeen(424),
     Backdrop(kBac<"ha161000">), FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kPrincess, 40>(Layer::Figure2), Wait(10, 10),
-    Face(kPrincessFace), TextWindow(),
+    CastFace<Cast::kPrincess, 0, 1>(), TextWindow(),
     Speaks<Cast::kMaid>(u"姫様、いよいよ試練の期間も終わりでございますね。"),
     FigureByCode<Cast::kMaid, 121>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"最後にお呼びになるお相手は", u"お決まりでございますか？"),
@@ -149,7 +149,7 @@ constexpr auto kLeadInClose = Steps(
 );
 
 constexpr Step kEndingPages[] = {
-    Face(kNarrationFace),
+    CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"女王の傍らには、いつも鏡の騎士の姿があった。", u"女王と瓜二つの、その騎士の素顔を知る者は少ない。"),
     Speaks<Cast::kNarration>(u"政務に疲れた夜には、二人の女王が", u"鏡越しに語り合っていたと、侍女は語り残している。"),
     Speaks<Cast::kNarration>(u"やがて鏡の力が尽きる日が来ても、", u"女王はその姿見を決して手放さなかった。",

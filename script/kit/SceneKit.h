@@ -20,10 +20,14 @@
 //   after another; Scene and Member register a composed table kept in a
 //   namespace-scope constant;
 // - fragments, one per run the scene frame repeats: SceneOpening (the
-//   cleared screen and the seen mark, optionally music and backdrop),
-//   WindowWithFace, ClearText, ChoicePrompt, ChoicePromptKeepingFace, CutTo
-//   (through the plain backdrop), ChangeBackdrop, GoodsNotice,
-//   GoodsNoticeOpeningWindow, OutsideReplay (effects a replay skips);
+//   cleared screen and the seen mark, optionally music and backdrop, and
+//   figures that come up with it), SceneOpeningOnPlain (the seen mark and
+//   music on the plain backdrop), WindowWithFace, ClearText, ChoicePrompt
+//   (with the princess's face, or another face or figures given),
+//   ChoicePromptKeepingFace, CutTo
+//   (through the plain backdrop), ChangeBackdrop, GoodsNotice<Row, Code>,
+//   GoodsNoticeOpeningWindow<Row, Code> (the notice with a row's picture),
+//   OutsideReplay (effects a replay skips);
 // - layers: Layer::Backdrop, Figure1, Figure2, Effect, TextWindow, Face, ...;
 // - named labels: an enum of the table's own wherever a label goes
 //   (kNoBranch for a choice's index that runs no branch);
@@ -50,11 +54,14 @@
 //                   a step needs the plate itself), never a local alias
 //   label           an enum of the table's own
 //   layer           Layer::...
-//   opening         SceneOpening
-//   choice lead-in  ChoicePrompt / ChoicePromptKeepingFace
+//   opening         SceneOpening / SceneOpeningOnPlain
+//   choice lead-in  ChoicePrompt / ChoicePrompt(face or figures) /
+//                   ChoicePromptKeepingFace
 //   face            CastFace<Row, Pose, State>() / FaceByCode<Row, Code>()
-//                   (WindowWithFace for the princess's, WindowWithFace<Row,
-//                   Code>() for a row's); ClearLayer(Layer::Face) clears it
+//                   (CastFace<Cast::kPrincess, 0, 1>() and
+//                   CastFace<Cast::kNarration, 0, 1>() too; WindowWithFace for
+//                   the princess's, WindowWithFace<Row, Code>() for a row's);
+//                   ClearLayer(Layer::Face) clears it
 //   speaker         Speaks<Row> / Speaks<Row, Pose> / SpeaksByCode<Row, Code>
 //   line, no wait   Line<Row>, shown by the next wait
 // Page, VoicePage, Say and Sprite with a path are the steps these are built
@@ -983,13 +990,23 @@ constexpr std::array<Step, 3> SceneOpening(int seenFlag)
     return { ClearScreen(), Transition(0), MarkSeen(seenFlag) };
 }
 
-// The same, then its music and backdrop, shown through a transition of
-// `frames` frames.
-constexpr std::array<Step, 6> SceneOpening(
-    int seenFlag, int musicFade, const char16_t* music, const char16_t* backdrop, int frames)
+// The same, then its music and backdrop (and the figures given, which come
+// up with the backdrop), shown through a transition of `frames` frames.
+template <StepPart... Figures>
+constexpr auto SceneOpening(
+    int seenFlag, int musicFade, const char16_t* music, const char16_t* backdrop, int frames, const Figures&... figures)
 {
-    return { ClearScreen(), Transition(0), MarkSeen(seenFlag), Music(musicFade, music), Backdrop(backdrop),
-        Wait(frames, frames) };
+    return Steps(ClearScreen(), Transition(0), MarkSeen(seenFlag), Music(musicFade, music), Backdrop(backdrop),
+        figures..., Wait(frames, frames));
+}
+
+// A scene that opens on the plain backdrop: the screen cleared with the text
+// window hidden, the plain backdrop shown at once, then the seen mark and
+// the scene's music.
+constexpr std::array<Step, 6> SceneOpeningOnPlain(int seenFlag, int musicFade, const char16_t* music)
+{
+    return { ClearScreen(), HideTextWindow(), Backdrop(kPlainBackdrop), Wait(0, 0), MarkSeen(seenFlag),
+        Music(musicFade, music) };
 }
 
 // The text window opened with a face beside it (the princess's by default).
@@ -1009,6 +1026,14 @@ constexpr std::array<Step, 3> ChoicePrompt()
 constexpr std::array<Step, 2> ChoicePromptKeepingFace()
 {
     return { ClearText(), Transition(0) };
+}
+
+// The prompt with what the choice shows instead: another face of the
+// princess (CastFace<Cast::kPrincess, 20, 1>()), or the figures that change
+// for it while the face stays.
+template <StepPart First, StepPart... Rest> constexpr auto ChoicePrompt(const First& first, const Rest&... rest)
+{
+    return Steps(ClearText(), first, rest..., Transition(0));
 }
 
 // A cut to another backdrop through the plain one: the screen cleared, the
@@ -1239,6 +1264,17 @@ template <const CastMember& Row, int Pose, int State> constexpr Step CastFace()
 template <const CastMember& Row, int Code> constexpr Step FaceByCode()
 {
     return Face(PathByCode<Row, Code>());
+}
+// The acquisition notice (GoodsNotice) with a row's picture in the face slot,
+// by its four-digit code: GoodsNotice<Cast::kGoodsNotice, 1>(id, sound).
+template <const CastMember& Row, int Code> constexpr std::array<Step, 4> GoodsNotice(int id, const char16_t* sound)
+{
+    return GoodsNotice(id, sound, PathByCode<Row, Code>());
+}
+template <const CastMember& Row, int Code>
+constexpr std::array<Step, 5> GoodsNoticeOpeningWindow(int id, const char16_t* sound)
+{
+    return GoodsNoticeOpeningWindow(id, sound, PathByCode<Row, Code>());
 }
 // The text window opened with that face beside it (WindowWithFace).
 template <const CastMember& Row, int Code> constexpr std::array<Step, 2> WindowWithFace()

@@ -354,6 +354,43 @@ TEST_F(SceneKitTest, PicturesLayersAndScreens)
     EXPECT_EQ(drama.Presentation(), expected);
 }
 
+// The opening and prompt fragments in their variants: figures come up with
+// the backdrop under the opening's one transition; the plain opening shows
+// the plain backdrop before the seen mark and the music; a prompt shows the
+// face or the figures given between the emptied text and its transition.
+constexpr auto kFragmentSteps = Steps(
+    SceneOpening(301, 30, u"tav/mus/mus08.mlf", u"tav/spr/bac/ha160000.spr", 10,
+        Sprite(Layer::Figure1, u"tav/spr/cha/ca010301.spr"), Sprite(Layer::Figure2, u"tav/spr/cha/ca030200.spr")),
+    SceneOpeningOnPlain(273, 20, u"tav/mus/mus06.mlf"), ChoicePrompt(Face(u"tav/spr/cha/ca000201.spr")),
+    Choose(u"scr/0301.txt(1)", u"はい", u"いいえ"),
+    ChoicePrompt(
+        Sprite(Layer::Figure1, u"tav/spr/cha/ca010401.spr"), Sprite(Layer::Figure2, u"tav/spr/cha/ca030300.spr")),
+    Choose(u"scr/0301.txt(2)", u"はい", u"いいえ"), Return());
+constexpr SceneDef kFragments = Scene<kFragmentSteps>(u"TestFragments");
+
+TEST_F(SceneKitTest, OpeningAndPromptVariantsPlayInTheirOrder)
+{
+    drama.choices = { 0, 1 };
+    GTav::RunScene(*script, kFragments);
+    const Calls prompt = { "SetVoice(null)", "SetText(0,null)", "SetText(1,null)" };
+    const Calls choice = { "SetTransition(0,null,0)", "SetVoice(null)", "SelectChoice([はい|いいえ])" };
+    Calls expected = Join({
+        { "ClearScreen()", "SetTransition(0,null,0)", "MarkSeen(301)", "SetMusic(30,tav/mus/mus08.mlf)",
+            "SetSprite(0,tav/spr/bac/ha160000.spr)", "SetSprite(1,tav/spr/cha/ca010301.spr)",
+            "SetSprite(2,tav/spr/cha/ca030200.spr)", "SetTransition(10,null,0)", "WaitFrames(10)" },
+        { "ClearScreen()", "SetSprite(10,null)", "SetVoice(null)", "SetText(0,null)", "SetText(1,null)",
+            "SetSprite(11,null)", "SetSprite(12,null)", "SetSprite(13,null)", "SetSprite(0,tav/spr/bac/hb000100.spr)",
+            "SetTransition(0,null,0)", "WaitFrames(0)", "MarkSeen(273)", "SetMusic(20,tav/mus/mus06.mlf)" },
+        prompt,
+        { "SetSprite(11,tav/spr/cha/ca000201.spr)" },
+        choice,
+        prompt,
+        { "SetSprite(1,tav/spr/cha/ca010401.spr)", "SetSprite(2,tav/spr/cha/ca030300.spr)" },
+        choice,
+    });
+    EXPECT_EQ(drama.Presentation(), expected);
+}
+
 TEST_F(SceneKitTest, FaultyTablesAreReportedAndStop)
 {
     EXPECT_EQ(GTav::RunScene(*script, kBroken), 0);

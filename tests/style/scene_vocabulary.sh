@@ -8,9 +8,13 @@
 #   var      a local id of a game variable (constexpr int VarX = 123)
 #   face     a face or figure by a row's path (Face(PathByCode<...>()),
 #            WindowWithFace(PathByCode<...>()), Sprite(Layer::..., PathByCode<...>())),
-#            or the face cleared as Face(nullptr) beside ClearLayer(Layer::Face)
+#            the princess's or the narration's face by its path
+#            (Face(kPrincessFace), WindowWithFace(kNarrationFace)), or the face
+#            cleared as Face(nullptr) beside ClearLayer(Layer::Face)
 #   page     a page or a line under a row's plate or a typed one
 #            (Page(Row.plate, ...), Say(u"...", ...))
+#   alias    a local name for a row's picture (const char16_t* kX = PathByCode<...>())
+#   prompt   a choice lead-in written out (ClearText(), ..., Transition(0), Choose(...))
 #   helper   a file's own speaker helper (constexpr auto XSays(...), or one that
 #            ends in Speaks<...>(lines...) of the lines it is handed)
 # Numeric labels and bare layer numbers need no search: the kit takes only an
@@ -19,7 +23,7 @@ set -euo pipefail
 cd "$1"
 
 # clang-format off
-names=(picture plate var face page helper)
+names=(picture plate var face page helper alias prompt)
 spellings=(
     "a cast row's figure or face: Speaking / Silent / Figure / FigureByCode, CastFace / FaceByCode"
     "the cast row itself: Speaks<Row>, Line<Row>, or Row.plate where a step needs the plate"
@@ -27,14 +31,18 @@ spellings=(
     "FaceByCode<Row, Code>() / FigureByCode<Row, Code>(layer), WindowWithFace<Row, Code>(); ClearLayer(Layer::Face) to clear the face"
     "Speaks<Row>(...) for a page, Line<Row>(...) for a line without a wait"
     "Speaks<Row, Pose> / SpeaksByCode<Row, Code> where the page is spoken, the figures around it as steps"
+    "the row's picture where it is used: FigureByCode / FaceByCode / WindowWithFace<Row, Code>, GoodsNotice<Row, Code>"
+    "ChoicePrompt(), ChoicePrompt(face or figures) or ChoicePromptKeepingFace() before the Choose"
 )
 patterns=(
     'kCha<"|u"tav/spr/cha/'
     'const char16_t\*\s+k\w+\s*=\s*[\w:]*(Cast::k\w+(\.plate)?|\.plate)\s*;'
     '(inline\s+)?constexpr\s+int\s+k?Var\w*\s*='
-    '\b(Face\(|WindowWithFace\(|Sprite\(\s*Layer::\w+,)\s*(PathByCode|RowPath)<|\bFace\(\s*nullptr\s*\)'
+    '\b(Face\(|WindowWithFace\(|Sprite\(\s*Layer::\w+,)\s*(PathByCode|RowPath)<|\bFace\(\s*nullptr\s*\)|\b(Face|WindowWithFace)\(\s*k(Princess|Narration)Face\s*\)'
     '(?<![\w:.])(Say|Page|VoicePage)\(\s*(u"|[\w:]+\.plate\b)'
     '(?m)^(?:template\s*<[^>]*>\s*)?constexpr\s+(?:auto|std::array<Step,\s*\d+>)\s+(?:\w*Says\w*\s*\(|\w+\s*\([^{;]*\)\s*\{\s*return\s[^;{}]*Speaks<[^<>]*>\(\s*(?:Layer::\w+,\s*)?(?:voice,\s*)?(?:lines\.\.\.|line\d?\b)[^;{}]*;\s*\})'
+    'const\s+char16_t\s*\*\s*k\w+\s*=\s*(?:\w+::)*(?:PathByCode|RowPath|CharaPath)<'
+    '(?<![\w:])ClearText\(\),\s*(?:[\w:<>, ]+\([^()]*\),\s*){0,4}?Transition\(0\),\s*Choose\('
 )
 # clang-format on
 
