@@ -136,7 +136,7 @@ constexpr auto kScr4441EyesWithoutDefeat = Steps(
 
 constexpr auto kScr4441ShatteredWall = Steps(
     // Opens the rematch's gallery entries, in a replay as well.
-    SetFlag(45, 1),
+    SetFlag(FlagSwordPractice, 1),
     TrainingOpening(kBac<"ha260000">, PathByCode<Cast::kNoel, 20>(), PathByCode<Cast::kRichard, 1040>()),
     Richard(PathByCode<Cast::kRichard, 1241>()),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4441, 33, 1>(), u"ノエル殿！", u"もう一度、私と立ち合ってください！"),
@@ -214,7 +214,7 @@ constexpr auto kScr4441ShatteredWall = Steps(
 
 constexpr auto kScr4441ShatteredShell = Steps(
     // Opens the rematch's gallery entries, in a replay as well.
-    SetFlag(45, 1),
+    SetFlag(FlagSwordPractice, 1),
     TrainingOpening(kBac<"ha260000">, PathByCode<Cast::kNoel, 20>(), PathByCode<Cast::kRichard, 1040>()),
     Noel(PathByCode<Cast::kNoel, 21>()),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4441, 34, 1>(), u"……リシャールさん、勝負してください。"),

@@ -18,7 +18,7 @@ namespace
 
 using namespace Kit;
 
-constexpr int kAnswer = CGTavScr::kSceneChoice;
+constexpr TraceId kAnswer = CGTavScr::kSceneChoice;
 
 // The maid on layer 1 with lord 6 on layer 2.
 constexpr auto MaidSpeakingToLord()

@@ -20,8 +20,8 @@ namespace
 
 using namespace Kit;
 
-constexpr int kBand = CGTavScr::kBand;
-constexpr int kAnswer = CGTavScr::kSceneChoice;
+constexpr WorkId kBand = CGTavScr::kBand;
+constexpr TraceId kAnswer = CGTavScr::kSceneChoice;
 
 // The maid on layer 1, the regent on layer 2.
 constexpr auto MaidSpeakingToRegent()

@@ -18,7 +18,7 @@ namespace
 
 using namespace Kit;
 
-constexpr int kBand = CGTavScr::kBand;
+constexpr WorkId kBand = CGTavScr::kBand;
 
 constexpr auto CloseText()
 {
@@ -172,7 +172,7 @@ int PlayExile(CGTavScr& s)
         return EndScene(s);
     if (IGTavData::IArea* area = s.Data->Area(9))
         area->SetCondition(3);
-    s.Drama->SetVariable(VarExit9, 1);
+    WriteVar(s.Drama, VarExit9, 1);
     return RunSteps<kExileNotice>(s, u"Scr2553AbductionExile");
 }
 

@@ -26,7 +26,7 @@ constexpr auto kRegentToTheo = Steps(Theo<1, 4, 0>(Layer::Figure1), Regent<2, 1>
 constexpr auto kCatToMaid = Steps(Theo<1, 4, 0>(Layer::Figure1), Maid<2, 0>(Layer::Figure2));
 
 constexpr auto kScr67xxContractBody = Steps(
-    ClearScreen(), Transition(0), SetFlag(170, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">),
+    ClearScreen(), Transition(0), SetFlag(FlagContract35Seen, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">),
     Regent<2, 0>(Layer::Figure1), Wait(30, 30),
     WindowWithFace(), ClearLayer(Layer::Figure1), Regent<2, 1>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"姫様、本日より新たな騎士が", u"お仕えいたします。……入られよ。"),
@@ -90,7 +90,7 @@ constexpr auto kTheoSpeaks = Steps(Theo<1, 4, 1>(Layer::Figure1), Maid<2, 0>(Lay
 constexpr auto kMaidSpeaks = Steps(Theo<1, 4, 0>(Layer::Figure1), Maid<2, 1>(Layer::Figure2));
 
 constexpr auto kScr67xxHire = Steps(
-    ClearScreen(), Transition(0), SetFlag(180, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">),
+    ClearScreen(), Transition(0), SetFlag(FlagHire35Seen, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">),
     Theo<2, 4, 0>(Layer::Figure1), Maid<2, 0>(Layer::Figure2), Wait(30, 30),
     WindowWithFace(), Maid<2, 1>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"姫様、新しい騎士様が", u"お見えになりましたわ。"),

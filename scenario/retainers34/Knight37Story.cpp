@@ -21,7 +21,7 @@ constexpr int kAffinity = 1500;
 
 // The opening every chapter shares: its seen mark and variable, the music,
 // the princess's room and one stand.
-constexpr std::array<Step, 9> ChapterOpening(int flag, int variable, Step stand)
+constexpr std::array<Step, 9> ChapterOpening(SeenFlag flag, VarId variable, Step stand)
 {
     return { ClearScreen(), Transition(0), MarkSeen(flag), SetVar(variable, 1), Music(0, kMus<"06">),
         Backdrop(kBac<"ha160000">), stand, Wait(30, 30), TextWindow() };
@@ -48,7 +48,7 @@ constexpr const char16_t* kBusy = u"忙しいけれど、いいわよ";
 
 // clang-format off
 constexpr auto kMainStory1 = Steps(
-    ChapterOpening(145, 792, Bastien<1030>()), Face(kPrincessFace),
+    ChapterOpening(145, VarChapter37Part1, Bastien<1030>()), Face(kPrincessFace),
     Bastien<1031>(),
     Speaks<Cast::kBastien>(u"姫様、ちょっとお願いがあるんですが……。"),
     Speaks<Cast::kBastien>(u"実は、俺の妹のことなんです。", u"田舎で一人、花を育てて暮らしてまして。"),
@@ -115,7 +115,7 @@ enum class Chapter2
 
 // clang-format off
 constexpr auto kMainStory2 = Steps(
-    ChapterOpening(146, 793, Maid<30>(Layer::Figure1)), Face(kPrincessFace),
+    ChapterOpening(146, VarChapter37Part2, Maid<30>(Layer::Figure1)), Face(kPrincessFace),
     Maid<31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"姫様、お手紙が届いておりますわ。"),
     Speaks<Cast::kMaid>(u"差出人はロザリー様。", u"バスチアン様の妹様ですわね。"),
@@ -153,7 +153,7 @@ constexpr const char16_t* kHappy = u"こんな兄がいて幸せだって";
 
 // clang-format off
 constexpr auto kMainStory3 = Steps(
-    ChapterOpening(147, 794, Bastien<1030>()), Face(kPrincessFace),
+    ChapterOpening(147, VarChapter37Part3, Bastien<1030>()), Face(kPrincessFace),
     Bastien<1031>(),
     Speaks<Cast::kBastien>(u"姫様、妹と文通してくださってるそうで。", u"ありがとうございます。"),
     Speaks<Cast::kBastien>(u"あいつ、俺への手紙には", u"姫様のことばかり書いてくるんですよ。"),
@@ -239,7 +239,7 @@ constexpr auto kMainStory3 = Steps(
     ChapterClose(Chapter3::Replayed));
 
 constexpr auto kMainStory4Letter = Steps(
-    ChapterOpening(148, 795, Maid<30>(Layer::Figure1)), Face(kPrincessFace),
+    ChapterOpening(148, VarChapter37Part4, Maid<30>(Layer::Figure1)), Face(kPrincessFace),
     Maid<31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"姫様、ロザリー様から", u"二通目のお手紙ですわ。"),
     Speaks<Cast::kMaid>(u"今度は、ずいぶん分厚いですこと。"),
@@ -279,7 +279,7 @@ int Scr69xxMainStory4(CGTavScr& s)
     if (!RunSteps<kMainStory4Letter>(s, kName))
         return 0;
     s.ReplayMode() = s.Data->IsFunMode();
-    s.Result() = s.ReplayMode() != 0 ? 0 : s.Drama->GetVariable(VarMainStory3SaidHates37);
+    s.Result() = s.ReplayMode() != 0 ? 0 : ReadVar(s.Drama, VarMainStory3SaidHates37);
     if (s.Result() == 1 && !RunSteps<kMainStory4Struck>(s, kName))
         return 0;
     if (s.Result() == 0 && !RunSteps<kMainStory4Calm>(s, kName))
@@ -295,7 +295,7 @@ constexpr const char16_t* kObvious = u"わからないほうがおかしいわ";
 
 // clang-format off
 constexpr auto kMainStory5 = Steps(
-    ChapterOpening(149, 796, Bastien<1030>()), Face(kPrincessFace),
+    ChapterOpening(149, VarChapter37Part5, Bastien<1030>()), Face(kPrincessFace),
     Bastien<1431>(),
     Speaks<Cast::kBastien>(u"ひ、姫様。", u"お呼びですか。"),
     Speaks<Cast::kBastien>(u"あ、いや、用がないなら、いいんです。"),

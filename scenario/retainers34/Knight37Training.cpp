@@ -14,7 +14,7 @@ namespace
 using namespace Knight37Stage;
 
 // The yard, both knights on stage, the text window alone.
-constexpr std::array<Step, 10> YardOpening(int flag, int variable)
+constexpr std::array<Step, 10> YardOpening(SeenFlag flag, VarId variable)
 {
     return { ClearScreen(), Transition(0), MarkSeen(flag), SetVar(variable, 1), Music(0, kMus<"03">),
         Backdrop(kBac<"ha030000">), Bastien<1020>(), FigureByCode<Cast::kTheo, 2040>(Layer::Figure2), Wait(30, 30),
@@ -23,7 +23,7 @@ constexpr std::array<Step, 10> YardOpening(int flag, int variable)
 
 // clang-format off
 constexpr auto kTrainingPart1 = Steps(
-    YardOpening(142, 790),
+    YardOpening(142, VarYardTraining37First),
     Bastien<1020>(), SpeaksByCode<Cast::kTheo, 2041>(Layer::Figure2, u"バスチアンさん！", u"今日は僕と組んでください！"),
     Bastien<1021>(), FigureByCode<Cast::kTheo, 2040>(Layer::Figure2), Speaks<Cast::kBastien>(u"おう、テオか。", u"その猫も一緒に稽古するのか？"),
     Bastien<1020>(), SpeaksByCode<Cast::kTheo, 2041>(Layer::Figure2, u"ミーちゃんは見学です。", u"僕の勇姿を見届けてもらうんです！"),
@@ -63,7 +63,7 @@ constexpr auto kTrainingPart1 = Steps(
     EndScene());
 
 constexpr auto kTrainingPart2 = Steps(
-    YardOpening(143, 791),
+    YardOpening(143, VarYardTraining37Second),
     Bastien<1020>(), SpeaksByCode<Cast::kTheo, 2041>(Layer::Figure2, u"バスチアンさん、約束の打ち合いです！"),
     Bastien<1021>(), FigureByCode<Cast::kTheo, 2040>(Layer::Figure2), Speaks<Cast::kBastien>(u"おう、来たな。", u"手加減はしないぞ。"),
     Bastien<1020>(), SpeaksByCode<Cast::kTheo, 2041>(Layer::Figure2, u"望むところです！", u"特訓の成果を、見せてやる！"),

@@ -27,7 +27,7 @@ CSceneSet* CSceneSet::Build(CGTavScr& script, int category, const CallServices& 
     // more than 20.
     const std::size_t count = std::min({ items.size(), roots.size(), std::size_t { kEntryCount } });
     for (std::size_t i = 0; i < count; ++i)
-        if (script.Drama->GetFlag(items[i].flag))
+        if (ReadFlag(script.Drama, FlagId(items[i].flag)))
             set->SetEntry(static_cast<int>(i), items[i].title, roots[i]);
     return set;
 }

@@ -244,18 +244,18 @@ struct Step
         return s;
     }
     // Choose: keeps the index in a work register or an EventTrace entry.
-    constexpr Step IntoWork(int reg) const
+    constexpr Step IntoWork(WorkId reg) const
     {
         Step s = *this;
         s.store = Store::Work;
-        s.storeAt = reg;
+        s.storeAt = reg.Index();
         return s;
     }
-    constexpr Step IntoTrace(int entry) const
+    constexpr Step IntoTrace(TraceId entry) const
     {
         Step s = *this;
         s.store = Store::Trace;
-        s.storeAt = entry;
+        s.storeAt = entry.Index();
         return s;
     }
 };
@@ -679,9 +679,9 @@ constexpr Step Movie(const char16_t* file)
 {
     return WithText(Make(Op::Movie), file);
 }
-constexpr Step MarkSeen(int flag)
+constexpr Step MarkSeen(SeenFlag seen)
 {
-    return Make(Op::MarkSeen, flag);
+    return Make(Op::MarkSeen, seen.flag.Index());
 }
 constexpr Step UnitPicture(PictureKind kind, int unit)
 {
@@ -741,34 +741,34 @@ constexpr Step ReplayGuard()
 {
     return Make(Op::ReplayGuard);
 }
-constexpr Step SetFlag(int flag, int value)
+constexpr Step SetFlag(FlagId flag, int value)
 {
-    return Make(Op::SetFlag, flag, value);
+    return Make(Op::SetFlag, flag.Index(), value);
 }
-constexpr Step SetVar(int variable, int value)
+constexpr Step SetVar(VarId variable, int value)
 {
-    return Make(Op::SetVar, variable, value);
+    return Make(Op::SetVar, variable.Index(), value);
 }
-constexpr Step AddVar(int variable, int delta)
+constexpr Step AddVar(VarId variable, int delta)
 {
-    return Make(Op::AddVar, variable, delta);
+    return Make(Op::AddVar, variable.Index(), delta);
 }
-constexpr Step SetWork(int reg, int value)
+constexpr Step SetWork(WorkId reg, int value)
 {
-    return Make(Op::SetWork, reg, value);
+    return Make(Op::SetWork, reg.Index(), value);
 }
 // Writes an answer word of EventTrace (SceneChoice is entry 10).
-constexpr Step SetTrace(int entry, int value)
+constexpr Step SetTrace(TraceId entry, int value)
 {
-    return Make(Op::SetTrace, entry, value);
+    return Make(Op::SetTrace, entry.Index(), value);
 }
 constexpr Step AddAffinity(int unit, int toward, int delta)
 {
     return Make(Op::AddAffinity, unit, toward, delta);
 }
-constexpr Step MutualAffinity(int knight, int storyVariable, int delta)
+constexpr Step MutualAffinity(int knight, VarId storyVariable, int delta)
 {
-    return Make(Op::MutualAffinity, knight, storyVariable, delta);
+    return Make(Op::MutualAffinity, knight, storyVariable.Index(), delta);
 }
 constexpr Step GiveItem(int id)
 {
@@ -842,17 +842,17 @@ constexpr Step Compare(Op op, Cmp cmp, int what, int value, int label)
     s.k = static_cast<std::uint8_t>(cmp);
     return s;
 }
-template <LabelName E> constexpr Step IfVar(int variable, Cmp cmp, int value, E label)
+template <LabelName E> constexpr Step IfVar(VarId variable, Cmp cmp, int value, E label)
 {
-    return Compare(Op::IfVar, cmp, variable, value, LabelId(label));
+    return Compare(Op::IfVar, cmp, variable.Index(), value, LabelId(label));
 }
-template <LabelName E> constexpr Step IfWork(int reg, Cmp cmp, int value, E label)
+template <LabelName E> constexpr Step IfWork(WorkId reg, Cmp cmp, int value, E label)
 {
-    return Compare(Op::IfWork, cmp, reg, value, LabelId(label));
+    return Compare(Op::IfWork, cmp, reg.Index(), value, LabelId(label));
 }
-template <LabelName E> constexpr Step IfFlag(int flag, Cmp cmp, int value, E label)
+template <LabelName E> constexpr Step IfFlag(FlagId flag, Cmp cmp, int value, E label)
 {
-    return Compare(Op::IfFlag, cmp, flag, value, LabelId(label));
+    return Compare(Op::IfFlag, cmp, flag.Index(), value, LabelId(label));
 }
 template <LabelName E> constexpr Step IfReplay(E label)
 {
@@ -978,7 +978,7 @@ constexpr Step ClearText()
 }
 
 // A scene's first steps: the screen cleared at once and its seen mark set.
-constexpr std::array<Step, 3> SceneOpening(int seenFlag)
+constexpr std::array<Step, 3> SceneOpening(SeenFlag seenFlag)
 {
     return { ClearScreen(), Transition(0), MarkSeen(seenFlag) };
 }
@@ -986,7 +986,7 @@ constexpr std::array<Step, 3> SceneOpening(int seenFlag)
 // The same, then its music and backdrop, shown through a transition of
 // `frames` frames.
 constexpr std::array<Step, 6> SceneOpening(
-    int seenFlag, int musicFade, const char16_t* music, const char16_t* backdrop, int frames)
+    SeenFlag seenFlag, int musicFade, const char16_t* music, const char16_t* backdrop, int frames)
 {
     return { ClearScreen(), Transition(0), MarkSeen(seenFlag), Music(musicFade, music), Backdrop(backdrop),
         Wait(frames, frames) };
