@@ -5,7 +5,9 @@
 # take one; this check covers what the types cannot say:
 # - no two names in the catalogue for the same variable or flag;
 # - no variable or flag id made from a number, and no second name for a
-#   catalogue id, outside the catalogue (scenario/, script/ and tests/);
+#   catalogue id, outside the catalogue (scenario/ and script/; the kit's
+#   own tests run abstract ids, and tests/ may only alias catalogue names
+#   through the catalogue);
 # - no call of the engine's int accessors outside script/GameStore.h, the
 #   one place the script crosses into them.
 set -euo pipefail
@@ -24,7 +26,7 @@ if [ -n "$twice" ]; then
 fi
 
 local_id='\b(VarId|FlagId)\s*[({]\s*[0-9]|constexpr\s+(VarId|FlagId|auto|int)\s+k\w*\s*=\s*(Var|Flag)[A-Z]\w*\s*;'
-if made=$(grep -rnE "$local_id" scenario script tests --include='*.cpp' --include='*.h' | grep -v "^$catalogue:"); then
+if made=$(grep -rnE "$local_id" scenario script --include='*.cpp' --include='*.h' | grep -v "^$catalogue:"); then
     echo "$made"
     echo "a variable or flag made from its number, or a second name for one: name it once in $catalogue and use that name"
     status=1
