@@ -8,13 +8,30 @@ function(tav_glob out)
     set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# tav_gtest(<name> [SHARDS n] [SOURCES files...] [LIBS targets...]): one
-# GoogleTest program; without SOURCES it takes every .cpp of the current
-# folder. CTest runs it as n shards (GoogleTest's own sharding, default 3),
-# each a single process with its own working and temporary folder, so the
-# shards of every program run side by side and no two share a file.
+# tav_gtest_entry(<program> <entry> [FILTER filter] [ENVIRONMENT vars...]):
+# a CTest entry <program>.<entry> running the program's tests the filter
+# picks (default: all) in a working and temporary folder of its own.
+function(tav_gtest_entry program entry)
+    cmake_parse_arguments(E "" "FILTER" "ENVIRONMENT" ${ARGN})
+    set(folder ${CMAKE_CURRENT_BINARY_DIR}/run/${program}.${entry})
+    file(MAKE_DIRECTORY ${folder}/tmp)
+    set(filter)
+    if(E_FILTER)
+        set(filter --gtest_filter=${E_FILTER})
+    endif()
+    add_test(NAME ${program}.${entry} COMMAND ${program} --gtest_brief=1 ${filter} WORKING_DIRECTORY ${folder})
+    set(environment ${E_ENVIRONMENT} "TEST_TMPDIR=${folder}/tmp/" "TMPDIR=${folder}/tmp")
+    set_tests_properties(${program}.${entry} PROPERTIES ENVIRONMENT "${environment}")
+endfunction()
+
+# tav_gtest(<name> [SHARDS n] [FILTER filter] [SOURCES files...] [LIBS
+# targets...]): one GoogleTest program; without SOURCES it takes every .cpp
+# of the current folder. CTest runs the tests the filter picks (default:
+# all) as n shards (GoogleTest's own sharding, default 3), each a single
+# process with its own working and temporary folder, so the shards of every
+# program run side by side and no two share a file.
 function(tav_gtest name)
-    cmake_parse_arguments(T "" "SHARDS" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "" "SHARDS;FILTER" "SOURCES;LIBS" ${ARGN})
     if(NOT T_SOURCES)
         file(GLOB T_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     endif()
@@ -33,11 +50,8 @@ function(tav_gtest name)
         TAV_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
     math(EXPR last "${T_SHARDS} - 1")
     foreach(shard RANGE ${last})
-        set(folder ${CMAKE_CURRENT_BINARY_DIR}/run/${name}.${shard})
-        file(MAKE_DIRECTORY ${folder}/tmp)
-        add_test(NAME ${name}.${shard} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${folder})
-        set_tests_properties(${name}.${shard} PROPERTIES ENVIRONMENT
-            "GTEST_TOTAL_SHARDS=${T_SHARDS};GTEST_SHARD_INDEX=${shard};TEST_TMPDIR=${folder}/tmp/;TMPDIR=${folder}/tmp")
+        tav_gtest_entry(${name} ${shard} FILTER "${T_FILTER}"
+            ENVIRONMENT "GTEST_TOTAL_SHARDS=${T_SHARDS}" "GTEST_SHARD_INDEX=${shard}")
     endforeach()
 endfunction()
 

@@ -10,4 +10,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAV_SANITIZE=ON -DTAV
 cmake --build "$build"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 300
+# The timeout only ends a hang: no test needs more than about 15 s on a
+# quiet machine, and a machine busy five times over stretches that about
+# tenfold; a hang still ends the run ten minutes later.
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 600

@@ -10,6 +10,7 @@
 // 800 x 600 x 4 frame, the scale the frame costs are read against. The
 // ratios are taken in CPU time of the running thread, so a busy machine
 // (other programs taking turns on the core) does not count against them.
+#include "bench/BenchKit.h"
 #include "engine/drama/EDrama.h"
 #include "host/common/Image.h"
 #include "host/headless/HeadlessSystem.h"
@@ -70,14 +71,14 @@ void Write(const std::string& path, const std::string& text)
 
 // The game's button pictures and tables (tav/btn of the shipped data), small
 // animated pictures and text styles in a scratch folder that becomes the
-// working folder (data names are relative to it).
+// working folder (data names are relative to it): the run's own folder.
 void MakeData()
 {
     static bool made = false;
     if (made)
         return;
     made = true;
-    auto root = std::filesystem::temp_directory_path() / "tav_bench_drama";
+    const std::filesystem::path& root = tavbench::RunFolder();
     std::filesystem::create_directories(root / "tav" / "spr");
     std::filesystem::create_directories(root / "tav" / "btn");
     std::filesystem::create_directories(root / "tav" / "tsf");

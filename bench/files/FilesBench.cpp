@@ -1,5 +1,6 @@
 // LZSS decode throughput on text-like and image-like (sprite and photo)
-// data, beside memcpy of the same bytes, the previous decoder and a plain
+// data, beside memcpy of the same bytes, the previous decoder (the one
+// landed before the present one, kept in PreviousDecoder.cpp) and a plain
 // byte-at-a-time ring-buffer decoder; DecodeRatios times all four in one
 // run and gives the present decoder's speed as ratios against each.
 // GameFileRatios does the same over the game's own files: every file of
@@ -7,6 +8,7 @@
 // Registering a package of 10,000 entries and looking names up.
 
 #include "PreviousDecoder.h"
+#include "bench/BenchKit.h"
 #include "core/package/Lzss.h"
 #include "core/package/PackageFileService.h"
 #include "core/package/Packer.h"
@@ -253,20 +255,6 @@ template <typename Call> double Seconds(Call call)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The median of the values with their smallest and largest, as counters
-// name, name_min and name_max.
-void Report(benchmark::State& state, const std::string& name, std::vector<double> values)
-{
-    if (values.empty())
-        return;
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    const double median = values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-    state.counters[name] = median;
-    state.counters[name + "_min"] = values.front();
-    state.counters[name + "_max"] = values.back();
-}
-
 // The four take turns in every iteration, so a noisy machine slows them
 // alike; each iteration gives its own ratios. Counters (medians with their
 // min and max): the present decoder's speed against the previous one and
@@ -290,10 +278,10 @@ void DecodeRatios(benchmark::State& state)
         copy.push_back(now / bytes);
         present.push_back(now * 1e3);
     }
-    Report(state, "x_previous", previous);
-    Report(state, "x_ring", ring);
-    Report(state, "memcpy_times", copy);
-    Report(state, "present_ms", present);
+    tavbench::ReportSpread(state, "x_previous", previous);
+    tavbench::ReportSpread(state, "x_ring", ring);
+    tavbench::ReportSpread(state, "memcpy_times", copy);
+    tavbench::ReportSpread(state, "present_ms", present);
 }
 
 // Every file of the shipped data/ that LZSS shrinks, packed as the package
@@ -368,9 +356,9 @@ void GameFileRatios(benchmark::State& state)
     }
     state.counters["files"] = static_cast<double>(files.size());
     state.counters["mean_bytes"] = static_cast<double>(total) / static_cast<double>(files.size());
-    Report(state, "x_previous", previous);
-    Report(state, "x_ring", ring);
-    Report(state, "present_us", present);
+    tavbench::ReportSpread(state, "x_previous", previous);
+    tavbench::ReportSpread(state, "x_ring", ring);
+    tavbench::ReportSpread(state, "present_us", present);
 }
 BENCHMARK(GameFileRatios)->ArgName("textsOnly")->Arg(0)->Arg(1)->Iterations(200)->Unit(benchmark::kMillisecond);
 
@@ -394,10 +382,7 @@ const std::u16string& BigPackage()
 {
     static const std::u16string path = []
     {
-        std::string folder = (std::filesystem::temp_directory_path() / "tavbenchXXXXXX").string();
-        std::vector<char> pattern(folder.begin(), folder.end());
-        pattern.push_back('\0');
-        folder = ::mkdtemp(pattern.data());
+        const std::string folder = tavbench::RunFolder().string();
         std::string source = folder + "/entry.txt";
         std::FILE* file = std::fopen(source.c_str(), "wb");
         std::fputs("0,1,2,3,4,5,6,7,8,9,tav/spr/a.spr,100,200\r\n", file);
@@ -407,12 +392,6 @@ const std::u16string& BigPackage()
             inputs.push_back({ Name(i), tav::FromUtf8(source), GCore::kModePackInvert });
         std::u16string package = tav::FromUtf8(folder + "/big.pak");
         CArchiver::WritePackage(package.c_str(), inputs);
-        std::atexit(
-            []
-            {
-                std::error_code ignored;
-                std::filesystem::remove_all(std::filesystem::path(tav::ToUtf8(BigPackage())).parent_path(), ignored);
-            });
         return package;
     }();
     return path;

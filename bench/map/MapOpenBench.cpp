@@ -1,6 +1,7 @@
 // Opening the strategy map on the headless host with the shipped data and
 // configuration: the screen made and its resources loaded (button table,
-// marks, emblems, arrows, texts and sprites), then let go, one opening per
+// marks, emblems, arrows, texts and sprites), its first frame drawn with
+// pixels on (the pictures decoded), then let go, one opening per
 // iteration, in a small world of two seats. The first opening of a game
 // loads everything, cold: every iteration makes a new host, whose caches of
 // pictures, sprites and tables start empty. A repeated one reuses the
@@ -8,6 +9,7 @@
 // Counters are medians with min-max of the CPU time of each opening; the
 // repeated opening is also given as a ratio against a cold first one,
 // round by round in the same run.
+#include "bench/BenchKit.h"
 #include "core/Services.h"
 #include "engine/data/CGTavData.h"
 #include "engine/facade/CGTavDrama.h"
@@ -40,7 +42,7 @@ public:
         options.dataRoot = std::string(TAV_SOURCE_DIR) + "/data";
         // A copy of the shipped configuration: the host writes its switches
         // back when it closes.
-        options.configPath = (std::filesystem::temp_directory_path() / "tav_bench_map.ini").string();
+        options.configPath = (tavbench::RunFolder() / "tav.ini").string();
         std::filesystem::copy_file(std::string(TAV_SOURCE_DIR) + "/data/tav.ini", options.configPath,
             std::filesystem::copy_options::overwrite_existing);
         options.pixels = true;
@@ -119,13 +121,17 @@ private:
     IGTavData::IUnit& Unit(int id) { return *data->Unit(static_cast<unsigned>(id)); }
 };
 
-// One opening on the given art; null: art loaded for this opening only, as
-// the first opening of a game loads it.
+// One opening on the given art (null: art loaded for this opening only, as
+// the first opening of a game loads it) up to its first frame on the
+// screen: the host stops running after one frame, so the screen draws it
+// (decoding every picture it shows for the first time) and leaves.
 void OpenMap(MapWorld& world, GTav::MapArt* art)
 {
     auto screen = art ? std::make_unique<GTav::CGTavStrategy::CMapScreen>(world.ctx, 1, *art)
                       : std::make_unique<GTav::CGTavStrategy::CMapScreen>(world.ctx, 1);
     benchmark::DoNotOptimize(screen->LoadResources());
+    world.host->StopAtFrame(world.host->Frame() + 1);
+    benchmark::DoNotOptimize(screen->Run(GTav::CGTavStrategy::CMapScreen::kModeView));
 }
 
 // CPU seconds of one opening.
@@ -134,18 +140,6 @@ double OpeningSeconds(MapWorld& world, GTav::MapArt* art)
     const std::clock_t start = std::clock();
     OpenMap(world, art);
     return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-}
-
-// The median of the values with their smallest and largest, as counters
-// name, name_min and name_max.
-void Report(benchmark::State& state, const std::string& name, std::vector<double> values)
-{
-    if (values.empty())
-        return;
-    std::sort(values.begin(), values.end());
-    state.counters[name] = values[values.size() / 2];
-    state.counters[name + "_min"] = values.front();
-    state.counters[name + "_max"] = values.back();
 }
 
 // A first opening on a new host each time: nothing cached.
@@ -163,7 +157,7 @@ void BM_MapOpenFirst(benchmark::State& state)
         }
         state.ResumeTiming();
     }
-    Report(state, "cold_ms", openings);
+    tavbench::ReportSpread(state, "cold_ms", openings);
 }
 BENCHMARK(BM_MapOpenFirst)->Iterations(15)->Unit(benchmark::kMillisecond);
 
@@ -189,8 +183,8 @@ void BM_MapOpenRepeated(benchmark::State& state)
         OpenMap(world, &art);
         ratios.push_back(OpeningSeconds(world, &art) / cold);
     }
-    Report(state, "repeated_ms", openings);
-    Report(state, "ofFirstOpening", ratios);
+    tavbench::ReportSpread(state, "repeated_ms", openings);
+    tavbench::ReportSpread(state, "ofFirstOpening", ratios);
 }
 BENCHMARK(BM_MapOpenRepeated)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 // temporary file, fsync, rename, folder fsync). Beside them, the same
 // number of bytes in the same two files written with bare write, fsync and
 // rename, for scale.
+#include "bench/BenchKit.h"
 #include "engine/data/CGTavData.h"
 #include "engine/save/CSave.h"
 #include "host/headless/HeadlessSystem.h"
@@ -27,7 +28,7 @@ constexpr std::size_t kShopValues = 6617;
 
 std::filesystem::path Folder()
 {
-    auto folder = std::filesystem::temp_directory_path() / "tav_bench_save";
+    const std::filesystem::path folder = tavbench::RunFolder() / "slots";
     std::filesystem::create_directories(folder / "save");
     return folder;
 }

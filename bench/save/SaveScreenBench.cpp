@@ -9,6 +9,7 @@
 // loop (drawn, presented, input read). Beside them, in the same run, their
 // baselines: the bare reads of the same 100 index files (open, read, close)
 // and one copy of an 800x600 frame. Counters are medians with min-max.
+#include "bench/BenchKit.h"
 #include "engine/data/CGTavData.h"
 #include "engine/save/CSave.h"
 #include "host/common/Image.h"
@@ -37,7 +38,7 @@ constexpr int kFrameBytes = 800 * 600 * 4;
 
 std::filesystem::path Root()
 {
-    return std::filesystem::temp_directory_path() / "tav_bench_save_screen";
+    return tavbench::RunFolder() / "screen";
 }
 
 // The shipped data copied under the root, with a picture behind the
@@ -48,14 +49,7 @@ void MakeData()
     if (made)
         return;
     made = true;
-    std::atexit(
-        []
-        {
-            std::error_code ignored;
-            std::filesystem::remove_all(Root(), ignored);
-        });
     const std::filesystem::path data = Root() / "data";
-    std::filesystem::remove_all(Root());
     std::filesystem::create_directories(Root() / "save");
     std::filesystem::copy(TAV_DATA_DIR, data, std::filesystem::copy_options::recursive);
     GHost::Image picture;
@@ -144,18 +138,6 @@ bool ReadIndexesBare(const std::vector<std::string>& paths, std::vector<char>& b
     return all;
 }
 
-// The median of the values with their smallest and largest, as counters
-// name, name_min and name_max.
-void Report(benchmark::State& state, const std::string& name, std::vector<double> values)
-{
-    if (values.empty())
-        return;
-    std::sort(values.begin(), values.end());
-    state.counters[name] = values[values.size() / 2];
-    state.counters[name + "_min"] = values.front();
-    state.counters[name + "_max"] = values.back();
-}
-
 // Counters: milliseconds of the cold and warm openings and of a frame, and
 // the warm opening and the frame each as a multiple of its baseline taken in
 // the same iteration.
@@ -220,11 +202,11 @@ void BM_SaveScreenOpenAndFrame(benchmark::State& state)
         openRatio.push_back(opening / bare);
         frameRatio.push_back(oneFrame / copy);
     }
-    Report(state, "cold_open_ms", cold);
-    Report(state, "open_ms", open);
-    Report(state, "frame_ms", frame);
-    Report(state, "open_x_bare_index_reads", openRatio);
-    Report(state, "frame_x_frame_copy", frameRatio);
+    tavbench::ReportSpread(state, "cold_open_ms", cold);
+    tavbench::ReportSpread(state, "open_ms", open);
+    tavbench::ReportSpread(state, "frame_ms", frame);
+    tavbench::ReportSpread(state, "open_x_bare_index_reads", openRatio);
+    tavbench::ReportSpread(state, "frame_x_frame_copy", frameRatio);
 }
 BENCHMARK(BM_SaveScreenOpenAndFrame)->Iterations(40)->Unit(benchmark::kMillisecond);
 

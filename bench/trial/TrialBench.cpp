@@ -1,15 +1,22 @@
-// The whole trial through tavrun, painting on. First the whole-trial
-// player of tests/wholegame plays tests/data/wholegame.replay in process (48
-// turns, the ending, the reload and the turns again), with pixels on; every
-// input event it gives is noted with the frame it took effect at and written
-// as a tavrun input file. Then tavrun runs the game on the shipped data with
-// that input, and, as the baseline, with --frames 1 (loading the libraries
-// and the title's first frame). Counters: the seconds of each and the
-// trial's ratio against the baseline; same_course is 1 when tavrun's slot
-// saves are byte for byte those of the in-process run.
-// BM_TrialFrames plays the same input in process on the shipped libraries,
-// painting on, and times every frame (CPU time of the thread from one wait
-// to the next); it prints the worst frames with what they loaded.
+// The whole trial, painting on, on the shipped libraries, with the input of
+// tools/tavrun/wholegame.input (the main replay's course, kept so by the
+// whole-trial test and played by CTest).
+// BM_TrialFrames plays it in process and times every frame, from the
+// engine's loading (frame 0) to the title's leave button, as wall time
+// beside the thread's CPU time: a frame that waits (the save's fsync) shows
+// as wall time above its CPU time. It runs first, so its first run is the
+// process's first load of the engine: that cold run is reported on its own
+// (cold_*), the runs after it as medians with min-max. It prints the worst
+// frames of the cold run and of the last run with what they loaded.
+// BM_WholeTrialThroughTavrun first plays tests/data/wholegame.replay in
+// process with the whole-trial player, as the test does; input_current is
+// 1 when the events it gives are the input file's, same_course 1 when
+// tavrun's slot saves are byte for byte the player's. Then tavrun runs the
+// input, and, as the baseline, --frames 1 (loading the libraries and the
+// title's first frame): seconds of each as medians with min-max, and the
+// first run of each on its own.
+// Every run works in a fresh folder of its own under the temporary folder.
+#include "bench/BenchKit.h"
 #include "host/headless/HeadlessSystem.h"
 #include "platform/Module.h"
 #include "platform/Utf16.h"
@@ -17,6 +24,7 @@
 #include "tests/wholegame/Driver.h"
 #include "tests/wholegame/GameObjects.h"
 #include "tests/wholegame/Replay.h"
+#include "tests/wholegame/TavrunInput.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -26,6 +34,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -45,18 +54,33 @@ std::string ReadText(const fs::path& path)
     return text.str();
 }
 
-fs::path Folder()
+const fs::path& Folder()
 {
-    return fs::temp_directory_path() / "tav_bench_trial";
+    return tavbench::RunFolder();
 }
 
-// The shipped data under the folder, with two configurations: the shipped
-// one for tavrun, and one whose scenario library is the pass-through that
-// shows the player the game objects.
+fs::path InputFile()
+{
+    return fs::path(TAV_SOURCE_DIR) / "tools/tavrun/wholegame.input";
+}
+
+// The frame the input's header says the run ends after; -1 when it says
+// none.
+int StatedFrames(const std::string& input)
+{
+    std::smatch found;
+    return std::regex_search(input, found, std::regex("\n# frames: ([0-9]+)\n")) ? std::stoi(found[1]) : -1;
+}
+
+// The shipped data under the run's folder, with two configurations: the
+// shipped one, and one whose scenario library is the pass-through that
+// shows the player the game objects. Made once a run.
 void MakeFolder()
 {
-    fs::remove_all(Folder());
-    fs::create_directories(Folder());
+    static bool made = false;
+    if (made)
+        return;
+    made = true;
     fs::copy(fs::path(TAV_SOURCE_DIR) / "data", Folder() / "data", fs::copy_options::recursive);
     std::string config = ReadText(Folder() / "data" / "tav.ini");
     std::ofstream(Folder() / "shipped.ini", std::ios::binary) << config;
@@ -67,52 +91,46 @@ void MakeFolder()
     std::ofstream(Folder() / "driven.ini", std::ios::binary) << config;
 }
 
-// One event in the text form of the input file.
-std::string EventLine(int frame, const GHost::InputEvent& event)
+// A fresh save folder and a copy of the shipped configuration for one run
+// called name; answers the save folder.
+fs::path FreshRun(const std::string& name)
 {
-    using Kind = GHost::InputEvent::Kind;
-    char line[128];
-    const unsigned bits = event.bits;
-    switch (event.kind)
+    const fs::path saves = Folder() / (name + "-saves");
+    fs::remove_all(saves);
+    fs::create_directories(saves);
+    fs::copy_file(Folder() / "shipped.ini", Folder() / (name + ".ini"), fs::copy_options::overwrite_existing);
+    return saves;
+}
+
+using MainFunction = int (*)(IGSystem*);
+
+// Runs Main of the built engine on a host in the data folder; the engine is
+// loaded first (its loading is part of the run) and let go after.
+int RunEngine(IGSystem& host, std::string& failure)
+{
+    std::u16string error;
+    tav::ModuleHandle engine = tav::LoadModule(tav::FromUtf8(std::string(TAV_BIN_DIR) + "/libtav.so"), &error);
+    auto verify = engine ? reinterpret_cast<int (*)(int)>(tav::FindSymbol(engine, "Verify")) : nullptr;
+    auto main = engine ? reinterpret_cast<MainFunction>(tav::FindSymbol(engine, "Main")) : nullptr;
+    if (!verify || !main || !verify(0))
     {
-    case Kind::KeyDown:
-        std::snprintf(line, sizeof line, "%d key down 0x%x", frame, bits);
-        break;
-    case Kind::KeyUp:
-        std::snprintf(line, sizeof line, "%d key up 0x%x", frame, bits);
-        break;
-    case Kind::MouseMove:
-        std::snprintf(line, sizeof line, "%d mouse move %d %d", frame, event.x, event.y);
-        break;
-    case Kind::MouseDown:
-        std::snprintf(line, sizeof line, "%d mouse down 0x%x", frame, bits);
-        break;
-    case Kind::MouseUp:
-        std::snprintf(line, sizeof line, "%d mouse up 0x%x", frame, bits);
-        break;
-    case Kind::Wheel:
-        std::snprintf(line, sizeof line, "%d wheel %d", frame, event.x);
-        break;
-    case Kind::Extra:
-        std::snprintf(line, sizeof line, "%d extra 0x%x", frame, bits);
-        break;
-    case Kind::Message:
-        std::snprintf(line, sizeof line, "%d message %u %lld %lld", frame, bits, static_cast<long long>(event.wParam),
-            static_cast<long long>(event.lParam));
-        break;
-    case Kind::Quit:
-        std::snprintf(line, sizeof line, "%d quit", frame);
-        break;
+        failure = "no engine: " + tav::ToUtf8(error);
+        if (engine)
+            tav::FreeModule(engine);
+        return -1;
     }
-    return line;
+    const fs::path working = fs::current_path();
+    fs::current_path(Folder() / "data");
+    const int answer = main(&host);
+    fs::current_path(working);
+    tav::FreeModule(engine);
+    return answer;
 }
 
 struct DrivenRun
 {
     bool played = false;
     std::string failure;
-    double seconds = 0;
-    int frames = 0;
     std::string input; // the tavrun input file's text
 };
 
@@ -158,40 +176,22 @@ DrivenRun PlayDriven()
         drive.choiceRects.push_back(GRect { cells[0], cells[1], cells[2], cells[3] });
     }
     WholeGame::Driver driver(host, objects, drive);
-    std::string input = "# The whole trial as the in-process player gave it, frame by frame.\n";
+    WholeGame::InputNotes notes(host);
     WholeGame::DrivenHost driven(host,
         [&]
         {
             driver.BeforeWait();
-            // The events the next wait takes, noted and put back unchanged.
-            const int frame = host.Frame() + 1;
-            for (const GHost::InputEvent& event : host.Input().TakeDue(frame))
-            {
-                input += EventLine(frame, event) + "\n";
-                host.Input().Add(frame, event);
-            }
+            notes.BeforeWait();
         });
-
-    tav::ModuleHandle engine = tav::LoadModule(tav::FromUtf8(std::string(TAV_BIN_DIR) + "/libtav.so"), &error);
-    auto verify = engine ? reinterpret_cast<int (*)(int)>(tav::FindSymbol(engine, "Verify")) : nullptr;
-    auto main = engine ? reinterpret_cast<int (*)(IGSystem*)>(tav::FindSymbol(engine, "Main")) : nullptr;
-    if (!verify || !main || !verify(0))
-    {
-        run.failure = "no engine";
-        return run;
-    }
-    const fs::path working = fs::current_path();
-    fs::current_path(options.dataRoot);
-    const auto start = std::chrono::steady_clock::now();
-    const int answer = main(&driven);
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    fs::current_path(working);
-    tav::FreeModule(engine);
+    const int answer = RunEngine(driven, run.failure);
     tav::FreeModule(passThrough);
-    run.frames = host.Frame();
+    if (!run.failure.empty())
+        return run;
     run.failure = driver.Failure();
-    run.played = answer == 0 && run.failure.empty() && run.frames < kFrameCap;
-    run.input = input;
+    run.played = answer == 0 && run.failure.empty() && host.Frame() < kFrameCap;
+    const char16_t* global = host.Config().GetString(u"Tav", u"SavGbl");
+    run.input = WholeGame::TavrunInput(notes.Lines(), host.Frame(),
+        WholeGame::SlotSavesIn(Folder() / "driven-saves", global ? tav::ToUtf8(global) : std::string()));
     return run;
 }
 
@@ -199,10 +199,7 @@ DrivenRun PlayDriven()
 // when it does not end with 0.
 double RunTavrun(const std::string& name, const std::string& arguments)
 {
-    const fs::path saves = Folder() / (name + "-saves");
-    fs::remove_all(saves);
-    fs::create_directories(saves);
-    fs::copy_file(Folder() / "shipped.ini", Folder() / (name + ".ini"), fs::copy_options::overwrite_existing);
+    const fs::path saves = FreshRun(name);
     const std::string command = std::string("'") + TAVRUN_PATH + "' --quiet --data '" + (Folder() / "data").string()
         + "' --config '" + (Folder() / (name + ".ini")).string() + "' --saves '" + saves.string() + "' " + arguments
         + " > '" + (Folder() / (name + ".log")).string() + "' 2>&1";
@@ -228,6 +225,158 @@ bool SameSlotSaves(const fs::path& a, const fs::path& b)
     return compared > 0;
 }
 
+double ThreadSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double WallSeconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+struct FrameCost
+{
+    int frame = 0;
+    double wallMs = 0;
+    double cpuMs = 0;
+    std::vector<std::u16string> loads;
+};
+
+struct FramesRun
+{
+    std::vector<FrameCost> frames; // from frame 0: the engine's loading and the title's first frame
+    double seconds = 0; // wall time of the whole run
+    int lastFrame = 0;
+    std::string failure;
+};
+
+// Plays the input in process on the shipped libraries and times each frame;
+// the loads recorded in a frame are kept with it (recording is cleared
+// every frame, so memory stays flat).
+FramesRun PlayFrames(const std::string& input)
+{
+    FramesRun run;
+    GHost::HeadlessOptions options;
+    options.dataRoot = (Folder() / "data").string();
+    options.saveRoot = FreshRun("frames").string();
+    options.configPath = (Folder() / "frames.ini").string();
+    options.pixels = true;
+    GHost::HeadlessSystem host(options);
+    if (!host.Input().Parse(input, &run.failure))
+        return run;
+    host.StopWhenInputEnds(120);
+    host.StopAtFrame(kFrameCap);
+    double lastCpu = 0;
+    double lastWall = 0;
+    WholeGame::DrivenHost timed(host,
+        [&]
+        {
+            FrameCost cost { host.Frame(), (WallSeconds() - lastWall) * 1e3, (ThreadSeconds() - lastCpu) * 1e3, {} };
+            for (const GHost::LoadRecord& load : host.Recorded().loads)
+                cost.loads.push_back(load.path);
+            host.Recorded().Clear();
+            run.frames.push_back(std::move(cost));
+            lastCpu = ThreadSeconds();
+            lastWall = WallSeconds();
+        });
+    lastCpu = ThreadSeconds();
+    lastWall = WallSeconds();
+    const double start = lastWall;
+    const int answer = RunEngine(timed, run.failure);
+    run.seconds = WallSeconds() - start;
+    run.lastFrame = host.Frame();
+    if (run.failure.empty() && answer != 0)
+        run.failure = "Main answered " + std::to_string(answer);
+    return run;
+}
+
+// The worst frames by wall time, with their CPU time and loads.
+void PrintWorst(const char* title, std::vector<FrameCost> frames)
+{
+    std::sort(frames.begin(), frames.end(), [](const FrameCost& a, const FrameCost& b) { return a.wallMs > b.wallMs; });
+    std::printf("%s (wall ms, CPU ms, frame, loads):\n", title);
+    for (std::size_t i = 0; i < std::min<std::size_t>(10, frames.size()); ++i)
+    {
+        std::string loads;
+        for (std::size_t k = 0; k < std::min<std::size_t>(4, frames[i].loads.size()); ++k)
+            loads += ' ' + tav::ToUtf8(frames[i].loads[k]);
+        std::printf("%8.2f %8.2f  frame %5d  %zu loads%s%s\n", frames[i].wallMs, frames[i].cpuMs, frames[i].frame,
+            frames[i].loads.size(), loads.c_str(), frames[i].loads.size() > 4 ? " ..." : "");
+    }
+}
+
+// One run's figures: whole seconds, median and worst frame by wall and by
+// CPU, frames over 16.7 ms of wall time.
+struct FrameFigures
+{
+    double seconds, wallMedian, wallWorst, cpuMedian, cpuWorst, over;
+};
+
+FrameFigures FiguresOf(const FramesRun& run)
+{
+    std::vector<double> wall, cpu;
+    for (const FrameCost& frame : run.frames)
+    {
+        wall.push_back(frame.wallMs);
+        cpu.push_back(frame.cpuMs);
+    }
+    std::sort(wall.begin(), wall.end());
+    std::sort(cpu.begin(), cpu.end());
+    const double over = static_cast<double>(wall.end() - std::upper_bound(wall.begin(), wall.end(), 1000.0 / 60));
+    return { run.seconds, wall[wall.size() / 2], wall.back(), cpu[cpu.size() / 2], cpu.back(), over };
+}
+
+void BM_TrialFrames(benchmark::State& state)
+{
+    MakeFolder();
+    const std::string input = ReadText(InputFile());
+    const int stated = StatedFrames(input);
+    std::vector<FrameFigures> runs;
+    FramesRun cold, last;
+    for (auto _ : state)
+    {
+        FramesRun run = PlayFrames(input);
+        if (!run.failure.empty() || run.frames.empty() || run.lastFrame != stated)
+        {
+            state.SkipWithError(("the trial did not run its course (" + std::to_string(run.lastFrame) + " frames of "
+                + std::to_string(stated) + "): " + run.failure)
+                                    .c_str());
+            return;
+        }
+        runs.push_back(FiguresOf(run));
+        (runs.size() == 1 ? cold : last) = std::move(run);
+    }
+    const FrameFigures first = runs.front();
+    state.counters["frames"] = static_cast<double>(cold.frames.size());
+    state.counters["cold_s"] = first.seconds;
+    state.counters["cold_frame0_ms"] = cold.frames.front().wallMs;
+    state.counters["cold_frame0_cpu_ms"] = cold.frames.front().cpuMs;
+    state.counters["cold_worst_ms"] = first.wallWorst;
+    runs.erase(runs.begin());
+    auto each = [&](double FrameFigures::*figure)
+    {
+        std::vector<double> values;
+        for (const FrameFigures& run : runs)
+            values.push_back(run.*figure);
+        return values;
+    };
+    tavbench::ReportSpread(state, "s", each(&FrameFigures::seconds));
+    tavbench::ReportSpread(state, "median_ms", each(&FrameFigures::wallMedian));
+    tavbench::ReportSpread(state, "median_cpu_ms", each(&FrameFigures::cpuMedian));
+    tavbench::ReportSpread(state, "worst_ms", each(&FrameFigures::wallWorst));
+    tavbench::ReportSpread(state, "worst_cpu_ms", each(&FrameFigures::cpuWorst));
+    tavbench::ReportSpread(state, "over_16_7ms", each(&FrameFigures::over));
+    PrintWorst("The worst frames of the cold run", cold.frames);
+    if (!last.frames.empty())
+        PrintWorst("The worst frames of the last run", last.frames);
+}
+// One cold run and four after it; first, so the cold run is the process's
+// first load of the engine.
+BENCHMARK(BM_TrialFrames)->Iterations(5)->Unit(benchmark::kSecond);
+
 void BM_WholeTrialThroughTavrun(benchmark::State& state)
 {
     MakeFolder();
@@ -237,151 +386,29 @@ void BM_WholeTrialThroughTavrun(benchmark::State& state)
         state.SkipWithError(("the in-process trial failed: " + driven.failure).c_str());
         return;
     }
-    std::ofstream(Folder() / "trial.input", std::ios::binary) << driven.input;
-    double trial = 1e9;
-    double baseline = 1e9;
+    const fs::path input = InputFile();
+    std::vector<double> trial, baseline, ratio;
     for (auto _ : state)
     {
-        const double one = RunTavrun("trial", "--input '" + (Folder() / "trial.input").string() + "'");
+        const double one = RunTavrun("trial", "--input '" + input.string() + "'");
         const double first = RunTavrun("frames1", "--frames 1");
         if (one < 0 || first < 0)
         {
             state.SkipWithError("tavrun did not end with 0 (see its log in the bench folder)");
             return;
         }
-        trial = std::min(trial, one);
-        baseline = std::min(baseline, first);
+        trial.push_back(one);
+        baseline.push_back(first);
+        ratio.push_back(one / first);
     }
-    state.counters["inprocess_s"] = driven.seconds;
-    state.counters["frames"] = driven.frames;
-    state.counters["tavrun_trial_s"] = trial;
-    state.counters["tavrun_frames1_s"] = baseline;
-    state.counters["trial_x_frames1"] = trial / baseline;
+    state.counters["input_current"] = driven.input == ReadText(input) ? 1 : 0;
     state.counters["same_course"] = SameSlotSaves(Folder() / "driven-saves", Folder() / "trial-saves") ? 1 : 0;
+    state.counters["first_trial_s"] = trial.front();
+    state.counters["first_frames1_s"] = baseline.front();
+    tavbench::ReportSpread(state, "trial_s", trial);
+    tavbench::ReportSpread(state, "frames1_s", baseline);
+    tavbench::ReportSpread(state, "trial_x_frames1", ratio);
 }
-BENCHMARK(BM_WholeTrialThroughTavrun)->Iterations(3)->Unit(benchmark::kSecond);
-
-double ThreadSeconds()
-{
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-struct FrameCost
-{
-    int frame = 0;
-    double ms = 0;
-    std::vector<std::u16string> loads;
-};
-
-// Plays the tavrun input in process on the shipped libraries and times each
-// frame; the loads recorded in a frame are kept with it (recording is
-// cleared every frame, so memory stays flat).
-std::vector<FrameCost> PlayFrames(const std::string& input, std::string& failure)
-{
-    GHost::HeadlessOptions options;
-    options.dataRoot = (Folder() / "data").string();
-    const fs::path saves = Folder() / "frames-saves";
-    fs::remove_all(saves);
-    fs::create_directories(saves);
-    options.saveRoot = saves.string();
-    fs::copy_file(Folder() / "shipped.ini", Folder() / "frames.ini", fs::copy_options::overwrite_existing);
-    options.configPath = (Folder() / "frames.ini").string();
-    options.pixels = true;
-    GHost::HeadlessSystem host(options);
-    if (!host.Input().Parse(input, &failure))
-        return {};
-    host.StopWhenInputEnds(120);
-    host.StopAtFrame(kFrameCap);
-    std::vector<FrameCost> frames;
-    double last = ThreadSeconds();
-    WholeGame::DrivenHost timed(host,
-        [&]
-        {
-            const double now = ThreadSeconds();
-            FrameCost cost { host.Frame(), (now - last) * 1e3, {} };
-            for (const GHost::LoadRecord& load : host.Recorded().loads)
-                cost.loads.push_back(load.path);
-            host.Recorded().Clear();
-            frames.push_back(std::move(cost));
-            last = ThreadSeconds();
-        });
-    std::u16string error;
-    tav::ModuleHandle engine = tav::LoadModule(tav::FromUtf8(std::string(TAV_BIN_DIR) + "/libtav.so"), &error);
-    auto verify = engine ? reinterpret_cast<int (*)(int)>(tav::FindSymbol(engine, "Verify")) : nullptr;
-    auto main = engine ? reinterpret_cast<int (*)(IGSystem*)>(tav::FindSymbol(engine, "Main")) : nullptr;
-    if (!verify || !main || !verify(0))
-    {
-        failure = "no engine";
-        return {};
-    }
-    const fs::path working = fs::current_path();
-    fs::current_path(options.dataRoot);
-    if (main(&timed) != 0)
-        failure = "Main did not answer 0";
-    fs::current_path(working);
-    tav::FreeModule(engine);
-    return frames;
-}
-
-// Counters: frames, frames over 16.7 ms of CPU, the worst frame and the
-// median frame (after the first: loading the libraries and the title).
-// Printed: the ten worst frames of the last run with their loads.
-void BM_TrialFrames(benchmark::State& state)
-{
-    MakeFolder();
-    const DrivenRun driven = PlayDriven();
-    if (!driven.played)
-    {
-        state.SkipWithError(("the in-process trial failed: " + driven.failure).c_str());
-        return;
-    }
-    std::vector<double> worst, median, over;
-    std::vector<FrameCost> frames;
-    for (auto _ : state)
-    {
-        std::string failure;
-        frames = PlayFrames(driven.input, failure);
-        if (!failure.empty() || frames.size() < 2)
-        {
-            state.SkipWithError(("the trial through the shipped libraries failed: " + failure).c_str());
-            return;
-        }
-        frames.erase(frames.begin());
-        std::vector<double> costs;
-        for (const FrameCost& frame : frames)
-            costs.push_back(frame.ms);
-        std::sort(costs.begin(), costs.end());
-        worst.push_back(costs.back());
-        median.push_back(costs[costs.size() / 2]);
-        over.push_back(static_cast<double>(costs.end() - std::upper_bound(costs.begin(), costs.end(), 1000.0 / 60)));
-    }
-    auto report = [&](const std::string& name, std::vector<double> values)
-    {
-        std::sort(values.begin(), values.end());
-        state.counters[name] = values[values.size() / 2];
-        state.counters[name + "_min"] = values.front();
-        state.counters[name + "_max"] = values.back();
-    };
-    state.counters["frames"] = static_cast<double>(frames.size());
-    report("worst_ms", worst);
-    report("median_ms", median);
-    report("over_16_7ms", over);
-    std::sort(frames.begin(), frames.end(), [](const FrameCost& a, const FrameCost& b) { return a.ms > b.ms; });
-    std::printf("The worst frames of the last run (CPU ms, frame, loads):\n");
-    for (std::size_t i = 0; i < std::min<std::size_t>(10, frames.size()); ++i)
-    {
-        std::string loads;
-        for (std::size_t k = 0; k < std::min<std::size_t>(4, frames[i].loads.size()); ++k)
-        {
-            loads += ' ';
-            loads += tav::ToUtf8(frames[i].loads[k]);
-        }
-        std::printf("%7.2f ms  frame %5d  %zu loads%s%s\n", frames[i].ms, frames[i].frame, frames[i].loads.size(),
-            loads.c_str(), frames[i].loads.size() > 4 ? " ..." : "");
-    }
-}
-BENCHMARK(BM_TrialFrames)->Iterations(3)->Unit(benchmark::kSecond);
+BENCHMARK(BM_WholeTrialThroughTavrun)->Iterations(5)->Unit(benchmark::kSecond);
 
 } // namespace

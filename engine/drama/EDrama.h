@@ -142,6 +142,8 @@ protected:
     // Applies everything pending: transition, music, sound and (with voice) the voice.
     void ApplyPending(bool voice);
     bool IsSkipping() const { return _holdSkip || _skip; }
+    // "CfgAus" is on and the current text was not seen before.
+    bool StopsAtUnseenText() const { return (_options & kOptionSkipStopsUnseen) && _variables.GetSeen() == 0; }
     // Shows the options screen from a wait or a choice, with its cross-fade
     // back; false when the screen did not open.
     bool OpenOptionsFromWait();

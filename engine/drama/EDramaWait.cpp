@@ -235,6 +235,12 @@ int CEDrama::Wait(int frames)
     // which stays after it was played, is not this page's.
     if (_log && _useLog && !_buttonMode && (_fields.HasPending() || _audio.IsVoicePending()))
         _log->Add(_fields, _audio.IsVoicePending() ? _audio.GetVoicePath() : std::u16string());
+    // Skip mode stops before the first page not read before, not after it:
+    // that page comes in with its transition and voice and waits like any
+    // other, instead of passing in its first frame. (An apply-only wait
+    // shows no page and leaves skip mode as it is.)
+    if (frames != 0 && _skip && StopsAtUnseenText())
+        _skip = false;
     ApplyPending(true);
 
     IGSystem::ITimer* timer = _host->GetTimer();
@@ -282,8 +288,7 @@ int CEDrama::Wait(int frames)
             {
                 constexpr std::uint32_t kStopKeys
                     = IGSystem::kKeyConfirm | IGSystem::kKeyCancel | IGSystem::kKeyBacklog | IGSystem::kKeySkipToggle;
-                bool unseenStop = (_options & kOptionSkipStopsUnseen) && _variables.GetSeen() == 0;
-                if (unseenStop || (keyHeld & kStopKeys) || mouseReleased || wheel != 0)
+                if (StopsAtUnseenText() || (keyHeld & kStopKeys) || mouseReleased || wheel != 0)
                 {
                     _skip = false;
                     armedConfirm = armedCancel = false;

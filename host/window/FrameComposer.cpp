@@ -2,6 +2,9 @@
 
 #include "host/common/Raster.h"
 #include "host/text/TextRenderer.h"
+#include "host/window/Placeholder.h"
+
+#include <algorithm>
 
 namespace GHost
 {
@@ -26,7 +29,7 @@ bool SameGlyph(const PlacedGlyph& a, const PlacedGlyph& b)
 bool Same(const PictureDraw& a, const PictureDraw& b)
 {
     return a.image == b.image && SameRect(a.dest, b.dest) && SameRect(a.source, b.source) && a.mirrorX == b.mirrorX
-        && a.mirrorY == b.mirrorY;
+        && a.mirrorY == b.mirrorY && a.figureCard == b.figureCard;
 }
 
 bool Same(const FillDraw& a, const FillDraw& b)
@@ -74,6 +77,16 @@ void Paint(const TextDraw& draw, Image& screen)
         if (const TextRenderer::Glyph* glyph = draw.renderer->GetGlyph(placed.character, draw.font))
             TextRenderer::DrawGlyph(target, *glyph, placed.x, placed.y, placed.colour);
     }
+}
+
+int FigureCards(std::vector<DrawCommand>::const_iterator first, std::vector<DrawCommand>::const_iterator last)
+{
+    return static_cast<int>(std::count_if(first, last,
+        [](const DrawCommand& command)
+        {
+            const auto* picture = std::get_if<PictureDraw>(&command);
+            return picture && picture->figureCard;
+        }));
 }
 
 } // namespace
@@ -165,8 +178,22 @@ void FrameComposer::Paint(const std::vector<DrawCommand>& commands, std::size_t 
     if (from >= commands.size())
         return;
     Image& screen = _world->Screen();
+    // The figure cards of the frame stand side by side, each in its place
+    // among all of them.
+    const int figures = FigureCards(commands.begin(), commands.end());
+    int figure = FigureCards(commands.begin(), commands.begin() + static_cast<std::ptrdiff_t>(from));
     for (std::size_t i = from; i < commands.size(); ++i)
-        PaintDraw(commands[i], screen);
+    {
+        const auto* picture = std::get_if<PictureDraw>(&commands[i]);
+        if (picture && picture->figureCard)
+        {
+            PictureDraw placed = *picture;
+            placed.dest = PlaceFigureCard(picture->dest, figure++, figures);
+            PaintDraw(placed, screen);
+        }
+        else
+            PaintDraw(commands[i], screen);
+    }
     ++_composed;
 }
 

@@ -36,6 +36,9 @@ struct PictureDraw
     GRect source;
     bool mirrorX = false;
     bool mirrorY = false;
+    // A standing figure's card: placed beside the other figure cards of the
+    // frame when it is painted (PlaceFigureCard).
+    bool figureCard = false;
 };
 
 // A rectangle blended with a colour.

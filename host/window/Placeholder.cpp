@@ -18,10 +18,47 @@ constexpr int kScreenHeight = 600;
 constexpr GRect kFigureRect { 280, 80, 520, 500 };
 constexpr GRect kFaceRect { 16, 16, 160, 160 };
 constexpr GRect kTagRect { 0, 0, 176, 40 };
-// A backdrop's place: the top right corner, clear of the figure cards, the
-// face card and the text window.
-constexpr GRect kPlaceRect { 540, 20, 784, 84 };
+// A backdrop's place: high in the middle, clear of the face card at the top
+// left, the top menu's column of buttons at the right, the figure cards
+// below it and the text window.
+constexpr GRect kPlaceRect { 196, 8, 580, 72 };
+// A figure card's name stands low on the card: below the choice bars
+// (down to y 340) and above the name plate and the text window (from 444).
+constexpr int kFigureLabelFromBottom = 104;
 constexpr const char16_t* kTitleName = u"title";
+
+// The pictures of a list's rows (the catalog screen shows the row under the
+// pointer on layer 1): a card right of the list, above the row's
+// description, clear of the list's heading and rows.
+constexpr GRect kListPictureRect { 440, 76, 760, 472 };
+constexpr const char16_t* kListPictureFolders[] = { u"sel", u"goo", u"wlk" };
+
+// Pictures whose name says nothing to a player, and what they show
+// instead.
+struct ShownAs
+{
+    const char16_t* folder;
+    const char16_t* stem;
+    const char16_t* label;
+};
+constexpr ShownAs kShownAs[] = {
+    { u"sys", u"hak", u"▼" }, // the click-wait indicator
+    { u"mov", u"opening", u"オープニング" },
+    { u"", u"quendelmoor", u"物語のはじまり" },
+    { u"", u"grandfinale", u"グランドフィナーレ" },
+};
+
+// The strategy map's portraits (faceNN) and emblems (embNN) by unit id:
+// the unit's name, as its list picture uniNN has it.
+struct UnitPicture
+{
+    const char16_t* prefix;
+    const char16_t* detail;
+};
+constexpr UnitPicture kUnitPictures[] = {
+    { u"face", u"肖像" },
+    { u"emb", u"紋章" },
+};
 
 // The panels behind text, by folder and file name, with their place when no
 // description gives one.
@@ -114,12 +151,16 @@ void Label(
 {
     if (!painter)
         return;
-    codeSize = FittingSize(label.code, image.width - 16, codeSize);
-    detailSize = FittingSize(label.detail, image.width - 16, detailSize);
+    // A narrow card (a portrait on the map) keeps a smaller margin.
+    const int margin = image.width < 100 ? 4 : 16;
+    codeSize = FittingSize(label.code, image.width - margin, codeSize);
+    detailSize = std::min(codeSize, FittingSize(label.detail, image.width - margin, detailSize));
+    // A card too small for the second line shows the first alone.
+    const bool detailed = !label.detail.empty() && detailSize > 0;
     int gap = codeSize / 4;
-    int codeTop = label.detail.empty() ? centreY - codeSize / 2 : centreY - (codeSize + gap + detailSize) / 2;
+    int codeTop = detailed ? centreY - (codeSize + gap + detailSize) / 2 : centreY - codeSize / 2;
     painter(image, GRect { 0, codeTop, image.width, codeTop + codeSize }, label.code, codeSize, kLabelColour);
-    if (!label.detail.empty())
+    if (detailed)
     {
         int detailTop = codeTop + codeSize + gap;
         painter(image, GRect { 0, detailTop, image.width, detailTop + detailSize }, label.detail, detailSize,
@@ -127,7 +168,7 @@ void Label(
     }
 }
 
-// A backdrop's place in its corner, on a darker band, the code beneath.
+// A backdrop's place high in the middle, on a darker band, the code beneath.
 void PlaceLabel(Image& image, const PlaceholderLabel& label, const LabelPainter& painter)
 {
     PixelTarget target = PixelTarget::Of(image);
@@ -158,6 +199,44 @@ const std::u16string* FindName(const PlaceholderNames* names, std::u16string_vie
         return nullptr;
     auto found = names->find(code);
     return found == names->end() ? nullptr : &found->second;
+}
+
+const ShownAs* FindShownAs(std::u16string_view folder, std::u16string_view stem)
+{
+    for (const ShownAs& shown : kShownAs)
+    {
+        if ((*shown.folder == 0 || folder == shown.folder) && stem == shown.stem)
+            return &shown;
+    }
+    return nullptr;
+}
+
+bool IsListPicture(std::u16string_view folder)
+{
+    return std::find(std::begin(kListPictureFolders), std::end(kListPictureFolders), folder)
+        != std::end(kListPictureFolders);
+}
+
+// "face05" and "emb05" on the strategy map: unit 5's name and what the
+// picture is; false for other names.
+bool DescribeUnitPicture(std::u16string_view stem, const PlaceholderNames* names, PlaceholderLabel& label)
+{
+    for (const UnitPicture& picture : kUnitPictures)
+    {
+        std::u16string_view prefix = picture.prefix;
+        if (stem.size() != prefix.size() + 2 || stem.substr(0, prefix.size()) != prefix)
+            continue;
+        std::u16string_view digits = stem.substr(prefix.size());
+        if (!std::all_of(digits.begin(), digits.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; }))
+            return false;
+        const std::u16string* name = FindName(names, u"uni" + std::u16string(digits));
+        if (!name)
+            return false;
+        label.code = *name;
+        label.detail = picture.detail;
+        return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -273,11 +352,15 @@ PlaceholderLabel DescribePlaceholder(std::u16string_view path, const Placeholder
         return label;
     }
     label.kind = PlaceholderKind::Tag;
-    label.rect = kTagRect;
+    label.rect = IsListPicture(folder) ? kListPictureRect : kTagRect;
     label.colour = PlaceholderColour(stem);
     // A list picture ("uni21") says whom it stands for.
     if (const std::u16string* named = FindName(names, stem))
         label.code = *named;
+    else if (const ShownAs* shown = FindShownAs(folder, stem))
+        label.code = shown->label;
+    else
+        DescribeUnitPicture(stem, names, label);
     return label;
 }
 
@@ -286,6 +369,8 @@ PlaceholderLabel DescribeMovieCard(std::u16string_view path)
     PlaceholderLabel label = DescribePlaceholder(path);
     label.kind = PlaceholderKind::Movie;
     label.detail = u"ムービー（映像ファイルなし）";
+    if (label.code != label.name)
+        label.detail += u" " + label.name;
     label.rect = GRect { 0, 0, kScreenWidth, kScreenHeight };
     label.colour = PlaceholderColour(label.name);
     return label;
@@ -318,7 +403,7 @@ bool PaintPlaceholder(const PlaceholderLabel& label, Image& image, const LabelPa
     case PlaceholderKind::Backdrop:
         Frame(image, 12, 2, (label.colour & 0x00FFFFFFu) | 0x60000000u);
         // The title has no figures: its name stands high in the middle,
-        // above the buttons. Elsewhere the place sits in its corner.
+        // above the buttons. Elsewhere the place sits in its band at the top.
         if (label.name == kTitleName)
             Label(image, label, painter, std::min(height / 2, 96), 48, 24);
         else
@@ -331,7 +416,7 @@ bool PaintPlaceholder(const PlaceholderLabel& label, Image& image, const LabelPa
     case PlaceholderKind::Figure:
         Frame(image, 0, 4, kFrameColour);
         Frame(image, 10, 1, 0x80F2F2F2u);
-        Label(image, label, painter, height / 3, 40, 22);
+        Label(image, label, painter, std::max(height / 2, height - kFigureLabelFromBottom), 40, 22);
         break;
     case PlaceholderKind::Face:
         Frame(image, 0, 3, kFrameColour);
@@ -339,11 +424,11 @@ bool PaintPlaceholder(const PlaceholderLabel& label, Image& image, const LabelPa
         break;
     case PlaceholderKind::Tag:
         Frame(image, 0, 1, kFrameColour);
-        Label(image, label, painter, height / 2, std::clamp(height - 12, 8, 18), 0);
+        Label(image, label, painter, height / 2, std::clamp(height - 12, 8, height > 120 ? 36 : 18), 18);
         break;
     case PlaceholderKind::Frame:
         Frame(image, 0, 1, 0xC0F2F2F2u);
-        Label(image, label, painter, height / 2, std::clamp(height - 12, 8, 18), 0);
+        Label(image, label, painter, height / 2, std::clamp(height - 12, 8, 18), height >= 60 ? 12 : 0);
         break;
     case PlaceholderKind::Panel:
         Frame(image, 0, 2, kPanelFrameColour);
@@ -351,6 +436,14 @@ bool PaintPlaceholder(const PlaceholderLabel& label, Image& image, const LabelPa
         break;
     }
     return true;
+}
+
+GRect PlaceFigureCard(const GRect& dest, int index, int count)
+{
+    if (count <= 1 || index < 0 || index >= count)
+        return dest;
+    const int shift = kScreenWidth * (2 * index + 1) / (2 * count) - kScreenWidth / 2;
+    return GRect { dest.left + shift, dest.top, dest.right + shift, dest.bottom };
 }
 
 } // namespace GHost

@@ -9,20 +9,26 @@
 //                          class code and four digits; names ending in "01"
 //                          are faces and portraits (a small card at the top
 //                          left, clear of the text window), the others
-//                          standing figures (a framed card in the middle);
+//                          standing figures (a framed card in the middle;
+//                          several on stage at once stand side by side,
+//                          PlaceFigureCard);
 //                          the card's colour comes from the class code, so
 //                          one character keeps its colour in every pose;
+//   tav/spr/sel, goo, wlk  a list row's picture: a card right of the list;
 //   anything else          a small tag with the file name at the sprite's
-//                          position.
+//                          position (a few system pictures say what they
+//                          are: the click-wait indicator a "▼", the
+//                          strategy map's portraits and emblems the unit's
+//                          name, a movie what it shows).
 //
 // With the names table (data tav/spr/names.txt, written by tools/placenames
 // from the cast rows, the unit names and its table of what each picture
 // shows) a card says what it stands for: a figure or face card the person's
 // name (or, for a picture several people wear, what it shows: the name
 // plate beside it names the speaker), with the code and pose small beneath;
-// a backdrop the kind of place, or an event picture its moment, in the top
-// right corner, clear of the figure cards, the face card and the text
-// window, with the code small beneath; the title picture its name large in
+// a backdrop the kind of place, or an event picture its moment, high in
+// the middle, clear of the figure cards, the face card, the top menu's
+// buttons and the text window, with the code small beneath; the title picture its name large in
 // the middle; a tag (a list picture) the person or thing it stands for.
 // Without a name the code stands in its place.
 //
@@ -92,6 +98,12 @@ PlaceholderLabel DescribePlaceholder(
 // The card that stands for a movie file we cannot play: the whole screen,
 // the movie's name large in the middle and what the card is beneath.
 PlaceholderLabel DescribeMovieCard(std::u16string_view path);
+
+// Where the index-th of count figure cards drawn in one frame stands (dest:
+// where its sprite puts it). One alone stays in the middle; several stand
+// side by side in the order they are drawn, which is the order of their
+// layers, from left to right, so that no card hides another.
+GRect PlaceFigureCard(const GRect& dest, int index, int count);
 
 // An opaque, middle-dark colour taken from the text (ASCII case ignored).
 std::uint32_t PlaceholderColour(std::u16string_view text);

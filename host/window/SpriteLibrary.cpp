@@ -8,6 +8,15 @@
 namespace GHost
 {
 
+std::shared_ptr<const Image> SpriteArt::Pixels() const
+{
+    if (image || !picture)
+        return image;
+    const Image* decoded = picture->Decoded();
+    // Shares the picture's life: the pixels are its own.
+    return decoded ? std::shared_ptr<const Image>(picture, decoded) : nullptr;
+}
+
 SpriteLibrary::SpriteLibrary(std::shared_ptr<World> world, std::shared_ptr<TextRenderer> text)
     : _world(std::move(world))
     , _text(std::move(text))
@@ -37,14 +46,36 @@ std::shared_ptr<const SpriteArt> SpriteLibrary::Load(std::u16string_view path)
     auto art = std::make_shared<SpriteArt>();
     art->path = path;
     if (!desc.image.empty())
-        art->image = _world->LoadPicture(FolderOfData(path) + desc.image);
-    bool sized = art->frames.Setup(desc, art->image ? art->image->width : 0, art->image ? art->image->height : 0);
+        art->picture = Picture(FolderOfData(path) + desc.image);
+    bool sized
+        = art->frames.Setup(desc, art->picture ? art->picture->width : 0, art->picture ? art->picture->height : 0);
     // A picture that is missing, or not named yet, is art we do not ship: a
     // card stands in for it, in the frame's place when the description
     // gives one.
-    if (!art->image)
+    if (!art->picture)
         return sized || !desc.image.empty() ? Placeholder(path, sized ? &art->frames : nullptr) : nullptr;
     return sized ? art : nullptr;
+}
+
+std::shared_ptr<const World::PictureFile> SpriteLibrary::Picture(const std::u16string& path)
+{
+    std::u16string key = World::NormalisePath(path);
+    auto held = _pictures.find(key);
+    if (held != _pictures.end())
+    {
+        if (auto picture = held->second.lock())
+            return picture;
+    }
+    std::string bytes;
+    int width = 0;
+    int height = 0;
+    if (!_world->ReadResource(path, bytes) || !ReadPngSize(bytes.data(), bytes.size(), width, height))
+        return nullptr;
+    auto picture = std::make_shared<const World::PictureFile>(std::move(bytes), width, height);
+    // Forget the pictures no sprite holds any more.
+    std::erase_if(_pictures, [](const auto& entry) { return entry.second.expired(); });
+    _pictures[key] = picture;
+    return picture;
 }
 
 const PlaceholderNames* SpriteLibrary::Names()
@@ -86,6 +117,7 @@ std::shared_ptr<const SpriteArt> SpriteLibrary::Placeholder(std::u16string_view 
     auto art = std::make_shared<SpriteArt>();
     art->path = path;
     art->placeholder = true;
+    art->figureCard = label.kind == PlaceholderKind::Figure;
     art->frames.Setup(desc, image->width, image->height);
     art->image = std::move(image);
 

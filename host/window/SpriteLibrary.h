@@ -5,7 +5,11 @@
 // where the headless host draws nothing: the player must see the art's
 // place).
 // Placeholders are kept while a sprite uses them, so a backdrop shown
-// again is not painted again.
+// again is not painted again. A picture is read when its sprite loads
+// (its header gives the frames) and decoded when it is first drawn; it is
+// shared by the sprites that show it and let go when none does any more,
+// so memory follows what the screens hold, not every picture the game has
+// shown since it started.
 #pragma once
 
 #include "host/common/SpriteFrames.h"
@@ -23,10 +27,18 @@ class TextRenderer;
 
 struct SpriteArt
 {
+    // The pixels to draw: the card's, or the picture's, decoded the first
+    // time they are drawn (a screen loads many pictures it shows later or
+    // never, and the first title picture would wait for all of them); null
+    // when there are none or the picture's data is damaged.
+    std::shared_ptr<const Image> Pixels() const;
+
     std::u16string path;
     SpriteFrames frames;
-    std::shared_ptr<const Image> image; // null: frames without pixels
+    std::shared_ptr<const Image> image; // a placeholder card's pixels
+    std::shared_ptr<const World::PictureFile> picture; // a picture as read, its size known
     bool placeholder = false; // one picture of one frame serves every frame
+    bool figureCard = false; // a standing figure's card (placed beside the others on stage)
 };
 
 class SpriteLibrary
@@ -52,11 +64,15 @@ private:
     // The names table of the data folder, read at the first placeholder;
     // null when it is missing or unreadable (the cards then show codes).
     const PlaceholderNames* Names();
+    // The picture at a data path, shared while sprites hold it; null when
+    // it is missing or not a picture.
+    std::shared_ptr<const World::PictureFile> Picture(const std::u16string& path);
 
     std::shared_ptr<World> _world;
     std::shared_ptr<TextRenderer> _text;
     std::shared_ptr<FrameComposer> _composer;
     std::map<std::u16string, std::weak_ptr<const SpriteArt>> _placeholders; // by normalised path
+    std::map<std::u16string, std::weak_ptr<const World::PictureFile>> _pictures; // by normalised path
     PlaceholderNames _names;
     bool _namesRead = false;
     bool _namesUsable = false;

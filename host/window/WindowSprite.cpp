@@ -12,10 +12,13 @@ int WindowSprite::Load(const char16_t* path)
 
 void WindowSprite::Draw()
 {
-    if (!_art || !_shown || !_art->image)
+    if (!_art || !_shown)
+        return;
+    std::shared_ptr<const Image> pixels = _art->Pixels();
+    if (!pixels)
         return;
     GRect source = _art->placeholder ? _art->frames.FrameRect(0) : _art->frames.FrameRect(_clock.frame);
-    PictureDraw draw { _art->image, ScreenRect(), source, _scaleX < 0, _scaleY < 0 };
+    PictureDraw draw { std::move(pixels), ScreenRect(), source, _scaleX < 0, _scaleY < 0, _art->figureCard };
     if (FrameComposer* composer = _library->Composer())
         composer->Add(std::move(draw));
     else

@@ -3,9 +3,23 @@
 #include "host/text/TextRenderer.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace GHost
 {
+
+namespace
+{
+
+// A row may break after these (not after a small kana or a long vowel
+// mark, which end no word).
+bool EndsAPhrase(char32_t c)
+{
+    static constexpr std::u32string_view kEnds = U"、。，．？！」』）】〕〉》”’ 　,.!?)";
+    return kEnds.find(c) != std::u32string_view::npos;
+}
+
+} // namespace
 
 int WindowText::LoadStyle(const char16_t* path)
 {
@@ -34,6 +48,8 @@ std::vector<WindowText::Placed> WindowText::Layout()
     for (const auto& line : _lines)
     {
         int x = _x;
+        std::size_t rowStart = placed.size(); // the first glyph of the row on screen
+        std::size_t breakAt = 0; // the glyph after the row's last punctuation; 0: none
         for (const Run& run : line)
         {
             std::uint32_t colour = run.ownColour ? run.colour : _colour;
@@ -44,11 +60,28 @@ std::vector<WindowText::Placed> WindowText::Layout()
                 int advance = glyph ? glyph->advance : _style.font / 2;
                 if (x + advance > right && x > _x && !IsClosingPunctuation(c))
                 {
-                    x = _x;
+                    // A full row breaks after its last punctuation when that
+                    // lies in its second half: the words after it move down
+                    // whole ("…します。" / "よろしいですか？", not "…よろし" /
+                    // "いですか？").
+                    const bool late
+                        = breakAt > rowStart && breakAt < placed.size() && placed[breakAt].x - _x >= _style.width / 2;
+                    std::size_t carried = late ? breakAt : placed.size();
+                    int back = carried < placed.size() ? placed[carried].x - _x : x - _x;
+                    for (std::size_t moved = carried; moved < placed.size(); ++moved)
+                    {
+                        placed[moved].x -= back;
+                        placed[moved].y += _style.line;
+                    }
+                    x -= back;
                     y += _style.line;
+                    rowStart = carried;
+                    breakAt = 0;
                 }
                 placed.push_back(Placed { c, x, y, colour });
                 x += advance;
+                if (EndsAPhrase(c))
+                    breakAt = placed.size();
             }
         }
         y += _style.line;

@@ -166,7 +166,7 @@ constexpr auto kDisgrace3 = Disgrace<3>(
         u"だが覚えておけ。",
         u"私を笑った者は、いずれ必ず後悔させてやる。"));
 constexpr auto kDisgrace4 = Disgrace<4>(
-    Speaks<Cast::kBalthazar>(Voice<Cast::kBalthazar, 4690, 40, 1>(), u"武人として、これ以上の恥はないわい……。",
+    Speaks<Cast::kBalthazar>(Voice<Cast::kBalthazar, 4690, 40, 1>(), u"武人として、これ以上の恥はない……。",
         u"もはや合わせる顔もない。わしはこの地を去る。"));
 constexpr auto kDisgrace5 = Disgrace<5>(
     Speaks<Cast::kErnest>(u"信を失った領主に、治める資格はありません。",
@@ -292,7 +292,7 @@ constexpr auto kDeath3 = Death<3>(
         u"悪くない……腕だ……。",
         u"せいぜい……退屈しない国を……作るんだな……。"));
 constexpr auto kDeath4 = Death<4>(
-    Speaks<Cast::kBalthazar>(Voice<Cast::kBalthazar, 4690, 30, 1>(), u"見事じゃ……！　武人として、悔いはないわい……。",
+    Speaks<Cast::kBalthazar>(Voice<Cast::kBalthazar, 4690, 30, 1>(), u"見事じゃ……！　武人として、悔いはない……。",
         u"戦場で果てるは、本懐……じゃ……。"));
 constexpr auto kDeath5 = Death<5>(
     Speaks<Cast::kErnest>(u"まだ……読みたい本が……ありましたのに……。",

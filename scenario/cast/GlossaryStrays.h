@@ -30,6 +30,10 @@ inline constexpr GlossaryStray kGlossaryStrays[] = {
     { u"教会", u"協会", true },
     { u"伝令", u"紋章官", true },
     { u"王騎士", u"騎士王", true },
+    { u"建国王", u"騎士王", true },
+    { u"誓約の日", u"剣誓の儀", true },
+    { u"誓いの日", u"剣誓の儀", true },
+    { u"王位継承の試練", u"試練", true },
     { u"黒の貴族", u"黒貴族", true },
     { u"黒の貴公子", u"黒貴族", true },
 };

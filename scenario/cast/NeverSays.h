@@ -29,8 +29,8 @@ inline constexpr const char16_t* kNoOldMansEndings[] = { u"おった", u"おら�
 inline constexpr const char16_t* kNoSamuraiEndings[] = { u"ござる", u"ござらん", u"ござらぬ", u"つかまつ" };
 // The princess is 姫君 or 王女殿下 to those who never say 姫様.
 inline constexpr const char16_t* kNoHimesama[] = { u"姫様", u"姫さま" };
-// The black noble: cold and archaic, never soft or modern.
-inline constexpr const char16_t* kRaoulNever[] = { u"だよ", u"だね", u"のさ。", u"ほしい。" };
+// The black noble: cold and archaic, never soft or modern, masked or not.
+inline constexpr const char16_t* kRaoulNever[] = { u"だよ", u"だね", u"のさ。", u"ほしい。", u"てあげ" };
 // Lord 5, a calm scholar: not the merchant's 〜ですな of lord 6.
 inline constexpr const char16_t* kErnestNever[] = { u"ですな", u"でしてな" };
 // A noblewoman, never old.
@@ -69,8 +69,13 @@ inline constexpr NeverSays kNeverSays[] = {
     { &kBalthazar, kNoSamuraiEndings },
     { &kGodefroy, kNoSamuraiEndings },
     { &kRaoul, kRaoulNever },
+    // His masks and guises speak in his voice.
+    { &kMaskedMan, kRaoulNever },
+    { &kMaskedGentleman, kRaoulNever },
+    { &kStranger, kRaoulNever },
     { &kErnest, kErnestNever },
     { &kGaston, kGastonNever },
+    { &kMaskedHero, kGastonNever }, // lord 7 in his mask
     { &kRene, kNoHimesama },
     { &kMarguerite, kMargueriteNever },
     { &kPierre, kPierreNever },

@@ -58,7 +58,7 @@ constexpr Step kDisappearanceEpilogue[] = {
     ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2), ClearLayer(Layer::Face),
     Wait(20, 20),
     TextWindow(), Face(kNarrationFace),
-    Speaks<Cast::kNarration>(u"その夜、王女は一人の騎士とともに、", u"城から姿を消した。"),
+    Speaks<Cast::kNarration>(u"その夜、王女は心を許したひとりとともに、", u"城から姿を消した。"),
     Speaks<Cast::kNarration>(u"翌朝、空の玉座を前にして、", u"諸侯はただ立ち尽くしたという。"),
     Speaks<Cast::kNarration>(u"二人の行方を知る者は、誰もいなかった。"),
     Backdrop(kMessageBackdrop),

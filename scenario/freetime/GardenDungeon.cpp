@@ -172,7 +172,7 @@ constexpr Step kDungeonChatter4[] = {
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1),
     Speaks<Cast::kJailer>(u"上は今、どんな季節でございますか。"),
     FigureByCode<Cast::kMaid, 431>(Layer::Figure1), Face(kPrincessFace),
-    Speaks<Cast::kMaid>(u"王位継承の試練が、", u"もうすぐ終わるころですよ。"),
+    Speaks<Cast::kMaid>(u"玉座をかけた試練が、", u"もうすぐ終わるころですよ。"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kSoldier, 0, 1>(),
     Speaks<Cast::kJailer>(u"わたしは上へは参りません。", u"恐ろしい方々が多すぎますので。"),
     FigureByCode<Cast::kMaid, 431>(Layer::Figure1), Face(kPrincessFace),

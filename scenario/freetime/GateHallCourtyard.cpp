@@ -290,7 +290,7 @@ constexpr Step kHeraldTale[] = {
     Speaks<Cast::kHerald>(u"今どきの騎士は、つまらぬことでも", u"すぐに決闘をいたします。"),
     Speaks<Cast::kHerald>(u"剣で、あるいは素手で、知り合いを立会人に", u"ちょちょいと済ませてしまうのですな。"),
     Speaks<Cast::kHerald>(u"ですが、大きなものが懸かっているとなれば", u"話は別でございます。"),
-    Speaks<Cast::kHerald>(u"たとえば忠誠、たとえば領地。", u"まさに此度の王位継承の試練のように。"),
+    Speaks<Cast::kHerald>(u"たとえば忠誠、たとえば領地。", u"まさに此度の玉座をかけた試練のように。"),
     Speaks<Cast::kHerald>(u"そのような時は、紋章官を立会人とした", u"馬上槍試合で争うのが慣わし。"),
     Speaks<Cast::kHerald>(u"手間もお金もかかる面倒なものですが、", u"これは儀式なのです。"),
     Speaks<Cast::kHerald>(u"儀式を経ればこそ、敗れた者も", u"遺恨を残さず、素直に従えるというわけでございます。"),

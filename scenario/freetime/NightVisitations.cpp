@@ -204,7 +204,7 @@ constexpr auto kTomeD = Steps(
     WokenByAPresence(),
     VisitorComes(kSnd<"059">),
     Speaks<Cast::kUnknownVoice>(kHolyKnight, u"そなたに会いに参った。"),
-    Speaks<Cast::kUnknownVoice>(u"王位継承の試練は、", u"そなたの細腕には重すぎよう。"),
+    Speaks<Cast::kUnknownVoice>(u"玉座をかけた試練は、", u"そなたの細腕には重すぎよう。"),
     Speaks<Cast::kUnknownVoice>(u"されど、倒れるまで励まんとする", u"その心意気、見事なり。"),
     Speaks<Cast::kUnknownVoice>(u"我ら聖騎士が、", u"贈り物をもって力を貸そう。"),
     Speaks<Cast::kUnknownVoice>(u"それから、我が子孫たる摂政に伝えよ。", u"主君を働かせすぎるでない、とな。"),

@@ -109,7 +109,7 @@ constexpr Step kSecretRoomChatter3[] = {
 constexpr Step kSecretRoomChatter4[] = {
     ClearScreen(), Transition(0), Backdrop(kBac<"ha270000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(30, 30), TextWindow(),
     CastFace<Cast::kGhost, 0, 1>(),
-    Speaks<Cast::kGhost>(u"……王位継承の試練も、そろそろ終わりか。"),
+    Speaks<Cast::kGhost>(u"……玉座をかけた試練も、そろそろ終わりか。"),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
     Speaks<Cast::kMaid>(u"あら、しんみりした前振りですね。", u"似合いませんよ？"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kGhost, 0, 1>(),

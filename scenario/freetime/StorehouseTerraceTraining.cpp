@@ -182,7 +182,7 @@ constexpr Step kTerraceChatter4[] = {
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"ここから見る夕日は、", u"切ないくらいにきれいですね。"),
     FigureByCode<Cast::kMaid, 431>(Layer::Figure1),
-    Speaks<Cast::kMaid>(u"王位継承の試練のせいで、", u"のんびり夕暮れを眺める暇もありませんけど。"),
+    Speaks<Cast::kMaid>(u"玉座をかけた試練のせいで、", u"のんびり夕暮れを眺める暇もありませんけど。"),
     FigureByCode<Cast::kMaid, 131>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"全部終わったら、丸一日ここで", u"何もしないで過ごしたいです。"),
 };

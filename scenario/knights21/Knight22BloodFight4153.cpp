@@ -240,12 +240,7 @@ constexpr auto kScr4153DeathmatchLadyInWaiting = Steps(
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4153, 25, 10>(), u"礼を言う。"),
     HideTextWindow(), Sound(kSnd<"012">), Wait(20, 20),
     Music(0, kMus<"13">), ClearScreen(), Backdrop(kBac<"ha042000">), Wait(30, 30, kTrs<"5">),
-    TextWindow(), FigureByCode<Cast::kSimon, 1031>(Layer::Figure2), FigureByCode<Cast::kRaoul, 20>(Layer::Figure1),
-    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4153, 25, 11>(), u"……ラウル。"),
-    FigureByCode<Cast::kSimon, 1030>(Layer::Figure2), FigureByCode<Cast::kRaoul, 21>(Layer::Figure1),
-    Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 4153, 25, 1>(), u"来たか、シモン。"),
-    FigureByCode<Cast::kRaoul, 20>(Layer::Figure1), FigureByCode<Cast::kSimon, 1031>(Layer::Figure2),
-    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4153, 25, 12>(), u"約束どおり、薔薇は送り返した。", u"決着をつけに来たぞ。"));
+    TextWindow(), FigureByCode<Cast::kSimon, 1031>(Layer::Figure2), FigureByCode<Cast::kRaoul, 20>(Layer::Figure1));
 // clang-format on
 
 // clang-format off

@@ -174,7 +174,7 @@ constexpr auto kScr4201SettlingThePast = Steps(
     FigureByCode<Cast::kRoland, 1040>(Layer::Figure2), CastFace<Cast::kMireille, 0, 1>(),
     Speaks<Cast::kWomanInBlack>(u"答えなさいよ！"),
     ClearLayer(Layer::Face), FigureByCode<Cast::kRegent, 21>(Layer::Figure1),
-    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4220, 51, 10>(), u"口を慎め。", u"お前は今、縄目の身だ。"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4220, 51, 10>(), u"口を慎め。", u"そなたは今、縄目の身だ。"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), CastFace<Cast::kMireille, 0, 1>(),
     Speaks<Cast::kWomanInBlack>(u"……私を、どうするつもり？"),
     ClearLayer(Layer::Face), FigureByCode<Cast::kRegent, 21>(Layer::Figure1),

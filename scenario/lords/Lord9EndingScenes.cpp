@@ -76,7 +76,7 @@ constexpr auto kLeadInSteps = Steps(
     Music(0, kMus<"08">), BlackStage(0),
     Backdrop(kBac<"ha281000">), FigureByCode<Cast::kRene, 30>(Layer::Figure2), Wait(30, 30), WindowWithFace(),
     Speaks<Cast::kRene, 3>(Layer::Figure2, u"王女殿下。明日は、いよいよ審判の最終日ですね。"),
-    Speaks<Cast::kRene, 3>(Layer::Figure2, u"誓約の日です。"),
+    Speaks<Cast::kRene, 3>(Layer::Figure2, u"剣誓の儀の日です。"),
     Speaks<Cast::kRene, 3>(Layer::Figure2, u"私は、ずっとあなたを見てきました。"),
     Speaks<Cast::kRene, 3>(Layer::Figure2, u"贈り物を送り、手紙を書き、詩を詠みました。"),
     Speaks<Cast::kRene, 3>(Layer::Figure2, u"あなたの寝室にも、詩を置いてきました。"),

@@ -613,7 +613,7 @@ constexpr auto kAssociationBishop = Steps(
     Speaks<Cast::kCelestin>(u"協会が手を差し伸べたからでしょう。"),
     Silent<Cast::kCelestin, 4>(Layer::Figure1), Speaks<Cast::kErnest, 2>(Layer::Figure2, u"ええ、そうでしょうとも。",
         u"問題は、なぜ王女殿下の地が真っ先だったのか、です。"),
-    Silent<Cast::kCelestin, 4>(Layer::Figure1), Speaks<Cast::kErnest, 2>(Layer::Figure2, u"協会は、王位継承の試練には中立のはず。",
+    Silent<Cast::kCelestin, 4>(Layer::Figure1), Speaks<Cast::kErnest, 2>(Layer::Figure2, u"協会は、玉座をかけた試練には中立のはず。",
         u"いずれの候補にも与せぬと、何百年も言い続けてきた。"),
     Speaking<Cast::kCelestin, 4>(Layer::Figure1), Silent<Cast::kErnest, 2>(Layer::Figure2),
     Speaks<Cast::kCelestin>(u"協会は、今も中立です。"),

@@ -117,7 +117,7 @@ constexpr auto kFirstVisit = Steps(
     Speaks<Cast::kMaid, 12>(Layer::Figure1, Voice<Cast::kMaid, 400, 1, 2>(), u"……それにしても、立派な仮面ですこと。"),
     Silent<Cast::kMaid, 2>(Layer::Figure1), Speaks<Cast::kCelestin, 4>(Layer::Figure2, Voice<Cast::kCelestin, 400, 1, 5>(), u"お初にお目にかかります、王女殿下。",
         u"協会の司教、セレスタンと申します。"),
-    Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 400, 1, 6>(), u"この度は王位継承の試練に臨まれるとのこと。",
+    Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 400, 1, 6>(), u"この度は玉座をかけた試練に臨まれるとのこと。",
         u"協会を代表して、ご挨拶に伺いました。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 400, 1, 7>(), u"私たち協会は、いかなる国、いかなる陣営にも与しません。",
         u"試練においても、どなたの味方でもありません。"),

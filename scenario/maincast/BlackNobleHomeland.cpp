@@ -121,7 +121,7 @@ constexpr auto kContextOfFear = Steps(
     Face(kPrincessFace), Speaks<Cast::kRegent, 3>(Layer::Figure1, Voice<Cast::kRegent, 520, 35, 1>(), u"ご苦労。", u"あの男の素性は分かったか。"),
     CastFace<Cast::kSpy, 0, 1>(), Silent<Cast::kRegent, 3>(Layer::Figure1), Speaks<Cast::kSpy>(u"それが……何も分かりませんでした。"),
     Speaks<Cast::kSpy>(u"後をつけても、角を曲がるたびに姿が消えるのです。"),
-    Face(kPrincessFace), Speaks<Cast::kRegent, 3>(Layer::Figure1, Voice<Cast::kRegent, 520, 35, 2>(), u"お前ほどの者が、見失ったと？"),
+    Face(kPrincessFace), Speaks<Cast::kRegent, 3>(Layer::Figure1, Voice<Cast::kRegent, 520, 35, 2>(), u"そなたほどの者が、見失ったと？"),
     CastFace<Cast::kSpy, 0, 1>(), Silent<Cast::kRegent, 3>(Layer::Figure1), Speaks<Cast::kSpy>(u"変装しても、必ず見破られました。"),
     Speaks<Cast::kSpy>(u"一度など、振り返って笑いかけてきたのです。", u"ご苦労、と。"),
     Speaks<Cast::kSpy>(u"あの目を見たとき……", u"体の芯から震えが止まりませんでした。"),

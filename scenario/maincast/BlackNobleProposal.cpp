@@ -234,7 +234,7 @@ constexpr auto kCastleVisit = Steps(
     Label(CastleVisit::AfterOffer),
     ClearScreen(), Transition(0), Backdrop(kPlainBackdrop), Wait(10, 10),
     Backdrop(kBac<"ha212000">), Face(kPrincessFace), Speaking<Cast::kRaoul, 3>(Layer::Figure2), Wait(10, 10), TextWindow(),
-    Speaks<Cast::kRaoul>(u"私が誰かを城に招くことは、めったにない。", u"お前が何人目か、片手で数えられるほどだ。"),
+    Speaks<Cast::kRaoul>(u"私が誰かを城に招くことは、めったにない。", u"この城に招いた者は、お前を入れても片手で足りる。"),
     Speaks<Cast::kRaoul>(u"吸血鬼にとって、客を招くということは、", u"己の身をさらけ出すことなのだ。", u"寝首をかかれても文句は言えぬ。"),
     Speaks<Cast::kRaoul>(u"滅ぼされる覚悟がなければ、", u"誰も招いたりはせぬ。", u"それが我らの流儀だ。"),
     Speaks<Cast::kRaoul>(u"お前たちが騎士王に立てる誓いと同じくらい、", u"我らにとって招きは神聖なものだ。", u"それを、覚えておくがいい。"),

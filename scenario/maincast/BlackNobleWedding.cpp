@@ -285,7 +285,7 @@ constexpr auto kVow = Steps(
     Speaks<Cast::kMaid, 43>(Layer::Figure1, Voice<Cast::kMaid, 571, 33, 2>(), u"……姫様。", u"どうか、お心のままに。"),
     FadeOutScene(),
     ClearScreen(), Backdrop(kBac<"ha340000">), Silent<Cast::kRaoul, 3>(Layer::Figure2), Wait(30, 30),
-    TextWindow(), CastFace<Cast::kPrincess, 30, 1>(), Speaks<Cast::kRaoul, 3>(Layer::Figure2, Voice<Cast::kRaoul, 571, 33, 2>(), u"ここが、建国王の霊廟か。", u"二百年前、私を封じた男の祖が眠る場所だ。"),
+    TextWindow(), CastFace<Cast::kPrincess, 30, 1>(), Speaks<Cast::kRaoul, 3>(Layer::Figure2, Voice<Cast::kRaoul, 571, 33, 2>(), u"ここが、騎士王の霊廟か。", u"二百年前、私を封じた男の祖が眠る場所だ。"),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 33, 3>(), u"さあ、誓おう。", u"この像の前で、永久に共にあることを。"),
     ClearText(), Silent<Cast::kRaoul, 3>(Layer::Figure2), Transition(0),
     Choose(u"scr/0571.txt(1592)", kRecite, kWatch, kSayNothing),

@@ -561,7 +561,7 @@ constexpr auto kRegentEnding = Steps(
     Music(30, kMus<"02">),
     Backdrop(kBac<"hb010000">),
     Face(kNarrationFace), TextWindow(),
-    Speaks<Cast::kNarration>(u"こうして、王位継承の試練は幕を閉じた。"),
+    Speaks<Cast::kNarration>(u"こうして、玉座をかけた試練は幕を閉じた。"),
     Speaks<Cast::kNarration>(u"新女王の即位は、王国の混乱に乗じようとしていた",
         u"近隣諸国の目論見を、ことごとく打ち砕いた。"),
     Speaks<Cast::kNarration>(u"そして女王は、長く自らを支えてきた摂政を",

@@ -159,7 +159,7 @@ constexpr auto kDate2 = Steps(
     FigureByCode<Cast::kMaid, 241>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"姫様の前ですよ！"),
     FigureByCode<Cast::kRegent, 621>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
-    Speaks<Cast::kRegent>(u"お前は黙っておれ！"),
+    Speaks<Cast::kRegent>(u"侍女殿は黙っておれ！"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 241>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"黙りません！　大きな声を出したら、", u"外まで聞こえちゃいます！"),
     FigureByCode<Cast::kRegent, 621>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),

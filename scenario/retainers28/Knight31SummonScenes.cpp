@@ -267,7 +267,7 @@ constexpr Step kAfter2[] = {
     TextWindow(),
     FigureByCode<Cast::kRegent, 721>(Layer::Figure1), Speaks<Cast::kRegent>(u"……はあ。どこへ行っても同じ話だ。"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2), Speaks<Cast::kMaid>(u"摂政様、お疲れですか？"),
-    FigureByCode<Cast::kRegent, 221>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Speaks<Cast::kRegent>(u"お前も聞いておろう。例の決闘の噂だ。"),
+    FigureByCode<Cast::kRegent, 221>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Speaks<Cast::kRegent>(u"侍女殿も聞いておろう。例の決闘の噂だ。"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 641>(Layer::Figure2), Speaks<Cast::kMaid>(u"き、聞きました……。", u"摂政様、本当に決闘なさるんですか？"),
     FigureByCode<Cast::kMaid, 41>(Layer::Figure2), Speaks<Cast::kMaid>(u"レオン様はお強いんですよ。", u"摂政様が斬られたら、わたくし……。"),
     FigureByCode<Cast::kRegent, 421>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Speaks<Cast::kRegent>(u"ば、馬鹿を申すな！", u"決闘などせぬ！"),

@@ -20,7 +20,7 @@ constexpr auto kLeadIn = Steps(
     MarkSeen(160),
     Music(0, kMus<"08">), ClearScreen(), Backdrop(kBac<"ha281000">), FigureByCode<Cast::kCedric, 1030>(Layer::Figure2), Wait(30, 30),
     WindowWithFace(), FigureByCode<Cast::kCedric, 1031>(Layer::Figure2),
-    Speaks<Cast::kCedric>(u"姫様、明日はいよいよ誓いの日ですな。"),
+    Speaks<Cast::kCedric>(u"姫様、明日はいよいよ剣誓の儀ですな。"),
     Speaks<Cast::kCedric>(u"眠れませぬか。", u"わしも若い頃は、大事の前夜は眠れなんだ。"),
     ClearText(), FigureByCode<Cast::kCedric, 1030>(Layer::Figure2), Transition(0),
     Choose(u"scr/7070.txt(80)", u"不安なんてないわ", u"本当は少し不安なの"),

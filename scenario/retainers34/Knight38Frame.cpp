@@ -99,7 +99,7 @@ constexpr Step kContractBody[] = {
     ClearLayer(Layer::Face), FigureByCode<Cast::kCedric, 41>(Layer::Figure2), FigureByCode<Cast::kRegent, 20>(Layer::Figure1),
     Speaks<Cast::kCedric>(u"わしに？", u"もう剣を置いて久しい身だぞ。"),
     ClearLayer(Layer::Face), FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kCedric, 40>(Layer::Figure2),
-    Speaks<Cast::kRegent>(u"王位継承の試練が始まった。", u"姫様には頼れる騎士が要る。"),
+    Speaks<Cast::kRegent>(u"玉座をかけた試練が始まった。", u"姫様には頼れる騎士が要る。"),
     ClearLayer(Layer::Face), FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kCedric, 40>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"黒貴族も動き出しておる。"),
     ClearLayer(Layer::Face), FigureByCode<Cast::kCedric, 41>(Layer::Figure2), FigureByCode<Cast::kRegent, 20>(Layer::Figure1),

@@ -377,8 +377,7 @@ int ChooseDuelDefender(CGTavScr& s, int area, const int* candidates, int count, 
         pick = candidates && count > 0 ? ChooseUnitFromList(s, count, candidates) : 0;
         if (pick == 0 || !s.Drama->IsConfirmOn())
             break;
-        ClearText(s);
-        if (AskYesNo(s, FormatScriptText(text, DuelText::kDefenderConfirm, UnitName(s, pick))) == kAnswerYes)
+        if (AskAfterList(s, FormatScriptText(text, DuelText::kDefenderConfirm, UnitName(s, pick))) == kAnswerYes)
             break;
         // Declined: nobody is chosen unless the player picks again.
         pick = 0;

@@ -2,10 +2,13 @@
 
 #include "script/CGTavScr.h"
 #include "script/dispatch/CallServices.h"
+#include "script/event/EventFrame.h"
 #include "script/gallery/GalleryTable.h"
+#include "script/names/NameTables.h"
 #include "script/registry/SceneCatalog.h"
 
 #include <algorithm>
+#include <array>
 #include <new>
 
 namespace GTav
@@ -88,11 +91,25 @@ const char16_t* CSceneSet::CItem::GetTitle()
 
 // Plays the root by name; a scene not in the game yet plays nothing, and the
 // entry then answers 0 as one without a scene does.
+//
+// A replay plays the same whatever was played before it: the variables a
+// new game zeroes start at zero (a game that ended in a flight, or the
+// replay of one, leaves the game-over variable set, and the black noble's
+// proposal would then skip its council), and every variable the replay
+// wrote is put back afterwards, so the gallery leaves them as it found them.
 int CSceneSet::CItem::Run()
 {
     if (!target || !services || !root)
         return 0;
-    return services->PlayRoot(*target, root) ? 1 : 0;
+    IGTavDrama* drama = target->Drama;
+    std::array<int, kVariableCount> kept {};
+    for (int variable = 0; variable < kVariableCount; ++variable)
+        kept[static_cast<std::size_t>(variable)] = drama->GetVariable(variable);
+    ResetScenarioVariables(*target);
+    const int played = services->PlayRoot(*target, root) ? 1 : 0;
+    for (int variable = 0; variable < kVariableCount; ++variable)
+        drama->SetVariable(variable, kept[static_cast<std::size_t>(variable)]);
+    return played;
 }
 
 } // namespace GTav

@@ -3,6 +3,7 @@
 #include "interfaces/IGTavStrategy.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
+#include "script/menu/SelectionLists.h"
 #include "script/scene/SceneHelpers.h"
 #include "script/support/ScriptServices.h"
 
@@ -19,7 +20,7 @@ constexpr int kCompatibilityReading = 15;
 constexpr int kSecretRoom = 16;
 constexpr int kOfficeMapArea = 1;
 constexpr int kCatalogMode = 3;
-constexpr const char16_t* kCatalogStyle = u"tav/tsf/cat.tsf";
+constexpr const char16_t* kStrollTitle = u"気分転換";
 constexpr const char16_t* kCancelSound = u"tav/snd/snd008.wav";
 constexpr const char16_t* kStrollMusic = u"tav/mus/mus08.mlf";
 constexpr const char16_t* kOfficeError = u"scr/top.txt(181)";
@@ -133,6 +134,8 @@ int ShowCastleStroll(CGTavScr& s, IGTavStrategy* strategy, const CallServices& s
             labels[kSecretRoom] = u"";
         }
 
+        // The list's heading names it as the top menu does.
+        s.Drama->SetText(kListTitleField, kStrollTitle);
         int choice = s.Drama->SelectCatalog(
             marks, labels, nullptr, pictures, texts, kEntryCount, nullptr, kCatalogStyle, kCatalogMode, last);
         if (choice == kOffice)

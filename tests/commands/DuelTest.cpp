@@ -255,6 +255,20 @@ TEST_F(Duels, ChoosingTheDefender)
     EXPECT_TRUE(Has(messages, "領Ｄで\r\n決闘を受けて立つ騎士を選んでください。"));
     EXPECT_TRUE(Has(messages, "騎士ロが受けて立ちます。\r\nよろしいですか？"));
     EXPECT_TRUE(Has(messages, "君Ｄが受けて立ちます。\r\nよろしいですか？"));
+    // Each question stands on the message screen's backdrop and window, not
+    // over what the list left on screen.
+    const Lines log = Log();
+    for (auto list = log.begin();
+         (list = std::find_if(list, log.end(), [](const std::string& c) { return c.starts_with("SelectCatalog("); }))
+         != log.end();
+         ++list)
+    {
+        const auto question = std::find_if(
+            list, log.end(), [](const std::string& c) { return c.starts_with("SelectChoice([はい|いいえ])"); });
+        ASSERT_NE(question, log.end());
+        EXPECT_NE(std::find(list, question, "SetSprite(0,tav/spr/bac/hb010000.spr)"), question);
+        EXPECT_NE(std::find(list, question, "SetSprite(10,tav/spr/txt.spr)"), question);
+    }
 
     rec.calls.clear();
     drama.confirmOn = false;

@@ -110,7 +110,8 @@ TEST_F(WaitTest, SkipStopsAtUnseenTextAndRunsSeenText)
     EXPECT_EQ(drama->MarkSeen(7), 0); // unseen; the flag becomes 1
     EXPECT_EQ(drama->GetFlag(7), 1);
     drama->SetSkip(1);
-    EXPECT_EQ(FramesOf([&] { drama->WaitClick(180); }), 1);
+    host.Click(host.frame + 5);
+    EXPECT_EQ(FramesOf([&] { drama->WaitClick(180); }), 7); // the page waits for its click
     EXPECT_EQ(drama->IsSkip(), 0);
 
     EXPECT_EQ(drama->MarkSeen(7), 1); // seen now
@@ -152,10 +153,9 @@ TEST_P(FreshProfileTest, TheFirstSceneIsUnreadText)
     drama->SetSkip(c.skipping ? 1 : 0);
     host.stopAt = 400;
     // The first page waits for the click at frame 5; a skip under way ends
-    // there (that page still passes at once).
-    if (!c.skipping)
-        host.Click(5);
-    EXPECT_EQ(FramesOf([&] { drama->WaitClick(180); }), c.skipping ? 1 : 7);
+    // before it.
+    host.Click(5);
+    EXPECT_EQ(FramesOf([&] { drama->WaitClick(180); }), c.skipping && *c.stopsUnseen == u'0' ? 1 : 7);
     EXPECT_EQ(drama->IsSkip(), 0);
     // The next page waits for its click too.
     host.Click(host.frame + 8);
@@ -167,9 +167,66 @@ TEST_P(FreshProfileTest, TheFirstSceneIsUnreadText)
 // "CfgAus", "CfgAkf", skipping at the start
 INSTANTIATE_TEST_SUITE_P(Options, FreshProfileTest, ::testing::Values(
     FreshCase { u"1", u"0", true },
+    FreshCase { u"1", u"1", true },
     FreshCase { u"1", u"1", false },
     FreshCase { u"0", u"1", false }));
 // clang-format on
+
+// Skip mode runs over read pages and stops on the first unread one, which
+// comes in like any page: its transition runs, its voice plays, its text
+// stands from the wait's first frame until the player's click.
+enum class SkipStart
+{
+    ByKey, // the skip key (0x100) released on the read page
+    ByAutoSkip // "CfgAkf" at the read page
+};
+
+class SkipStopTest : public WaitTest, public ::testing::WithParamInterface<SkipStart>
+{
+};
+
+TEST_P(SkipStopTest, SkipStopsOnTheFirstUnreadPageAndShowsIt)
+{
+    const bool byKey = GetParam() == SkipStart::ByKey;
+    Set("CfgAkf", byKey ? u"0" : u"1");
+    CEDrama* drama = Make();
+    ASSERT_NE(drama, nullptr);
+    constexpr int kReadFlag = 3;
+    constexpr int kUnreadFlag = 9;
+    drama->SetFlag(kReadFlag, 1);
+
+    drama->MarkSeen(kReadFlag);
+    drama->SetText(0, u"読んだ頁");
+    drama->SetTransition(0, nullptr, 0.0f);
+    if (byKey)
+        host.At(2).keyReleased = IGSystem::kKeySkipToggle;
+    host.stopAt = 400;
+    EXPECT_EQ(FramesOf([&] { drama->WaitClick(180); }), byKey ? 3 : 1);
+    ASSERT_EQ(drama->IsSkip(), 1);
+
+    drama->MarkSeen(kUnreadFlag);
+    drama->SetSprite(1, u"fig");
+    drama->SetText(0, u"未読の頁");
+    drama->SetVoice(u"tav/vce/abc/abc_00010101.wav");
+    drama->SetTransition(20, nullptr, 0.0f);
+    const int start = host.frame;
+    host.Click(start + 5);
+    std::size_t mark = Mark();
+    EXPECT_EQ(FramesOf([&] { drama->WaitClick(180); }), 7);
+    EXPECT_EQ(drama->IsSkip(), 0);
+    EXPECT_TRUE(Has(mark, "stage#1.Start(Dissolve)")); // the transition runs
+    EXPECT_EQ(host.Count("voice4.Play"), 1);
+
+    // The page stands from the wait's first frame (before its first timer
+    // wait) through every frame until the click.
+    std::vector<std::string> entries = Since(mark);
+    auto firstWait = std::find(entries.begin(), entries.end(), "wait");
+    auto firstDraw = std::find(entries.begin(), entries.end(), "draw fig@0,0");
+    EXPECT_LT(firstDraw, firstWait);
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), "draw fig@0,0"), 8); // 7 frames and the closing draw
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, SkipStopTest, ::testing::Values(SkipStart::ByKey, SkipStart::ByAutoSkip));
 
 TEST_F(WaitTest, SkipModeStartsAndEndsByTheControls)
 {

@@ -13,9 +13,10 @@
 namespace
 {
 
-// Where a tag stands on the screen (a list row's picture).
-constexpr int kTagX = 600;
-constexpr int kTagY = 400;
+// Where a list row's picture stands on the screen: the list screen's layer
+// 1 at the origin (the card places itself beside the list).
+constexpr int kTagX = 0;
+constexpr int kTagY = 0;
 
 TEST(PlaceholderCards, SharedPicturesNameWhatTheyShow)
 {

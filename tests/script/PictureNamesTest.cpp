@@ -1,6 +1,6 @@
 // The names on the window host's placeholder cards (data tav/spr/names.txt,
 // written by tools/placenames): every picture the scenes and their tables
-// use has one, a list picture names its unit, and no backdrop is named
+// use has one but the narration face, a list picture names its unit, and no backdrop is named
 // after an area, since most of them stand for places in several areas.
 //
 // The pictures are found in the scenario's and script's sources, where the
@@ -10,6 +10,7 @@
 // composes at run time are added by their rule: the list pictures of the
 // units and the sword-oath pictures.
 #include "interfaces/GTavState.h"
+#include "script/scene/SceneHelpers.h"
 #include "script/state/InitialState.h"
 #include "tests/script/RecordingDrama.h"
 
@@ -167,8 +168,16 @@ TEST(PictureNames, EveryPictureTheScenesUseHasAName)
     EXPECT_GT(used.characters.size(), 100u);
     for (const std::string& backdrop : used.backdrops)
         EXPECT_TRUE(names.count(backdrop)) << "backdrop " << backdrop << " has no name";
+    // The narration face is the narration plate's picture and names nobody
+    // (the window host shows its code alone).
+    const std::string narrationFace = RecordingDrama::Text(GTav::kNarrationFace).substr(std::strlen("tav/spr/cha/"), 4);
+    EXPECT_FALSE(names.count(narrationFace)) << "the narration face " << narrationFace << " has a name";
     for (const std::string& code : used.characters)
+    {
+        if (code == narrationFace)
+            continue;
         EXPECT_TRUE(names.count(code)) << "character picture " << code << " has no name";
+    }
     EXPECT_TRUE(names.count("title"));
 }
 

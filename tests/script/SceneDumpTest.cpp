@@ -5,15 +5,18 @@
 //
 // The dump of a step is its op, every operand, every text (pictures, voices,
 // lines, options) and the name of a called scene. A scene function is dumped
-// as "function".
+// as "function": what a function plays, and the tables it runs, are proven
+// by ScenePlayTest.cpp.
 //
 //   TAV_SCENE_DUMP_UPDATE=1   rewrites the expected file from the tree as it is
-//                             (review the diff in the commit);
+//                             and fails, naming the file (review the diff in
+//                             the commit; the next run without it passes);
 //   TAV_SCENE_DUMP_FILE=path  writes the full dump of every table to `path`
 //                             (TAV_SCENE_DUMP_ONLY=text keeps the tables whose
 //                             key holds `text`), to diff two trees.
 #include "platform/Utf16.h"
 #include "script/kit/SceneRegistry.h"
+#include "tests/script/ExpectedDigests.h"
 
 #include <array>
 #include <cstdint>
@@ -86,24 +89,6 @@ std::string DumpScene(const SceneDef& scene)
     return out;
 }
 
-std::uint64_t Digest(const std::string& text)
-{
-    std::uint64_t hash = 14695981039346656037ull; // FNV-1a
-    for (unsigned char c : text)
-    {
-        hash ^= c;
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
-
-std::string Hex(std::uint64_t value)
-{
-    char buffer[17];
-    std::snprintf(buffer, sizeof buffer, "%016llx", static_cast<unsigned long long>(value));
-    return buffer;
-}
-
 struct TableDump
 {
     std::string key; // name, #unit for a member, ~n for the n-th repeat of a key
@@ -124,21 +109,6 @@ std::vector<TableDump> DumpAll()
     return out;
 }
 
-std::map<std::string, std::string> ReadExpected()
-{
-    std::map<std::string, std::string> expected;
-    std::ifstream in(kExpectedFile);
-    for (std::string line; std::getline(in, line);)
-    {
-        std::istringstream fields(line);
-        std::string key, digest;
-        if (line.starts_with("#") || !(fields >> key >> digest))
-            continue;
-        expected[key] = digest;
-    }
-    return expected;
-}
-
 TEST(SceneDumpTest, EveryTableDumpsAsRecorded)
 {
     const std::vector<TableDump> tables = DumpAll();
@@ -153,17 +123,22 @@ TEST(SceneDumpTest, EveryTableDumpsAsRecorded)
                 out << "== " << table.key << "\n" << table.dump;
     }
 
-    if (const char* update = std::getenv("TAV_SCENE_DUMP_UPDATE"); update && std::string(update) == "1")
+    if (SwitchOn("TAV_SCENE_DUMP_UPDATE"))
     {
-        std::ofstream out(kExpectedFile);
-        out << "# scene table digests: TAV_SCENE_DUMP_UPDATE=1 rewrites this file (tests/script/SceneDumpTest.cpp)\n";
+        std::vector<std::string> lines;
         for (const TableDump& table : tables)
-            out << table.key << " " << Hex(Digest(table.dump)) << "\n";
-        ASSERT_TRUE(out.good()) << kExpectedFile;
-        return;
+            lines.push_back(table.key + " " + Hex(Digest(table.dump)));
+        ASSERT_TRUE(WriteExpectedFile(kExpectedFile,
+            "# scene table digests: TAV_SCENE_DUMP_UPDATE=1 rewrites this file (tests/script/SceneDumpTest.cpp)\n",
+            lines))
+            << "could not write " << kExpectedFile;
+        FAIL() << "TAV_SCENE_DUMP_UPDATE=1 rewrote " << kExpectedFile
+               << ": review its diff; the run without the switch passes";
     }
 
-    std::map<std::string, std::string> expected = ReadExpected();
+    ExpectedDigests read = ReadExpectedDigests(kExpectedFile);
+    EXPECT_TRUE(read.duplicates.empty()) << DuplicatesMessage(read, kExpectedFile);
+    std::map<std::string, std::string>& expected = read.digests;
     ASSERT_FALSE(expected.empty()) << "no expected digests in " << kExpectedFile;
     for (const TableDump& table : tables)
     {

@@ -4,15 +4,19 @@
 // Call step of another scene's table (followed into tables that are not
 // registered themselves), or another scene that plays it while it runs (the
 // scene functions that pick a room's piece, a unit's death scene and so on,
-// heard through the runner on every choice path). A family member counts as
+// heard through the runner on every choice path by the play walk, which
+// records them in tests/script/data/scene_play.txt and proves the record
+// true: ScenePlayTest.cpp). A family member counts as
 // called when its family is called for its unit (or for the call's subject,
 // target or area).
+#include "platform/Utf16.h"
 #include "script/dispatch/DispatchCharaCall.h"
 #include "script/ending/EndingTables.h"
 #include "script/kit/SceneRegistry.h"
 #include "script/opening/NewGame.h"
 #include "script/registry/SceneCatalog.h"
 #include "script/rules/RuleRegistry.h"
+#include "tests/script/ExpectedDigests.h"
 #include "tests/script/SceneWalk.h"
 
 #include <gtest/gtest.h>
@@ -216,12 +220,8 @@ private:
 
     void AddPlayedByOtherScenes()
     {
-        GTav::SetNestedSceneListener([](const GTav::SceneDef& scene, void* context)
-            { static_cast<Callers*>(context)->Add(scene.name, scene.unit); },
-            this);
-        for (const GTav::SceneDef* scene : GTav::AllScenes())
-            ChoicePaths(*scene);
-        GTav::SetNestedSceneListener(nullptr, nullptr);
+        for (const auto& [name, unit] : RecordedPlayedScenes(ReadExpectedDigests(kScenePlayFile)))
+            _called.insert({ tav::FromUtf8(name), unit });
     }
 
     std::set<std::pair<std::u16string, int>> _called;

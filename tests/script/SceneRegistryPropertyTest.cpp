@@ -102,20 +102,6 @@ constexpr FrameException kFrameExceptions[] = {
                           "check (the kit's header)" },
 };
 
-// Scenes with more choice paths than kPathCap that the walk still covers
-// whole. Columns: scene, path cap, reason.
-struct PathCap
-{
-    std::u16string_view scene;
-    std::size_t cap;
-    const char* reason;
-};
-constexpr PathCap kPathCaps[] = {
-    { u"Scr0000Opening", 512, "sixteen choices over the four prologue parts; three keep their answer in a register "
-                              "for later pages, so the parts after them are walked once per kept answer (between "
-                              "256 and 512 paths)" },
-};
-
 // What a gallery replay writes because the scene's part of the game says so
 // (a replay changes nothing else but gallery unlocks and seen marks).
 // Columns: scene, the record written as a change names it, reason.
@@ -405,14 +391,6 @@ constexpr GoesOnAfterAStop kGoesOnAfterAStop[] = {
                                   "scene answered, and stops at its first check before its affinity" },
 };
 // clang-format on
-
-std::size_t PathCapOf(std::u16string_view scene)
-{
-    for (const PathCap& row : kPathCaps)
-        if (row.scene == scene)
-            return row.cap;
-    return kPathCap;
-}
 
 const SceneException* FindSceneException(std::u16string_view scene, int unit)
 {
@@ -729,44 +707,6 @@ private:
     std::vector<std::string> _failures;
 };
 
-// The scenes of one test case, by index in the registry.
-struct SceneDeal
-{
-    std::string name;
-    std::vector<std::size_t> scenes;
-};
-
-void PrintTo(const SceneDeal& deal, std::ostream* out)
-{
-    *out << deal.name;
-}
-
-std::vector<SceneDeal> DealRegistry()
-{
-    std::span<const GTav::SceneDef* const> scenes = GTav::AllScenes();
-    std::vector<SceneDeal> deals;
-    for (std::size_t i = 0; i < scenes.size(); ++i)
-        if (scenes[i]->unit == 0 && PathCapOf(scenes[i]->name ? scenes[i]->name : u"") > kPathCap)
-            deals.push_back({ "Alone" + SceneTitle(*scenes[i]), { i } });
-    const std::size_t alone = deals.size();
-    for (std::size_t slice = 0; slice < kSlices; ++slice)
-    {
-        char name[32];
-        std::snprintf(name, sizeof name, "Slice%02zuOf%02zu", slice, kSlices);
-        deals.push_back({ name, {} });
-    }
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < scenes.size(); ++i)
-    {
-        bool isAlone = false;
-        for (std::size_t d = 0; d < alone; ++d)
-            isAlone = isAlone || deals[d].scenes.front() == i;
-        if (!isAlone)
-            deals[alone + next++ % kSlices].scenes.push_back(i);
-    }
-    return deals;
-}
-
 class SceneProperties : public ::testing::TestWithParam<SceneDeal>
 {
 };
@@ -777,20 +717,10 @@ constexpr std::size_t kFailuresShown = 3;
 TEST_P(SceneProperties, HoldOnEveryPathAndStop)
 {
     std::span<const GTav::SceneDef* const> scenes = GTav::AllScenes();
-    std::size_t failing = 0;
-    std::string report;
+    SceneReport report(kFailuresShown);
     for (std::size_t i : GetParam().scenes)
-    {
-        std::vector<std::string> failures = SceneChecker(*scenes[i]).Check();
-        if (failures.empty())
-            continue;
-        ++failing;
-        for (std::size_t f = 0; f < failures.size() && f < kFailuresShown; ++f)
-            report += failures[f] + "\n";
-        if (failures.size() > kFailuresShown)
-            report += "  ... " + std::to_string(failures.size()) + " failures in " + SceneTitle(*scenes[i]) + "\n";
-    }
-    EXPECT_EQ(failing, 0u) << "scenes failing:\n" << report;
+        report.Add(SceneTitle(*scenes[i]), SceneChecker(*scenes[i]).Check());
+    EXPECT_EQ(report.Failing(), 0u) << "scenes failing:\n" << report.Text();
 }
 
 // The gallery replays only the roots of its categories; what they call in a
@@ -833,26 +763,16 @@ class SceneReplays : public ::testing::TestWithParam<SceneDeal>
 TEST_P(SceneReplays, ChangeNoGameStateButTheirOwn)
 {
     std::span<const GTav::SceneDef* const> scenes = GTav::AllScenes();
-    std::size_t failing = 0;
-    std::string report;
+    SceneReport report(kFailuresShown);
     for (std::size_t i : GetParam().scenes)
-    {
-        std::vector<std::string> failures = SceneChecker(*scenes[i], false).CheckReplay();
-        if (failures.empty())
-            continue;
-        ++failing;
-        for (std::size_t f = 0; f < failures.size() && f < kFailuresShown; ++f)
-            report += failures[f] + "\n";
-        if (failures.size() > kFailuresShown)
-            report += "  ... " + std::to_string(failures.size()) + " failures in " + SceneTitle(*scenes[i]) + "\n";
-    }
-    EXPECT_EQ(failing, 0u) << "scenes failing:\n" << report;
+        report.Add(SceneTitle(*scenes[i]), SceneChecker(*scenes[i], false).CheckReplay());
+    EXPECT_EQ(report.Failing(), 0u) << "scenes failing:\n" << report.Text();
 }
 
-INSTANTIATE_TEST_SUITE_P(Registry, SceneReplays, ::testing::ValuesIn(DealRegistry()),
+INSTANTIATE_TEST_SUITE_P(Registry, SceneReplays, ::testing::ValuesIn(DealRegistry(kSlices)),
     [](const ::testing::TestParamInfo<SceneDeal>& info) { return info.param.name; });
 
-INSTANTIATE_TEST_SUITE_P(Registry, SceneProperties, ::testing::ValuesIn(DealRegistry()),
+INSTANTIATE_TEST_SUITE_P(Registry, SceneProperties, ::testing::ValuesIn(DealRegistry(kSlices)),
     [](const ::testing::TestParamInfo<SceneDeal>& info) { return info.param.name; });
 
 } // namespace

@@ -23,6 +23,7 @@
 #pragma once
 
 #include "script/kit/SceneKit.h"
+#include "script/kit/SceneRegistry.h"
 #include "script/state/InitialState.h"
 #include "tests/script/FakeData.h"
 #include "tests/script/FakeFun.h"
@@ -31,6 +32,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -40,6 +42,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace GTavTest
@@ -145,11 +148,105 @@ struct SceneRun
     // a stop at an earlier wait plays as it did there, since a stopped
     // choice takes no answer.
     int firstOwnWait = 1;
-    // Played in replay mode: what the run changed in the global flags, the
-    // variables, the unit and area records, the game state and the shop's
-    // goods table, one line each ("flag 44: -858993460 -> 1").
+    // Played in replay mode or asked for (Record::Effects): what the run
+    // changed in the global flags, the variables, the unit and area records,
+    // the game state and the shop's goods table, one line each
+    // ("flag 44: -858993460 -> 1").
     std::vector<std::string> stateChanges;
+    // Asked for (Record::Effects): what the run left in the script object's
+    // registers ("register Work[12]: 0 -> 3").
+    std::vector<std::string> registerChanges;
 };
+
+// What a run keeps besides the drama's calls: Effects adds the lasting
+// changes and the registers' changes in any mode.
+enum class Record
+{
+    Calls,
+    Effects,
+};
+
+// The script object's registers, by name: a scene's effect on them shows as
+// "register Work[12]: 0 -> 3".
+struct RegisterRow
+{
+    const char* name;
+    std::span<const std::int32_t> (*words)(const GTav::CGTavScr&);
+};
+template <auto Member> std::span<const std::int32_t> RegisterWords(const GTav::CGTavScr& s)
+{
+    if constexpr (std::is_array_v<std::remove_reference_t<decltype(s.*Member)>>)
+        return std::span<const std::int32_t>(s.*Member);
+    else
+        return std::span<const std::int32_t>(&(s.*Member), 1);
+}
+// clang-format off
+inline constexpr RegisterRow kRegisters[] = {
+    { "Round", &RegisterWords<&GTav::CGTavScr::Round> },
+    { "Work", &RegisterWords<&GTav::CGTavScr::Work> },
+    { "CallKind", &RegisterWords<&GTav::CGTavScr::CallKind> },
+    { "Subject", &RegisterWords<&GTav::CGTavScr::Subject> },
+    { "SubjectArea", &RegisterWords<&GTav::CGTavScr::SubjectArea> },
+    { "Target", &RegisterWords<&GTav::CGTavScr::Target> },
+    { "SubjectMaster", &RegisterWords<&GTav::CGTavScr::SubjectMaster> },
+    { "SubjectValue", &RegisterWords<&GTav::CGTavScr::SubjectValue> },
+    { "GiftId", &RegisterWords<&GTav::CGTavScr::GiftId> },
+    { "Phase", &RegisterWords<&GTav::CGTavScr::Phase> },
+    { "BattleKind", &RegisterWords<&GTav::CGTavScr::BattleKind> },
+    { "RoundCount", &RegisterWords<&GTav::CGTavScr::RoundCount> },
+    { "Action", &RegisterWords<&GTav::CGTavScr::Action> },
+    { "Turn", &RegisterWords<&GTav::CGTavScr::Turn> },
+    { "FactionAreas", &RegisterWords<&GTav::CGTavScr::FactionAreas> },
+    { "FinanceDelegatedMonths", &RegisterWords<&GTav::CGTavScr::FinanceDelegatedMonths> },
+    { "ManagementDelegatedTurns", &RegisterWords<&GTav::CGTavScr::ManagementDelegatedTurns> },
+    { "EventProgress", &RegisterWords<&GTav::CGTavScr::EventProgress> },
+    { "EventTrace", &RegisterWords<&GTav::CGTavScr::EventTrace> },
+    { "EventResult", &RegisterWords<&GTav::CGTavScr::EventResult> },
+    { "AudienceAnswer", &RegisterWords<&GTav::CGTavScr::AudienceAnswer> },
+    { "Quality", &RegisterWords<&GTav::CGTavScr::Quality> },
+};
+// clang-format on
+
+// The registers' words and texts as a run leaves them.
+struct Registers
+{
+    std::vector<std::int32_t> words;
+    std::vector<std::size_t> counts; // words per row of kRegisters
+    std::string eventName;
+    std::string callLabel;
+
+    explicit Registers(const GTav::CGTavScr& s)
+        : eventName(RecordingDrama::Text(s.EventName))
+        , callLabel(RecordingDrama::Text(s.CallLabel))
+    {
+        for (const RegisterRow& row : kRegisters)
+        {
+            std::span<const std::int32_t> of = row.words(s);
+            words.insert(words.end(), of.begin(), of.end());
+            counts.push_back(of.size());
+        }
+    }
+};
+
+inline std::vector<std::string> RegisterChanges(const Registers& before, const Registers& after)
+{
+    std::vector<std::string> changes;
+    std::size_t at = 0;
+    for (std::size_t r = 0; r < std::size(kRegisters); ++r)
+    {
+        const char* name = kRegisters[r].name;
+        const std::size_t count = before.counts[r];
+        for (std::size_t i = 0; i < count; ++i, ++at)
+            if (before.words[at] != after.words[at])
+                changes.push_back(std::string("register ") + name + (count > 1 ? "[" + std::to_string(i) + "]" : "")
+                    + ": " + std::to_string(before.words[at]) + " -> " + std::to_string(after.words[at]));
+    }
+    if (before.eventName != after.eventName)
+        changes.push_back("register EventName: " + before.eventName + " -> " + after.eventName);
+    if (before.callLabel != after.callLabel)
+        changes.push_back("register CallLabel: " + before.callLabel + " -> " + after.callLabel);
+    return changes;
+}
 
 // The people's names as a new game has them: some scenes take a plate from
 // the unit records.
@@ -352,9 +449,13 @@ inline std::vector<std::string> StateChanges(const GameState& before, const Game
     return changes;
 }
 
+// Sets up the state a scene is played in, after the fresh one is made (a
+// duel's exchange in the registers, a unit's stamina in the game data).
+using Prepare = void (*)(const GTav::SceneDef& scene, GTav::CGTavScr& script, FakeData& data);
+
 // Plays the scene with those answers; stopAtWait 0 plays it to its end.
-inline SceneRun PlayScene(
-    const GTav::SceneDef& scene, const std::vector<int>& answers, int stopAtWait = 0, PlayMode mode = PlayMode::Game)
+inline SceneRun PlayScene(const GTav::SceneDef& scene, const std::vector<int>& answers, int stopAtWait = 0,
+    PlayMode mode = PlayMode::Game, Record record = Record::Calls, Prepare prepare = nullptr)
 {
     RecordingDrama drama;
     FakeData data(&drama.host);
@@ -373,6 +474,8 @@ inline SceneRun PlayScene(
     drama.stopAtWait = stopAtWait > 0 ? stopAtWait : kRunawayWaits;
     script->SubjectArea = 1; // a call names the area it happens in
     script->Target = 1; // and the lord or unit it concerns, here the princess
+    if (prepare)
+        prepare(scene, *script, data);
     // A menu the player may go round without end (a subject heard again, a
     // reading asked again) comes back to a choice in a state this run has
     // already offered it in once the scripted answers have run out: the
@@ -386,12 +489,18 @@ inline SceneRun PlayScene(
             drama.host.running = false;
         return state;
     };
+    const bool effects = replay || record == Record::Effects;
     std::optional<GameState> before;
-    if (replay)
+    std::optional<Registers> registersBefore;
+    if (effects)
         before.emplace(drama, data, fun);
+    if (record == Record::Effects)
+        registersBefore.emplace(*script);
     GTav::RunScene(*script, scene);
-    if (replay)
+    if (effects)
         run.stateChanges = StateChanges(*before, GameState(drama, data, fun));
+    if (registersBefore)
+        run.registerChanges = RegisterChanges(*registersBefore, Registers(*script));
     run.calls = std::move(drama.calls); // before the object's release adds its own calls
     script->Release();
     run.optionCounts = std::move(drama.optionCounts);
@@ -411,10 +520,13 @@ struct ScenePaths
     bool capped = false; // the scene has more than kPathCap paths
 };
 
-inline ScenePaths ChoicePaths(const GTav::SceneDef& scene, std::size_t cap = kPathCap, PlayMode mode = PlayMode::Game)
+// `from`: only the paths that begin with these answers (a part of a dear
+// walk, walked on its own).
+inline ScenePaths ChoicePaths(const GTav::SceneDef& scene, std::size_t cap = kPathCap, PlayMode mode = PlayMode::Game,
+    Record record = Record::Calls, Prepare prepare = nullptr, const std::vector<int>& from = {})
 {
     ScenePaths out;
-    std::vector<std::vector<int>> pending { {} };
+    std::vector<std::vector<int>> pending { from };
     std::set<std::size_t> seenStates;
     while (!pending.empty())
     {
@@ -425,7 +537,7 @@ inline ScenePaths ChoicePaths(const GTav::SceneDef& scene, std::size_t cap = kPa
         }
         std::vector<int> prefix = std::move(pending.back());
         pending.pop_back();
-        SceneRun run = PlayScene(scene, prefix, 0, mode);
+        SceneRun run = PlayScene(scene, prefix, 0, mode, record, prepare);
         if (!prefix.empty() && prefix.size() <= run.choiceWaits.size())
             run.firstOwnWait = run.choiceWaits[prefix.size() - 1] + 1;
         std::vector<int> full = prefix;
@@ -516,5 +628,99 @@ inline void PrintTo(const SceneSlice& slice, std::ostream* out)
 {
     *out << SliceName(slice);
 }
+
+// Scenes with more choice paths than kPathCap that the walk still covers
+// whole. Columns: scene, path cap, reason.
+struct PathCap
+{
+    std::u16string_view scene;
+    std::size_t cap;
+    const char* reason;
+};
+inline constexpr PathCap kPathCaps[] = {
+    { u"Scr0000Opening", 512,
+        "sixteen choices over the four prologue parts; three keep their answer in a register "
+        "for later pages, so the parts after them are walked once per kept answer (between "
+        "256 and 512 paths)" },
+};
+
+inline std::size_t PathCapOf(std::u16string_view scene)
+{
+    for (const PathCap& row : kPathCaps)
+        if (row.scene == scene)
+            return row.cap;
+    return kPathCap;
+}
+
+// The scenes of one test case, by index in the registry.
+struct SceneDeal
+{
+    std::string name;
+    std::vector<std::size_t> scenes;
+};
+
+inline void PrintTo(const SceneDeal& deal, std::ostream* out)
+{
+    *out << deal.name;
+}
+
+// The registry dealt like cards into `slices` test cases, so that
+// neighbours (a family's members, a story's scenes, often alike in cost) go
+// to different cases; a scene with a path cap of its own, far dearer than
+// any other, is a case alone.
+inline std::vector<SceneDeal> DealRegistry(std::size_t slices)
+{
+    std::span<const GTav::SceneDef* const> scenes = GTav::AllScenes();
+    std::vector<SceneDeal> deals;
+    for (std::size_t i = 0; i < scenes.size(); ++i)
+        if (scenes[i]->unit == 0 && PathCapOf(scenes[i]->name ? scenes[i]->name : u"") > kPathCap)
+            deals.push_back({ "Alone" + SceneTitle(*scenes[i]), { i } });
+    const std::size_t alone = deals.size();
+    for (std::size_t slice = 0; slice < slices; ++slice)
+    {
+        char name[64];
+        std::snprintf(name, sizeof name, "Slice%02zuOf%02zu", slice, slices);
+        deals.push_back({ name, {} });
+    }
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < scenes.size(); ++i)
+    {
+        bool isAlone = false;
+        for (std::size_t d = 0; d < alone; ++d)
+            isAlone = isAlone || deals[d].scenes.front() == i;
+        if (!isAlone)
+            deals[alone + next++ % slices].scenes.push_back(i);
+    }
+    return deals;
+}
+
+// The failures of a test case's scenes: the first few of each scene in
+// full, then their count.
+class SceneReport
+{
+public:
+    explicit SceneReport(std::size_t shown)
+        : _shown(shown)
+    {
+    }
+
+    void Add(const std::string& scene, const std::vector<std::string>& failures)
+    {
+        if (failures.empty())
+            return;
+        ++_failing;
+        for (std::size_t f = 0; f < failures.size() && f < _shown; ++f)
+            _text += failures[f] + "\n";
+        if (failures.size() > _shown)
+            _text += "  ... " + std::to_string(failures.size()) + " failures in " + scene + "\n";
+    }
+    std::size_t Failing() const { return _failing; }
+    const std::string& Text() const { return _text; }
+
+private:
+    std::size_t _shown;
+    std::size_t _failing = 0;
+    std::string _text;
+};
 
 } // namespace GTavTest

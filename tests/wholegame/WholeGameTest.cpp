@@ -5,8 +5,10 @@
 // replay asks, a second new game that must match the first), leave. One
 // digest line per turn is compared with a replay file; every file
 // tests/data/wholegame*.replay is one case (its name after "wholegame" names
-// the case). With TAV_REPLAY_UPDATE=1 the expected lines are rewritten
-// instead (review the diff before committing it); TAV_REPLAY_VERBOSE=1
+// the case). The main replay's events are also tavrun's whole-trial input,
+// tools/tavrun/wholegame.input, compared whole. With TAV_REPLAY_UPDATE=1
+// the expected lines (and that input) are rewritten instead and the case
+// fails, naming the files (review the diff); TAV_REPLAY_VERBOSE=1
 // prints every answer given and every distinct warning. Each case prints how
 // many registered scenes it played, and the run how many distinct ones all
 // its cases played together; TAV_REPLAY_SCENES=<file> lists them there.
@@ -18,6 +20,7 @@
 #include "tests/wholegame/Driver.h"
 #include "tests/wholegame/GameObjects.h"
 #include "tests/wholegame/Replay.h"
+#include "tests/wholegame/TavrunInput.h"
 
 #include <algorithm>
 #include <cctype>
@@ -211,7 +214,13 @@ TEST_P(WholeGameTest, PlaysTheTrialSavesLoadsAndReplays)
     }
     ASSERT_FALSE(drive.choiceRects.empty());
     Driver driver(host, objects, drive);
-    DrivenHost driven(host, [&driver] { driver.BeforeWait(); });
+    InputNotes notes(host);
+    DrivenHost driven(host,
+        [&]
+        {
+            driver.BeforeWait();
+            notes.BeforeWait();
+        });
 
     tav::ModuleHandle engine = tav::LoadModule(tav::FromUtf8(std::string(TAV_BIN_DIR) + "/libtav.so"), &error);
     ASSERT_NE(engine, nullptr) << tav::ToUtf8(error);
@@ -274,14 +283,32 @@ TEST_P(WholeGameTest, PlaysTheTrialSavesLoadsAndReplays)
             }));
     EXPECT_EQ(driver.Reloaded().size(), reloadedLines) << "the reloaded games did not play the same turns";
 
+    // The main replay's course is also tavrun's whole-trial input.
+    const bool mainReplay = fs::path(replayFile).filename() == "wholegame.replay"
+        && fs::equivalent(fs::path(replayFile).parent_path(), TAV_REPLAY_FOLDER);
+    const fs::path inputFile = fs::path(TAV_SOURCE_DIR) / "tools/tavrun/wholegame.input";
+    const std::string input
+        = mainReplay ? TavrunInput(notes.Lines(), frames, SlotSavesIn(folder / "saves", tav::ToUtf8(global))) : "";
     if (update)
     {
         std::ofstream(replayFile, std::ios::binary) << replay.Render(driver.FirstRun());
-        std::printf("rewrote %s: %zu lines in %d frames\n", replayFile.c_str(), driver.FirstRun().size(), frames);
+        std::string rewrote = replayFile;
+        if (mainReplay)
+        {
+            std::ofstream(inputFile, std::ios::binary) << input;
+            rewrote += " and " + inputFile.string();
+        }
+        // An update run never passes: the rewritten files want a review.
+        ADD_FAILURE() << "TAV_REPLAY_UPDATE=1 rewrote " << rewrote << " (" << driver.FirstRun().size() << " lines in "
+                      << frames << " frames): review the diff and run again without it";
+        return;
     }
-    else
-        EXPECT_EQ(driver.FirstRun().size(), replay.expected.size())
-            << "the trial ended after a different number of turns";
+    EXPECT_EQ(driver.FirstRun().size(), replay.expected.size()) << "the trial ended after a different number of turns";
+    if (mainReplay)
+    {
+        EXPECT_EQ(ReadText(inputFile), input) << "tavrun's whole-trial input is not this course's any more: rewrite "
+                                              << inputFile.string() << " with TAV_REPLAY_UPDATE=1";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Replays, WholeGameTest, ::testing::ValuesIn(ReplayFiles()), CaseName);

@@ -43,8 +43,11 @@ TEST(Placeholder, PathsGiveTheirKindLabelAndPlace)
         { u"TAV\\SPR\\CHA\\CA020030.SPR", PlaceholderKind::Figure, u"ca02", u"ポーズ 0030", { 280, 80, 520, 500 } },
         { u"tav/spr/cha/ca010301.spr", PlaceholderKind::Face, u"ca01", u"顔 0301", { 16, 16, 160, 160 } },
         { u"tav/spr/cha/ce000001.spr", PlaceholderKind::Face, u"ce00", u"顔 0001", { 16, 16, 160, 160 } },
-        { u"tav/spr/sys/hak.spr", PlaceholderKind::Tag, u"hak", u"", { 0, 0, 176, 40 } },
+        { u"tav/spr/sys/hak.spr", PlaceholderKind::Tag, u"▼", u"", { 0, 0, 176, 40 } },
         { u"txt.spr", PlaceholderKind::Tag, u"txt", u"", { 0, 0, 176, 40 } },
+        // A list row's picture stands right of the list, clear of its heading.
+        { u"tav/spr/goo/goo1210.spr", PlaceholderKind::Tag, u"goo1210", u"", { 440, 76, 760, 472 } },
+        { u"tav/spr/fun/wlk/wlk03.spr", PlaceholderKind::Tag, u"wlk03", u"", { 440, 76, 760, 472 } },
     };
     for (const KindCase& row : cases)
     {
@@ -74,7 +77,12 @@ TEST(Placeholder, NamedCardsSayWhoAndWhereWithTheCodeSmall)
         { u"tav/spr/cha/ce410001.spr", PlaceholderKind::Face, u"男", u"ce41 顔 0001", { 16, 16, 160, 160 } },
         { u"tav/spr/bac/title.spr", PlaceholderKind::Backdrop, u"王女の試練", u"title", { 0, 0, 800, 600 } },
         // A list picture names its unit.
-        { u"tav/spr/sel/uni21.spr", PlaceholderKind::Tag, u"ユーグ", u"", { 0, 0, 176, 40 } },
+        { u"tav/spr/sel/uni21.spr", PlaceholderKind::Tag, u"ユーグ", u"", { 440, 76, 760, 472 } },
+        // The strategy map's portrait and emblem by unit id; an id without a
+        // name keeps the file name.
+        { u"tav/spr/str/face05.spr", PlaceholderKind::Tag, u"エルネスト", u"肖像", { 0, 0, 176, 40 } },
+        { u"tav/spr/str/emb05.spr", PlaceholderKind::Tag, u"エルネスト", u"紋章", { 0, 0, 176, 40 } },
+        { u"tav/spr/str/face99.spr", PlaceholderKind::Tag, u"face99", u"", { 0, 0, 176, 40 } },
         { u"tav/spr/bac/hb990000.spr", PlaceholderKind::Backdrop, u"hb990000", u"背景", { 0, 0, 800, 600 } },
         { u"tav/spr/txt.spr", PlaceholderKind::Panel, u"txt", u"", { 60, 474, 740, 594 } },
         { u"tav/spr/sys/rem.spr", PlaceholderKind::Panel, u"rem", u"", { 200, 200, 600, 380 } },
@@ -194,6 +202,57 @@ TEST(Placeholder, TheColourDependsOnlyOnTheName)
             EXPECT_LE((colour >> shift) & 0xFF, 150u) << std::hex << colour;
     }
     EXPECT_GE(colours.size(), 38u);
+}
+
+// Movies we cannot play say what they would show, the file name small.
+TEST(Placeholder, MovieCardsSayWhatTheyShow)
+{
+    const struct
+    {
+        const char16_t* path;
+        const char16_t* code;
+        const char16_t* detail;
+    } cases[] = {
+        { u"tav/mov/opening.mpg", u"オープニング", u"ムービー（映像ファイルなし） opening" },
+        { u"Quendelmoor.mpg", u"物語のはじまり", u"ムービー（映像ファイルなし） quendelmoor" },
+        { u"grandfinale.mpg", u"グランドフィナーレ", u"ムービー（映像ファイルなし） grandfinale" },
+        { u"tav/mov/other.mpg", u"other", u"ムービー（映像ファイルなし）" },
+    };
+    for (const auto& row : cases)
+    {
+        GHost::PlaceholderLabel label = GHost::DescribeMovieCard(row.path);
+        EXPECT_EQ(label.kind, PlaceholderKind::Movie);
+        EXPECT_EQ(label.code, row.code);
+        EXPECT_EQ(label.detail, row.detail);
+    }
+}
+
+// Figure cards drawn in one frame stand side by side in the order of their
+// layers, none over another; one alone stays where its layer puts it.
+TEST(Placeholder, FigureCardsOnStageStandSideBySide)
+{
+    const GRect card = GHost::DescribePlaceholder(u"tav/spr/cha/ca020030.spr").rect;
+    const GRect alone = GHost::PlaceFigureCard(card, 0, 1);
+    EXPECT_EQ(alone.left, card.left);
+    EXPECT_EQ(alone.right, card.right);
+    for (int count : { 2, 3 })
+    {
+        std::vector<GRect> placed;
+        for (int i = 0; i < count; ++i)
+            placed.push_back(GHost::PlaceFigureCard(card, i, count));
+        for (int i = 0; i < count; ++i)
+        {
+            EXPECT_EQ(placed[i].top, card.top);
+            EXPECT_EQ(placed[i].right - placed[i].left, card.right - card.left);
+            EXPECT_GE(placed[i].left, 0);
+            EXPECT_LE(placed[i].right, 800);
+            if (i > 0)
+            {
+                EXPECT_LT(placed[i - 1].left, placed[i].left) << count;
+                EXPECT_FALSE(Overlap(placed[i - 1], placed[i])) << count;
+            }
+        }
+    }
 }
 
 TEST(Placeholder, PaintingIsTheSameEveryTime)

@@ -87,11 +87,11 @@ TEST_F(StagePlaceholderTest, APageSaysWhoIsOnStageAndWhereAndItsLinesSitOnAnOpaq
     }
     EXPECT_EQ(differing, 0);
 
-    // The place's label is lit in its corner, over its darker band.
+    // The place's label is lit high in the middle, over its darker band.
     int placeLit = 0;
-    for (int y = 20; y < 84; ++y)
+    for (int y = 8; y < 72; ++y)
     {
-        for (int x = 540; x < 784; ++x)
+        for (int x = 196; x < 580; ++x)
             placeLit += (screen.At(x, y) & 0xFFFFFF) == 0xFFFFFF ? 1 : 0;
     }
     EXPECT_GT(placeLit, 30);

@@ -28,11 +28,11 @@ constexpr Named kPlaces[] = {
     // The castle: the stroll menu's rooms and the rooms around them.
     { u"ha000000", u"社交場" },
     { u"ha001000", u"光の間" },
-    { u"ha002000", u"見世物小屋の広場" },
+    { u"ha002000", u"幻想的な光景" },
     { u"ha020000", u"城門" },
     { u"ha020100", u"城門（夕暮れ）" },
     { u"ha021000", u"城門（夜）" },
-    { u"ha022000", u"城門（回想）" },
+    { u"ha022000", u"城門（おぼろげ）" },
     { u"ha070000", u"玉座の間" },
     { u"ha071000", u"玉座の間（夜）" },
     { u"ha072000", u"暗い玉座の間" },
@@ -47,7 +47,7 @@ constexpr Named kPlaces[] = {
     { u"ha152000", u"薄暗い廊下" },
     { u"ha160000", u"王女の部屋" },
     { u"ha161000", u"王女の部屋（夜）" },
-    { u"ha162000", u"王女の部屋（回想）" },
+    { u"ha162000", u"王女の部屋（薄暗がり）" },
     { u"ha190000", u"地下牢" },
     { u"ha190100", u"地下の通路" },
     { u"ha191000", u"地下牢（夜）" },
@@ -55,10 +55,10 @@ constexpr Named kPlaces[] = {
     { u"ha192100", u"古城の地下広間" },
     { u"ha250000", u"庭園" },
     { u"ha251000", u"庭園の奥" },
-    { u"ha252000", u"庭園（回想）" },
+    { u"ha252000", u"庭園（おぼろげ）" },
     { u"ha260000", u"練兵場" },
     { u"ha261000", u"練兵場（夕暮れ）" },
-    { u"ha262000", u"練兵場（回想）" },
+    { u"ha262000", u"練兵場（おぼろげ）" },
     { u"ha270000", u"秘密の部屋" },
     { u"ha272000", u"古城の一室" },
     { u"ha280000", u"テラス" },
@@ -76,33 +76,33 @@ constexpr Named kPlaces[] = {
     { u"ha331000", u"厨房" },
     { u"ha340000", u"精霊の間" },
     { u"ha341100", u"精霊の間（夜）" },
-    { u"ha342000", u"精霊の間（回想）" },
+    { u"ha342000", u"精霊の間（おぼろげ）" },
     // Towns, roads and the open country.
     { u"ha010000", u"古城を望む街道" },
     { u"ha011000", u"古城を望む街道（夜）" },
     { u"ha012000", u"古城を望む街道（回想）" },
     { u"ha030000", u"町の通り" },
     { u"ha031000", u"町の通り（夜）" },
-    { u"ha032000", u"町の通り（回想）" },
+    { u"ha032000", u"寂れた通り" },
     { u"ha040000", u"森" },
-    { u"ha040100", u"森の道" },
+    { u"ha040100", u"森に囲まれた地" },
     { u"ha041000", u"森（夜）" },
-    { u"ha042000", u"森（回想）" },
+    { u"ha042000", u"薄暗い森" },
     { u"ha050000", u"決闘場" },
     { u"ha051000", u"決闘場（夜）" },
     { u"ha060000", u"野の決闘場" },
-    { u"ha062000", u"野の決闘場（回想）" },
+    { u"ha062000", u"野の決闘場（おぼろげ）" },
     { u"ha120000", u"大通り" },
     { u"ha121000", u"大通り（夜）" },
-    { u"ha122000", u"大通り（回想）" },
+    { u"ha122000", u"大通り（おぼろげ）" },
     { u"ha130000", u"町の広場" },
     { u"ha132000", u"古城の広間" },
     { u"ha170000", u"深い森" },
     { u"ha171000", u"深い森（夕暮れ）" },
-    { u"ha172000", u"深い森（回想）" },
+    { u"ha172000", u"深い森（おぼろげ）" },
     { u"ha180000", u"大樹のある村" },
     { u"ha181000", u"高台の眺め" },
-    { u"ha182000", u"荒れ野（回想）" },
+    { u"ha182000", u"荒れ野（おぼろげ）" },
     { u"ha220000", u"村" },
     { u"ha221000", u"いにしえの野" },
     { u"ha230000", u"山あいの古城" },
@@ -111,12 +111,12 @@ constexpr Named kPlaces[] = {
     { u"ha240000", u"博覧会の会場" },
     { u"ha300200", u"酒場" },
     { u"ha301200", u"酒場（夕暮れ）" },
-    { u"ha302200", u"食卓（回想）" },
+    { u"ha302200", u"食卓（おぼろげ）" },
     { u"ha350000", u"空" },
     { u"ha351000", u"星空" },
     { u"ha351100", u"闇夜の空" },
     // Houses: the lords' halls, the 協会's house, the tea room.
-    { u"ha100000", u"館の広間" },
+    { u"ha100000", u"館の一室" },
     { u"ha101000", u"館の広間（夜）" },
     { u"ha102000", u"館の書斎" },
     { u"ha110000", u"館の応接間" },
@@ -308,15 +308,19 @@ constexpr Named kPlaces[] = {
 // who has none of their own (the agitator of a riot speaks under the rough
 // man's face): the card names what the picture shows, since the person
 // speaking is on the name plate beside it and the picture alone cannot tell
-// which of them it is. Columns: class code, name.
+// which of them it is. The card is a kind of person that fits every plate
+// the picture is shown under (tests/script/data/picture_cards.txt lists
+// them): the young guard and the old one wear the same face, so it is a
+// guard's, not an old guard's. Columns: class code, name.
 constexpr Named kSharedPictures[] = {
-    { u"ce01", u"若い女" },
+    { u"ce01", u"文面" }, // letters and a leaflet read aloud
+
     { u"ce03", u"中年の男" },
     { u"ce04", u"若い兵士" },
-    { u"ce05", u"衛兵" },
-    { u"ce06", u"年かさの衛兵" },
-    { u"ce07", u"城に仕える女" },
-    { u"ce08", u"城に仕える娘" },
+    { u"ce05", u"土地の者" }, // gatekeepers and guards, and townsfolk in the calls and riots
+    { u"ce06", u"土地の者" }, // gatekeepers young and old, and a town girl
+    { u"ce07", u"婦人" }, // court ladies, a landlady, a young noblewoman
+    { u"ce08", u"若い女" }, // court ladies, a chambermaid, a town girl, a noblewoman
     { u"ce09", u"白馬" },
     { u"ce10", u"黒馬" },
     { u"ce11", u"栗毛の馬" },
@@ -328,20 +332,23 @@ constexpr Named kSharedPictures[] = {
     { u"ce18", u"見習いの料理人" },
     { u"ce19", u"古い槍" },
     { u"ce20", u"厩舎長" },
-    { u"ce22", u"少女" },
+    { u"ce22", u"幼い子" }, // a little girl, and knight 33's boy
     { u"ce24", u"幼い娘" },
     { u"ce26", u"従者の少年" },
     { u"ce27", u"仕立て屋" },
     { u"ce34", u"館の者" },
     { u"ce35", u"小さな生き物" },
-    { u"ce36", u"町の男" },
-    { u"ce37", u"年配の男" },
+    { u"ce36", u"土地の者" }, // a townsman, shepherds, a shepherd boy, villagers
+    { u"ce37", u"男" }, // a drunk, shepherds young and old, a villager
+    { u"ce14", u"宮廷の男" }, // the herald, and a knight of the court in the prologue
     { u"ce39", u"仮面の者" },
+    { u"ce40", u"霊" }, // the castle's ghost, a man, and its spirit, a woman
     { u"ce41", u"男" },
     { u"ce43", u"給仕" },
     { u"ce44", u"店の主人" },
     { u"ce45", u"兵士" },
-    { u"ce47", u"若者" },
+    { u"ce46", u"謎めいた男" }, // the bard, a voice, the mad king's sorcerer
+    { u"ce47", u"役者" }, // the festival play's young hero and an actress
     { u"ce48", u"年配の役者" },
     { u"ce49", u"若い役者" },
     { u"ce50", u"吸血鬼" },
@@ -363,22 +370,31 @@ constexpr Named kSharedPictures[] = {
     { u"cf01", u"蛮族" },
     { u"cf02", u"魔獣" },
     { u"cf04", u"牡牛" },
-    { u"cf08", u"石像" },
+    { u"cf08", u"人影" }, // the last holy knight's statue, and the festival's conjurer
     { u"cf11", u"骸骨" },
 };
 
-// Character pictures one person wears under several name plates (a
-// disguise, a title, a name given before the true one). Columns: class
-// code, name.
+// Character pictures one person wears under several name plates (a title,
+// a guise everyone on the page sees through). Columns: class code, name.
 constexpr Named kOnePersonPictures[] = {
     { u"ca00", u"リュシエンヌ" },
-    { u"cb03", u"ガストン" },
-    { u"cd08", u"ギヨーム" },
     { u"cd11", u"オスカー" },
     { u"ce28", u"エリーズ" },
-    { u"ce31", u"グロム" },
-    { u"ce32", u"ヴィオラ" },
-    { u"ce33", u"ガルム" },
+};
+// Character pictures one person wears under a plate that hides who they are
+// (a mask, a disguise, a name not given yet): the card cannot name them, or
+// it would tell the player what the page keeps back, so it says what kind of
+// person the picture shows, which fits the masked pages and the unmasked
+// ones alike. Columns: class code, name.
+constexpr Named kHiddenPersonPictures[] = {
+    { u"ca05", u"貴族の男" }, // ラウル: 仮面の紳士, 仮面の男, 辺境の貴族
+    { u"cb03", u"豪快な男" }, // ガストン: 北風仮面
+    { u"cd08", u"旅の男" }, // ギヨーム: 謎の男, before he gives a name
+    { u"ce21", u"女" }, // ミレイユ: 黒衣の女, 給仕娘
+    { u"ce32", u"妖艶な女" }, // ヴィオラ: 蝶の女, before she unmasks
+    { u"ce31", u"大柄な剣士" }, // グロム: フードの男, before he shows himself
+    { u"ce33", u"荒々しい男" }, // ガルム, and knight 28's killer in black, whom no line names
+    { u"ce56", u"鎧の女" }, // the black noble's old friend: ？？ before she is named
 };
 // Character pictures the scenes show that no listed cast row wears: the
 // props (scenario/cast/Props.h: things, statues, and the lords' and the

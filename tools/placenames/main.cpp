@@ -11,10 +11,13 @@
 //   a figure or face code (four characters, "ca01"): the person's name
 //   plate from the cast rows; a picture several people wear takes what it
 //   shows from PictureTable.h (the plate beside the card names the
-//   speaker), and one person under several plates (a disguise, a title)
-//   takes that person's name from there; narration and unnamed voices are
-//   left out; the pictures no cast row speaks under (animals, things,
-//   extras) take their names from PictureTable.h;
+//   speaker), one person under several plates (a title) takes that person's
+//   name from there, and one person under a plate that hides them (a mask)
+//   the kind of person the picture shows; narration and unnamed voices are
+//   left out, and so is the narration face, whoever else wears it (its card
+//   would name them on every narration page); the pictures no cast row
+//   speaks under (animals, things, extras) take their names from
+//   PictureTable.h;
 //   a list picture (tav/spr/sel/uniNN.spr, "uni21"): the unit's name as a
 //   new game has it;
 //   a backdrop or event picture (the file name under tav/spr/bac/): what it
@@ -105,6 +108,8 @@ std::optional<std::u16string> PictureName(const CodePlates& code)
 {
     if (const char16_t* shared = Find(PlaceNames::kSharedPictures, code.code))
         return shared;
+    if (const char16_t* hidden = Find(PlaceNames::kHiddenPersonPictures, code.code))
+        return hidden;
     if (const char16_t* person = Find(PlaceNames::kOnePersonPictures, code.code))
         return person;
     if (code.plates.size() == 1)
@@ -147,8 +152,11 @@ std::optional<std::u16string> Table()
     std::u16string text = u";\tNames on the placeholders, written by tools/placenames: do not edit.\r\n"
                           u";\tColumns: figure, face, list picture or backdrop code, name.\r\n";
     bool complete = true;
+    const std::u16string narrationFace = tav::ToLowerAscii(GTav::Cast::kNarration.figureCode);
     for (const CodePlates& code : PlatesByCode())
     {
+        if (code.code == narrationFace)
+            continue;
         std::optional<std::u16string> name = PictureName(code);
         complete = complete && name;
         if (name)

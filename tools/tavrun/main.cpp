@@ -35,6 +35,8 @@ options:
   --grace N       frames to run after the input is used up (default 120)
   --frames N      stop after N frames (default: 3600 without --input,
                   no limit with it)
+  --no-pixels     paint nothing: draws still happen, the screen's picture
+                  stays blank (faster; the course is the same)
   --quiet         print only errors and warnings
   --help          this text
 
@@ -75,6 +77,7 @@ struct Arguments
     int grace = 120;
     int frames = -1;
     bool quiet = false;
+    bool pixels = true;
 };
 
 bool ReadCount(const char* text, int& out)
@@ -98,6 +101,11 @@ bool Parse(int argc, char** argv, Arguments& args, bool& help)
         if (option == "--quiet")
         {
             args.quiet = true;
+            continue;
+        }
+        if (option == "--no-pixels")
+        {
+            args.pixels = false;
             continue;
         }
         static constexpr std::string_view kValued[]
@@ -176,6 +184,7 @@ int main(int argc, char** argv)
     options.saveRoot = absolute(args.saves);
     options.configPath = args.config.empty() ? options.dataRoot + "/tav.ini" : absolute(args.config);
     options.logPath = absolute(args.log);
+    options.pixels = args.pixels;
     for (const std::string& package : args.packages)
         options.packages.push_back(absolute(package));
     std::string inputPath = absolute(args.input);

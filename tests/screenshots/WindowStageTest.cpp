@@ -1,0 +1,166 @@
+// Screenshots of the window host as a player sees it without art, on the
+// shipped data folder: the stand-in cards with the game's own panels, bars,
+// buttons and text styles, composed in the order the screens draw them.
+// Each picture is one screen where something used to cover something else:
+// two people on stage, a choice over them, a list row's picture under the
+// list's heading, the top menu over a place, the strategy map's portrait
+// and emblem, and the confirmation's question.
+#include "host/window/Placeholder.h"
+#include "host/window/WindowHost.h"
+#include "platform/Utf16.h"
+#include "tests/screenshots/Screenshot.h"
+#include "tests/window/WindowTestKit.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+
+class WindowStage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folders = WindowTest::FoldersIn(folder);
+        folders.data = TAV_SOURCE_DIR "/data"; // read only: the host writes under the test's folder
+        std::string error;
+        // In real time, as the game runs: frames are composed, and the
+        // figure cards stand side by side.
+        host = WindowTest::MakeHost(folders, &error, true);
+        ASSERT_NE(host, nullptr) << error;
+    }
+
+    void TearDown() override
+    {
+        for (IGSystem::ISprite* sprite : sprites)
+            sprite->Release();
+        for (IGSystem::IText* text : texts)
+            text->Release();
+    }
+
+    void Show(const char16_t* path, int x = 0, int y = 0)
+    {
+        IGSystem::ISprite* sprite = host->CreateSprite();
+        sprites.push_back(sprite);
+        ASSERT_EQ(sprite->Load(path), 1) << tav::ToUtf8(path);
+        sprite->SetPosition(x, y);
+        sprite->Draw();
+    }
+
+    void Write(const char16_t* style, const char16_t* line, int x = -1, int y = -1)
+    {
+        IGSystem::IText* text = host->CreateText();
+        texts.push_back(text);
+        ASSERT_EQ(text->LoadStyle(style), 1) << tav::ToUtf8(style);
+        if (x >= 0)
+            text->SetPosition(x, y);
+        text->Append(line);
+        text->Draw();
+    }
+
+    // A scene page: the courtyard, two people on layers 1 and 2, the text
+    // window, the speaker's face, plate and line.
+    void ScenePage()
+    {
+        Show(u"tav/spr/bac/ha090000.spr");
+        Show(u"tav/spr/cha/cb010020.spr"); // layer 1
+        Show(u"tav/spr/cha/cb020020.spr"); // layer 2
+        Show(u"tav/spr/txt.spr");
+        Show(u"tav/spr/cha/cb020001.spr"); // layer 11, the speaker's face
+        Write(u"tav/tsf/nam.tsf", u"ヴィクトル");
+        Write(u"tav/tsf/txt.tsf", u"エルネスト殿、今日の稽古はここまでにいたしましょう。");
+    }
+
+    ::testing::AssertionResult Matches(const std::string& name)
+    {
+        return Screens::MatchesBlessed(host->BackBufferImage(), name);
+    }
+
+    TempFolder folder;
+    WindowTest::HostFolders folders;
+    std::unique_ptr<GHost::WindowHost> host;
+    std::vector<IGSystem::ISprite*> sprites;
+    std::vector<IGSystem::IText*> texts;
+};
+
+// Both people on stage have their card, side by side in the order of their
+// layers; the speaker's face stands at the top left, the click-wait
+// indicator (a "▼") at the window's lower right.
+TEST_F(WindowStage, TwoPeopleOnStageStandSideBySide)
+{
+    ScenePage();
+    Show(u"tav/spr/sys/hak.spr");
+    EXPECT_TRUE(Matches("window_two_figures"));
+    // Each card shows most of its colour: neither hides the other.
+    const GHost::Image& screen = host->BackBufferImage();
+    for (const char16_t* code : { u"cb01", u"cb02" })
+    {
+        const std::uint32_t colour = GHost::PlaceholderColour(code);
+        const auto shown = std::count_if(screen.pixels.begin(), screen.pixels.end(),
+            [&](std::uint32_t pixel) { return (pixel | 0xFF000000u) == colour; });
+        EXPECT_GT(shown, 60000) << tav::ToUtf8(code);
+    }
+}
+
+// The choice bars lie over the figure cards' middle; the cards' names stand
+// below the last bar and above the name plate.
+TEST_F(WindowStage, AChoiceLeavesTheNamesOfThePeopleReadable)
+{
+    ScenePage();
+    for (int y : { 180, 240 })
+        Show(u"tav/spr/sys/sel.spr", 184, y);
+    Write(u"tav/tsf/sel.tsf", u"稽古を続ける", 184, 180);
+    Write(u"tav/tsf/sel.tsf", u"休ませる", 184, 240);
+    EXPECT_TRUE(Matches("window_choice"));
+}
+
+// A list row's picture (layer 1 of the list screen) stands right of the
+// list, clear of the heading above the rows.
+TEST_F(WindowStage, AListRowsPictureStandsBesideTheList)
+{
+    Show(u"tav/btn/cat_panel_12.spr");
+    Show(u"tav/spr/sel/uni21.spr");
+    Write(u"tav/tsf/cat/title.tsf", u"雇う騎士");
+    Write(u"tav/tsf/cat/list00.tsf", u"ユーグ");
+    Write(u"tav/tsf/cat/list01.tsf", u"ロラン");
+    EXPECT_TRUE(Matches("window_list_picture"));
+}
+
+// The top menu's column of buttons at the right of the room; the room's
+// name stands high in the middle, clear of 政務を始める.
+TEST_F(WindowStage, TheTopMenuLeavesThePlaceReadable)
+{
+    Show(u"tav/spr/bac/ha080000.spr");
+    Show(u"tav/spr/cha/ca010020.spr");
+    const char16_t* const buttons[] = { u"tav/btn/top_affairs_12.spr", u"tav/btn/top_stroll_12.spr",
+        u"tav/btn/top_collection_12.spr", u"tav/btn/top_shop_12.spr", u"tav/btn/top_save_12.spr" };
+    int y = 40;
+    for (const char16_t* button : buttons)
+    {
+        Show(button, 600, y);
+        y += 50;
+    }
+    EXPECT_TRUE(Matches("window_top_menu"));
+}
+
+// The strategy map's portrait and emblem of a listed unit say whose they
+// are.
+TEST_F(WindowStage, TheMapsPortraitAndEmblemNameTheirUnit)
+{
+    Show(u"tav/btn/str_panel_12.spr");
+    Show(u"tav/spr/str/face05.spr");
+    Show(u"tav/spr/str/emb05.spr");
+    EXPECT_TRUE(Matches("window_map_cards"));
+}
+
+// The confirmation's question breaks after its sentence, not inside a word.
+TEST_F(WindowStage, TheConfirmationBreaksAfterItsSentence)
+{
+    Show(u"tav/btn/opt_panel_12.spr");
+    Show(u"tav/spr/sys/rem.spr");
+    Write(u"tav/tsf/rem.tsf", u"このスロットにセーブします。よろしいですか？");
+    EXPECT_TRUE(Matches("window_confirm"));
+}
+
+} // namespace

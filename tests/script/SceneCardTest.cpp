@@ -1,0 +1,381 @@
+// The card check: without the art, the window host draws every figure and
+// face as a card with the name the shipped names table (data
+// tav/spr/names.txt) gives its picture code, and a card must never say more,
+// or other, than its page. On every page of every choice path of every
+// registered scene, each picture on the figure layers and the face layer is
+// looked up the way the host looks it up (DescribePlaceholder), and:
+// - the picture has a row in tests/script/data/picture_cards.txt, whose card
+//   is the one the names table gives it ("-": the code alone, no name);
+// - the page's name plate is one of the plates the row lists: the card was
+//   chosen to fit every plate that picture is shown under, so a scene that
+//   lends a picture to someone new fails here until the card has been
+//   weighed against the new plate (the table is extended, or the card made
+//   a kind of person that fits them all);
+// - no card on the page names the person the page's plate hides (the
+//   table's "hides" rows: a mask, a disguise, a name not yet given).
+// The narration face is the narration plate's picture and carries no name.
+//
+//   TAV_CARD_TABLE_UPDATE=1   adds every picture and plate seen to the table,
+//                             with the cards the names table gives now, and
+//                             fails (run the slices in one process, review the
+//                             diff: each new plate is a card to weigh).
+//
+// With the environment variable TAV_SCENE_PAGES naming a file, every page is
+// written to it as "scene<TAB>plate<TAB>backdrop<TAB>figure 1<TAB>figure
+// 2<TAB>face" (UTF-8, each page once per scene): the first case empties the
+// file, later cases add to it (run them in one process, in order).
+#include "host/window/Placeholder.h"
+#include "platform/Utf16.h"
+#include "scenario/cast/Cast.h"
+#include "script/kit/SceneRegistry.h"
+#include "script/scene/SceneHelpers.h"
+#include "tests/script/SceneWalk.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace GTavTest
+{
+namespace
+{
+
+constexpr std::size_t kSlices = 40;
+constexpr const char* kTablePath = TAV_SOURCE_DIR "/tests/script/data/picture_cards.txt";
+constexpr const char* kNamesPath = TAV_SOURCE_DIR "/data/tav/spr/names.txt";
+constexpr std::string_view kNarration = "(narration)";
+constexpr std::string_view kNoCard = "-";
+constexpr int kStageLayers[] = { GTav::kLayerFigure1, GTav::kLayerFigure2, GTav::kLayerFace };
+
+const GHost::PlaceholderNames& ShippedNames()
+{
+    static const GHost::PlaceholderNames names = []
+    {
+        std::ifstream in(kNamesPath, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        GHost::PlaceholderNames read;
+        GHost::ParsePlaceholderNames(bytes, read);
+        return read;
+    }();
+    return names;
+}
+
+std::u16string FromUtf8(std::string_view text)
+{
+    return tav::FromUtf8(text);
+}
+
+// What the host writes on a character picture's card: the name the table
+// gives its code, or "-" when the code stands alone.
+std::string CardOf(const std::string& path)
+{
+    GHost::PlaceholderLabel label = GHost::DescribePlaceholder(FromUtf8(path), &ShippedNames());
+    std::string card = tav::ToUtf8(label.code);
+    return label.name.size() >= 4 && label.code == label.name.substr(0, 4) ? std::string(kNoCard) : card;
+}
+
+// The four-character class code of a character picture path, or empty.
+std::string PictureCode(const std::string& path)
+{
+    constexpr std::string_view kFolder = "tav/spr/cha/";
+    if (!StartsWith(path, kFolder) || path.size() < kFolder.size() + 4)
+        return {};
+    std::string code = path.substr(kFolder.size(), 4);
+    for (char& c : code)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return code;
+}
+
+struct CardRow
+{
+    std::string card;
+    std::set<std::string> plates;
+};
+
+struct CardTable
+{
+    std::map<std::string, CardRow> pictures; // by class code
+    std::map<std::string, std::string> hides; // plate -> the person's name it hides
+};
+
+std::vector<std::string> Split(const std::string& text, char separator)
+{
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream in(text);
+    while (std::getline(in, part, separator))
+        parts.push_back(part);
+    return parts;
+}
+
+// Lines: "CODE<TAB>CARD<TAB>PLATE|PLATE|...", "hides<TAB>PLATE<TAB>NAME";
+// '#' starts a comment line.
+CardTable ReadTable()
+{
+    CardTable table;
+    std::ifstream in(kTablePath, std::ios::binary);
+    for (std::string line; std::getline(in, line);)
+    {
+        if (line.empty() || line.front() == '#')
+            continue;
+        std::vector<std::string> columns = Split(line, '\t');
+        if (columns.size() != 3)
+        {
+            ADD_FAILURE() << "picture_cards.txt: a line without three columns: " << line;
+            continue;
+        }
+        if (columns[0] == "hides")
+            table.hides[columns[1]] = columns[2];
+        else
+        {
+            CardRow& row = table.pictures[columns[0]];
+            row.card = columns[1];
+            for (const std::string& plate : Split(columns[2], '|'))
+                row.plates.insert(plate);
+        }
+    }
+    return table;
+}
+
+const CardTable& Table()
+{
+    static const CardTable table = ReadTable();
+    return table;
+}
+
+// The table with the rows of `table`'s pictures added, as text.
+std::string TableText(const CardTable& table)
+{
+    std::string text = "# The cards the window host may show for each figure and face picture, and the name plates\n"
+                       "# each card was weighed against (tests/script/SceneCardTest.cpp). Columns: class code, card\n"
+                       "# (\"-\": no name, the code alone), the plates separated by '|'. \"hides\" rows: a plate, the\n"
+                       "# person's name no card may show beside it.\n";
+    for (const auto& [code, row] : table.pictures)
+    {
+        text += code + '\t' + row.card + '\t';
+        bool first = true;
+        for (const std::string& plate : row.plates)
+        {
+            text += (first ? "" : "|") + plate;
+            first = false;
+        }
+        text += '\n';
+    }
+    for (const auto& [plate, name] : table.hides)
+        text += "hides\t" + plate + '\t' + name + '\n';
+    return text;
+}
+
+// The argument of a logged call "Name(field,text)" after the prefix.
+std::string Argument(const std::string& call, std::string_view prefix)
+{
+    return call.substr(prefix.size(), call.size() - prefix.size() - 1);
+}
+
+bool IsNarrationPlate(const std::string& plate)
+{
+    std::u16string text = FromUtf8(plate);
+    for (char16_t c : text)
+        if (c != u'\u3000' && c != u' ')
+            return plate == "null";
+    return true;
+}
+
+// One page as the player sees it.
+struct Page
+{
+    std::string plate;
+    std::string layers[GTav::kLayerEffect13 + 1];
+};
+
+// The pages of a run: the stage at every wait while the message field
+// holds a text.
+std::vector<Page> PagesOf(const SceneRun& run)
+{
+    std::vector<Page> pages;
+    Page stage;
+    bool text = false;
+    for (const std::string& call : run.calls)
+    {
+        if (call == "ClearScreen()")
+        {
+            stage = Page {};
+            text = false;
+        }
+        else if (StartsWith(call, "SetSprite("))
+        {
+            std::string args = Argument(call, "SetSprite(");
+            std::size_t comma = args.find(',');
+            int layer = std::atoi(args.substr(0, comma).c_str());
+            if (layer >= 0 && layer <= GTav::kLayerEffect13 && comma != std::string::npos)
+                stage.layers[layer] = args.substr(comma + 1) == "null" ? std::string() : args.substr(comma + 1);
+        }
+        else if (StartsWith(call, "SetText(0,"))
+            stage.plate = Argument(call, "SetText(0,");
+        else if (StartsWith(call, "SetText(1,"))
+            text = Argument(call, "SetText(1,") != "null" && Argument(call, "SetText(1,") != "";
+        else if (StartsWith(call, "SetTextLines(1,"))
+            text = true;
+        else if (text && IsWaitCall(call))
+        {
+            Page page = stage;
+            if (IsNarrationPlate(page.plate))
+                page.plate = kNarration;
+            pages.push_back(page);
+        }
+    }
+    return pages;
+}
+
+class CardReport
+{
+public:
+    explicit CardReport(CardTable* update)
+        : _update(update)
+    {
+    }
+
+    void Check(const GTav::SceneDef& scene, std::ofstream* dump)
+    {
+        std::set<std::string> seen;
+        for (const SceneRun& run : ChoicePaths(scene, PathCapOf(scene.name ? scene.name : u"")).runs)
+            for (const Page& page : PagesOf(run))
+            {
+                std::string key = page.plate;
+                for (const std::string& layer : page.layers)
+                    key += '\t' + layer;
+                if (!seen.insert(key).second)
+                    continue;
+                ++_pages;
+                if (dump)
+                    *dump << SceneTitle(scene) << '\t' << page.plate << '\t' << page.layers[GTav::kLayerBackdrop]
+                          << '\t' << page.layers[GTav::kLayerFigure1] << '\t' << page.layers[GTav::kLayerFigure2]
+                          << '\t' << page.layers[GTav::kLayerFace] << '\n';
+                CheckPage(page, SceneTitle(scene) + " " + AnswersText(run.answers));
+            }
+    }
+
+    std::string Text() const
+    {
+        std::string text;
+        for (const auto& [fault, where] : _faults)
+            text += fault + " (" + std::to_string(where.count) + " pages, e.g. " + where.first + ")\n";
+        return text;
+    }
+    bool Clean() const { return _faults.empty(); }
+    std::size_t Pages() const { return _pages; }
+
+private:
+    struct Where
+    {
+        std::size_t count = 0;
+        std::string first;
+    };
+
+    void Note(const std::string& fault, const std::string& where)
+    {
+        Where& at = _faults[fault];
+        if (at.count++ == 0)
+            at.first = where;
+    }
+
+    void CheckPage(const Page& page, const std::string& where)
+    {
+        for (int layer : kStageLayers)
+        {
+            const std::string& path = page.layers[layer];
+            std::string code = PictureCode(path);
+            if (code.empty())
+                continue;
+            std::string card = CardOf(path);
+            if (_update)
+            {
+                CardRow& row = _update->pictures[code];
+                row.card = card;
+                row.plates.insert(page.plate);
+            }
+            auto hidden = Table().hides.find(page.plate);
+            if (hidden != Table().hides.end() && hidden->second == card)
+                Note(code + " shows 「" + card + "」 beside " + page.plate + ", who hides that name", where);
+            auto row = Table().pictures.find(code);
+            if (row == Table().pictures.end())
+            {
+                Note(code + " (card 「" + card + "」) has no row in picture_cards.txt", where);
+                continue;
+            }
+            if (row->second.card != card)
+                Note(code + ": the names table gives 「" + card + "」, picture_cards.txt 「" + row->second.card + "」",
+                    where);
+            else if (!row->second.plates.count(page.plate))
+                Note(code + " (card 「" + card + "」) is shown beside " + page.plate
+                        + ", a plate its card was not weighed against",
+                    where);
+        }
+    }
+
+    CardTable* _update;
+    std::map<std::string, Where> _faults;
+    std::size_t _pages = 0;
+};
+
+class SceneCards : public ::testing::TestWithParam<SceneDeal>
+{
+};
+
+TEST_P(SceneCards, EveryCardFitsItsPage)
+{
+    std::unique_ptr<std::ofstream> dump;
+    if (const char* path = std::getenv("TAV_SCENE_PAGES"))
+        dump = std::make_unique<std::ofstream>(path,
+            GetParam().name == DealRegistry(kSlices).front().name ? std::ios::binary | std::ios::trunc
+                                                                  : std::ios::binary | std::ios::app);
+    const bool update = std::getenv("TAV_CARD_TABLE_UPDATE") != nullptr;
+    CardTable table = update ? ReadTable() : CardTable {};
+    std::span<const GTav::SceneDef* const> scenes = GTav::AllScenes();
+    CardReport report(update ? &table : nullptr);
+    for (std::size_t i : GetParam().scenes)
+        report.Check(*scenes[i], dump.get());
+    if (update)
+    {
+        std::ofstream(kTablePath, std::ios::binary | std::ios::trunc) << TableText(table);
+        FAIL() << "picture_cards.txt rewritten with the pictures and plates of " << GetParam().name
+               << ": review the diff";
+    }
+    EXPECT_GT(report.Pages(), 0u);
+    EXPECT_TRUE(report.Clean()) << report.Pages() << " pages checked\n" << report.Text();
+}
+
+INSTANTIATE_TEST_SUITE_P(Registry, SceneCards, ::testing::ValuesIn(DealRegistry(kSlices)),
+    [](const ::testing::TestParamInfo<SceneDeal>& info) { return info.param.name; });
+
+// The narration face is the narration plate's own picture: its card names
+// nobody, whoever else wears the picture.
+TEST(SceneCardTable, TheNarrationFaceCarriesNoName)
+{
+    EXPECT_EQ(CardOf(tav::ToUtf8(GTav::kNarrationFace)), kNoCard);
+    auto row = Table().pictures.find(PictureCode(tav::ToUtf8(GTav::kNarrationFace)));
+    ASSERT_NE(row, Table().pictures.end());
+    EXPECT_EQ(row->second.card, kNoCard);
+}
+
+// A plate that hides a name stands for a person of the cast sheet, and
+// the name it hides is that person's plate.
+TEST(SceneCardTable, EveryHiddenNameIsAPersonsPlate)
+{
+    ASSERT_FALSE(Table().hides.empty());
+    for (const auto& [plate, name] : Table().hides)
+    {
+        EXPECT_NE(GTav::Cast::FindByPlate(FromUtf8(plate)), nullptr) << plate;
+        EXPECT_NE(GTav::Cast::FindByPlate(FromUtf8(name)), nullptr) << plate << " hides " << name;
+    }
+}
+
+} // namespace
+} // namespace GTavTest

@@ -1,0 +1,421 @@
+// What every registered scene plays, path by path, against the digests kept
+// in tests/script/data/scene_play.txt: one line per scene and choice path,
+// the scene's key (name, #unit for a family member, ~n for the n-th repeat
+// of a key), the path's answers and the digest of what the path played; and
+// for a scene that plays others, one line "<key> plays <Name,Name#unit,...>"
+// listing them (the reachability test reads those lines: who plays whom is
+// proven here, walked once).
+//
+// What a path plays is every call the recording drama receives, in order and
+// with its arguments (texts, pictures, music, sounds, voices, the options of
+// each choice, every flag and variable read or written), then what the run
+// leaves behind: the flags, variables, unit and area records, game state and
+// the shop's goods and money it changed, and the script object's registers.
+// The registry walk (SceneWalk.h) plays each scene on every choice path, so a
+// scene function is proven with everything it plays: its own calls, the
+// tables it runs (RunSteps) and the scenes it plays. A changed text, picture,
+// sound, branch, flag or variable fails the line of every scene and path that
+// plays it. A scene function that picks what it plays by a state the fresh
+// one does not hold (a duel's exchange) is played in those states too
+// (kStatesOfScenes), each a line of its own.
+//
+// The registry is dealt into slices (SceneWalk.h, DealRegistry), one test
+// case each, spread over the program's CTest shards.
+//
+//   TAV_SCENE_PLAY_UPDATE=1    ScenePlayFile.WrittenOnRequest rewrites the
+//                              expected file from the tree as it is and fails,
+//                              naming the file (review the diff in the commit;
+//                              the next run without it passes); the slices
+//                              skip while it is set;
+//   TAV_SCENE_PLAY_FILE=path   the same test writes everything every path
+//                              played, readable, to `path`
+//                              (TAV_SCENE_PLAY_ONLY=text keeps the scenes
+//                              whose key holds `text`): diff the files of two
+//                              trees to list every page that changed.
+//
+//   build-test/bin/test_sceneplay --gtest_filter='ScenePlayFile.*'
+// runs the writing test alone.
+#include "script/kit/SceneRegistry.h"
+#include "tests/script/ExpectedDigests.h"
+#include "tests/script/SceneWalk.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace GTavTest
+{
+namespace
+{
+
+constexpr const char* kExpectedFile = kScenePlayFile;
+constexpr const char* kUpdateSwitch = "TAV_SCENE_PLAY_UPDATE";
+// Each slice takes a few seconds under the sanitizers.
+constexpr std::size_t kSlices = 48;
+// A scene's failures shown in full; the rest are counted.
+constexpr std::size_t kFailuresShown = 4;
+
+// The key of every registered scene, in registration order.
+const std::vector<std::string>& SceneKeys()
+{
+    static const std::vector<std::string> keys = []
+    {
+        std::vector<std::string> out;
+        std::map<std::string, int> seen;
+        for (const GTav::SceneDef* scene : GTav::AllScenes())
+        {
+            std::string key = SceneTitle(*scene);
+            if (int repeat = seen[key]++; repeat > 0)
+                key += "~" + std::to_string(repeat);
+            out.push_back(std::move(key));
+        }
+        return out;
+    }();
+    return keys;
+}
+
+struct PlayedPath
+{
+    std::string key; // scene key and answers: "Scr0010Oath [0,1]"
+    std::string played; // the drama's calls, then the effects, one a line
+};
+
+struct PlayedScene
+{
+    std::vector<PlayedPath> paths;
+    // The scenes it played on any path through RunScene (a Call step, a
+    // scene function looking one up), sorted: "Name,Name#unit", or empty.
+    std::string plays;
+    bool capped = false;
+};
+
+// Hears the scenes another scene plays while the walk runs it.
+class NestedScenes
+{
+public:
+    NestedScenes() { GTav::SetNestedSceneListener(&Hear, this); }
+    ~NestedScenes() { GTav::SetNestedSceneListener(nullptr, nullptr); }
+    NestedScenes(const NestedScenes&) = delete;
+    NestedScenes& operator=(const NestedScenes&) = delete;
+
+    std::string List() const
+    {
+        std::string list;
+        for (const std::string& name : _names)
+            list += (list.empty() ? "" : ",") + name;
+        return list;
+    }
+
+private:
+    static void Hear(const GTav::SceneDef& scene, void* context)
+    {
+        static_cast<NestedScenes*>(context)->_names.insert(SceneTitle(scene));
+    }
+
+    std::set<std::string> _names;
+};
+
+// A state a scene is played in besides the fresh one, named in its lines
+// ("DispatchDamageReaction#8 @light1 [0]").
+struct StartingState
+{
+    const char* name;
+    Prepare prepare;
+};
+
+// A duel's exchange as the damage reactions read it: the member's unit has
+// 3 stamina and took `Damage`, the exchange's count picks the variant, and
+// the member won it against an opponent who lost 2 (the black noble drinks
+// that blood); Down: the member was knocked down (its death scene).
+template <int Damage, int Variant, bool Down = false>
+void Exchange(const GTav::SceneDef& scene, GTav::CGTavScr& s, FakeData& data)
+{
+    if (scene.unit > 0 && scene.unit < GTav::kUnitCount)
+        data.block.units[scene.unit].stamina = 3;
+    s.Round[GTav::CGTavScr::kRoundDamage] = Damage;
+    s.Round[GTav::CGTavScr::kRoundDown] = Down ? 1 : 0;
+    s.Round[GTav::CGTavScr::kRoundOutcome] = 2;
+    s.Round[GTav::CGTavScr::kRoundOtherDamage] = 2;
+    s.RoundCount = Variant;
+}
+
+constexpr StartingState kExchanges[] = {
+    { "untouched", &Exchange<0, 0> },
+    { "light0", &Exchange<1, 0> },
+    { "light1", &Exchange<1, 1> },
+    { "light2", &Exchange<1, 2> },
+    { "light3", &Exchange<1, 3> },
+    { "medium0", &Exchange<2, 0> },
+    { "medium1", &Exchange<2, 1> },
+    { "medium2", &Exchange<2, 2> },
+    { "medium3", &Exchange<2, 3> },
+    { "heavy0", &Exchange<4, 0> },
+    { "heavy1", &Exchange<4, 1> },
+    { "heavy2", &Exchange<4, 2> },
+    { "heavy3", &Exchange<4, 3> },
+    { "down", &Exchange<4, 0, true> },
+};
+
+// Scene functions that pick what they play by a state the fresh one does not
+// hold: each is played in these states too. Columns: scene, states.
+struct StatesOfScene
+{
+    std::u16string_view scene;
+    std::span<const StartingState> states;
+};
+constexpr StatesOfScene kStatesOfScenes[] = {
+    { u"DispatchDamageReaction", kExchanges },
+};
+
+std::span<const StartingState> StatesOf(const GTav::SceneDef& scene)
+{
+    for (const StatesOfScene& row : kStatesOfScenes)
+        if (scene.name && row.scene == scene.name)
+            return row.states;
+    return {};
+}
+
+void AddPaths(PlayedScene& out, const std::string& key, const ScenePaths& walked)
+{
+    out.capped = out.capped || walked.capped;
+    for (const SceneRun& run : walked.runs)
+    {
+        PlayedPath path { key + " " + AnswersText(run.answers), {} };
+        for (const std::string& call : run.calls)
+            path.played += call + "\n";
+        path.played += "-- effects\n";
+        for (const std::string& change : run.stateChanges)
+            path.played += change + "\n";
+        for (const std::string& change : run.registerChanges)
+            path.played += change + "\n";
+        out.paths.push_back(std::move(path));
+    }
+}
+
+// The parts a scene's walk is played in: a scene with a path cap of its own
+// (far dearer than any other) one part per option of its first choice, any
+// other scene whole ({}).
+std::vector<std::vector<int>> WalkParts(std::size_t index)
+{
+    const GTav::SceneDef& scene = *GTav::AllScenes()[index];
+    if (PathCapOf(scene.name ? scene.name : u"") <= kPathCap)
+        return { {} };
+    SceneRun first = PlayScene(scene, {});
+    std::vector<std::vector<int>> parts;
+    for (int option = 0; option < (first.optionCounts.empty() ? 0 : first.optionCounts.front()); ++option)
+        parts.push_back({ option });
+    return parts.empty() ? std::vector<std::vector<int>> { {} } : parts;
+}
+
+// The line of the scenes a part of a scene's walk played: "<key> plays" and
+// the part's answers, if any.
+std::string PlaysKey(const std::string& sceneKey, const std::vector<int>& part)
+{
+    return sceneKey + " " + kPlaysField + (part.empty() ? std::string() : AnswersText(part));
+}
+
+PlayedScene Play(std::size_t index, const std::vector<int>& part)
+{
+    const GTav::SceneDef& scene = *GTav::AllScenes()[index];
+    const std::string& key = SceneKeys()[index];
+    const std::size_t cap = PathCapOf(scene.name ? scene.name : u"");
+    NestedScenes nested;
+    PlayedScene out;
+    AddPaths(out, key, ChoicePaths(scene, cap, PlayMode::Game, Record::Effects, nullptr, part));
+    for (const StartingState& state : StatesOf(scene))
+        AddPaths(out, key + " @" + state.name,
+            ChoicePaths(scene, cap, PlayMode::Game, Record::Effects, state.prepare, part));
+    out.plays = nested.List();
+    return out;
+}
+
+const ExpectedDigests& Expected()
+{
+    static const ExpectedDigests expected = ReadExpectedDigests(kExpectedFile);
+    return expected;
+}
+
+// The recorded lines of one part of a scene's paths: its key, a space, the
+// starting state (none for the fresh one) and the answers, which begin with
+// the part's.
+std::map<std::string, std::string> RecordedPaths(const std::string& sceneKey, const std::vector<int>& part)
+{
+    std::map<std::string, std::string> paths;
+    const std::string prefix = sceneKey + " ";
+    std::string partAnswers = AnswersText(part);
+    partAnswers.pop_back(); // "[1" begins "[1]" and "[1,0]"
+    const std::map<std::string, std::string>& digests = Expected().digests;
+    for (auto it = digests.lower_bound(prefix); it != digests.end() && it->first.starts_with(prefix); ++it)
+    {
+        const std::string& key = it->first;
+        if (key.starts_with(PlaysKey(sceneKey, {})))
+            continue;
+        const std::string_view answers = std::string_view(key).substr(key.rfind('['));
+        const std::string_view rest = answers.substr(std::min(answers.size(), partAnswers.size()));
+        if (part.empty() || (answers.starts_with(partAnswers) && (rest.starts_with("]") || rest.starts_with(","))))
+            paths.insert(*it);
+    }
+    return paths;
+}
+
+std::string SceneKeyOfLine(const std::string& lineKey)
+{
+    return lineKey.substr(0, lineKey.find(' '));
+}
+
+std::vector<std::string> CheckScene(std::size_t index, const std::vector<int>& part)
+{
+    const std::string& sceneKey = SceneKeys()[index];
+    std::vector<std::string> failures;
+    for (const std::string& duplicate : Expected().duplicates)
+        if (SceneKeyOfLine(duplicate) == sceneKey)
+            failures.push_back(duplicate + ": given more than once in " + kExpectedFile);
+    PlayedScene played = Play(index, part);
+    if (played.capped)
+        failures.push_back(sceneKey + ": more than " + std::to_string(played.paths.size())
+            + " choice paths; the walk covers the first ones");
+    std::map<std::string, std::string> recorded = RecordedPaths(sceneKey, part);
+    for (const PlayedPath& path : played.paths)
+    {
+        auto it = recorded.find(path.key);
+        if (it == recorded.end())
+            failures.push_back(path.key + ": a path not in " + std::string(kExpectedFile));
+        else if (it->second != Hex(Digest(path.played)))
+            failures.push_back(path.key + ": what it plays changed (TAV_SCENE_PLAY_FILE=play.txt TAV_SCENE_PLAY_ONLY="
+                + sceneKey + " writes it)");
+        if (it != recorded.end())
+            recorded.erase(it);
+    }
+    for (const auto& [key, digest] : recorded)
+        failures.push_back(key + ": a recorded path no longer played");
+    const std::string playsKey = PlaysKey(sceneKey, part);
+    const auto plays = Expected().digests.find(playsKey);
+    const std::string recordedPlays = plays == Expected().digests.end() ? "" : plays->second;
+    if (recordedPlays != played.plays)
+        failures.push_back(
+            playsKey + ": the scenes it plays changed: " + played.plays + " (recorded: " + recordedPlays + ")");
+    return failures;
+}
+
+// The scenes of one test case: a slice of the registry, or a part of a dear
+// scene's walk alone.
+struct PlayDeal
+{
+    std::string name;
+    std::vector<std::pair<std::size_t, std::vector<int>>> parts; // scene index, first answers
+};
+
+void PrintTo(const PlayDeal& deal, std::ostream* out)
+{
+    *out << deal.name;
+}
+
+std::vector<PlayDeal> DealPlays()
+{
+    std::vector<PlayDeal> deals;
+    for (const SceneDeal& slice : DealRegistry(kSlices))
+    {
+        PlayDeal deal { slice.name, {} };
+        for (std::size_t index : slice.scenes)
+        {
+            std::vector<std::vector<int>> parts = WalkParts(index);
+            if (parts.size() == 1)
+            {
+                deal.parts.push_back({ index, parts.front() });
+                continue;
+            }
+            for (std::size_t part = 0; part < parts.size(); ++part)
+                deals.push_back({ slice.name + "Part" + std::to_string(part), { { index, parts[part] } } });
+        }
+        if (!deal.parts.empty())
+            deals.push_back(std::move(deal));
+    }
+    return deals;
+}
+
+class ScenePlay : public ::testing::TestWithParam<PlayDeal>
+{
+};
+
+TEST_P(ScenePlay, EveryPathPlaysAsRecorded)
+{
+    if (SwitchOn(kUpdateSwitch))
+        GTEST_SKIP() << kUpdateSwitch << "=1: ScenePlayFile.WrittenOnRequest rewrites " << kExpectedFile;
+    ASSERT_TRUE(Expected().found) << "cannot read " << kExpectedFile;
+    SceneReport report(kFailuresShown);
+    for (const auto& [index, part] : GetParam().parts)
+        report.Add(SceneKeys()[index], CheckScene(index, part));
+    EXPECT_EQ(report.Failing(), 0u) << "scenes that play otherwise than recorded:\n" << report.Text();
+}
+
+INSTANTIATE_TEST_SUITE_P(Registry, ScenePlay, ::testing::ValuesIn(DealPlays()),
+    [](const ::testing::TestParamInfo<PlayDeal>& info) { return info.param.name; });
+
+// The file itself: no key twice, and no scene the registry has lost (the
+// slices find the lost paths of the scenes still registered).
+TEST(ScenePlayFile, NamesEachRegisteredScenePathOnce)
+{
+    if (SwitchOn(kUpdateSwitch))
+        GTEST_SKIP() << kUpdateSwitch << "=1: ScenePlayFile.WrittenOnRequest rewrites " << kExpectedFile;
+    const ExpectedDigests& expected = Expected();
+    ASSERT_TRUE(expected.found) << "cannot read " << kExpectedFile;
+    EXPECT_TRUE(expected.duplicates.empty()) << DuplicatesMessage(expected, kExpectedFile);
+    const std::set<std::string> registered(SceneKeys().begin(), SceneKeys().end());
+    std::string lost;
+    for (const auto& [key, digest] : expected.digests)
+        if (!registered.count(SceneKeyOfLine(key)))
+            lost += "\n  " + key;
+    EXPECT_TRUE(lost.empty()) << "recorded paths of scenes no longer registered:" << lost;
+}
+
+// Writes the expected file (then fails) or the readable dump, when asked.
+TEST(ScenePlayFile, WrittenOnRequest)
+{
+    const bool update = SwitchOn(kUpdateSwitch);
+    const char* dumpPath = std::getenv("TAV_SCENE_PLAY_FILE");
+    if (!update && !dumpPath)
+        GTEST_SKIP() << "writes only when asked: " << kUpdateSwitch << "=1 or TAV_SCENE_PLAY_FILE=path";
+    const char* only = std::getenv("TAV_SCENE_PLAY_ONLY");
+    std::vector<std::string> lines;
+    std::ofstream dump;
+    if (dumpPath)
+        dump.open(dumpPath, std::ios::binary | std::ios::trunc);
+    for (std::size_t index = 0; index < SceneKeys().size(); ++index)
+    {
+        for (const std::vector<int>& part : WalkParts(index))
+        {
+            PlayedScene played = Play(index, part);
+            EXPECT_FALSE(played.capped) << SceneKeys()[index] << ": more than " << played.paths.size()
+                                        << " choice paths; the walk covers the first ones";
+            if (!played.plays.empty())
+                lines.push_back(PlaysKey(SceneKeys()[index], part) + " " + played.plays);
+            for (const PlayedPath& path : played.paths)
+            {
+                lines.push_back(path.key + " " + Hex(Digest(path.played)));
+                if (dumpPath && (!only || path.key.find(only) != std::string::npos))
+                    dump << "== " << path.key << "\n" << path.played;
+            }
+        }
+    }
+    if (dumpPath)
+    {
+        EXPECT_TRUE(dump.good()) << "could not write " << dumpPath;
+    }
+    if (!update)
+        return;
+    ASSERT_TRUE(WriteExpectedFile(kExpectedFile,
+        "# what each scene plays on each choice path: TAV_SCENE_PLAY_UPDATE=1 rewrites this file "
+        "(tests/script/ScenePlayTest.cpp)\n",
+        lines))
+        << "could not write " << kExpectedFile;
+    FAIL() << kUpdateSwitch << "=1 rewrote " << kExpectedFile << ": review its diff; the run without the switch passes";
+}
+
+} // namespace
+} // namespace GTavTest
