@@ -104,11 +104,11 @@ int CSceneSet::CItem::Run()
     IGTavDrama* drama = target->Drama;
     std::array<int, kVariableCount> kept {};
     for (int variable = 0; variable < kVariableCount; ++variable)
-        kept[static_cast<std::size_t>(variable)] = drama->GetVariable(variable);
+        kept[static_cast<std::size_t>(variable)] = ReadVar(drama, VarId(variable));
     ResetScenarioVariables(*target);
     const int played = services->PlayRoot(*target, root) ? 1 : 0;
     for (int variable = 0; variable < kVariableCount; ++variable)
-        drama->SetVariable(variable, kept[static_cast<std::size_t>(variable)]);
+        WriteVar(drama, VarId(variable), kept[static_cast<std::size_t>(variable)]);
     return played;
 }
 
