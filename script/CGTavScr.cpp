@@ -163,22 +163,22 @@ IGTavFun* CGTavScr::GetFun()
 
 int CGTavScr::IsFinanceManual()
 {
-    return Drama->GetVariable(VarFinanceDelegated) == 0 ? 1 : 0;
+    return ReadVar(Drama, VarFinanceDelegated) == 0 ? 1 : 0;
 }
 
 int CGTavScr::IsManagementManual()
 {
-    return Drama->GetVariable(VarManagementDelegated) == 0 ? 1 : 0;
+    return ReadVar(Drama, VarManagementDelegated) == 0 ? 1 : 0;
 }
 
 int CGTavScr::IsLabyrinthOpen()
 {
-    return Drama->GetVariable(VarLabyrinthOpen) != 0 ? 1 : 0;
+    return ReadVar(Drama, VarLabyrinthOpen) != 0 ? 1 : 0;
 }
 
 int CGTavScr::StartAreaTurn(int)
 {
-    Result() = Drama->GetVariable(VarGameOver);
+    Result() = ReadVar(Drama, VarGameOver);
     if (Result() != 1)
     {
         EventResult = 0;

@@ -10,6 +10,8 @@
 #include "interfaces/IGTavFun.h"
 #include "interfaces/IGTavScript.h"
 #include "interfaces/RefCounted.h"
+#include "script/GameStore.h"
+#include "script/ScriptIds.h"
 #include "script/TWndProc.h"
 
 #include <atomic>
@@ -24,24 +26,24 @@ public:
     // Work registers with a conventional meaning; the others are free for the
     // scenes.
     static constexpr int kWorkCount = 256;
-    static constexpr int kResult = 0;
-    static constexpr int kBand = 1;
-    static constexpr int kLabyrinthOutcome = 2;
+    static constexpr WorkId kResult { 0 };
+    static constexpr WorkId kBand { 1 };
+    static constexpr WorkId kLabyrinthOutcome { 2 };
     static constexpr int kFestivalLordSlots = 9; // 12 registers, 9 to 20: lords 2 to 13 on the festival day
     static constexpr int kFestivalKnightSlots = 21; // 20 registers, 21 to 40: knights 21 to 40 on the festival day
-    static constexpr int kFestivalRegentFlag = 41;
+    static constexpr WorkId kFestivalRegentFlag { 41 };
     static constexpr int kCeremonyFlags = 22; // 7 registers, 22 to 28
     static constexpr int kCeremonyFlagCount = 7;
-    static constexpr int kDifficulty = 50; // during the new-game opening
-    static constexpr int kUniform26Copy = 61;
-    static constexpr int kReplayMode = 87;
-    static constexpr int kShadowsBeaten = 98;
+    static constexpr WorkId kDifficulty { 50 }; // during the new-game opening
+    static constexpr WorkId kUniform26Copy { 61 };
+    static constexpr WorkId kReplayMode { 87 };
+    static constexpr WorkId kShadowsBeaten { 98 };
 
     // EventTrace: entries 0 to 9 the conditions a rule tested, 10 to 14 what
     // a story scene reports back; -1 when unset.
     static constexpr int kTraceCount = 15;
-    static constexpr int kBishopOath = 3;
-    static constexpr int kSceneChoice = 10; // 10 to 13: SceneChoice to SceneChoice4
+    static constexpr TraceId kBishopOath { 3 };
+    static constexpr TraceId kSceneChoice { 10 }; // 10 to 13: SceneChoice to SceneChoice4
     // Round: the duel exchange of the side being shown.
     static constexpr int kRoundCount = 4;
     static constexpr int kRoundOutcome = 0; // 0 lost, 1 tie, 2 won the exchange
@@ -84,21 +86,23 @@ public:
     std::int32_t Quality = 0;
 
     // The conventional registers by name.
-    std::int32_t& Result() { return Work[kResult]; }
-    std::int32_t& Band() { return Work[kBand]; }
-    std::int32_t& LabyrinthOutcome() { return Work[kLabyrinthOutcome]; }
+    std::int32_t& WorkAt(WorkId reg) { return Work[reg.Index()]; }
+    std::int32_t& TraceAt(TraceId entry) { return EventTrace[entry.Index()]; }
+    std::int32_t& Result() { return WorkAt(kResult); }
+    std::int32_t& Band() { return WorkAt(kBand); }
+    std::int32_t& LabyrinthOutcome() { return WorkAt(kLabyrinthOutcome); }
     std::int32_t& CeremonyFlag(int index) { return Work[kCeremonyFlags + index]; }
     std::int32_t& FestivalLordSlot(int unit) { return Work[kFestivalLordSlots + unit - 2]; } // 2 to 13
     std::int32_t& FestivalKnightSlot(int unit) { return Work[kFestivalKnightSlots + unit - 21]; } // 21 to 40
-    std::int32_t& FestivalRegentFlag() { return Work[kFestivalRegentFlag]; }
-    std::int32_t& Uniform26Copy() { return Work[kUniform26Copy]; }
-    std::int32_t& ReplayMode() { return Work[kReplayMode]; }
-    std::int32_t& ShadowsBeaten() { return Work[kShadowsBeaten]; }
-    std::int32_t& SceneChoice() { return EventTrace[kSceneChoice]; }
-    std::int32_t& SceneChoice2() { return EventTrace[kSceneChoice + 1]; }
-    std::int32_t& SceneChoice3() { return EventTrace[kSceneChoice + 2]; }
-    std::int32_t& SceneChoice4() { return EventTrace[kSceneChoice + 3]; }
-    std::int32_t& BishopOath() { return EventTrace[kBishopOath]; }
+    std::int32_t& FestivalRegentFlag() { return WorkAt(kFestivalRegentFlag); }
+    std::int32_t& Uniform26Copy() { return WorkAt(kUniform26Copy); }
+    std::int32_t& ReplayMode() { return WorkAt(kReplayMode); }
+    std::int32_t& ShadowsBeaten() { return WorkAt(kShadowsBeaten); }
+    std::int32_t& SceneChoice() { return TraceAt(kSceneChoice); }
+    std::int32_t& SceneChoice2() { return TraceAt(kSceneChoice + 1); }
+    std::int32_t& SceneChoice3() { return TraceAt(kSceneChoice + 2); }
+    std::int32_t& SceneChoice4() { return TraceAt(kSceneChoice + 3); }
+    std::int32_t& BishopOath() { return TraceAt(kBishopOath); }
 
     // Zeroes every call field and register (creation and every new game).
     void ClearRecord();
@@ -175,5 +179,23 @@ private:
     int Initialize();
     TWndProc<CGTavScr>* _wndProc = nullptr; // owned; null until registered
 };
+
+// The game variables and flags through the script object's drama.
+inline int ReadVar(CGTavScr& s, VarId variable)
+{
+    return ReadVar(s.Drama, variable);
+}
+inline void WriteVar(CGTavScr& s, VarId variable, int value)
+{
+    WriteVar(s.Drama, variable, value);
+}
+inline int ReadFlag(CGTavScr& s, FlagId flag)
+{
+    return ReadFlag(s.Drama, flag);
+}
+inline void WriteFlag(CGTavScr& s, FlagId flag, int value)
+{
+    WriteFlag(s.Drama, flag, value);
+}
 
 } // namespace GTav

@@ -91,7 +91,7 @@ int FigureVariant(CGTavScr& s, int unit)
     if (unit == 35)
         return 2;
     if (unit == 26)
-        return s.Drama->GetVariable(VarUniform26) == 1 ? 1 : 0;
+        return ReadVar(s.Drama, VarUniform26) == 1 ? 1 : 0;
     return 1;
 }
 

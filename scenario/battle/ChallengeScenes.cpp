@@ -233,7 +233,7 @@ bool InUniform(CGTavScr& s, int unit)
         return false;
     if (unit != 26)
         return true;
-    s.Uniform26Copy() = s.Drama->GetVariable(VarUniform26);
+    s.Uniform26Copy() = ReadVar(s.Drama, VarUniform26);
     return s.Uniform26Copy() == 1;
 }
 

@@ -122,7 +122,7 @@ const char16_t* ServiceFigure(CGTavScr& s, const ProxyRow& row)
         return row.plain;
     if (row.unit == 26)
     {
-        s.Uniform26Copy() = s.Drama->GetVariable(VarUniform26);
+        s.Uniform26Copy() = ReadVar(s.Drama, VarUniform26);
         if (s.Uniform26Copy() == 1)
             return PathByCode<Cast::kNoel, 1131>();
     }

@@ -147,7 +147,7 @@ int LoseTheSeat(CGTavScr& s)
     drama->WaitClick(kPageWait);
     if (!CanContinue(s))
         return 0;
-    drama->SetVariable(VarGameOver, 1);
+    WriteVar(drama, VarGameOver, 1);
     return 1;
 }
 

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 namespace GTav
 {
@@ -36,7 +37,7 @@ constexpr int kFirstKnight = 21;
 // Work registers the reaction uses while it runs.
 constexpr int kGiftIdWork = 70; // the gift being reacted to
 constexpr int kGiftValueWork = 71; // the latch or affinity read
-constexpr int kGiftPageWork = 72; // the page the reaction shows
+constexpr WorkId kGiftPageWork { 72 }; // the page the reaction shows
 
 // Pages of a reaction; a reaction's table has a label for each page it
 // shows beside the ordinary one, and End.
@@ -65,24 +66,24 @@ struct Preference
 {
     int unit;
     int liked[2];
-    int latch[2];
+    std::optional<VarId> latch[2]; // none where nothing is liked
     int disliked[2];
     bool wounds;
 };
 
 constexpr Preference kPreferences[] = {
-    {  8, { 1212, 1267 }, { 702, 703 }, { 1217, 0 },    true },
-    {  9, { 1245, 0 },    { 696, 0 },   { 0, 0 },       false },
-    { 10, { 0, 0 },       { 0, 0 },     { 1216, 1218 }, false },
-    { 24, { 1212, 1227 }, { 694, 695 }, { 0, 0 },       false },
-    { 26, { 1219, 0 },    { 692, 0 },   { 0, 0 },       false },
-    { 27, { 1242, 0 },    { 704, 0 },   { 0, 0 },       false },
-    { 28, { 1244, 0 },    { 697, 0 },   { 1215, 0 },    false },
-    { 30, { 0, 0 },       { 0, 0 },     { 1207, 1213 }, false },
-    { 31, { 1289, 1290 }, { 700, 701 }, { 0, 0 },       false },
-    { 32, { 0, 0 },       { 0, 0 },     { 1202, 1284 }, false },
-    { 36, { 1242, 1266 }, { 699, 698 }, { 0, 0 },       false },
-    { 40, { 1214, 0 },    { 693, 0 },   { 0, 0 },       false },
+    { 8, { 1212, 1267 }, { VarGiftLiked8Goods1212, VarGiftLiked8Goods1267 }, { 1217, 0 },    true },
+    { 9, { 1245, 0 }, { VarGiftLiked9Goods1245, {} },   { 0, 0 },       false },
+    { 10, { 0, 0 }, { {}, {} },     { 1216, 1218 }, false },
+    { 24, { 1212, 1227 }, { VarGiftLiked24Goods1212, VarGiftLiked24Goods1227 }, { 0, 0 },       false },
+    { 26, { 1219, 0 }, { VarGiftLiked26Goods1219, {} },   { 0, 0 },       false },
+    { 27, { 1242, 0 }, { VarGiftLiked27Goods1242, {} },   { 0, 0 },       false },
+    { 28, { 1244, 0 }, { VarGiftLiked28Goods1244, {} },   { 1215, 0 },    false },
+    { 30, { 0, 0 }, { {}, {} },     { 1207, 1213 }, false },
+    { 31, { 1289, 1290 }, { VarGiftLiked31Goods1289, VarGiftLiked31Goods1290 }, { 0, 0 },       false },
+    { 32, { 0, 0 }, { {}, {} },     { 1202, 1284 }, false },
+    { 36, { 1242, 1266 }, { VarGiftLiked36Goods1242, VarGiftLiked36Goods1266 }, { 0, 0 },       false },
+    { 40, { 1214, 0 }, { VarGiftLiked40Goods1214, {} },   { 0, 0 },       false },
 };
 // clang-format on
 
@@ -213,12 +214,12 @@ int GiftPreference(CGTavScr& s)
         {
             if (gift != it->liked[i])
                 continue;
-            int latch = s.Drama->GetVariable(it->latch[i]);
+            int latch = ReadVar(s, *it->latch[i]);
             s.Work[kGiftValueWork] = latch;
             if (latch == 0)
             {
                 AddUnitStat(s, receiver, kPrincessUnit, kLikedBonus);
-                s.Drama->SetVariable(it->latch[i], 1);
+                WriteVar(s, *it->latch[i], 1);
                 page = kFirstGiftPage;
             }
             else if (receiver == 36)

@@ -26,7 +26,7 @@ namespace
 using namespace Kit;
 using CallLines::kPlaceholder;
 
-constexpr int kValueWork = 73; // the summoned unit's affinity, as compared
+constexpr WorkId kValueWork { 73 }; // the summoned unit's affinity, as compared
 constexpr const char16_t* kGuestMusic = kMus<"12">;
 constexpr const char16_t* kRegentMusic = kMus<"08">;
 constexpr const char16_t* kCloseMask = kTrs<"9">;
@@ -42,19 +42,19 @@ int ReadSummonValue(CGTavScr& s)
 // The control variables are left in Result, VarUniform26 in Uniform26Copy.
 int ReadSummonControl21(CGTavScr& s)
 {
-    s.Result() = s.Drama->GetVariable(VarSummonBlocked21);
+    s.Result() = ReadVar(s.Drama, VarSummonBlocked21);
     return 1;
 }
 
 int ReadSummonControl22(CGTavScr& s)
 {
-    s.Result() = s.Drama->GetVariable(VarSummonGuise22);
+    s.Result() = ReadVar(s.Drama, VarSummonGuise22);
     return 1;
 }
 
 int ReadUniform26(CGTavScr& s)
 {
-    s.Uniform26Copy() = s.Drama->GetVariable(VarUniform26);
+    s.Uniform26Copy() = ReadVar(s.Drama, VarUniform26);
     return 1;
 }
 

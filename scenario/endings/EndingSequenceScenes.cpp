@@ -21,7 +21,6 @@ constexpr int kTrialEndsSeen = 344;
 constexpr int kCoronationAloneSeen = 337;
 constexpr int kConfinementSeen = 330;
 constexpr int kAssociationLeavesSeen = 429;
-constexpr int kConfinementGallery = 50;
 
 enum class Labels
 {
@@ -92,7 +91,7 @@ constexpr Step kCoronationAlone[] = {
 };
 
 constexpr auto kConfinement = Steps(
-    MarkSeen(kConfinementSeen), SetFlag(kConfinementGallery, 1), Music(30, nullptr), ClearScreen(),
+    MarkSeen(kConfinementSeen), SetFlag(FlagConfinementEnding, 1), Music(30, nullptr), ClearScreen(),
     Backdrop(kMessageBackdrop), Wait(30, 30),
     Music(30, kMus<"02">), TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"それから一月の後、", u"新王ゴドフロワと王女の婚儀が執り行われた。"),

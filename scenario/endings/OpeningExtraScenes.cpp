@@ -47,7 +47,7 @@ constexpr auto kRefusal = []
     for (const Step& step : kRefusalPages)
         steps[at++] = step;
     for (int variable = VarRoute21; variable < VarRoute21 + kRouteCount; ++variable)
-        steps[at++] = SetVar(variable, kRouteClosed);
+        steps[at++] = SetVar(VarId(variable), kRouteClosed);
     return steps;
 }();
 

@@ -22,13 +22,9 @@ namespace
 using namespace Kit;
 
 constexpr int kBankruptcyASeen = 381;
-constexpr int kBankruptcyAGallery = 55;
 constexpr int kBankruptcyBSeen = 382;
-constexpr int kBankruptcyBGallery = 56;
 constexpr int kRiotSeen = 371;
-constexpr int kRiotGallery = 64;
 constexpr int kRevolutionSeen = 372;
-constexpr int kRevolutionGallery = 63;
 
 constexpr int kSeatArea = 1;
 constexpr int kRichTreasury = 3600; // the seat's stat 2 from which the first variant plays
@@ -37,7 +33,7 @@ constexpr int kSpeechThreshold = 4900; // the speech succeeds above this value
 // the honour, the prowess.
 constexpr int kSpeechSelectors[] = { kUnitStatus0 + 2, kUnitStatus0 + 1, kUnitStatus0 + 3 };
 // The work register that carries the chosen speech to its outcome.
-constexpr int kSpeechWork = 75;
+constexpr WorkId kSpeechWork { 75 };
 
 enum class Labels
 {
@@ -65,7 +61,7 @@ constexpr Step kBankruptcyEpilogue[] = {
 constexpr SceneDef kBankruptcyEpilogueScene = Scene<kBankruptcyEpilogue>(u"Scr00xxBankruptcyEpilogue");
 
 constexpr auto kBankruptcyA = Steps(
-    MarkSeen(kBankruptcyASeen), SetFlag(kBankruptcyAGallery, 1),
+    MarkSeen(kBankruptcyASeen), SetFlag(FlagBankruptcyEndingA, 1),
     ClearScreen(), Music(30, kMus<"08">), Backdrop(kBac<"ha160000">),
     FigureByCode<Cast::kRegent, 40>(Layer::Figure1), FigureByCode<Cast::kMaid, 21>(Layer::Figure2), Transition(30),
     WindowWithFace(),
@@ -110,7 +106,7 @@ constexpr auto kBankruptcyA = Steps(
 );
 
 constexpr auto kBankruptcyB = Steps(
-    MarkSeen(kBankruptcyBSeen), SetFlag(kBankruptcyBGallery, 1),
+    MarkSeen(kBankruptcyBSeen), SetFlag(FlagBankruptcyEndingB, 1),
     ClearScreen(), Music(30, kMus<"04">), Backdrop(kBac<"ha160000">),
     FigureByCode<Cast::kRegent, 40>(Layer::Figure1), FigureByCode<Cast::kMaid, 421>(Layer::Figure2), Transition(30),
     WindowWithFace(),
@@ -150,7 +146,7 @@ constexpr auto kBankruptcyNotice = Steps(
 );
 
 constexpr auto kRiot = Steps(
-    MarkSeen(kRiotSeen), SetFlag(kRiotGallery, 1),
+    MarkSeen(kRiotSeen), SetFlag(FlagRiotEnding, 1),
     Music(0, kMus<"14">), ClearScreen(), Sound(kSnd<"069">), Backdrop(kBac<"ib010000">), Wait(30, 30),
     TextWindow(), CastFace<Cast::kBanditChief, 0, 1>(),
     Speaks<Cast::kAgitator>(u"みんな、聞いてくれ！", u"俺たちはもう我慢の限界だ！"),
@@ -271,7 +267,7 @@ int RevolutionSpeech(CGTavScr& s)
 constexpr SceneDef kRevolutionSpeechScene = SceneFunction(u"Scr0071RevolutionSpeech", &RevolutionSpeech);
 
 constexpr auto kRevolution = Steps(
-    MarkSeen(kRevolutionSeen), SetFlag(kRevolutionGallery, 1),
+    MarkSeen(kRevolutionSeen), SetFlag(FlagRevolutionEnding, 1),
     ClearScreen(), Music(30, kMus<"14">), Backdrop(kBac<"ib010000">), Wait(30, 30),
     TextWindow(), CastFace<Cast::kBanditChief, 0, 1>(),
     Speaks<Cast::kAgitator>(u"みんな、城へ行くぞ！"),
@@ -385,7 +381,7 @@ int BankruptcyEnding(CGTavScr& s)
         return RunSteps<kBankruptcyNotice>(s, u"Scr00xxBankruptcyEnding");
     bool rich = GetAreaField(s, kAreaStat0 + 2, kSeatArea) >= kRichTreasury;
     RunScene(s, rich ? kBankruptcyAScene : kBankruptcyBScene);
-    s.Drama->SetVariable(VarGameOver, 1);
+    WriteVar(s.Drama, VarGameOver, 1);
     return 1;
 }
 

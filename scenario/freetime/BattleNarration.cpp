@@ -232,7 +232,7 @@ int GuardianHit(
 // round in which he won the exchange and she took 2 or more.
 int BloodDrain(CGTavScr& s)
 {
-    int progress = s.Drama->GetVariable(VarLabyrinthProgress);
+    int progress = ReadVar(s.Drama, VarLabyrinthProgress);
     int shed = s.Round[CGTavScr::kRoundOtherDamage];
     if (progress < kDrainFirstProgress || progress > kDrainLastProgress || shed < 2
         || s.Round[CGTavScr::kRoundOutcome] != kWonExchange)
@@ -264,7 +264,7 @@ int LabyrinthDamage(CGTavScr& s)
             if (!WaitPage(s))
                 return 0;
             if (killed)
-                drama->SetVariable(VarGameOver, 1);
+                WriteVar(drama, VarGameOver, 1);
             return 1;
         }
         if (damage < 1)

@@ -31,7 +31,7 @@ enum class Epilogue
 // clang-format off
 constexpr auto kMadKing = Steps(
     SceneOpening(343),
-    SetFlag(54, 1),
+    SetFlag(FlagMadKingEnding, 1),
     Music(30, kMus<"04">),
     Backdrop(kBac<"ha151000">),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1),
@@ -163,7 +163,7 @@ int CivilWar(CGTavScr& s)
         Continue(s, u"Scr02xxCivilWarPart1");
     else
     {
-        s.Drama->SetFlag(43, 1);
+        WriteFlag(s.Drama, FlagCivilWarAverted, 1);
         Continue(s, u"Scr0275CivilWarPart2");
     }
     if (!CanContinue(s))
@@ -176,7 +176,7 @@ int CivilWar(CGTavScr& s)
 // clang-format off
 constexpr auto kPrincessVictory = Steps(
     MarkSeen(410),
-    SetFlag(59, 1),
+    SetFlag(FlagPrincessVictoryEnding, 1),
     Music(0, nullptr),
     Backdrop(kBac<"ha070000">),
     Wait(30, 30),
@@ -205,7 +205,7 @@ constexpr auto kPrincessVictory = Steps(
 // clang-format off
 constexpr auto kTotalConquest = Steps(
     MarkSeen(311),
-    SetFlag(48, 1),
+    SetFlag(FlagTotalConquestEnding, 1),
     Backdrop(kBac<"ha070000">),
     Wait(30, 30),
     CastFace<Cast::kPrincess, 0, 1>(),
@@ -380,7 +380,7 @@ int RewardItems(CGTavScr& s)
     s.ReplayMode() = s.Data->IsFunMode();
     if (s.ReplayMode())
         return 1;
-    int key = s.Drama->GetVariable(VarEndingItem);
+    int key = ReadVar(s.Drama, VarEndingItem);
     if (key == 0)
         return 1;
     EndScene(s);

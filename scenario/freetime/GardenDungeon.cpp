@@ -227,13 +227,13 @@ int StrollGarden(CGTavScr& s)
     if (s.Result() == 0)
     {
         PlayRoomScene(s, kGardenIntroScene);
-        s.Drama->SetVariable(VarGardenEvent, 1);
+        WriteVar(s.Drama, VarGardenEvent, 1);
         return 1;
     }
     if (turn >= 13 && turn <= 24 && s.Work[kFurnitureWord] == 0)
     {
         PlayRoomScene(s, kGardenFlowerBedGiftScene);
-        s.Drama->SetVariable(VarGardenEvent, 2);
+        WriteVar(s.Drama, VarGardenEvent, 2);
         PlayRoomScene(s, kGardenCloseScene);
         return 1;
     }
@@ -251,7 +251,7 @@ int StrollDungeon(CGTavScr& s)
     if (s.Result() == 0)
     {
         PlayRoomScene(s, kDungeonIntroScene);
-        s.Drama->SetVariable(VarDungeonEvent, 1);
+        WriteVar(s.Drama, VarDungeonEvent, 1);
         return 1;
     }
     if (turn >= 25 && turn <= 36 && s.Work[kFurnitureWord] == 0)

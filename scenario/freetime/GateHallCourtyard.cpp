@@ -514,13 +514,13 @@ int StrollSocialHall(CGTavScr& s)
     if (state == 0)
     {
         PlayRoomScene(s, kHallIntroScene);
-        s.Drama->SetVariable(VarSocialHallEvent, 1);
+        WriteVar(s.Drama, VarSocialHallEvent, 1);
         return 1;
     }
     if (turn >= 13 && turn <= 24 && s.Work[kHandkerchiefWord] == 0 && state == 1)
     {
         PlayRoomScene(s, kHallHandkerchiefGiftScene);
-        s.Drama->SetVariable(VarSocialHallEvent, 2);
+        WriteVar(s.Drama, VarSocialHallEvent, 2);
         return 1;
     }
     PlayChatterAndClose(s, turn,
@@ -536,7 +536,7 @@ int StrollCastleGate(CGTavScr& s)
     if (s.Result() == 0)
     {
         PlayRoomScene(s, kGateIntroScene);
-        s.Drama->SetVariable(VarCastleGateEvent, 1);
+        WriteVar(s.Drama, VarCastleGateEvent, 1);
         return 1;
     }
     PlayChatterAndClose(s, s.Band(),
@@ -552,13 +552,13 @@ int StrollCourtyard(CGTavScr& s)
     if (state == 0)
     {
         PlayRoomScene(s, kCourtyardIntroScene);
-        s.Drama->SetVariable(VarCourtyardEvent, 1);
+        WriteVar(s.Drama, VarCourtyardEvent, 1);
         return 1;
     }
     if (state == 1)
     {
         PlayRoomScene(s, kCourtyardHeraldScene);
-        s.Drama->SetVariable(VarCourtyardEvent, 2);
+        WriteVar(s.Drama, VarCourtyardEvent, 2);
         return 1;
     }
     PlayChatterAndClose(s, s.Band(),

@@ -36,7 +36,7 @@ using namespace Kit;
 // clang-format off
 constexpr int kLastProgress = 17;
 constexpr int kSecretRoomProgress = 18;
-constexpr int kOutcome = CGTavScr::kLabyrinthOutcome;
+constexpr WorkId kOutcome = CGTavScr::kLabyrinthOutcome;
 constexpr int kVisitOver = 1;
 constexpr int kTurnBack = 2;
 
@@ -266,7 +266,7 @@ int FightGuardian(CGTavScr& s, int floor, const char16_t* defeatSound)
 {
     IGTavDrama* drama = s.Drama;
     RunTrainingDuel(s, 10 - floor);
-    if (drama->GetVariable(VarGameOver) == 1)
+    if (ReadVar(drama, VarGameOver) == 1)
         return RunScene(s, kDeathScene);
     drama->SetMusic(30, nullptr);
     if (s.Result() <= 1)
@@ -758,7 +758,7 @@ int RunLabyrinth(CGTavScr& s)
     while (CanContinue(s))
     {
         s.LabyrinthOutcome() = 0;
-        int progress = drama->GetVariable(VarLabyrinthProgress);
+        int progress = ReadVar(drama, VarLabyrinthProgress);
         if (progress < 0 || progress > kSecretRoomProgress)
         {
             drama->ReportScriptError(u"scr/0050.txt(48)");
@@ -768,7 +768,7 @@ int RunLabyrinth(CGTavScr& s)
             RunScene(s, kRooms[progress]);
         else if (const SceneDef* secretRoom = FindScene(u"Scr91xxStrollSecretRoom"))
             RunScene(s, *secretRoom);
-        if (drama->GetVariable(VarGameOver) == 1)
+        if (ReadVar(drama, VarGameOver) == 1)
             return 1;
         if (s.LabyrinthOutcome() == kTurnBack)
             return RunScene(s, kReturnScene);

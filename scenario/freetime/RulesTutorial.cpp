@@ -846,7 +846,7 @@ int ClosingPass(CGTavScr& s)
     SetNext(kEnd);
     if (!RunSteps<kClosingThanks>(s, u"Scr8051RulesClosing"))
         return 0;
-    const int mode = s.Drama->GetVariable(GAMEMODE);
+    const int mode = ReadVar(s.Drama, GAMEMODE);
     s.Result() = mode;
     if (mode == kExpertMode || mode == kNormalMode)
     {

@@ -37,7 +37,7 @@ constexpr int kOmelette = 1201;
 constexpr int kChicken = 1223;
 
 // The secret room's inputs beyond words 0 and 1.
-constexpr int kDressWord = CGTavScr::kLabyrinthOutcome; // read back by the labyrinth run
+constexpr WorkId kDressWord = CGTavScr::kLabyrinthOutcome; // read back by the labyrinth run
 constexpr int kBedWord = 3;
 constexpr int kCultureWord = 10;
 constexpr int kCultureSelector = 9; // stat 2 of the area
@@ -433,7 +433,7 @@ int StrollSpiritRoom(CGTavScr& s)
     if (s.Result() == 0)
     {
         PlayRoomScene(s, kSpiritRoomIntroScene);
-        s.Drama->SetVariable(VarSpiritRoomEvent, 1);
+        WriteVar(s.Drama, VarSpiritRoomEvent, 1);
         return 1;
     }
     PlayChatterAndClose(s, s.Band(),
@@ -472,7 +472,7 @@ int StrollKitchen(CGTavScr& s)
     if (state == 0)
     {
         PlayRoomScene(s, kKitchenIntroScene);
-        s.Drama->SetVariable(VarKitchenEvent, 1);
+        WriteVar(s.Drama, VarKitchenEvent, 1);
         return 1;
     }
     for (std::size_t i = 0; i < std::size(kKitchenEvents); ++i)
@@ -482,7 +482,7 @@ int StrollKitchen(CGTavScr& s)
             && state != event.number)
         {
             PlayRoomScene(s, *event.scene);
-            s.Drama->SetVariable(VarKitchenEvent, event.number);
+            WriteVar(s.Drama, VarKitchenEvent, event.number);
             return 1;
         }
     }

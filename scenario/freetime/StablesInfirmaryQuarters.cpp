@@ -166,7 +166,7 @@ constexpr Step kStablesClose[] = {
 
 // The offer of the horse change, part of the driver: the stable master's
 // question and the princess's answer (kept in a work word).
-constexpr int kOfferWord = 3;
+constexpr WorkId kOfferWord { 3 };
 constexpr auto kHorseOffer = Steps(
     ClearScreen(), Transition(0), Backdrop(kBac<"ha320000">), Wait(30, 30), CastFace<Cast::kStableMaster, 0, 1>(), TextWindow(),
     Speaks<Cast::kStableMaster>(u"いらっしゃいませ、姫様。", u"御前試合でお乗りになる馬を、お替えになりますか？"),
@@ -691,18 +691,18 @@ int StablesHorseChange(CGTavScr& s)
     s.Drama->SetMusic(0, kMus<"03">);
     if (!RunTable(s, kHorseChangeOpen))
         return 0;
-    int current = s.Drama->GetVariable(VarMountChoice);
+    int current = ReadVar(s.Drama, VarMountChoice);
     if (current >= 0 && current < 3 && !RunTable(s, kCurrent[current]))
         return 0;
     if (!RunTable(s, kWhichHorse))
         return 0;
-    int index = s.Drama->GetVariable(VarPrinceHorse) == 1
+    int index = ReadVar(s.Drama, VarPrinceHorse) == 1
         ? Choose3(s, Cast::kWhiteHorse.plate, Cast::kChestnut.plate, Cast::kBlackHorse.plate)
         : Choose2(s, Cast::kWhiteHorse.plate, Cast::kChestnut.plate);
     if (!CanContinue(s))
         return 0;
-    s.Drama->SetVariable(VarMountChoice, index);
-    int chosen = s.Drama->GetVariable(VarMountChoice);
+    WriteVar(s.Drama, VarMountChoice, index);
+    int chosen = ReadVar(s.Drama, VarMountChoice);
     if (chosen >= 0 && chosen < 3 && !RunTable(s, kChosen[chosen]))
         return 0;
     return RunTable(s, kHorseChangeEnd);
@@ -726,19 +726,19 @@ int StrollStables(CGTavScr& s)
     if (state == 0)
     {
         PlayRoomScene(s, kStablesIntroScene);
-        s.Drama->SetVariable(VarStablesEvent, 1);
+        WriteVar(s.Drama, VarStablesEvent, 1);
         return 1;
     }
     if (state == 1 && s.Work[kCharmWord] == 0)
     {
         PlayRoomScene(s, kStablesCharmFindScene);
-        s.Drama->SetVariable(VarStablesEvent, 2);
+        WriteVar(s.Drama, VarStablesEvent, 2);
         return 1;
     }
     if (s.Band() >= 2 && state == 2)
     {
         PlayRoomScene(s, kStablesFoalScene);
-        s.Drama->SetVariable(VarStablesEvent, 3);
+        WriteVar(s.Drama, VarStablesEvent, 3);
         return 1;
     }
     if (state == 3)
@@ -772,7 +772,7 @@ int StrollInfirmary(CGTavScr& s)
     if (s.Result() == 0)
     {
         PlayRoomScene(s, kInfirmaryIntroScene);
-        s.Drama->SetVariable(VarInfirmaryEvent, 1);
+        WriteVar(s.Drama, VarInfirmaryEvent, 1);
         return 1;
     }
     PlayChatterAndClose(s, s.Band(),
@@ -814,20 +814,20 @@ int StrollQuarters(CGTavScr& s)
     s.Work[kChessWord] = Owned(s, kChess);
     s.Work[kLampWord] = Owned(s, kLamp);
     s.Work[kBookendWord] = Owned(s, kBookend);
-    s.Work[kClockWord] = s.Drama->GetVariable(VarGrandfatherClock);
-    s.Work[kMusicBoxFoundWord] = s.Drama->GetVariable(VarQuartersEvent2);
+    s.Work[kClockWord] = ReadVar(s.Drama, VarGrandfatherClock);
+    s.Work[kMusicBoxFoundWord] = ReadVar(s.Drama, VarQuartersEvent2);
     int state = s.Result();
     int turn = s.Band();
     if (state == 0)
     {
         PlayRoomScene(s, kQuartersIntroScene);
-        s.Drama->SetVariable(VarQuartersEvent, 1);
+        WriteVar(s.Drama, VarQuartersEvent, 1);
         return 1;
     }
     if (s.Work[kClockWord] >= 2 && s.Work[kMusicBoxFoundWord] == 0)
     {
         PlayRoomScene(s, kQuartersMusicBoxFindScene);
-        s.Drama->SetVariable(VarQuartersEvent2, 1);
+        WriteVar(s.Drama, VarQuartersEvent2, 1);
         return 1;
     }
     if (turn >= 21 && turn <= 30 && s.Work[kLampWord] == 0)
@@ -842,7 +842,7 @@ int StrollQuarters(CGTavScr& s)
         if (inWindow && s.Work[find.word] == 0 && state != find.number)
         {
             PlayRoomScene(s, *find.scene);
-            s.Drama->SetVariable(VarQuartersEvent, find.number);
+            WriteVar(s.Drama, VarQuartersEvent, find.number);
             return 1;
         }
     }

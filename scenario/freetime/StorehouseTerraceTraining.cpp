@@ -383,7 +383,7 @@ int StrollStorehouse(CGTavScr& s)
     if (s.Result() == 0)
     {
         PlayRoomScene(s, kStorehouseIntroScene);
-        s.Drama->SetVariable(VarStorehouseEvent, 1);
+        WriteVar(s.Drama, VarStorehouseEvent, 1);
         return 1;
     }
     if (s.Work[kPaintingWord] == 0)
@@ -408,7 +408,7 @@ int StrollTerrace(CGTavScr& s)
     if (s.Result() == 0)
     {
         PlayRoomScene(s, kTerraceIntroScene);
-        s.Drama->SetVariable(VarTerraceEvent, 1);
+        WriteVar(s.Drama, VarTerraceEvent, 1);
         return 1;
     }
     PlayChatterAndClose(s, s.Band(),
@@ -423,7 +423,7 @@ int StrollTrainingGround(CGTavScr& s)
     if (s.Result() == 0)
     {
         PlayRoomScene(s, kTrainingGroundIntroScene);
-        s.Drama->SetVariable(VarTrainingGroundEvent, 1);
+        WriteVar(s.Drama, VarTrainingGroundEvent, 1);
         return 1;
     }
     PlayChatterAndClose(s, s.Band(),

@@ -6,10 +6,10 @@
 namespace GTav
 {
 
-void EnterRoom(CGTavScr& s, const char16_t* sound, int stateVariable)
+void EnterRoom(CGTavScr& s, const char16_t* sound, VarId stateVariable)
 {
     s.Drama->SetSound(sound);
-    s.Result() = s.Drama->GetVariable(stateVariable);
+    s.Result() = ReadVar(s.Drama, stateVariable);
     s.Band() = s.Data->GetTurn();
 }
 

@@ -41,7 +41,7 @@ inline constexpr int kLastTurn = 48;
 
 // The first steps of a driver: the entry sound, then the room's state
 // variable into work word 0 and the turn into work word 1.
-void EnterRoom(CGTavScr& s, const char16_t* sound, int stateVariable);
+void EnterRoom(CGTavScr& s, const char16_t* sound, VarId stateVariable);
 
 // Whether goods are owned: the event-fired table's flag (nonzero: owned).
 int Owned(CGTavScr& s, int id);

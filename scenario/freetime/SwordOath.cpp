@@ -14,6 +14,8 @@
 #include "script/scene/VoiceCodes.h"
 #include "script/support/ScriptLookups.h"
 
+#include <optional>
+
 namespace GTav
 {
 
@@ -94,8 +96,8 @@ struct Participant
     int unit;
     const char16_t* sound;
     const char16_t* stand;
-    int exitVariable; // the unit has left play when it is 1; 0: none
-    int forcedVariable; // the lord swears to the princess when it is 1; 0: none
+    std::optional<VarId> exitVariable; // the unit has left play when it is 1
+    std::optional<VarId> forcedVariable; // the lord swears to the princess when it is 1
     const char16_t* intro;
     Outcome princess;
     Outcome forced;
@@ -108,7 +110,7 @@ struct Participant
 
 // clang-format off
 const Participant kParticipants[] = {
-    { 2, kSnd<"058">, PathByCode<Cast::kGodefroy, 41>(), 0, 0,
+    { 2, kSnd<"058">, PathByCode<Cast::kGodefroy, 41>(), {}, {},
         u"ゴドフロワ、一領主として剣誓の儀に臨みまする。",
         {{{PathByCode<Cast::kGodefroy, 241>(), u"我が野心はここに潰えた。"}, {PathByCode<Cast::kGodefroy, 41>(), u"ならば、この国の行く末を姫に託そう。"}, {PathByCode<Cast::kGodefroy, 41>(), u"この剣、リュシエンヌ姫に捧げる。"}}},
         {},
@@ -116,7 +118,7 @@ const Participant kParticipants[] = {
         {{{PathByCode<Cast::kGodefroy, 441>(), u"姫では、この国を背負いきれぬ。"}, {PathByCode<Cast::kGodefroy, 241>(), u"我が剣は、ラウル殿に預けよう。"}}},
         {{{PathByCode<Cast::kGodefroy, 441>(), u"誰にも、この剣を預ける気にはなれぬ。"}, {PathByCode<Cast::kGodefroy, 41>(), u"我が剣は、ここで折らせてもらう。"}}},
         nullptr, 0 },
-    { 3, kSnd<"058">, PathByCode<Cast::kRaoul, 21>(), VarExit3, 0,
+    { 3, kSnd<"058">, PathByCode<Cast::kRaoul, 21>(), VarExit3, {},
         u"ラウルだ。今は一介の領主として、ここに立っている。",
         {{{PathByCode<Cast::kRaoul, 21>(), u"……認めよう、姫。君の勝ちだ。"}, {PathByCode<Cast::kRaoul, 121>(), u"この剣、君に捧げよう。"}}},
         {},
@@ -124,7 +126,7 @@ const Participant kParticipants[] = {
         {},
         {{{PathByCode<Cast::kRaoul, 121>(), u"どちらにも、膝を折るつもりはない。"}, {PathByCode<Cast::kRaoul, 21>(), u"この剣は、自らの手で折るとしよう。"}}},
         nullptr, 0 },
-    { 4, kSnd<"058">, PathByCode<Cast::kBalthazar, 41>(), 0, 0,
+    { 4, kSnd<"058">, PathByCode<Cast::kBalthazar, 41>(), {}, {},
         nullptr,
         {{{PathByCode<Cast::kBalthazar, 141>(), u"姫殿下の治世、この一年しかと見届けましたぞ。"}, {PathByCode<Cast::kBalthazar, 241>(), u"老骨の剣なれど、姫殿下に捧げまする。"}}},
         {},
@@ -132,7 +134,7 @@ const Participant kParticipants[] = {
         {{{PathByCode<Cast::kBalthazar, 441>(), u"姫殿下には、まだ荷が重うございましょう。"}, {PathByCode<Cast::kBalthazar, 241>(), u"わしの剣は、ラウル殿に預けまする。"}}},
         {{{PathByCode<Cast::kBalthazar, 441>(), u"いずれの方にも、この国は任せられませぬ。"}, {PathByCode<Cast::kBalthazar, 41>(), u"わしの剣は、ここで折りましょう。"}}},
         nullptr, 0 },
-    { 5, kSnd<"058">, PathByCode<Cast::kErnest, 41>(), VarExit5, 0,
+    { 5, kSnd<"058">, PathByCode<Cast::kErnest, 41>(), VarExit5, {},
         u"エルネストでございます。剣誓の儀に参りました。",
         {{{PathByCode<Cast::kErnest, 141>(), u"姫様のなさりようには、いつも感服しておりました。"}, {PathByCode<Cast::kErnest, 241>(), u"この剣、喜んで姫様に捧げます。"}}},
         {},
@@ -140,7 +142,7 @@ const Participant kParticipants[] = {
         {{{PathByCode<Cast::kErnest, 441>(), u"申し訳ございません、姫様。"}, {PathByCode<Cast::kErnest, 241>(), u"私の剣は、ラウル様にお預けします。"}}},
         {{{PathByCode<Cast::kErnest, 441>(), u"どなたにお仕えすべきか、決めかねました。"}, {PathByCode<Cast::kErnest, 41>(), u"この剣は、折らせていただきます。"}}},
         nullptr, 0 },
-    { 6, kSnd<"031">, PathByCode<Cast::kVictor, 41>(), 0, 0,
+    { 6, kSnd<"031">, PathByCode<Cast::kVictor, 41>(), {}, {},
         u"ヴィクトルです。手短に参りましょう。",
         {{{PathByCode<Cast::kVictor, 141>(), u"正直に申せば、最初は安く見積もっておりました。"}, {PathByCode<Cast::kVictor, 141>(), u"ですが、殿下は見事に値を上げられた。"}, {PathByCode<Cast::kVictor, 241>(), u"私の剣、殿下にお預けしましょう。"}}},
         {},
@@ -148,7 +150,7 @@ const Participant kParticipants[] = {
         {{{PathByCode<Cast::kVictor, 441>(), u"悪く思わないでください、殿下。"}, {PathByCode<Cast::kVictor, 241>(), u"私の剣は、ラウル殿に預けます。"}}},
         {{{PathByCode<Cast::kVictor, 441>(), u"どなたに賭けても、割に合いませんな。"}, {PathByCode<Cast::kVictor, 41>(), u"この剣は、損切りといたしましょう。"}}},
         nullptr, 0 },
-    { 7, kSnd<"058">, PathByCode<Cast::kGaston, 41>(), 0, 0,
+    { 7, kSnd<"058">, PathByCode<Cast::kGaston, 41>(), {}, {},
         u"ガストン様の参上だ！",
         {{{PathByCode<Cast::kGaston, 141>(), u"姫さんの戦いっぷり、しかと見せてもらったぜ！"}, {PathByCode<Cast::kGaston, 141>(), u"ありゃあ王の器ってやつだ！"}, {PathByCode<Cast::kGaston, 241>(), u"この俺様の剣、姫さんにくれてやらあ！"}}},
         {},
@@ -156,7 +158,7 @@ const Participant kParticipants[] = {
         {{{PathByCode<Cast::kGaston, 441>(), u"姫さんには悪いが、俺はラウルにつくぜ。"}, {PathByCode<Cast::kGaston, 241>(), u"この剣はラウルにくれてやる！"}}},
         {{{PathByCode<Cast::kGaston, 441>(), u"ええい、どいつもこいつも気に入らねえ！"}, {PathByCode<Cast::kGaston, 41>(), u"こんな剣、へし折ってやらあ！"}}},
         nullptr, 0 },
-    { 8, kSnd<"058">, PathByCode<Cast::kArnaud, 21>(), 0, 749,
+    { 8, kSnd<"058">, PathByCode<Cast::kArnaud, 21>(), {}, VarForcedVote8,
         u"アルノーです。……誓いを、立てに参りました。",
         {{{PathByCode<Cast::kArnaud, 121>(), u"姫様は、僕のような者にも目をかけてくださった。"}, {PathByCode<Cast::kArnaud, 21>(), u"この剣、姫様に捧げます。"}}},
         {{{PathByCode<Cast::kArnaud, 121>(), u"……あの日の約束を、忘れてはいません。"}, {PathByCode<Cast::kArnaud, 21>(), u"何があろうと、僕の剣は姫様のものです。"}}},
@@ -164,7 +166,7 @@ const Participant kParticipants[] = {
         {{{PathByCode<Cast::kArnaud, 421>(), u"ごめんなさい、姫様。"}, {PathByCode<Cast::kArnaud, 221>(), u"僕の剣は、ラウル様に。"}}},
         {{{PathByCode<Cast::kArnaud, 421>(), u"僕には、誰も選べません。"}, {PathByCode<Cast::kArnaud, 21>(), u"だから、この剣は折ります。"}}},
         nullptr, 0 },
-    { 9, kSnd<"058">, PathByCode<Cast::kRene, 21>(), 0, 743,
+    { 9, kSnd<"058">, PathByCode<Cast::kRene, 21>(), {}, VarForcedVote9,
         u"ルネにございます。王女殿下の御前に。",
         {{{PathByCode<Cast::kRene, 121>(), u"この日を、どれほど待ちわびたことか。"}, {PathByCode<Cast::kRene, 21>(), u"私の剣も心も、王女殿下のものです。"}}},
         {{{PathByCode<Cast::kRene, 121>(), u"誓いましたとおり、私の票は殿下に。"}, {PathByCode<Cast::kRene, 21>(), u"私の剣も心も、王女殿下のものです。"}}},
@@ -172,7 +174,7 @@ const Participant kParticipants[] = {
         {{{PathByCode<Cast::kRene, 421>(), u"私を見てくださらない殿下が、いけないのですよ。"}, {PathByCode<Cast::kRene, 221>(), u"私の剣は、ラウル殿に。"}}},
         {{{PathByCode<Cast::kRene, 421>(), u"殿下以外の誰にも、この剣は渡しません。"}}},
         PathByCode<Props::kReneSword, 31>(), 2 },
-    { 10, kSnd<"058">, PathByCode<Cast::kMarguerite, 21>(), 0, 739,
+    { 10, kSnd<"058">, PathByCode<Cast::kMarguerite, 21>(), {}, VarForcedVote10,
         u"マルグリットにございます。",
         {{{PathByCode<Cast::kMarguerite, 121>(), u"姫君の民を思うお心、胸を打たれましたわ。"}, {PathByCode<Cast::kMarguerite, 221>(), u"この剣、姫君に捧げます。"}}},
         {{{PathByCode<Cast::kMarguerite, 121>(), u"交わした誓いは違えませんわ。"}, {PathByCode<Cast::kMarguerite, 221>(), u"この剣、姫君に捧げます。"}}},
@@ -180,7 +182,7 @@ const Participant kParticipants[] = {
         {{{PathByCode<Cast::kMarguerite, 21>(), u"姫君、どうかお許しを。"}, {PathByCode<Cast::kMarguerite, 21>(), u"ラウル殿には、返しきれない恩がございますの。"}, {PathByCode<Cast::kMarguerite, 21>(), u"この剣は、ラウル殿に捧げます。"}}},
         {{{PathByCode<Cast::kMarguerite, 421>(), u"わたくしには、どなたも選べませんわ。"}, {PathByCode<Cast::kMarguerite, 21>(), u"この剣は、折らせていただきます。"}}},
         PathByCode<Props::kMargueriteSword, 31>(), 11 },
-    { 11, kSnd<"058">, PathByCode<Cast::kFernand, 41>(), 0, 0,
+    { 11, kSnd<"058">, PathByCode<Cast::kFernand, 41>(), {}, {},
         u"フェルナンじゃ。",
         {{{PathByCode<Cast::kFernand, 141>(), u"ふん、小娘と思うておったが、"}, {PathByCode<Cast::kFernand, 41>(), u"なかなかどうして、やりおったわい。"}, {PathByCode<Cast::kFernand, 41>(), u"わしの剣、姫にくれてやる。"}}},
         {},
@@ -188,7 +190,7 @@ const Participant kParticipants[] = {
         {{{PathByCode<Cast::kFernand, 441>(), u"ふん、姫にはまだ早いわい。"}, {PathByCode<Cast::kFernand, 241>(), u"わしの剣はラウルに預ける。"}}},
         {{{PathByCode<Cast::kFernand, 441>(), u"誰に仕えるのも、まっぴらごめんじゃ。"}, {PathByCode<Cast::kFernand, 41>(), u"こんな剣、ここで折ってくれるわ。"}}},
         PathByCode<Props::kFernandSword, 31>(), 1 },
-    { 12, kSnd<"058">, PathByCode<Cast::kPierre, 41>(), 0, 0,
+    { 12, kSnd<"058">, PathByCode<Cast::kPierre, 41>(), {}, {},
         u"ピエールだよ。早く終わらせてね。",
         {{{PathByCode<Cast::kPierre, 141>(), u"姫様のおかげで、じいやが褒めてくれたんだ。"}, {PathByCode<Cast::kPierre, 141>(), u"だから、ごほうびだよ。"}, {PathByCode<Cast::kPierre, 241>(), u"ぼくの剣、姫様にあげる！"}}},
         {},
@@ -237,10 +239,10 @@ int Oath(CGTavScr& s, const Participant& p)
     if (p.unit <= 3)
         present = replay ? false
                          : GetUnitField(s, p.unit, 3) == 1 && GetUnitField(s, p.unit, 2) == 1
-                && (!p.exitVariable || drama->GetVariable(p.exitVariable) != 1);
+                && (!p.exitVariable || ReadVar(drama, *p.exitVariable) != 1);
     else
-        present = replay
-            || (GetUnitField(s, p.unit, 3) == 1 && (!p.exitVariable || drama->GetVariable(p.exitVariable) != 1));
+        present
+            = replay || (GetUnitField(s, p.unit, 3) == 1 && (!p.exitVariable || ReadVar(drama, *p.exitVariable) != 1));
 
     if (p.unit <= 8)
     {
@@ -253,7 +255,7 @@ int Oath(CGTavScr& s, const Participant& p)
     if (!present)
         return 1;
 
-    bool forced = !replay && p.forcedVariable && drama->GetVariable(p.forcedVariable) == 1;
+    bool forced = !replay && p.forcedVariable && ReadVar(drama, *p.forcedVariable) == 1;
     const char16_t* name = UnitName(s, p.unit);
     drama->SetSound(p.sound);
     drama->SetSprite(3, p.stand);
@@ -340,7 +342,7 @@ int BishopChoice(CGTavScr& s)
             }
         }
     }
-    if (s.Drama->GetVariable(VarBishopVoteForced) != 0)
+    if (ReadVar(s.Drama, VarBishopVoteForced) != 0)
         choice = 1;
     return choice;
 }
@@ -356,7 +358,7 @@ int SwordOathBody(CGTavScr& s)
     drama->ClearScreen();
     DrawTransition(s, 0, nullptr, 0.0f);
     drama->MarkSeen(268);
-    drama->SetFlag(44, 1);
+    WriteFlag(drama, FlagSwordOath, 1);
     for (int i = 0; i < 7; ++i)
         s.CeremonyFlag(i) = 0;
     s.ReplayMode() = s.Data->IsFunMode();
@@ -403,7 +405,7 @@ int SwordOathBody(CGTavScr& s)
         if (!Page(s, UnitName(s, 2), nullptr, u"ゴドフロワ、王位を望む者としてここに立つ。"))
             return 0;
     }
-    if (replay || (GetUnitField(s, 3, 3) == 1 && GetUnitField(s, 3, 2) == 0 && drama->GetVariable(VarExit3) != 1))
+    if (replay || (GetUnitField(s, 3, 3) == 1 && GetUnitField(s, 3, 2) == 0 && ReadVar(drama, VarExit3) != 1))
     {
         const char16_t* raoul = UnitName(s, 3);
         drama->SetSound(kSnd<"058">);

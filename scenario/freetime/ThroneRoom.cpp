@@ -24,7 +24,6 @@ using namespace Stroll;
 // clang-format off
 
 constexpr int kLabyrinthTopic = 32;
-constexpr int kStairsSeenFlag = 295;
 
 // ---- Introduction and chatter --------------------------------------------
 
@@ -387,7 +386,7 @@ constexpr auto kFall = Steps(
 // ---- The stairs ----------------------------------------------------------
 
 // The prelude inside the driver: the maid's suspicion, then the question.
-constexpr int kPreludeWord = 5;
+constexpr WorkId kPreludeWord { 5 };
 constexpr Step kPreludeSuspicion[] = {
     ClearScreen(),
     Transition(0),
@@ -424,7 +423,7 @@ enum class Stairs
 
 // clang-format off
 constexpr auto kStairs = Steps(
-    SetVar(VarLabyrinthOpen, 1), MarkSeen(kStairsSeenFlag),
+    SetVar(VarLabyrinthOpen, 1), MarkSeen(FlagStairsSeen),
     Backdrop(kBac<"ha070000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kPrincess>(kSilence),
     FigureByCode<Cast::kMaid, 431>(Layer::Figure1),
@@ -510,35 +509,35 @@ enum PreludeAnswer
 int StrollThroneRoom(CGTavScr& s)
 {
     EnterRoom(s, kSnd<"010">, VarThroneRoomEvent);
-    s.Work[kSecretRoomFoundWord] = s.Drama->GetVariable(VarSecretRoomFound);
+    s.Work[kSecretRoomFoundWord] = ReadVar(s.Drama, VarSecretRoomFound);
     int state = s.Result();
     if (state == 0)
     {
         PlayRoomScene(s, kIntroScene);
-        s.Drama->SetVariable(VarThroneRoomEvent, 1);
+        WriteVar(s.Drama, VarThroneRoomEvent, 1);
         return 1;
     }
     if (s.Band() >= kGhostVoiceTurn && state == 1 && s.Work[kSecretRoomFoundWord] == 0)
     {
         PlayRoomScene(s, kGhostVoiceScene);
-        s.Drama->SetVariable(VarThroneRoomEvent, 2);
+        WriteVar(s.Drama, VarThroneRoomEvent, 2);
         return 1;
     }
     if (state == 2 && s.Work[kSecretRoomFoundWord] == 0)
     {
         PlayRoomScene(s, kFallScene);
-        s.Drama->SetVariable(VarThroneRoomEvent, 3);
-        s.Drama->SetVariable(VarSecretRoom, 1);
-        s.Drama->SetVariable(VarSecretRoomFound, 1);
+        WriteVar(s.Drama, VarThroneRoomEvent, 3);
+        WriteVar(s.Drama, VarSecretRoom, 1);
+        WriteVar(s.Drama, VarSecretRoomFound, 1);
         return 1;
     }
     s.Work[kTopicWord] = TestAndSetEventFired(s, kLabyrinthTopic, 0);
-    s.Work[kLabyrinthWord] = s.Drama->GetVariable(VarLabyrinthOpen);
+    s.Work[kLabyrinthWord] = ReadVar(s.Drama, VarLabyrinthOpen);
     if (s.Work[kTopicWord] == 1 && s.Work[kLabyrinthWord] == 0)
     {
         if (!RunSteps<kPreludeSuspicion>(s, u"Scr9102StrollThroneRoom"))
             return 1;
-        if (s.Drama->GetVariable(VarLabyrinthOpen) == 0)
+        if (ReadVar(s.Drama, VarLabyrinthOpen) == 0)
         {
             if (!RunSteps<kPreludeQuestion>(s, u"Scr9102StrollThroneRoom"))
                 return 1;

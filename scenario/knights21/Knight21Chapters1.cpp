@@ -18,7 +18,7 @@ namespace
 using namespace Knights21;
 
 constexpr const char16_t* kEllipsis = u"……";
-constexpr int kPathChoice = CGTavScr::kSceneChoice;
+constexpr TraceId kPathChoice = CGTavScr::kSceneChoice;
 
 // +600 both ways, outside replay, without the story-state test.
 template <class L> constexpr auto BothWays600(L label)

@@ -22,7 +22,7 @@ template <class L> constexpr auto BothWays600(L label)
 }
 template <class L> constexpr auto Mutual600(L label)
 {
-    return OutsideReplay(label, MutualAffinity(21, 7, 600));
+    return OutsideReplay(label, MutualAffinity(21, VarStoryActive21, 600));
 }
 
 // clang-format off

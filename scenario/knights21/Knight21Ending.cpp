@@ -5,7 +5,7 @@
 #include "scenario/cast/Cast.h"
 #include "scenario/cast/LordsCast.h"
 #include "scenario/knights21/Knights21.h"
-#include "scenario/maincast/CourtCast.h"
+#include "scenario/maincast/CourtStory.h"
 
 namespace GTav
 {
@@ -69,7 +69,7 @@ constexpr auto kScr4000EndingLeadInFlight = Steps(
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4070, 2, 17>(), u"行こう、姫様。"),
     Label(EndingLeadInFlight::End),
     EndScene(),
-    Call(CourtCast::kDisappearanceEpilogue)
+    Call(CourtStory::kDisappearanceEpilogue)
 );
 
 constexpr SceneDef kOath = Scene<kScr4000EndingLeadInOath>(u"Scr4000EndingLeadInOath");

@@ -16,7 +16,6 @@ using namespace Knights21;
 
 constexpr int kGiftItem = 1528;
 constexpr int kSeen = 73;
-constexpr int kStoryActive = 7;
 
 // clang-format off
 enum class Summon1 { JustArrived = 1, LikeWaiting, DutiesDone, End };
@@ -253,7 +252,7 @@ constexpr auto kScr4052Date1 = Steps(
     ClearLayer(Layer::Figure1), Sound(kSnd<"026">), Wait(10, 20),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 11, 33>(), u"……ふふ。", u"それでも、姫様のあんなお顔は久しぶりに拝見しました。"),
     ReplayGuard(), IfReplay(Date1::End),
-    MutualAffinity(21, kStoryActive, 600),
+    MutualAffinity(21, VarStoryActive21, 600),
     Label(Date1::End),
     EndScene()
 );

@@ -373,7 +373,7 @@ int Scr4120GracefulCruelty(CGTavScr& s)
     s.Drama->WaitClick(180);
     if (!CanContinue(s))
         return 0;
-    s.Drama->SetVariable(VarGameOver, 1);
+    WriteVar(s.Drama, VarGameOver, 1);
     return 1;
 }
 

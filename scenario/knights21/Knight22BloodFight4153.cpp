@@ -20,7 +20,7 @@ namespace
 
 using namespace Knights21;
 
-constexpr int kSceneChoice = CGTavScr::kSceneChoice;
+constexpr TraceId kSceneChoice = CGTavScr::kSceneChoice;
 
 // ---------------------------------------------------------------- the way in
 
@@ -173,7 +173,7 @@ int Werewolf(CGTavScr& s)
     constexpr int kProwessToWin = 3000;
     if (!RunSteps<kWerewolfMeets>(s, kName))
         return 0;
-    const int sword = s.ReplayMode() != 0 ? 1 : s.Drama->GetVariable(VarWayOfSorrowsSword);
+    const int sword = s.ReplayMode() != 0 ? 1 : ReadVar(s.Drama, VarWayOfSorrowsSword);
     if (sword == 1)
         return RunSteps<kSwordWins>(s, kName);
     if (!RunSteps<kNoSwordFlashes>(s, kName))
@@ -458,7 +458,7 @@ int Victory(CGTavScr& s)
         return 1;
     if (IGTavData::IArea* seat = s.Data->Area(kSeat))
         seat->SetCondition(kHeadFellInDuel);
-    s.Drama->SetVariable(VarExit3, 1);
+    WriteVar(s.Drama, VarExit3, 1);
     return RunSteps<kSeatFalls>(s, u"Scr4153BloodFightAtTheCastle");
 }
 constexpr SceneDef kVictory = SceneFunction(u"Knight22BloodFightVictory", &Victory);
@@ -510,10 +510,10 @@ int Scr4153DeathmatchAtTheCastle(CGTavScr& s)
 {
     constexpr int kVincent = 28;
     constexpr int kSeat = 1;
-    s.Drama->SetVariable(VarSwordHolder, 0);
-    if (s.Drama->GetVariable(VarBloodFight28) == 1 && GetUnitField(s, kVincent, kUnitLife) == 1
+    WriteVar(s.Drama, VarSwordHolder, 0);
+    if (ReadVar(s.Drama, VarBloodFight28) == 1 && GetUnitField(s, kVincent, kUnitLife) == 1
         && GetUnitField(s, kVincent, kUnitLocation) == kSeat && GetUnitField(s, kVincent, kUnitMaster) == 1)
-        s.Drama->SetVariable(VarProgress28, 11);
+        WriteVar(s.Drama, VarProgress28, 11);
     return RunScene(s, kBloodFight);
 }
 

@@ -17,8 +17,8 @@ namespace
 
 using namespace Knights21;
 
-constexpr int kSceneChoice = CGTavScr::kSceneChoice;
-constexpr int kSceneChoice2 = CGTavScr::kSceneChoice + 1;
+constexpr TraceId kSceneChoice = CGTavScr::kSceneChoice;
+constexpr TraceId kSceneChoice2 = CGTavScr::kSceneChoice + 1;
 
 // Both affinities between the princess and him, unless in a replay.
 template <class L> constexpr auto BothWays700(L skip)

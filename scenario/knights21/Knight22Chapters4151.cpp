@@ -17,14 +17,13 @@ namespace
 using namespace Knights21;
 
 constexpr int kBirdcage = 1705;
-constexpr int kStoryActive22 = 14;
-constexpr int kSceneChoice = CGTavScr::kSceneChoice;
+constexpr TraceId kSceneChoice = CGTavScr::kSceneChoice;
 
 // The raise of the princess's affinity toward him, and of his toward her
 // while his story runs, unless the replay mark the scene stored is set.
 template <class L> constexpr auto Mutual700(L skip)
 {
-    return Steps(IfReplay(skip), MutualAffinity(22, kStoryActive22, 700), Label(skip));
+    return Steps(IfReplay(skip), MutualAffinity(22, VarStoryActive22, 700), Label(skip));
 }
 
 // clang-format off

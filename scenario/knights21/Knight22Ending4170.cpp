@@ -20,7 +20,7 @@ namespace
 
 using namespace Knights21;
 
-constexpr int kSceneChoice = CGTavScr::kSceneChoice;
+constexpr TraceId kSceneChoice = CGTavScr::kSceneChoice;
 
 // ---------------------------------------------------------------- the rumour
 

@@ -100,7 +100,7 @@ int Scr4110Hire(CGTavScr& s)
     if (!RunSteps<kHireOpening>(s, u"Scr4110Hire"))
         return 0;
     s.ReplayMode() = s.Data->IsFunMode();
-    const bool midGame = s.ReplayMode() == 0 && s.Drama->GetVariable(VarMidGameHire) != 0;
+    const bool midGame = s.ReplayMode() == 0 && ReadVar(s.Drama, VarMidGameHire) != 0;
     RunScene(s, midGame ? kWandering : kScouted);
     RunScene(s, kGreeting);
     return RunScene(s, midGame ? kClosingMidGame : kClosing);

@@ -31,13 +31,13 @@ constexpr int kOutfitSkirt = 1471;
 struct Kept
 {
     int unit;
-    int location; // work registers
-    int master;
-    int life;
+    WorkId location;
+    WorkId master;
+    WorkId life;
 };
-constexpr Kept kKept30 { 30, 110, 111, 112 };
-constexpr Kept kKept35 { 35, 113, 114, 115 };
-constexpr Kept kKept21 { 21, 116, 117, 118 };
+constexpr Kept kKept30 { 30, WorkId(110), WorkId(111), WorkId(112) };
+constexpr Kept kKept35 { 35, WorkId(113), WorkId(114), WorkId(115) };
+constexpr Kept kKept21 { 21, WorkId(116), WorkId(117), WorkId(118) };
 
 template <const Kept& K> int KeepPresence(CGTavScr& s)
 {
@@ -308,7 +308,7 @@ constexpr auto kScr4200InnComrades1 = Steps(
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 30, 45>(), u"城まで、おぶって差し上げましょうか？"),
     Label(Inn::Home),
     // The replay word kept before the presence tests decides.
-    IfReplay(Inn::Closer), MutualAffinity(kUnit, kStoryActive, kCloser), Label(Inn::Closer),
+    IfReplay(Inn::Closer), MutualAffinity(kUnit, VarStoryActive23, kCloser), Label(Inn::Closer),
     EndScene());
 
 // What she drinks: three kinds, each with three choices.

@@ -16,8 +16,6 @@ namespace
 
 using namespace Knights21;
 
-constexpr int kGalleryFlagLesson1 = 37;
-
 // clang-format off
 constexpr auto kScr4241PairWith27 = Steps(
     SceneOpening(216), Music(30, kMus<"03">),
@@ -167,7 +165,7 @@ constexpr auto kScr4241PairWith26 = Steps(
 );
 
 constexpr Step kScr4241PairWith21Part1[] = {
-    MarkSeen(207), SetFlag(kGalleryFlagLesson1, 1), Music(30, kMus<"03">),
+    MarkSeen(207), SetFlag(FlagLessonWith23, 1), Music(30, kMus<"03">),
     Backdrop(kBac<"ha260000">), FigureByCode<Cast::kRoland, 1030>(Layer::Figure1), FigureByCode<Cast::kHugues, 1030>(Layer::Figure2), Wait(30, 30),
     TextWindow(), FigureByCode<Cast::kHugues, 1031>(Layer::Figure2),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4241, 11, 1>(), u"ロラン殿！　今日も稽古を", u"つけてください！"),

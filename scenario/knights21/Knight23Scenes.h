@@ -14,13 +14,12 @@ namespace GTav::Knight23
 using namespace Knights21;
 
 inline constexpr int kUnit = 23;
-inline constexpr int kStoryActive = 17; // VarStoryActive23
 inline constexpr int kCloser = 700;
 
 // The princess toward Roland and, while his story runs, back.
 template <class L> constexpr auto CloserWhileHisStoryRuns(L skip)
 {
-    return OutsideReplay(skip, MutualAffinity(kUnit, kStoryActive, kCloser));
+    return OutsideReplay(skip, MutualAffinity(kUnit, VarStoryActive23, kCloser));
 }
 
 // The princess toward Roland and Roland toward her, without asking.

@@ -12,9 +12,6 @@
 namespace GTav
 {
 
-// Every scene of knights 21 to 23, for the scene registry.
-std::span<const SceneDef> KnightStory21Scenes();
-
 // The tables of each scene group.
 std::span<const SceneDef> Knight21ContractScenes();
 std::span<const SceneDef> Knight21EverydayScenes();

@@ -85,7 +85,7 @@ constexpr auto kScr4341FlirtAndBull1 = Steps(
 );
 
 constexpr auto kScr43xxBottomless = Steps(
-    SetFlag(51, 1),
+    SetFlag(FlagBottomless, 1),
     ClearScreen(), Transition(0), Music(30, kMus<"03">),
     Backdrop(kBac<"ha300000">), FigureByCode<Cast::kThibault, 1020>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1141>(Layer::Figure2), TextWindow(),
     Speaks<Cast::kMarcel>(u"さあ、今夜は私のおごりです。", u"稽古の礼に、好きなだけ飲んでください。"),

@@ -77,7 +77,7 @@ constexpr auto kScr4441EyesWithoutDefeat = Steps(
 
 constexpr auto kScr4441ShatteredWall = Steps(
     // Opens the rematch's gallery entries, in a replay as well.
-    SetFlag(45, 1),
+    SetFlag(FlagSwordPractice, 1),
     Music(0, kMus<"03">), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(kBac<"ha260000">), FigureByCode<Cast::kNoel, 20>(Layer::Figure1), FigureByCode<Cast::kRichard, 1040>(Layer::Figure2), Wait(30, 30), TextWindow(),
     FigureByCode<Cast::kNoel, 20>(Layer::Figure1), SpeaksByCode<Cast::kRichard, 1241>(Layer::Figure2, Voice<Cast::kRichard, 4441, 33, 1>(), u"ノエル殿！", u"もう一度、私と立ち合ってください！"),
     SpeaksByCode<Cast::kNoel, 421>(Layer::Figure1, FigureByCode<Cast::kRichard, 1040>(Layer::Figure2), Voice<Cast::kNoel, 4441, 33, 1>(), u"……またですか。"),
@@ -128,7 +128,7 @@ constexpr auto kScr4441ShatteredWall = Steps(
 
 constexpr auto kScr4441ShatteredShell = Steps(
     // Opens the rematch's gallery entries, in a replay as well.
-    SetFlag(45, 1),
+    SetFlag(FlagSwordPractice, 1),
     Music(0, kMus<"03">), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(kBac<"ha260000">), FigureByCode<Cast::kNoel, 20>(Layer::Figure1), FigureByCode<Cast::kRichard, 1040>(Layer::Figure2), Wait(30, 30), TextWindow(),
     SpeaksByCode<Cast::kNoel, 21>(Layer::Figure1, FigureByCode<Cast::kRichard, 1040>(Layer::Figure2), Voice<Cast::kNoel, 4441, 34, 1>(), u"……リシャールさん、勝負してください。"),
     FigureByCode<Cast::kNoel, 20>(Layer::Figure1), SpeaksByCode<Cast::kRichard, 1041>(Layer::Figure2, Voice<Cast::kRichard, 4441, 34, 1>(), u"ノエル殿から誘ってくださるなんて！"),

@@ -94,7 +94,7 @@ constexpr auto kScr4552GlassSoul2 = Steps(
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4552, 14, 5>(), u"……放っておいてください。", u"僕の国は、もうどこにもないんです。"),
     ClearLayer(Layer::Figure2), Sound(kNoelExit), Wait(10, 30),
     Speaks<Cast::kRegent, 4>(Layer::Figure1, Voice<Cast::kRegent, 4552, 12, 8>(), u"……亡国の王子、か。", u"あの若さで、重いものを背負っておる。"),
-    OutsideReplay(Glass2::Rewarded, MutualAffinity(26, 9, 1000)),
+    OutsideReplay(Glass2::Rewarded, MutualAffinity(26, VarStoryActive26, 1000)),
     EndScene());
 
 // ---------------------------------------------------------------- glass soul 3
@@ -131,13 +131,13 @@ constexpr auto kScr4552GlassSoul3 = Steps(
     TextWindow(), FigureByCode<Cast::kNoel, 431>(Layer::Figure1),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4552, 15, 10>(), u"……この服を脱いだら、", u"僕はもう、何者でもなくなる。"),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4552, 15, 11>(), u"国を失った王子なんて、", u"……笑い話にもならないな。"),
-    OutsideReplay(Glass3::Rewarded, MutualAffinity(26, 9, 1000)),
+    OutsideReplay(Glass3::Rewarded, MutualAffinity(26, VarStoryActive26, 1000)),
     EndScene());
 
 // ---------------------------------------------------------------- association ties
 
 // The first answer is kept for the knight's words at the end.
-constexpr int kFirstAnswer = CGTavScr::kBand;
+constexpr WorkId kFirstAnswer = CGTavScr::kBand;
 
 enum class Ties
 {

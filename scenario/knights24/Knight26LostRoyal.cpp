@@ -90,7 +90,7 @@ constexpr auto kScr4552Gratitude = Steps(
     Speaks<Cast::kNarration>(u"旧臣たちの企みは、", u"こうして宮廷の知るところとなった。"),
     CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kRegent, 2>(Layer::Figure1, Voice<Cast::kRegent, 4552, 25, 2>(), u"まずは備えを固めねばならぬな。"),
     Speaks<Cast::kMaid, 2>(Layer::Figure1, Voice<Cast::kMaid, 4552, 25, 1>(), u"ノエル様、これからも", u"姫様をよろしくお願いいたしますわ。"),
-    OutsideReplay(Grateful::Rewarded, MutualAffinity(26, 9, 1000)));
+    OutsideReplay(Grateful::Rewarded, MutualAffinity(26, VarStoryActive26, 1000)));
 
 constexpr SceneDef kBelieveHim = Scene<kScr4552BelieveHim>(u"Scr4552BelieveHim");
 constexpr SceneDef kDistrustHim = Scene<kScr4552DistrustHim>(u"Scr4552DistrustHim");
@@ -370,7 +370,7 @@ constexpr auto kScr4552LostRoyal2 = Steps(
     SpeaksByCode<Cast::kNoel, 1231>(Layer::Figure1, ClearLayer(Layer::Face), Voice<Cast::kNoel, 4552, 31, 42>(), u"僕はもう、姫様の騎士だからな。"),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4552, 31, 43>(), u"勝手に動くわけにはいかないだろう。"),
     SpeaksByCode<Cast::kNoel, 1431>(Layer::Figure1, ClearLayer(Layer::Face), Voice<Cast::kNoel, 4552, 31, 44>(), u"……父上。", u"僕は、どうすればいいんでしょうね。"),
-    OutsideReplay(Lost2::Rewarded, MutualAffinity(26, 9, 1000)),
+    OutsideReplay(Lost2::Rewarded, MutualAffinity(26, VarStoryActive26, 1000)),
     EndScene());
 
 // ---------------------------------------------------------------- lost royal 3

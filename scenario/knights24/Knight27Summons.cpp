@@ -190,7 +190,7 @@ constexpr auto kScr4651Date = Steps(
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4651, 40, 1>(), u"姫様、おかえりなさいませ。", u"ティボー様とのお出かけ、いかがでした？"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4651, 40, 2>(), u"まあ、また王子様のお話ばかり？"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4651, 40, 3>(), u"本当に、王子様のことしか", u"頭にない方ですわね。"),
-    OutsideReplay(Date::Rewarded, MutualAffinity(27, 20, 900)),
+    OutsideReplay(Date::Rewarded, MutualAffinity(27, VarStoryActive27, 900)),
     EndScene());
 
 // ---------------------------------------------------------------- the troubled ox
@@ -209,7 +209,7 @@ constexpr auto kScr4651TroubledOx = Steps(
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 30, 7>(), u"勝手なお願いだってのは、", u"百も承知でさあ。"),
     FigureByCode<Cast::kThibault, 1431>(Layer::Figure2),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 30, 8>(), u"姫様。どうか俺に、", u"王子様を探せとお命じくだせえ！"),
-    OutsideReplay(Ox::Rewarded, MutualAffinity(27, 20, 900)),
+    OutsideReplay(Ox::Rewarded, MutualAffinity(27, VarStoryActive27, 900)),
     EndScene());
 
 // ---------------------------------------------------------------- the disappearance
@@ -233,7 +233,7 @@ constexpr auto kScr4651PrinceDisappearance = Steps(
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), SpeaksByCode<Cast::kThibault, 1041>(Layer::Figure2, Voice<Cast::kThibault, 4651, 10, 9>(), u"あの晩に限って、", u"王子様は俺を下がらせなすった。", u"一人になりてえって。"),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 10, 10>(), u"あの時、無理にでも", u"おそばにいりゃあ……。"),
     SpeaksByCode<Cast::kMaid, 21>(Layer::Figure1, FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), Voice<Cast::kMaid, 4651, 10, 5>(), u"ティボー様……。", u"ご自分を責めないでくださいませ。"),
-    OutsideReplay(Vanished::Rewarded, MutualAffinity(27, 20, 900)),
+    OutsideReplay(Vanished::Rewarded, MutualAffinity(27, VarStoryActive27, 900)),
     EndScene());
 
 // ---------------------------------------------------------------- the marathon man
@@ -329,7 +329,7 @@ constexpr auto kScr4651MarathonMan = Steps(
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 20, 26>(), u"……こいつは一本取られた。", u"違えねえや。"),
     SpeaksByCode<Cast::kMaid, 21>(Layer::Figure1, FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), Voice<Cast::kMaid, 4651, 20, 24>(), u"ふふ、お上手ですわ、姫様。"),
     Label(Run::Reward),
-    OutsideReplay(Run::Rewarded, MutualAffinity(27, 20, 900)),
+    OutsideReplay(Run::Rewarded, MutualAffinity(27, VarStoryActive27, 900)),
     EndScene());
 
 // ---------------------------------------------------------------- the prince's horse
@@ -338,7 +338,7 @@ enum class Horse { Comrade = 1, Honest, Hurry, Met, Substitute, Replace, Strange
 
 constexpr auto kScr4651PrincesHorse = Steps(
     // The gallery lists the episode once it has been seen, also in a replay.
-    SetFlag(53, 1),
+    SetFlag(FlagOxStopsHorse, 1),
     ClearScreen(), Backdrop(kPlainBackdrop), Wait(0, 0),
     Music(30, kMus<"03">), Backdrop(kBac<"ha320000">), FigureByCode<Cast::kThibault, 1030>(Layer::Figure1), Wait(30, 30),
     TextWindow(),

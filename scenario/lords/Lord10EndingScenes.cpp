@@ -129,7 +129,7 @@ int LeadInBody(CGTavScr& s)
     {
         if (IGTavData::IArea* area = s.Data->Area(10))
             area->SetFaction(1);
-        s.Drama->SetVariable(VarForcedVote10, 0);
+        WriteVar(s.Drama, VarForcedVote10, 0);
     }
     return RunSteps<kLeadInPages>(s, u"Scr2670EndingLeadInBody");
 }

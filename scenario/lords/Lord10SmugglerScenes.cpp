@@ -204,7 +204,7 @@ int SmugglersSolvedBody(CGTavScr& s)
     s.ReplayMode() = s.Data->IsFunMode();
     if (s.ReplayMode())
         return EndScene(s);
-    s.Drama->SetVariable(VarForcedVote10, 1);
+    WriteVar(s.Drama, VarForcedVote10, 1);
     if (IGTavData::IArea* area = s.Data->Area(10))
         area->SetFaction(1);
     return 1;

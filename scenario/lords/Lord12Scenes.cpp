@@ -458,7 +458,7 @@ int PrincessAndMe3(CGTavScr& s)
     {
         if (IGTavData::IArea* area = s.Data->Area(kArea12))
             area->SetCondition(3);
-        s.Drama->SetVariable(VarExit12, 1);
+        WriteVar(s.Drama, VarExit12, 1);
     }
     return EndScene(s);
 }

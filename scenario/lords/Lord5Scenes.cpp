@@ -22,9 +22,9 @@ namespace
 using namespace Kit;
 
 constexpr int kWordsLevel = 4900; // the princess's wisdom or prowess that stops him
-constexpr int kResult = CGTavScr::kResult;
-constexpr int kBand = CGTavScr::kBand;
-constexpr int kAnswer = CGTavScr::kSceneChoice;
+constexpr WorkId kResult = CGTavScr::kResult;
+constexpr WorkId kBand = CGTavScr::kBand;
+constexpr TraceId kAnswer = CGTavScr::kSceneChoice;
 
 // clang-format off
 // Scr21xxPrincessAndSage1: the maid fears a letter is useless to a blind
@@ -385,7 +385,7 @@ constexpr auto kPrincessAndSage3 = Steps(
 // Scr21xxSagesSearch: a book turns up in his library and sends him to a
 // green plain.
 constexpr auto kSagesSearch1 = Steps(
-    SceneOpening(400), SetFlag(13, 1), Music(30, kMus<"10">),
+    SceneOpening(400), SetFlag(FlagSagesSearch1, 1), Music(30, kMus<"10">),
     Backdrop(kBac<"ha100000">), Wait(30, 30),
     TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"ある朝、エルネストの書庫に", u"見覚えのない一冊の本が置かれていた。"),
@@ -756,7 +756,7 @@ int PlayEndingLeadIn(CGTavScr& s)
                     unit->SetCondition(3);
                 }
             }
-            s.Drama->SetVariable(VarExit5, 1);
+            WriteVar(s.Drama, VarExit5, 1);
             return 1;
         }
         s.SceneChoice() = 2;

@@ -18,7 +18,7 @@ namespace
 
 using namespace Kit;
 
-constexpr int kAnswer = CGTavScr::kSceneChoice;
+constexpr TraceId kAnswer = CGTavScr::kSceneChoice;
 
 enum class Memory1
 {

@@ -20,8 +20,8 @@ namespace
 
 using namespace Kit;
 
-constexpr int kBand = CGTavScr::kBand;
-constexpr int kAnswer = CGTavScr::kSceneChoice;
+constexpr WorkId kBand = CGTavScr::kBand;
+constexpr TraceId kAnswer = CGTavScr::kSceneChoice;
 
 // clang-format off
 // Scr23xxBarbarianRaid1: barbarians cross the northern border.

@@ -178,7 +178,7 @@ constexpr auto kLobbyingFor31 = Steps(
 
 // Scr24xxImpossibleRequest: what lord 8 longs for, overheard.
 constexpr auto kImpossibleRequest = Steps(
-    SetFlag(0, 1),
+    SetFlag(FlagImpossibleRequest, 1),
     Music(0, kMus<"08">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(),
     Backdrop(kPlainBackdrop), Transition(0), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 30>(Layer::Figure1), Wait(30, 30),
     TextWindow(), CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kRegent, 3>(Layer::Figure1, u"姫様、アルノー殿について知らせがまいりました。"),

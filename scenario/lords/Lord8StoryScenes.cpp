@@ -20,7 +20,7 @@ namespace
 
 using namespace Kit;
 
-constexpr int kAnswer = CGTavScr::kSceneChoice;
+constexpr TraceId kAnswer = CGTavScr::kSceneChoice;
 
 // clang-format off
 constexpr Step kVisitDeclined[] = {
@@ -435,7 +435,7 @@ int PlayLordFalls(CGTavScr& s)
         return 1;
     if (IGTavData::IArea* area = s.Data->Area(8))
         area->SetCondition(3);
-    s.Drama->SetVariable(VarExit8, 1);
+    WriteVar(s.Drama, VarExit8, 1);
     return RunSteps<kLordFallsNotice>(s, u"Scr24xxLordFalls");
 }
 
@@ -460,7 +460,7 @@ int PlaySwordPledge(CGTavScr& s)
     s.ReplayMode() = s.Data->IsFunMode();
     if (s.ReplayMode())
         return RunScene(s, kLordFallsDef);
-    s.Drama->SetVariable(VarForcedVote8, 1);
+    WriteVar(s.Drama, VarForcedVote8, 1);
     return FallUnlessUnit3Dead(s);
 }
 

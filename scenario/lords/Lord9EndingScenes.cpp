@@ -97,8 +97,8 @@ int PlayLeadIn(CGTavScr& s)
     {
         if (IGTavData::IArea* area = s.Data->Area(9))
             area->SetFaction(1);
-        s.Drama->SetVariable(VarForcedVote9, 0);
-        s.Drama->SetVariable(VarEndingLeadIn9, 1);
+        WriteVar(s.Drama, VarForcedVote9, 0);
+        WriteVar(s.Drama, VarEndingLeadIn9, 1);
     }
     return RunSteps<kLeadInSteps>(s, u"Scr2570EndingLeadIn");
 }

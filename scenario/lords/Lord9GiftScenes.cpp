@@ -18,7 +18,7 @@ namespace
 
 using namespace Kit;
 
-constexpr int kBand = CGTavScr::kBand;
+constexpr WorkId kBand = CGTavScr::kBand;
 
 // clang-format off
 constexpr auto kGift1Opening = Steps(
@@ -150,7 +150,7 @@ int PlayExile(CGTavScr& s)
         return EndScene(s);
     if (IGTavData::IArea* area = s.Data->Area(9))
         area->SetCondition(3);
-    s.Drama->SetVariable(VarExit9, 1);
+    WriteVar(s.Drama, VarExit9, 1);
     return RunSteps<kExileNotice>(s, u"Scr2553AbductionExile");
 }
 

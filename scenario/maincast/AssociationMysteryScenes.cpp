@@ -6,8 +6,8 @@
 // princess accepts his offer, the territories of her rivals.
 #include "interfaces/GTavState.h"
 #include "scenario/cast/Cast.h"
-#include "scenario/maincast/CourtCast.h"
 #include "scenario/maincast/CourtRoutes.h"
+#include "scenario/maincast/CourtStory.h"
 
 namespace GTav
 {
@@ -15,7 +15,7 @@ namespace GTav
 namespace
 {
 
-using namespace CourtCast;
+using namespace CourtStory;
 
 // The plague's effects. Accepting the offer: the bishop's affinity toward
 // the princess becomes exactly 2500, and every active area backing a rival

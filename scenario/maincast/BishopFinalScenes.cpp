@@ -5,8 +5,8 @@
 // ends the story with the association's state, any other wish keeps him as
 // a possible partner.
 #include "scenario/cast/Cast.h"
-#include "scenario/maincast/CourtCast.h"
 #include "scenario/maincast/CourtRoutes.h"
+#include "scenario/maincast/CourtStory.h"
 #include "script/ScriptIds.h"
 
 namespace GTav
@@ -15,7 +15,7 @@ namespace GTav
 namespace
 {
 
-using namespace CourtCast;
+using namespace CourtStory;
 
 // The scene-choice entry: 0 once the final's first question is asked, 1
 // when the princess sends him away.
@@ -39,7 +39,7 @@ int BlackNobleVanishes(CGTavScr& s)
     constexpr int kBlackNoblesSeat = 3;
     s.SceneChoice() = 1;
     s.Data->Area(kBlackNoblesSeat)->SetCondition(3);
-    s.Drama->SetVariable(VarExit3, 1);
+    WriteVar(s.Drama, VarExit3, 1);
     return 1;
 }
 constexpr SceneDef kBlackNobleVanishes = SceneFunction(u"BlackNobleVanishes", &BlackNobleVanishes);

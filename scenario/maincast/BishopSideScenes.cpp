@@ -3,8 +3,8 @@
 // knight 30 and to the chancellor's nephew, and his answers to attempts on
 // his life. None of them touches the route's own variables.
 #include "scenario/cast/Cast.h"
-#include "scenario/maincast/CourtCast.h"
 #include "scenario/maincast/CourtRoutes.h"
+#include "scenario/maincast/CourtStory.h"
 #include "script/ScriptIds.h"
 
 namespace GTav
@@ -13,7 +13,7 @@ namespace GTav
 namespace
 {
 
-using namespace CourtCast;
+using namespace CourtStory;
 
 // The association's knight (unit 41) joins the princess's seat for life,
 // under its lord, with the lord's own contract grade for the seat. A full

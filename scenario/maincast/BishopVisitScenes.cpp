@@ -5,8 +5,8 @@
 // keep the strand's progress; the third scene hands the princess's choice
 // back through the scene-choice entry of the event trace.
 #include "scenario/cast/Cast.h"
-#include "scenario/maincast/CourtCast.h"
 #include "scenario/maincast/CourtRoutes.h"
+#include "scenario/maincast/CourtStory.h"
 
 namespace GTav
 {
@@ -14,7 +14,7 @@ namespace GTav
 namespace
 {
 
-using namespace CourtCast;
+using namespace CourtStory;
 
 enum class FirstVisit
 {

@@ -105,7 +105,7 @@ constexpr Step kCastleClosing[] = {
 
 int DateV5(CGTavScr& s)
 {
-    s.Drama->SetVariable(VarDateTopics3, s.Drama->GetVariable(VarDateTopics3) | 1);
+    WriteVar(s.Drama, VarDateTopics3, ReadVar(s.Drama, VarDateTopics3) | 1);
     return PlaySteps(s, kDateV5Pages, u"Scr05xxDateV5");
 }
 
@@ -113,7 +113,7 @@ int TakenToTheCastle(CGTavScr& s)
 {
     if (!PlaySteps(s, kCastleOpening, u"Scr0553TakenToTheCastle") || !PlayCastleNarration(s))
         return 0;
-    s.Drama->SetVariable(VarGameOver, 1);
+    WriteVar(s.Drama, VarGameOver, 1);
     return PlaySteps(s, kCastleClosing, u"Scr0553TakenToTheCastle");
 }
 
@@ -176,8 +176,8 @@ void PlayTopic(CGTavScr& s, int topic, int progress)
 // the princess's freedom.
 int DateTopicChoice(CGTavScr& s)
 {
-    const int progress = s.Drama->GetVariable(VarProgress3);
-    const int bits = s.Drama->GetVariable(VarDateTopics3);
+    const int progress = ReadVar(s.Drama, VarProgress3);
+    const int bits = ReadVar(s.Drama, VarDateTopics3);
     int offered[3] = {};
     int count = 0;
     for (int topic = 0; topic < kDateTopicCount && count < 3; ++topic)
@@ -211,7 +211,7 @@ int DateTopicChoice(CGTavScr& s)
         return 1;
     }
     const int topic = offered[index];
-    s.Drama->SetVariable(VarDateTopics3, bits | (1 << topic));
+    WriteVar(s.Drama, VarDateTopics3, bits | (1 << topic));
     Say1(s, Cast::kPrincess.plate, kDateTopicLabels[topic]);
     s.Drama->SetTransition(0, nullptr, 0.0f);
     s.Drama->WaitClick(kPageWait);
@@ -231,7 +231,7 @@ constexpr SceneDef kTopicChoiceScene = Kit::SceneFunction(u"Scr0553DateTopicChoi
 // or the topic ended the date, whose end then played).
 int AfterRound(CGTavScr& s)
 {
-    if (!CanContinue(s) || s.Drama->GetVariable(VarGameOver) == 1)
+    if (!CanContinue(s) || ReadVar(s.Drama, VarGameOver) == 1)
         return 0;
     if (s.Result() == 1)
     {

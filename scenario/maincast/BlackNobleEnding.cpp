@@ -182,7 +182,7 @@ int With2(CGTavScr& s)
 {
     if (!PlaySteps(s, kWith2A, u"Scr0571EndingWith2"))
         return 0;
-    s.Result() = s.Drama->GetVariable(VarOldFlame7);
+    s.Result() = ReadVar(s.Drama, VarOldFlame7);
     if (s.Result() == 1)
         return 1;
     return PlaySteps(s, kWith2B, u"Scr0571EndingWith2");

@@ -19,10 +19,9 @@ namespace
 using namespace Kit;
 using namespace BlackNobleCast;
 
-constexpr int kFlagFianceeSeen = 167;
 constexpr int kRoseGoods = 1292;
-constexpr int kProposalAnswer = CGTavScr::kSceneChoice + 1;
-constexpr int kGameOverCopy = 89; // work register: variable 105 after the castle visit
+constexpr TraceId kProposalAnswer = CGTavScr::kSceneChoice + 1;
+constexpr WorkId kGameOverCopy { 89 }; // work register: variable 105 after the castle visit
 
 // clang-format off
 constexpr auto kBeforeChoice = Steps(Silent<Cast::kRaoul, 3>(Layer::Figure2), ChoicePromptKeepingFace());
@@ -143,7 +142,7 @@ int Proposal(CGTavScr& s)
     case 0:
         if (!PlaySteps(s, kProposalAccepted, name) || !PlayCastleNarration(s))
             return 0;
-        s.Drama->SetVariable(VarGameOver, 1);
+        WriteVar(s.Drama, VarGameOver, 1);
         return PlaySteps(s, kCastleEnd, name);
     case 1:
         return PlaySteps(s, kProposalRefused, name);
@@ -324,7 +323,7 @@ int Council(CGTavScr& s)
         return 0;
     s.ReplayMode() = s.Data->IsFunMode();
     if (!s.ReplayMode())
-        s.Drama->SetVariable(VarDateTopics3, s.Drama->GetVariable(VarDateTopics3) & ~1);
+        WriteVar(s.Drama, VarDateTopics3, ReadVar(s.Drama, VarDateTopics3) & ~1);
     return 1;
 }
 
@@ -343,11 +342,11 @@ int WantToBeFiancee(CGTavScr& s)
             return 0;
         EndScene(s);
     }
-    s.Drama->MarkSeen(kFlagFianceeSeen);
+    s.Drama->MarkSeen(FlagFianceeSeen);
     RunScene(s, kCastleVisitScene);
     if (!CanContinue(s))
         return 0;
-    s.Work[kGameOverCopy] = s.Drama->GetVariable(VarGameOver);
+    s.Work[kGameOverCopy] = ReadVar(s.Drama, VarGameOver);
     if (s.Work[kGameOverCopy] == 1)
         return 1;
     RunScene(s, kCouncilScene);

@@ -193,7 +193,7 @@ int SiteA(CGTavScr& s)
         return 0;
     s.ReplayMode() = s.Data->IsFunMode();
     if (!s.ReplayMode())
-        s.Drama->SetVariable(VarSearchScenes3, s.Drama->GetVariable(VarSearchScenes3) + 1);
+        WriteVar(s.Drama, VarSearchScenes3, ReadVar(s.Drama, VarSearchScenes3) + 1);
     s.Result() = GetUnitField(s, 11, kLifeSelector);
     if (s.Result() == kAlive && !PlaySteps(s, kSiteAEpilogue, name))
         return 0;
@@ -207,7 +207,7 @@ int SiteB(CGTavScr& s)
     s.ReplayMode() = s.Data->IsFunMode();
     if (!s.ReplayMode())
     {
-        s.Drama->SetVariable(VarSearchScenes3, s.Drama->GetVariable(VarSearchScenes3) + 1);
+        WriteVar(s.Drama, VarSearchScenes3, ReadVar(s.Drama, VarSearchScenes3) + 1);
         s.Result() = GetUnitField(s, 12, kLifeSelector);
         if (s.Result() < 1)
             RunScene(s, kSiteAV2Scene);

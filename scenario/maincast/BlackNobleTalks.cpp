@@ -194,7 +194,7 @@ int Marriage(CGTavScr& s)
 {
     if (!PlaySteps(s, kMarriage, u"Scr0553TopicMarriage"))
         return 0;
-    s.Drama->SetVariable(VarDateTopics3, s.Drama->GetVariable(VarDateTopics3) | 1);
+    WriteVar(s.Drama, VarDateTopics3, ReadVar(s.Drama, VarDateTopics3) | 1);
     s.Result() = 1;
     return 1;
 }

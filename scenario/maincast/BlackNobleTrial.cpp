@@ -16,9 +16,6 @@ namespace
 using namespace Kit;
 using namespace BlackNobleCast;
 
-constexpr int kFlagFarSeerSeen = 269;
-constexpr int kFlagWarDeclaredSeen = 312;
-constexpr int kFlagDuelAftermathSeen = 289;
 constexpr int kLifeSelector = 3;
 constexpr int kAlive = 1;
 
@@ -150,7 +147,7 @@ constexpr Step kTavernTalk[] = {
 };
 
 constexpr auto kFarSeer = Steps(
-    SceneOpening(kFlagFarSeerSeen, 30, kMus<"13">, kPlainBackdrop, 30), TextWindow(),
+    SceneOpening(FlagFarSeerSeen, 30, kMus<"13">, kPlainBackdrop, 30), TextWindow(),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 510, 10, 1>(), u"……ほう。", u"あの娘、まだ折れておらぬか。"),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 510, 10, 2>(), u"王国の半分を手にしてなお、", u"その目は少しも曇っていない。"),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 510, 10, 3>(), u"面白い。", u"久しく感じなかった気持ちだ。"),
@@ -159,7 +156,7 @@ constexpr auto kFarSeer = Steps(
     EndScene());
 
 constexpr auto kDeclaration = Steps(
-    SceneOpening(kFlagWarDeclaredSeen, 30, kMus<"13">, kBac<"ha011000">, 30), TextWindow(),
+    SceneOpening(FlagWarDeclaredSeen, 30, kMus<"13">, kBac<"ha011000">, 30), TextWindow(),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 510, 20, 1>(), u"二百年……長い眠りだった。"),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 510, 20, 2>(), u"目覚めてみれば、", u"人の子らは王を選ぶ戯れに興じているという。"),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 510, 20, 3>(), u"誰も私を招かなかったか。"),
@@ -203,7 +200,7 @@ constexpr auto kBothBishop = Steps(Speaking<Cast::kCelestin, 4>(Layer::Figure1),
 constexpr auto kBothNoble = Steps(Silent<Cast::kCelestin, 4>(Layer::Figure1), Speaking<Cast::kRaoul, 23>(Layer::Figure2));
 
 constexpr auto kDuelAftermath = Steps(
-    SceneOpening(kFlagDuelAftermathSeen), Music(30, kMus<"06">), Backdrop(kBac<"ha100000">),
+    SceneOpening(FlagDuelAftermathSeen), Music(30, kMus<"06">), Backdrop(kBac<"ha100000">),
     Silent<Cast::kCelestin, 3>(Layer::Figure1), Transition(30), TextWindow(), Speaks<Cast::kCelestin, 3>(Layer::Figure1, Voice<Cast::kCelestin, 500, 30, 1>(), u"主を失った領地は、協会が預かります。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 500, 30, 2>(), u"そこにおられるのは分かっていますよ、黒衣の貴族。"),
     Speaks<Cast::kRaoul, 3>(Layer::Figure1, Voice<Cast::kRaoul, 500, 30, 1>(), u"協会の司教か。", u"わざわざ出向いてくるとは、ご苦労なことだ。"),

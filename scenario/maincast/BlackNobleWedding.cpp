@@ -173,7 +173,7 @@ constexpr SceneDef kFinalWordsScene = Kit::Scene<kFinalWords>(u"Scr0571EndingFin
 int FinalWordsSelect(CGTavScr& s)
 {
     s.ReplayMode() = s.Data->IsFunMode();
-    if (!s.ReplayMode() && s.Drama->GetVariable(VarSecrets3) == kSecretsAll)
+    if (!s.ReplayMode() && ReadVar(s.Drama, VarSecrets3) == kSecretsAll)
         RunScene(s, kFinalWordsSecretsScene);
     else
         RunScene(s, kFinalWordsScene);

@@ -2,8 +2,8 @@
 // princess has won the throne and decides his fate) and ending B (he has
 // won it and takes her as his queen). No page is voiced; ending B opens its
 // own gallery entry.
-#include "scenario/maincast/CourtCast.h"
 #include "scenario/maincast/CourtRoutes.h"
+#include "scenario/maincast/CourtStory.h"
 #include "script/ScriptIds.h"
 
 namespace GTav
@@ -12,7 +12,7 @@ namespace GTav
 namespace
 {
 
-using namespace CourtCast;
+using namespace CourtStory;
 
 // clang-format off
 // Scr03xxEndingLeadIn: on the last night the chancellor answers the

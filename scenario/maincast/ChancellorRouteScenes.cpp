@@ -3,8 +3,8 @@
 // the garden that follows, and his two nephews (the side scene of the turn
 // start). The rules around the scenes keep the route's progress.
 #include "scenario/cast/CourtCast.h"
-#include "scenario/maincast/CourtCast.h"
 #include "scenario/maincast/CourtRoutes.h"
+#include "scenario/maincast/CourtStory.h"
 
 namespace GTav
 {
@@ -12,7 +12,7 @@ namespace GTav
 namespace
 {
 
-using namespace CourtCast;
+using namespace CourtStory;
 
 // clang-format off
 // Scr0300ChancellorAndEnchantress: the agent back from her mission.

@@ -7,8 +7,8 @@
 #include "interfaces/GTavState.h"
 #include "interfaces/UnitCommand.h"
 #include "scenario/cast/CourtCast.h"
-#include "scenario/maincast/CourtCast.h"
 #include "scenario/maincast/CourtRoutes.h"
+#include "scenario/maincast/CourtStory.h"
 #include "script/event/EventFrame.h"
 
 namespace GTav
@@ -17,7 +17,7 @@ namespace GTav
 namespace
 {
 
-using namespace CourtCast;
+using namespace CourtStory;
 
 // The two work registers that keep knight 34's master and whether he is in
 // play for the end of the office scene.

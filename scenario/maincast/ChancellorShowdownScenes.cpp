@@ -5,8 +5,8 @@
 // wins his heart. The last choice goes back to the rule through the
 // scene-choice entry of the event trace.
 #include "interfaces/GTavState.h"
-#include "scenario/maincast/CourtCast.h"
 #include "scenario/maincast/CourtRoutes.h"
+#include "scenario/maincast/CourtStory.h"
 #include "script/ScriptIds.h"
 
 namespace GTav
@@ -15,7 +15,7 @@ namespace GTav
 namespace
 {
 
-using namespace CourtCast;
+using namespace CourtStory;
 
 // The lords turn from the chancellor (before anything is shown, in the game
 // only): each lord in play thinks 300 better of the princess, and his

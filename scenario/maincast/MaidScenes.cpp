@@ -2,8 +2,8 @@
 // story), her ending, the scene when no partner is chosen, and the last
 // piece of the grim civil war, in which she takes the princess's place.
 #include "scenario/cast/Cast.h"
-#include "scenario/maincast/CourtCast.h"
 #include "scenario/maincast/CourtRoutes.h"
+#include "scenario/maincast/CourtStory.h"
 
 namespace GTav
 {
@@ -11,7 +11,7 @@ namespace GTav
 namespace
 {
 
-using namespace CourtCast;
+using namespace CourtStory;
 
 enum class MaidLeadIn
 {

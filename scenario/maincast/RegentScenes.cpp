@@ -6,8 +6,8 @@
 // only the terrace flag and, through the shared epilogue, the end of the
 // story.
 #include "scenario/cast/Cast.h"
-#include "scenario/maincast/CourtCast.h"
 #include "scenario/maincast/CourtRoutes.h"
+#include "scenario/maincast/CourtStory.h"
 #include "script/ScriptIds.h"
 
 namespace GTav
@@ -16,7 +16,7 @@ namespace GTav
 namespace
 {
 
-using namespace CourtCast;
+using namespace CourtStory;
 
 enum class Terrace
 {

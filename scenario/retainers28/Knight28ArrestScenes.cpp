@@ -122,7 +122,7 @@ constexpr SceneDef kCustody = SceneFunction(u"Knight28KeptInCustody", &KeepInCus
 int LeftInCell(CGTavScr& s)
 {
     int presence = GetUnitField(s, 3, 3);
-    if (s.Drama->GetVariable(VarExit3) >= 1)
+    if (ReadVar(s.Drama, VarExit3) >= 1)
         presence = 2;
     if (s.ReplayMode() != 0)
         presence = 1;

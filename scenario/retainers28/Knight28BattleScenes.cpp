@@ -286,7 +286,7 @@ int ObsidianCastleBattle(CGTavScr& s)
 {
     RunScene(s, kArrivalScene);
     RunScene(s, kBodyScene);
-    const int arrow = s.Drama->GetVariable(VarArrow);
+    const int arrow = ReadVar(s.Drama, VarArrow);
     const IGTavData::IUnit* knight = s.Data->Unit(kKnight);
     const int prowess = knight ? knight->GetStatus(3) : 0;
     if (arrow == 1 || prowess >= kProwessToWin)

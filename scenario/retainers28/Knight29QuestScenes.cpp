@@ -17,7 +17,7 @@ using namespace RetainerCast;
 
 constexpr int kKnight = 29;
 constexpr int kPrize = 1282;
-constexpr int kQuestChoice = CGTavScr::kResult; // the woman's decision, for the second branch
+constexpr WorkId kQuestChoice = CGTavScr::kResult; // the woman's decision, for the second branch
 constexpr int kWisdomAndProwessToWin = 3600;
 constexpr int kProwessToEscape = 2000;
 constexpr int kLadyPathCost = 1200;

@@ -28,7 +28,7 @@ constexpr SceneDef kWeaken = SceneFunction(u"Knight30Weaken", &Weaken);
 
 // clang-format off
 constexpr Step kDoomed1[] = {
-    MarkSeen(389), SetFlag(29, 1), Call(kWeaken),
+    MarkSeen(389), SetFlag(FlagDoomedWith30Part1, 1), Call(kWeaken),
     Music(30, kMus<"10">),
     ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0),
     Backdrop(kBac<"ha030000">), FigureByCode<Cast::kJulien, 1030>(Layer::Figure1), Wait(30, 30),
@@ -79,7 +79,7 @@ constexpr Step kDoomed1[] = {
 };
 
 constexpr Step kDoomed2[] = {
-    SetFlag(30, 1), Call(kWeaken), MarkSeen(390),
+    SetFlag(FlagDoomedWith30Part2, 1), Call(kWeaken), MarkSeen(390),
     Music(30, kMus<"14">),
     ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0),
     Backdrop(kBac<"ha030000">), FigureByCode<Cast::kJulien, 1431>(Layer::Figure1), Wait(30, 30),

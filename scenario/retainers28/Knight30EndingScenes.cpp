@@ -5,7 +5,7 @@
 // the trial in the shared disappearance epilogue.
 #include "scenario/cast/Cast.h"
 #include "scenario/cast/CourtCast.h"
-#include "scenario/maincast/CourtCast.h"
+#include "scenario/maincast/CourtStory.h"
 #include "scenario/retainers28/RetainerCast.h"
 #include "script/registry/SceneCatalog.h"
 
@@ -70,7 +70,7 @@ constexpr auto kLeadIn = Steps(
     Speaks<Cast::kJulien>(u"私も、同じ気持ちでした。"),
     Speaks<Cast::kJulien>(u"残された時間を、あなたと二人で。"),
     Speaks<Cast::kJulien>(u"参りましょう、姫君。", u"誰も私たちを知らない土地へ。"),
-    Call(CourtCast::kDisappearanceEpilogue),
+    Call(CourtStory::kDisappearanceEpilogue),
     Goto(LeadIn::End),
     Label(LeadIn::MasterArt),
     Speaks<Cast::kPrincess>(u"命の限り、技を極めて"),

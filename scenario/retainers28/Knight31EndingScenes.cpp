@@ -19,7 +19,7 @@ namespace
 
 using namespace RetainerCast;
 
-constexpr int kPathChoice = CGTavScr::kSceneChoice;
+constexpr TraceId kPathChoice = CGTavScr::kSceneChoice;
 
 int CoronationEpilogue(CGTavScr& s)
 {

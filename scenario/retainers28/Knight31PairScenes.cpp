@@ -15,8 +15,6 @@ namespace
 
 using namespace RetainerCast;
 
-constexpr int kGalleryFlag37 = 41;
-
 // With knight 23: knight 31 on layer 1, knight 23 on layer 2.
 // With knight 37: knight 37 on layer 1, knight 31 on layer 2.
 
@@ -94,7 +92,7 @@ constexpr Step kLionAndCharmer2[] = {
 };
 
 constexpr auto kDelinquent1 = Steps(
-    SceneOpening(232), SetFlag(kGalleryFlag37, 1), Music(30, kMus<"03">),
+    SceneOpening(232), SetFlag(FlagPairSceneWith37And31, 1), Music(30, kMus<"03">),
     Backdrop(kBac<"ha260000">), Wait(20, 30),
     TextWindow(), FigureByCode<Cast::kLeon, 1031>(Layer::Figure1),
     Speaks<Cast::kLeon>(u"やれやれ、バスチアン君がまた来ていない。"),

@@ -18,7 +18,7 @@ namespace
 using namespace RetainerCast;
 using namespace Knight33Household;
 
-constexpr int kPathChoice = CGTavScr::kSceneChoice;
+constexpr TraceId kPathChoice = CGTavScr::kSceneChoice;
 constexpr int kKnight = 33;
 
 // clang-format off

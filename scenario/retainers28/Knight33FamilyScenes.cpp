@@ -23,9 +23,9 @@ using namespace Knight33Household;
 
 constexpr int kKnight = 33;
 constexpr int kGain = 1500;
-constexpr int kPathChoice = CGTavScr::kSceneChoice;
-constexpr int kPathMark = CGTavScr::kSceneChoice + 1;
-constexpr int kMushroom = CGTavScr::kBand; // the first answer of the hunt, read at its end
+constexpr TraceId kPathChoice = CGTavScr::kSceneChoice;
+constexpr TraceId kPathMark = CGTavScr::kSceneChoice + 1;
+constexpr WorkId kMushroom = CGTavScr::kBand; // the first answer of the hunt, read at its end
 
 // clang-format off
 enum class Tag { IfGood = 1, NextTime, Enough, End };

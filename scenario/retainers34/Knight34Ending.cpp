@@ -17,7 +17,7 @@ namespace
 using namespace Knight34Stage;
 
 constexpr const char16_t* kRavenCall = kSnd<"025">;
-constexpr int kChosenPath = CGTavScr::kSceneChoice;
+constexpr TraceId kChosenPath = CGTavScr::kSceneChoice;
 
 constexpr const char16_t* kWhichMatters = u"わたしと鴉、どちらが大事なの？";
 constexpr const char16_t* kWhatIsIt = u"あの鴉は、本当は何なの？";

@@ -15,7 +15,7 @@ namespace
 using namespace Knight34Stage;
 
 constexpr const char16_t* kRavenCall = kSnd<"025">;
-constexpr int kChosenPath = CGTavScr::kSceneChoice;
+constexpr TraceId kChosenPath = CGTavScr::kSceneChoice;
 
 constexpr const char16_t* kHowRude = u"失礼ね。放っておきましょう";
 constexpr const char16_t* kComeAlong = u"あなたも一緒に来てちょうだい";

@@ -23,7 +23,7 @@ enum class Reward
 constexpr auto kReward = OutsideReplay(Reward::Skipped, AddAffinity(1, 35, 500));
 // clang-format on
 
-template <int Seen, int Marked> constexpr auto AudienceOpening(const char16_t* backdrop)
+template <int Seen, VarId Marked> constexpr auto AudienceOpening(const char16_t* backdrop)
 {
     return Steps(SceneOpening(Seen), SetVar(Marked, 1), Music(0, kMus<"06">), Backdrop(backdrop),
         FigureInForm<Cast::kTheo, 1, 3, 0>(Layer::Figure1), Wait(20, 20), WindowWithFace(),
@@ -43,7 +43,7 @@ enum class Answer
     Close,
 };
 
-constexpr auto kScr67xxAudience1 = Join(AudienceOpening<178, 804>(kBac<"ha080000">), Steps(
+constexpr auto kScr67xxAudience1 = Join(AudienceOpening<178, VarAudience35First>(kBac<"ha080000">), Steps(
     Speaks<Cast::kTheo>(u"姫様、お呼びでしょうか！"),
     FigureInForm<Cast::kTheo, 1, 3, 0>(Layer::Figure1), CatPage(Cast::kKitty.plate, u"ニャ。"), CastFace<Cast::kPrincess, 0, 1>(), FigureInForm<Cast::kTheo, 1, 3, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"あっ、ミーちゃんが", u"ご挨拶してます。"),
@@ -117,7 +117,7 @@ constexpr const char16_t* kNoJokes = u"そういう冗談は好きじゃない�
 constexpr const char16_t* kRatherYou = u"猫より、あなたのほうがいいわ";
 
 // clang-format off
-constexpr auto kScr67xxAudience2 = Join(AudienceOpening<179, 805>(kBac<"ha160000">), Steps(
+constexpr auto kScr67xxAudience2 = Join(AudienceOpening<179, VarAudience35Second>(kBac<"ha160000">), Steps(
     Speaks<Cast::kTheo>(u"姫様、こんにちは！"),
     FigureInForm<Cast::kTheo, 1, 3, 0>(Layer::Figure1), CatPage(Cast::kKitty.plate, u"ニャーン。"), CastFace<Cast::kPrincess, 0, 1>(), FigureInForm<Cast::kTheo, 1, 3, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"今日はミーちゃん、普通に", u"『こんにちは』って言いました。"),
@@ -203,13 +203,13 @@ constexpr auto kTheoTeaches = Steps(FigureInForm<Cast::kMichel, 1, 2, 0>(Layer::
 constexpr auto kTheoBoasts = Steps(FigureInForm<Cast::kMichel, 1, 2, 0>(Layer::Figure1), FigureInForm<Cast::kTheo, 2, 14, 1>(Layer::Figure2));
 // clang-format on
 
-template <int Seen, int Marked> constexpr auto TrainingOpening()
+template <int Seen, VarId Marked> constexpr auto TrainingOpening()
 {
     return Steps(SceneOpening(Seen), SetVar(Marked, 1), Music(0, kMus<"03">), Backdrop(kBac<"ha030000">));
 }
 
 // clang-format off
-constexpr auto kScr67xxTrainingWith40Part1 = Join(TrainingOpening<168, 802>(), Steps(
+constexpr auto kScr67xxTrainingWith40Part1 = Join(TrainingOpening<168, VarTraining35With40Part1>(), Steps(
     FigureInForm<Cast::kMichel, 1, 2, 0>(Layer::Figure1), Wait(20, 20),
     TextWindow(), kMichelSighs,
     Speaks<Cast::kMichel>(u"はあ……僕なんか、いつになったら", u"一人前の騎士になれるんだろう……"),
@@ -266,7 +266,7 @@ constexpr auto kScr67xxTrainingWith40Part1 = Join(TrainingOpening<168, 802>(), S
     Speaks<Cast::kMichel>(u"はい！　僕、", u"絶対に合格してみせます！"),
     EndScene()));
 
-constexpr auto kScr67xxTrainingWith40Part2 = Join(TrainingOpening<169, 803>(), Steps(
+constexpr auto kScr67xxTrainingWith40Part2 = Join(TrainingOpening<169, VarTraining35With40Part2>(), Steps(
     Wait(20, 20),
     FigureInForm<Cast::kMichel, 1, 2, 1>(Layer::Figure1), FigureInForm<Cast::kTheo, 2, 4, 0>(Layer::Figure2), TextWindow(),
     Speaks<Cast::kMichel>(u"テオさん！　僕、", u"猫騎士検定に合格しました！"),

@@ -26,7 +26,7 @@ constexpr auto kRegentToTheo = Steps(FigureInForm<Cast::kTheo, 1, 4, 0>(Layer::F
 constexpr auto kCatToMaid = Steps(FigureInForm<Cast::kTheo, 1, 4, 0>(Layer::Figure1), FigureInForm<Cast::kMaid, 0, 2, 0>(Layer::Figure2));
 
 constexpr auto kScr67xxContractBody = Steps(
-    ClearScreen(), Transition(0), SetFlag(170, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">),
+    ClearScreen(), Transition(0), SetFlag(FlagContract35Seen, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">),
     FigureInForm<Cast::kRegent, 0, 2, 0>(Layer::Figure1), Wait(30, 30),
     WindowWithFace(), ClearLayer(Layer::Figure1), FigureInForm<Cast::kRegent, 0, 2, 1>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"姫様、本日より新たな騎士が", u"お仕えいたします。……入られよ。"),
@@ -90,7 +90,7 @@ constexpr auto kTheoSpeaks = Steps(FigureInForm<Cast::kTheo, 1, 4, 1>(Layer::Fig
 constexpr auto kMaidSpeaks = Steps(FigureInForm<Cast::kTheo, 1, 4, 0>(Layer::Figure1), FigureInForm<Cast::kMaid, 0, 2, 1>(Layer::Figure2));
 
 constexpr auto kScr67xxHire = Steps(
-    ClearScreen(), Transition(0), SetFlag(180, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">),
+    ClearScreen(), Transition(0), SetFlag(FlagHire35Seen, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">),
     FigureInForm<Cast::kTheo, 2, 4, 0>(Layer::Figure1), FigureInForm<Cast::kMaid, 0, 2, 0>(Layer::Figure2), Wait(30, 30),
     WindowWithFace(), FigureInForm<Cast::kMaid, 0, 2, 1>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"姫様、新しい騎士様が", u"お見えになりましたわ。"),

@@ -17,7 +17,7 @@ namespace
 using namespace Knight35Stage;
 
 constexpr const char16_t* kGrowl = kSnd<"040">;
-constexpr int kChosenPath = CGTavScr::kSceneChoice;
+constexpr TraceId kChosenPath = CGTavScr::kSceneChoice;
 
 // clang-format off
 enum class Reward

@@ -16,7 +16,7 @@ namespace
 
 using namespace Knight35Stage;
 
-constexpr int kChosenPath = CGTavScr::kSceneChoice;
+constexpr TraceId kChosenPath = CGTavScr::kSceneChoice;
 
 // clang-format off
 // The princess's affinity toward him, except in a replay.

@@ -16,7 +16,7 @@ using namespace Knight37Stage;
 
 // clang-format off
 constexpr auto kContractBody = Steps(
-    ClearScreen(), Transition(0), SetFlag(153, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">),
+    ClearScreen(), Transition(0), SetFlag(FlagContract37Seen, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(30, 30),
     WindowWithFace(),
     FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
@@ -71,7 +71,7 @@ constexpr auto kContractBody = Steps(
     EndScene());
 
 constexpr auto kHire = Steps(
-    ClearScreen(), Transition(0), SetFlag(152, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">),
+    ClearScreen(), Transition(0), SetFlag(FlagHire37Seen, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">),
     FigureByCode<Cast::kBastien, 1040>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Wait(30, 30),
     WindowWithFace(),
     FigureByCode<Cast::kBastien, 1040>(Layer::Figure1), FigureByCode<Cast::kMaid, 21>(Layer::Figure2),

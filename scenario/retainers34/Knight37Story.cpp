@@ -34,7 +34,7 @@ constexpr const char16_t* kBusy = u"忙しいけれど、いいわよ";
 
 // clang-format off
 constexpr auto kMainStory1 = Steps(
-    SceneOpening(145), SetVar(792, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kBastien, 1030>(Layer::Figure1), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
+    SceneOpening(145), SetVar(VarChapter37Part1, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kBastien, 1030>(Layer::Figure1), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kBastien, 1031>(Layer::Figure1),
     Speaks<Cast::kBastien>(u"姫様、ちょっとお願いがあるんですが……。"),
     Speaks<Cast::kBastien>(u"実は、俺の妹のことなんです。", u"田舎で一人、花を育てて暮らしてまして。"),
@@ -101,7 +101,7 @@ enum class Chapter2
 
 // clang-format off
 constexpr auto kMainStory2 = Steps(
-    SceneOpening(146), SetVar(793, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
+    SceneOpening(146), SetVar(VarChapter37Part2, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"姫様、お手紙が届いておりますわ。"),
     Speaks<Cast::kMaid>(u"差出人はロザリー様。", u"バスチアン様の妹様ですわね。"),
@@ -139,7 +139,7 @@ constexpr const char16_t* kHappy = u"こんな兄がいて幸せだって";
 
 // clang-format off
 constexpr auto kMainStory3 = Steps(
-    SceneOpening(147), SetVar(794, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kBastien, 1030>(Layer::Figure1), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
+    SceneOpening(147), SetVar(VarChapter37Part3, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kBastien, 1030>(Layer::Figure1), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kBastien, 1031>(Layer::Figure1),
     Speaks<Cast::kBastien>(u"姫様、妹と文通してくださってるそうで。", u"ありがとうございます。"),
     Speaks<Cast::kBastien>(u"あいつ、俺への手紙には", u"姫様のことばかり書いてくるんですよ。"),
@@ -225,7 +225,7 @@ constexpr auto kMainStory3 = Steps(
     ChapterClose(Chapter3::Replayed));
 
 constexpr auto kMainStory4Letter = Steps(
-    SceneOpening(148), SetVar(795, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
+    SceneOpening(148), SetVar(VarChapter37Part4, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"姫様、ロザリー様から", u"二通目のお手紙ですわ。"),
     Speaks<Cast::kMaid>(u"今度は、ずいぶん分厚いですこと。"),
@@ -265,7 +265,7 @@ int Scr69xxMainStory4(CGTavScr& s)
     if (!RunSteps<kMainStory4Letter>(s, kName))
         return 0;
     s.ReplayMode() = s.Data->IsFunMode();
-    s.Result() = s.ReplayMode() != 0 ? 0 : s.Drama->GetVariable(VarMainStory3SaidHates37);
+    s.Result() = s.ReplayMode() != 0 ? 0 : ReadVar(s.Drama, VarMainStory3SaidHates37);
     if (s.Result() == 1 && !RunSteps<kMainStory4Struck>(s, kName))
         return 0;
     if (s.Result() == 0 && !RunSteps<kMainStory4Calm>(s, kName))
@@ -281,7 +281,7 @@ constexpr const char16_t* kObvious = u"わからないほうがおかしいわ";
 
 // clang-format off
 constexpr auto kMainStory5 = Steps(
-    SceneOpening(149), SetVar(796, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kBastien, 1030>(Layer::Figure1), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
+    SceneOpening(149), SetVar(VarChapter37Part5, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kBastien, 1030>(Layer::Figure1), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kBastien, 1431>(Layer::Figure1),
     Speaks<Cast::kBastien>(u"ひ、姫様。", u"お呼びですか。"),
     Speaks<Cast::kBastien>(u"あ、いや、用がないなら、いいんです。"),

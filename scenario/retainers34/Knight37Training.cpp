@@ -15,7 +15,7 @@ using namespace Knight37Stage;
 
 // clang-format off
 constexpr auto kTrainingPart1 = Steps(
-    SceneOpening(142), SetVar(790, 1), Music(0, kMus<"03">), Backdrop(kBac<"ha030000">), FigureByCode<Cast::kBastien, 1020>(Layer::Figure1), FigureByCode<Cast::kTheo, 2040>(Layer::Figure2), Wait(30, 30), TextWindow(),
+    SceneOpening(142), SetVar(VarYardTraining37First, 1), Music(0, kMus<"03">), Backdrop(kBac<"ha030000">), FigureByCode<Cast::kBastien, 1020>(Layer::Figure1), FigureByCode<Cast::kTheo, 2040>(Layer::Figure2), Wait(30, 30), TextWindow(),
     FigureByCode<Cast::kBastien, 1020>(Layer::Figure1), SpeaksByCode<Cast::kTheo, 2041>(Layer::Figure2, u"バスチアンさん！", u"今日は僕と組んでください！"),
     FigureByCode<Cast::kBastien, 1021>(Layer::Figure1), FigureByCode<Cast::kTheo, 2040>(Layer::Figure2), Speaks<Cast::kBastien>(u"おう、テオか。", u"その猫も一緒に稽古するのか？"),
     FigureByCode<Cast::kBastien, 1020>(Layer::Figure1), SpeaksByCode<Cast::kTheo, 2041>(Layer::Figure2, u"ミーちゃんは見学です。", u"僕の勇姿を見届けてもらうんです！"),
@@ -55,7 +55,7 @@ constexpr auto kTrainingPart1 = Steps(
     EndScene());
 
 constexpr auto kTrainingPart2 = Steps(
-    SceneOpening(143), SetVar(791, 1), Music(0, kMus<"03">), Backdrop(kBac<"ha030000">), FigureByCode<Cast::kBastien, 1020>(Layer::Figure1), FigureByCode<Cast::kTheo, 2040>(Layer::Figure2), Wait(30, 30), TextWindow(),
+    SceneOpening(143), SetVar(VarYardTraining37Second, 1), Music(0, kMus<"03">), Backdrop(kBac<"ha030000">), FigureByCode<Cast::kBastien, 1020>(Layer::Figure1), FigureByCode<Cast::kTheo, 2040>(Layer::Figure2), Wait(30, 30), TextWindow(),
     FigureByCode<Cast::kBastien, 1020>(Layer::Figure1), SpeaksByCode<Cast::kTheo, 2041>(Layer::Figure2, u"バスチアンさん、約束の打ち合いです！"),
     FigureByCode<Cast::kBastien, 1021>(Layer::Figure1), FigureByCode<Cast::kTheo, 2040>(Layer::Figure2), Speaks<Cast::kBastien>(u"おう、来たな。", u"手加減はしないぞ。"),
     FigureByCode<Cast::kBastien, 1020>(Layer::Figure1), SpeaksByCode<Cast::kTheo, 2041>(Layer::Figure2, u"望むところです！", u"特訓の成果を、見せてやる！"),

@@ -351,7 +351,7 @@ constexpr auto kMysticApostleRoot = Steps(Call(kVisitScene), Call(kMemoryScene),
 // clang-format off
 constexpr auto kKnightKingsSword = Steps(
     Music(0, kMus<"11">), ClearScreen(), Backdrop(kBac<"ha140000">), Sound(kSnd<"046">), Wait(30, 30),
-    SetFlag(65, 1),
+    SetFlag(FlagKnightKingsSword, 1),
     TextWindow(), FaceByCode<Cast::kCedric, 1001>(),
     Speaks<Cast::kCedric>(u"司教殿、お呼びと聞いて参った。"),
     FigureByCode<Cast::kCelestin, 21>(Layer::Figure1), FigureByCode<Cast::kCedric, 1040>(Layer::Figure2), CastFace<Cast::kPrincess, 0, 1>(),

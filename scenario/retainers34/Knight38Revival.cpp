@@ -355,7 +355,7 @@ int Scr70xxSubjugationVictory(CGTavScr& s)
         return 1;
     if (IGTavData::IArea* land = s.Data->Area(3))
         land->SetCondition(3);
-    s.Drama->SetVariable(VarExit3, 1);
+    WriteVar(s.Drama, VarExit3, 1);
     return 1;
 }
 constexpr SceneDef kVictoryScene = SceneFunction(u"Scr70xxSubjugationVictory", &Scr70xxSubjugationVictory);
@@ -384,11 +384,11 @@ int Scr70xxBlackNobleSubjugationOrder(CGTavScr& s)
     const bool replay = s.ReplayMode() != 0;
     if (replay)
     {
-        s.Drama->GetVariable(VarSubjugationOrder38);
+        ReadVar(s.Drama, VarSubjugationOrder38);
         s.Result() = 1;
     }
     else
-        s.Result() = s.Drama->GetVariable(VarEventKnightKingsSword);
+        s.Result() = ReadVar(s.Drama, VarEventKnightKingsSword);
     if (s.Result() == 1)
     {
         RunScene(s, kDuelWithSwordScene);

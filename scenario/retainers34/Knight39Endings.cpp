@@ -137,7 +137,7 @@ constexpr auto kEndingAKnighting = Steps(
 );
 
 constexpr Step kScr71xxEndingB[] = {
-    ClearScreen(), Transition(0), SetFlag(306, 1), Music(0, kMus<"04">), Backdrop(kBac<"ia220000">), Wait(20, 20),
+    ClearScreen(), Transition(0), SetFlag(FlagKnight39EndingB, 1), Music(0, kMus<"04">), Backdrop(kBac<"ia220000">), Wait(20, 20),
     TextWindow(), CastFace<Cast::kMaid, 0, 1>(),
     Speaks<Cast::kMaid>(u"……オスカー様、こちらにいらしたのですね。"),
     Speaks<Cast::kMaid>(u"お城では、皆が", u"オスカー様を探しておりますわ。"),

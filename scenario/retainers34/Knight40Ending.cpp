@@ -301,7 +301,7 @@ int Scr7271EndingBodyA(CGTavScr& s)
 {
     if (!RunSteps<kBodyAFight>(s, u"Scr7271EndingBodyA"))
         return 0;
-    s.Result() = s.Drama->GetVariable(VarConfidence40);
+    s.Result() = ReadVar(s.Drama, VarConfidence40);
     s.ReplayMode() = s.Data->IsFunMode();
     if (s.ReplayMode())
         s.Result() = 2;

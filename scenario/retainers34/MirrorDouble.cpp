@@ -37,7 +37,7 @@ constexpr int kHomeArea = 1;
 // follow in Unit45Joins.
 constexpr auto kJoinsShow = Steps(
     ClearScreen(), Backdrop(kPlainBackdrop), Transition(0), Music(0, kMus<"08">),
-    MarkSeen(422), SetFlag(60, 1),
+    MarkSeen(422), SetFlag(FlagMirrorDoubleJoins, 1),
     Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 131>(Layer::Figure1), Wait(30, 30),
     WindowWithFace(),
     Speaks<Cast::kMaid>(u"姫様、ご覧くださいませ。", u"家具屋から届いた姿見でございます。"),

@@ -4,60 +4,8 @@
 #include "interfaces/IGTavData.h"
 #include "script/ScriptIds.h"
 
-#include <vector>
-
 namespace GTav
 {
-
-std::span<const SceneDef> RetainerRouteScenes()
-{
-    using Group = std::span<const SceneDef> (*)();
-    static constexpr Group kGroups[] = {
-        &Knight40FrontScenes,
-        &Knight40EndingScenes,
-        &Knight40AbsenceScenes,
-        &Knight40ForestScenes,
-        &Knight40SideScenes,
-        &Knight39FrameScenes,
-        &Knight39EndingScenes,
-        &Knight39StoryScenes,
-        &Knight39PairScenes,
-        &Knight38FrameScenes,
-        &Knight38EndingScenes,
-        &Knight37HireScenes,
-        &Knight37EndingScenes,
-        &Knight37StoryScenes,
-        &Knight37AudienceScenes,
-        &Knight37TrainingScenes,
-        &Knight38RevivalScenes,
-        &Knight38PersonalScenes,
-        &Knight38SummonScenes,
-        &Knight38ApostleScenes,
-        &Knight34HireScenes,
-        &Knight34EndingScenes,
-        &Knight34StoryScenes,
-        &Knight34PairScenes,
-        &Knight35HireScenes,
-        &Knight35EndingScenes,
-        &Knight35TaleScenes,
-        &Knight35SearchScenes,
-        &Knight35AudienceScenes,
-        &Knight36FrameScenes,
-        &Knight36ArrivalScenes,
-        &Knight36AccountScenes,
-        &Knight36SummonScenes,
-        &Knight36TrainingScenes,
-    };
-    static const std::vector<SceneDef> scenes = []
-    {
-        std::vector<SceneDef> all;
-        for (Group group : kGroups)
-            for (const SceneDef& scene : group())
-                all.push_back(scene);
-        return all;
-    }();
-    return scenes;
-}
 
 int HireIntoHomeArea(CGTavScr& s, int knight)
 {

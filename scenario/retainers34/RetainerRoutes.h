@@ -14,9 +14,6 @@
 namespace GTav
 {
 
-// Every scene of the routes, for the scene registry.
-std::span<const SceneDef> RetainerRouteScenes();
-
 // The tables of each route's scene groups.
 std::span<const SceneDef> Knight40FrontScenes();
 std::span<const SceneDef> Knight40EndingScenes();

@@ -26,8 +26,6 @@ constexpr int kLastLord = 13;
 constexpr int kFirstKnight = 21;
 // The smuggling ring: a strong knight standing in its area while the ring's
 // story is at this stage becomes its knight.
-constexpr int kVarSmugglingRing = 68;
-constexpr int kVarSmugglingRingKnight = 529;
 constexpr int kSmugglingRingStage = 3;
 constexpr int kSmugglingRingArea = 10;
 constexpr int kSmugglingRingProwess = 900;
@@ -46,7 +44,7 @@ bool Concerns(CGTavScr& s, int unit)
 
 bool DebugTraceOn(CGTavScr& s)
 {
-    return s.Drama->GetVariable(VarDebugTrace) >= 1;
+    return ReadVar(s.Drama, VarDebugTrace) >= 1;
 }
 
 // In a game the call-end rules, outside the in-game states the dispatcher.
@@ -145,9 +143,9 @@ int StartPersonTurn(CGTavScr& s, int unit, const ScriptServices& services)
     s.SubjectMaster = person.GetMaster();
     s.SubjectValue = person.GetAffinity(kPrincessUnit);
     s.AudienceAnswer = 0;
-    if (s.Drama->GetVariable(kVarSmugglingRing) == kSmugglingRingStage && person.GetLocation() == kSmugglingRingArea
+    if (ReadVar(s.Drama, VarSmugglingRing) == kSmugglingRingStage && person.GetLocation() == kSmugglingRingArea
         && person.GetProwess() >= kSmugglingRingProwess)
-        s.Drama->SetVariable(kVarSmugglingRingKnight, 1);
+        WriteVar(s.Drama, VarSmugglingRingKnight, 1);
 
     std::fill(std::begin(s.Work), std::end(s.Work), 0);
     if (DebugTraceOn(s))

@@ -190,7 +190,7 @@ int RunTraining(CGTavScr& s, int unit, const ScriptServices& services)
     ShowPairTrace(s);
     s.AudienceAnswer = 0;
     RunSide(s, services);
-    if (s.Drama->GetVariable(VarDebugTrace) >= 1)
+    if (ReadVar(s.Drama, VarDebugTrace) >= 1)
     {
         ScriptText text;
         ShowMessage(s, FormatScriptText(text, CommandText::kEventTrace, s.EventResult));

@@ -62,7 +62,7 @@ void Search(CGTavScr& s, const DispatchRow& row, const CallServices& services)
 // first trace values.
 void ShowDebugLine(CGTavScr& s)
 {
-    s.Result() = s.Drama->GetVariable(VarDebugTrace);
+    s.Result() = ReadVar(s.Drama, VarDebugTrace);
     if (s.Result() < 1)
         return;
     OpenMessageScreen(s);

@@ -23,8 +23,6 @@ namespace
 
 // Areas from this id on are no territory: their duels are always shown.
 constexpr int kFirstOtherGround = 20;
-constexpr int kVarUnit21Dueled = 408;
-constexpr int kVarBishopVersusBlackNoble = 494; // 0 until its aftermath scene has played
 constexpr int kBlackNoble = 3;
 constexpr int kKnight21 = 21;
 constexpr int kConditionKilled = 3;
@@ -100,7 +98,7 @@ bool KilledInDuel(CGTavScr& s, int unit)
 // duel, while it has not played yet.
 void PlayAftermath(CGTavScr& s, int winner, int fallen, const CallServices& services)
 {
-    if (!s.Data->IsInGame() || s.Drama->GetVariable(kVarBishopVersusBlackNoble) != 0)
+    if (!s.Data->IsInGame() || ReadVar(s.Drama, VarBishopVersusBlackNoble) != 0)
         return;
     if (UnitView(s, winner).GetMaster() != kBlackNoble || !KilledInDuel(s, fallen))
         return;
@@ -255,7 +253,7 @@ void AnnounceDuel(CGTavScr& s, int area, int unitA, int unitB, const CallService
         if (!CanContinue(s))
             return;
         if (unitA == kKnight21 || unitB == kKnight21)
-            drama->SetVariable(kVarUnit21Dueled, 1);
+            WriteVar(drama, VarDuelFought21, 1);
 
         PlayForUnit(s, u"HeraldIntroAttacker", unitA, services);
         s.Target = unitB;

@@ -29,8 +29,6 @@ constexpr int kSage = 5;
 constexpr int kMirrorDouble = 45; // the knight who steps in when no one else is named
 constexpr int kAffinityForKnight36 = 6400;
 
-constexpr int kFlagBlackNobleCleared = 27;
-
 constexpr const char16_t* kCatalogTable = u"tav/ctl/uni.ctl";
 constexpr int kCatalogMode = 3; // the back button and a right click leave with -1
 // Entry 0 stands for the princess herself, that is for naming no one; the
@@ -52,13 +50,13 @@ bool InPlay(CGTavScr& s, int unit)
 
 int Route(CGTavScr& s, int unit)
 {
-    int variable = unit == kRegent ? VarRouteConsul : RouteVariable(unit);
-    return variable < 0 ? kRouteNotBegun : s.Drama->GetVariable(variable);
+    std::optional<VarId> variable = unit == kRegent ? VarRouteConsul : RouteVariable(unit);
+    return variable ? ReadVar(s, *variable) : kRouteNotBegun;
 }
 
-bool HasLeft(CGTavScr& s, int exitVariable)
+bool HasLeft(CGTavScr& s, VarId exitVariable)
 {
-    int value = s.Drama->GetVariable(exitVariable);
+    int value = ReadVar(s, exitVariable);
     return value == 1 || value == 2;
 }
 
@@ -83,7 +81,7 @@ bool CanBeNamed(CGTavScr& s, int unit)
     if (unit == 12 || unit == 13 || unit == kRegent)
         return Route(s, unit) == kRouteLeadIn;
     if (unit == 30)
-        return Route(s, unit) == kRouteLeadIn && (InPlay(s, unit) || s.Drama->GetVariable(VarMidwayEnding30) == 1);
+        return Route(s, unit) == kRouteLeadIn && (InPlay(s, unit) || ReadVar(s.Drama, VarMidwayEnding30) == 1);
     if (unit == 36)
         return GetUnitStat(s, 36, kPrincessUnit) >= kAffinityForKnight36 && InPlay(s, unit);
     if (unit == 4)
@@ -197,7 +195,7 @@ void PlayLeadIn(CGTavScr& s, const CallServices& services)
         Play(s, services, row->scene);
         break;
     case LeadInKind::BlackNoble:
-        s.Drama->SetFlag(kFlagBlackNobleCleared, 1);
+        WriteFlag(s, FlagBlackNobleCleared, 1);
         Play(s, services, row->scene);
         s.EventTrace[kTraceEpilogueStage] = 1;
         break;
@@ -206,8 +204,7 @@ void PlayLeadIn(CGTavScr& s, const CallServices& services)
         break;
     case LeadInKind::ByCastleBattle:
     {
-        bool before
-            = s.Drama->GetVariable(VarCastleDecisiveBattle) == 0 && InPlay(s, kBlackNoble) && !HasLeft(s, VarExit3);
+        bool before = ReadVar(s.Drama, VarCastleDecisiveBattle) == 0 && InPlay(s, kBlackNoble) && !HasLeft(s, VarExit3);
         Play(s, services, before ? row->scene : row->variant);
         break;
     }
@@ -242,13 +239,13 @@ Counts CountSwords(CGTavScr& s, const CallServices& services)
     const bool blackNobleLeft = HasLeft(s, VarExit3);
     if (blackNobleLeft)
     {
-        s.Drama->SetVariable(VarExit3, 2);
+        WriteVar(s.Drama, VarExit3, 2);
         inPlay[kBlackNoble] = false;
     }
     const bool sageLeft = HasLeft(s, VarExit5);
     if (sageLeft)
     {
-        s.Drama->SetVariable(VarExit5, 2);
+        WriteVar(s.Drama, VarExit5, 2);
         inPlay[kSage] = false;
     }
 
@@ -288,7 +285,7 @@ void PlayCrowningPiece(CGTavScr& s, const CallServices& services, bool chancello
         if (row->chancellorSkippedAt >= 0 && s.EventTrace[kTraceLeadInOutcome] == row->chancellorSkippedAt)
             return;
         if (row->chancellorFlag >= 0)
-            s.Drama->SetFlag(row->chancellorFlag, 1);
+            WriteFlag(s, FlagId(row->chancellorFlag), 1);
     }
     for (const char16_t* scene : chancellor ? row->chancellor : row->blackNoble)
         Play(s, services, scene);
@@ -343,7 +340,7 @@ void PlayPairEpilogues(CGTavScr& s, const CallServices& services)
         const PairEpilogueRow& row = rows[i];
         if ((marks & row.needs) != row.needs)
             continue;
-        if (s.Drama->GetVariable(row.variable) != row.value)
+        if (ReadVar(s, row.variable) != row.value)
             continue;
         if (!std::all_of(std::begin(row.inPlay), std::end(row.inPlay), [&](int u) { return u == 0 || InPlay(s, u); }))
             continue;
@@ -402,7 +399,7 @@ bool PlayPartnerEnding(CGTavScr& s, const CallServices& services)
     auto ending = [&](int flag, const char16_t* scene)
     {
         if (flag >= 0)
-            s.Drama->SetFlag(flag, 1);
+            WriteFlag(s, FlagId(flag), 1);
         Play(s, services, scene);
         return true;
     };
@@ -428,12 +425,12 @@ bool PlayPartnerEnding(CGTavScr& s, const CallServices& services)
     case 24:
         return outcome == 1 ? ending(9, u"Scr4371EndingBody") : coronation();
     case 28:
-        s.Drama->SetFlag(11, 1);
+        WriteFlag(s, FlagKnight28Cleared, 1);
         if (s.EventTrace[kTraceLeadInOutcome2] == 1)
             Play(s, services, u"Scr6070EndingConnector28");
         return ending(-1, outcome == 1 ? u"Scr6071EndingA" : u"Scr6071EndingBBody");
     case 30:
-        s.Drama->SetFlag(28, 1);
+        WriteFlag(s, FlagKnight30Cleared, 1);
         if (outcome == 0)
             return ending(-1, u"Scr62xxEndingA");
         if (outcome == 2)
@@ -483,7 +480,7 @@ void ChooseEndingPartner(CGTavScr& s)
 
 void ChooseEndingPartner(CGTavScr& s, const CallServices& services)
 {
-    if (s.Drama->GetVariable(VarSuspiciousMedicine2) == 2)
+    if (ReadVar(s.Drama, VarSuspiciousMedicine2) == 2)
     {
         Play(s, services, u"Scr00xxMadKing");
         return;
@@ -493,7 +490,7 @@ void ChooseEndingPartner(CGTavScr& s, const CallServices& services)
         return;
 
     PlayLeadIn(s, services);
-    if (s.Drama->GetVariable(VarGameOver) != 1)
+    if (ReadVar(s.Drama, VarGameOver) != 1)
     {
         if (s.EventTrace[kTracePartner] != kBlackNoble)
         {

@@ -4,6 +4,8 @@
 // by PlayPartnerEnding in EndingPartner.cpp.
 #pragma once
 
+#include "script/ScriptIds.h"
+
 #include <span>
 
 namespace GTav
@@ -42,7 +44,7 @@ struct CrowningRow
 // for later rows of the same run.
 struct PairEpilogueRow
 {
-    int variable;
+    VarId variable;
     int value;
     int inPlay[2]; // 0: none
     int excluded[2]; // 0: none

@@ -42,14 +42,14 @@ void ResetPersistentFlags(CGTavScr& s)
 {
     for (const Range& range : kPersistentFlags)
         for (int flag = range.first; flag <= range.last; ++flag)
-            s.Drama->SetFlag(flag, 0);
+            WriteFlag(s, FlagId(flag), 0);
 }
 
 void ResetScenarioVariables(CGTavScr& s)
 {
     for (const Range& range : kNewGameVariables)
         for (int variable = range.first; variable <= range.last; ++variable)
-            s.Drama->SetVariable(variable, 0);
+            WriteVar(s, VarId(variable), 0);
 }
 
 int ShowAreaCaption(CGTavScr& s)
@@ -76,7 +76,7 @@ int TestEventTrigger(CGTavScr& s, int eventId, int unit, int mode, int selector,
 {
     if (unit > kLastUnitWithEvents)
         return 0;
-    s.Result() = s.Drama->GetVariable(VarDebugTrace);
+    s.Result() = ReadVar(s.Drama, VarDebugTrace);
     if (s.Result() >= 1)
     {
         s.EventTrace[1] = eventId;
@@ -106,7 +106,7 @@ void ResetEventTrace(CGTavScr& s)
 
 int ShowEventTrace(CGTavScr& s)
 {
-    s.Result() = s.Drama->GetVariable(VarDebugTrace);
+    s.Result() = ReadVar(s.Drama, VarDebugTrace);
     if (s.Result() >= 1)
     {
         OpenMessageScreen(s);

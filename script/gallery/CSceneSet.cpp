@@ -30,7 +30,7 @@ CSceneSet* CSceneSet::Build(CGTavScr& script, int category, const CallServices& 
     // more than 20.
     const std::size_t count = std::min({ items.size(), roots.size(), std::size_t { kEntryCount } });
     for (std::size_t i = 0; i < count; ++i)
-        if (script.Drama->GetFlag(items[i].flag))
+        if (ReadFlag(script.Drama, FlagId(items[i].flag)))
             set->SetEntry(static_cast<int>(i), items[i].title, roots[i]);
     return set;
 }
@@ -104,11 +104,11 @@ int CSceneSet::CItem::Run()
     IGTavDrama* drama = target->Drama;
     std::array<int, kVariableCount> kept {};
     for (int variable = 0; variable < kVariableCount; ++variable)
-        kept[static_cast<std::size_t>(variable)] = drama->GetVariable(variable);
+        kept[static_cast<std::size_t>(variable)] = ReadVar(drama, VarId(variable));
     ResetScenarioVariables(*target);
     const int played = services->PlayRoot(*target, root) ? 1 : 0;
     for (int variable = 0; variable < kVariableCount; ++variable)
-        drama->SetVariable(variable, kept[static_cast<std::size_t>(variable)]);
+        WriteVar(drama, VarId(variable), kept[static_cast<std::size_t>(variable)]);
     return played;
 }
 

@@ -96,7 +96,7 @@ IGTavScript::IGoodsSet* CGTavScr::BuildGoodsSet(int group, int flag)
     for (int i = 0; i < slice.count; ++i)
         if (set->Record(i).attr > level)
             set->Blank(i);
-    if (group == kGiftGroup && Drama->GetVariable(VarStoryActive24) == 1)
+    if (group == kGiftGroup && ReadVar(Drama, VarStoryActive24) == 1)
         set->Blank(kArtSuppliesIndex);
     const int turn = Data->GetTurn();
     if (turn < kFestivalFirstTurn || turn > kFestivalLastTurn)

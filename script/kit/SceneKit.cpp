@@ -259,7 +259,7 @@ private:
             path = step.text[1];
             if (step.text[2])
             {
-                int uniform = _s.Drama->GetVariable(VarUniform26);
+                int uniform = ReadVar(_s.Drama, VarUniform26);
                 if (step.c)
                     _s.Uniform26Copy() = uniform;
                 if (uniform == 1)
@@ -285,7 +285,7 @@ private:
     {
         int knight = Unit(step.a);
         AddUnitStat(_s, 1, knight, step.c);
-        if (_s.Drama->GetVariable(step.b) == 1)
+        if (ReadVar(_s, VarId(step.b)) == 1)
             AddUnitStat(_s, knight, 1, step.c);
     }
 
@@ -359,13 +359,13 @@ private:
             _s.ReplayMode() = _s.Data->IsFunMode();
             return Flow::Next;
         case Op::SetFlag:
-            drama->SetFlag(step.a, step.b);
+            WriteFlag(drama, FlagId(step.a), step.b);
             return Flow::Next;
         case Op::SetVar:
-            drama->SetVariable(step.a, step.b);
+            WriteVar(drama, VarId(step.a), step.b);
             return Flow::Next;
         case Op::AddVar:
-            drama->SetVariable(step.a, drama->GetVariable(step.a) + step.b);
+            WriteVar(drama, VarId(step.a), ReadVar(drama, VarId(step.a)) + step.b);
             return Flow::Next;
         case Op::SetWork:
             if (!IsRegister(step.a))
@@ -405,13 +405,13 @@ private:
         case Op::Goto:
             return Jump(step.a);
         case Op::IfVar:
-            return JumpIf(step, drama->GetVariable(step.a));
+            return JumpIf(step, ReadVar(drama, VarId(step.a)));
         case Op::IfWork:
             if (!IsRegister(step.a))
                 return Flow::Stop;
             return JumpIf(step, _s.Work[step.a]);
         case Op::IfFlag:
-            return JumpIf(step, drama->GetFlag(step.a));
+            return JumpIf(step, ReadFlag(drama, FlagId(step.a)));
         case Op::IfReplay:
             return _s.ReplayMode() != 0 ? Jump(step.a) : Flow::Next;
         case Op::Call:

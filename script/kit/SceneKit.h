@@ -251,18 +251,18 @@ struct Step
         return s;
     }
     // Choose: keeps the index in a work register or an EventTrace entry.
-    constexpr Step IntoWork(int reg) const
+    constexpr Step IntoWork(WorkId reg) const
     {
         Step s = *this;
         s.store = Store::Work;
-        s.storeAt = reg;
+        s.storeAt = reg.Index();
         return s;
     }
-    constexpr Step IntoTrace(int entry) const
+    constexpr Step IntoTrace(TraceId entry) const
     {
         Step s = *this;
         s.store = Store::Trace;
-        s.storeAt = entry;
+        s.storeAt = entry.Index();
         return s;
     }
 };
@@ -686,9 +686,9 @@ constexpr Step Movie(const char16_t* file)
 {
     return WithText(Make(Op::Movie), file);
 }
-constexpr Step MarkSeen(int flag)
+constexpr Step MarkSeen(SeenFlag seen)
 {
-    return Make(Op::MarkSeen, flag);
+    return Make(Op::MarkSeen, seen.flag.Index());
 }
 constexpr Step UnitPicture(PictureKind kind, int unit)
 {
@@ -748,34 +748,34 @@ constexpr Step ReplayGuard()
 {
     return Make(Op::ReplayGuard);
 }
-constexpr Step SetFlag(int flag, int value)
+constexpr Step SetFlag(FlagId flag, int value)
 {
-    return Make(Op::SetFlag, flag, value);
+    return Make(Op::SetFlag, flag.Index(), value);
 }
-constexpr Step SetVar(int variable, int value)
+constexpr Step SetVar(VarId variable, int value)
 {
-    return Make(Op::SetVar, variable, value);
+    return Make(Op::SetVar, variable.Index(), value);
 }
-constexpr Step AddVar(int variable, int delta)
+constexpr Step AddVar(VarId variable, int delta)
 {
-    return Make(Op::AddVar, variable, delta);
+    return Make(Op::AddVar, variable.Index(), delta);
 }
-constexpr Step SetWork(int reg, int value)
+constexpr Step SetWork(WorkId reg, int value)
 {
-    return Make(Op::SetWork, reg, value);
+    return Make(Op::SetWork, reg.Index(), value);
 }
 // Writes an answer word of EventTrace (SceneChoice is entry 10).
-constexpr Step SetTrace(int entry, int value)
+constexpr Step SetTrace(TraceId entry, int value)
 {
-    return Make(Op::SetTrace, entry, value);
+    return Make(Op::SetTrace, entry.Index(), value);
 }
 constexpr Step AddAffinity(int unit, int toward, int delta)
 {
     return Make(Op::AddAffinity, unit, toward, delta);
 }
-constexpr Step MutualAffinity(int knight, int storyVariable, int delta)
+constexpr Step MutualAffinity(int knight, VarId storyVariable, int delta)
 {
-    return Make(Op::MutualAffinity, knight, storyVariable, delta);
+    return Make(Op::MutualAffinity, knight, storyVariable.Index(), delta);
 }
 constexpr Step GiveItem(int id)
 {
@@ -849,17 +849,17 @@ constexpr Step Compare(Op op, Cmp cmp, int what, int value, int label)
     s.k = static_cast<std::uint8_t>(cmp);
     return s;
 }
-template <LabelName E> constexpr Step IfVar(int variable, Cmp cmp, int value, E label)
+template <LabelName E> constexpr Step IfVar(VarId variable, Cmp cmp, int value, E label)
 {
-    return Compare(Op::IfVar, cmp, variable, value, LabelId(label));
+    return Compare(Op::IfVar, cmp, variable.Index(), value, LabelId(label));
 }
-template <LabelName E> constexpr Step IfWork(int reg, Cmp cmp, int value, E label)
+template <LabelName E> constexpr Step IfWork(WorkId reg, Cmp cmp, int value, E label)
 {
-    return Compare(Op::IfWork, cmp, reg, value, LabelId(label));
+    return Compare(Op::IfWork, cmp, reg.Index(), value, LabelId(label));
 }
-template <LabelName E> constexpr Step IfFlag(int flag, Cmp cmp, int value, E label)
+template <LabelName E> constexpr Step IfFlag(FlagId flag, Cmp cmp, int value, E label)
 {
-    return Compare(Op::IfFlag, cmp, flag, value, LabelId(label));
+    return Compare(Op::IfFlag, cmp, flag.Index(), value, LabelId(label));
 }
 template <LabelName E> constexpr Step IfReplay(E label)
 {
@@ -985,7 +985,7 @@ constexpr Step ClearText()
 }
 
 // A scene's first steps: the screen cleared at once and its seen mark set.
-constexpr std::array<Step, 3> SceneOpening(int seenFlag)
+constexpr std::array<Step, 3> SceneOpening(SeenFlag seenFlag)
 {
     return { ClearScreen(), Transition(0), MarkSeen(seenFlag) };
 }
@@ -994,7 +994,7 @@ constexpr std::array<Step, 3> SceneOpening(int seenFlag)
 // up with the backdrop), shown through a transition of `frames` frames.
 template <StepPart... Figures>
 constexpr auto SceneOpening(
-    int seenFlag, int musicFade, const char16_t* music, const char16_t* backdrop, int frames, const Figures&... figures)
+    SeenFlag seenFlag, int musicFade, const char16_t* music, const char16_t* backdrop, int frames, const Figures&... figures)
 {
     return Steps(ClearScreen(), Transition(0), MarkSeen(seenFlag), Music(musicFade, music), Backdrop(backdrop),
         figures..., Wait(frames, frames));
@@ -1003,7 +1003,7 @@ constexpr auto SceneOpening(
 // A scene that opens on the plain backdrop: the screen cleared with the text
 // window hidden, the plain backdrop shown at once, then the seen mark and
 // the scene's music.
-constexpr std::array<Step, 6> SceneOpeningOnPlain(int seenFlag, int musicFade, const char16_t* music)
+constexpr std::array<Step, 6> SceneOpeningOnPlain(SeenFlag seenFlag, int musicFade, const char16_t* music)
 {
     return { ClearScreen(), HideTextWindow(), Backdrop(kPlainBackdrop), Wait(0, 0), MarkSeen(seenFlag),
         Music(musicFade, music) };

@@ -2,11 +2,10 @@
 // and the build stamp saves are matched by.
 #pragma once
 
+#include "script/ScriptIds.h"
+
 namespace GTav
 {
-
-inline constexpr int kFlagCount = 441;
-inline constexpr int kVariableCount = 842;
 
 // Each table is followed by a null entry.
 extern const char16_t* const kFlagNameTable[kFlagCount + 1];

@@ -112,16 +112,16 @@ int AskSkipOpening(CGTavScr& s)
 bool RunOpening(CGTavScr& s, const TurnServices& services, OpeningAnswers& answers)
 {
     IGTavDrama* drama = s.Drama;
-    if (drama->GetFlag(FlagSkipOpening) == 1)
+    if (ReadFlag(drama, FlagSkipOpening) == 1)
     {
         const int skip = AskSkipOpening(s);
         if (skip < 0)
             return false;
         if (skip == 1)
         {
-            answers.a = drama->GetFlag(FlagOpeningChoiceA);
-            answers.b = drama->GetFlag(FlagOpeningChoiceB);
-            answers.c = drama->GetFlag(FlagOpeningChoiceC);
+            answers.a = ReadFlag(drama, FlagOpeningChoiceA);
+            answers.b = ReadFlag(drama, FlagOpeningChoiceB);
+            answers.c = ReadFlag(drama, FlagOpeningChoiceC);
             return true;
         }
     }
@@ -134,10 +134,10 @@ bool RunOpening(CGTavScr& s, const TurnServices& services, OpeningAnswers& answe
     // Only an opening that was shown in full can be skipped next time.
     if (played)
     {
-        drama->SetFlag(FlagOpeningChoiceA, answers.a);
-        drama->SetFlag(FlagOpeningChoiceB, answers.b);
-        drama->SetFlag(FlagOpeningChoiceC, answers.c);
-        drama->SetFlag(FlagSkipOpening, 1);
+        WriteFlag(drama, FlagOpeningChoiceA, answers.a);
+        WriteFlag(drama, FlagOpeningChoiceB, answers.b);
+        WriteFlag(drama, FlagOpeningChoiceC, answers.c);
+        WriteFlag(drama, FlagSkipOpening, 1);
     }
     return true;
 }
@@ -234,11 +234,11 @@ void PlayFirstContracts(CGTavScr& s, const TurnServices& services, bool hard)
         // starts.
         if (CanContinue(s) && !services.PlayScene(s, row->scene) && row->wrapper)
             services.PlayScene(s, row->wrapper);
-        s.Drama->SetVariable(row->hiredVariable, 1);
+        WriteVar(s, row->hiredVariable, 1);
         if (hard)
             continue;
-        for (int variable : row->normalVariables)
-            s.Drama->SetVariable(variable, FirstContractValue(knight, variable));
+        for (VarId variable : row->normalVariables)
+            WriteVar(s, variable, FirstContractValue(knight, variable));
     }
 }
 
@@ -491,10 +491,10 @@ int StartNewGame(CGTavScr& s, const TurnServices& services)
 
     if (!RunPages(s, DifficultyQuestionPages(), u"NewGameDifficulty"))
         return 0;
-    const bool hard = s.Work[CGTavScr::kDifficulty] == kGameModeHard;
+    const bool hard = s.WorkAt(CGTavScr::kDifficulty) == kGameModeHard;
     if (hard)
         s.Data->SetState(kStateHard);
-    drama->SetVariable(GAMEMODE, hard ? kGameModeHard : kGameModeNormal);
+    WriteVar(drama, GAMEMODE, hard ? kGameModeHard : kGameModeNormal);
 
     if (!RunPages(s, RulesOfferPages(), u"NewGameRulesOffer"))
         return 0;

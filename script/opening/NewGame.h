@@ -6,6 +6,8 @@
 // knight's contract scene.
 #pragma once
 
+#include "script/ScriptIds.h"
+
 #include <span>
 #include <vector>
 
@@ -49,8 +51,8 @@ struct FirstContract
 {
     int knight;
     const char16_t* scene;
-    int hiredVariable; // set to 1 in both difficulties
-    std::span<const int> normalVariables; // set to 1 in the normal game only
+    VarId hiredVariable; // set to 1 in both difficulties
+    std::span<const VarId> normalVariables; // set to 1 in the normal game only
     // The gallery's root that plays nothing but `scene`, played in its
     // place when the scene itself is not registered on its own; or null.
     const char16_t* wrapper = nullptr;
@@ -61,7 +63,7 @@ const FirstContract* FindFirstContract(int knight);
 
 // The value a normal-game variable of a first contract takes (1 unless
 // the table says otherwise).
-int FirstContractValue(int knight, int variable);
+int FirstContractValue(int knight, VarId variable);
 
 // Runs the whole opening; answers 0 when it stopped because the game
 // ended, else 1.

@@ -21,7 +21,7 @@ constexpr const char16_t* kMaidSpeaks = u"tav/spr/cha/ca010021.spr";
 constexpr const char16_t* kMaidListens = u"tav/spr/cha/ca010020.spr";
 constexpr const char16_t* kOpeningMusic = u"tav/mus/mus01.mlf";
 
-constexpr int kDifficulty = CGTavScr::kDifficulty;
+constexpr WorkId kDifficulty = CGTavScr::kDifficulty;
 
 // Labels of the tables below.
 enum class Answer

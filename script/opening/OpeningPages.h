@@ -14,7 +14,7 @@ namespace GTav
 
 // Work register where the rules question leaves its outcome: 1 the princess
 // hears the explanation now, 0 not.
-inline constexpr int kRulesAnswerRegister = 51;
+inline constexpr WorkId kRulesAnswerRegister { 51 };
 
 // Leaves 8 (normal) or 24 (hard) in the difficulty register.
 std::span<const Step> DifficultyQuestionPages();

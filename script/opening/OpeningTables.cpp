@@ -24,45 +24,43 @@ constexpr int kStartingGoods[] = {
 
 // The variables a first contract unlocks in the normal game, starting with
 // the knight's story-active variable and its route variable.
-constexpr int kNormal21[] = { 7, 705, 142, 473, 125, 669, 136, 149, 134, 464, 145, 521, 630, 499, 146, 147 };
-constexpr int kNormal22[] = { 14, 650, 644, 567 };
-constexpr int kNormal23[] = { 17, 734, 410, 411, 412, 413, 414, 416, 417, 656, 658, 659, 660, 515, 661, 662, 663,
-                              664, 665, 419 };
-constexpr int kNormal24[] = { 12, 712, 126, 667, 343, 459, 394, 308, 653, 226, 227, 228, 616, 229, 233 };
-constexpr int kNormal25[] = { 10, 711, 194, 202, 203, 196, 30, 577, 472, 197 };
-constexpr int kNormal26[] = { 9, 707, 250, 251, 252, 162, 163, 164, 165, 166, 167, 169, 170, 171, 168 };
-constexpr int kNormal27[] = { 20, 735, 437, 438, 436, 435, 429, 431, 430, 439, 432, 428, 427, 426, 434, 433, 442,
-                              441, 440, 424, 536, 373, 593 };
+constexpr VarId kNormal21[] = { VarStoryActive21, VarRoute21, VarEvent4052Date1, VarEventSwordMemory, VarEventNastyRumour, VarEventDrivingTheNail, VarEventWhatAreYouThinking, VarEventConsolation, VarEventThatIsLove, VarEventMaidAndRegentOnLove, VarEventOnTopOfTheWorld, VarEventChancellorsScheme, VarEventYoungWorries, VarConsulAndPrincessKnight, VarResolve21, VarFirstContract21Unlock };
+constexpr VarId kNormal22[] = { VarStoryActive22, VarEventCagedBird, VarEventParentsLoveChildsHatred, VarEventWeepingWoman };
+constexpr VarId kNormal23[] = { VarStoryActive23, VarRoute23, VarEventOpenhearted1, VarEventOpenhearted2, VarEventOpenhearted3, VarEventAdultsHaveAPast, VarEvent4200Date4, VarEventInnComrades1, VarEventInnComrades3, VarFirstContract23UnlockB, VarEventPastWoman2, VarEventPastWoman3, VarFormerLoverReceived23, VarEvent42xxAutoStoryPiece1, VarOldFlame4, VarOldFlame5, VarEventEnchantress3,
+                              VarOldFlame7, VarEventTimeHeals, VarFirstContract23UnlockA };
+constexpr VarId kNormal24[] = { VarStoryActive24, VarRoute24, VarEvent4320AutoStoryPiece1, VarEventStrayCatWalk, VarEventFeministsTreat, VarEventFairestInTheWorld, VarEventTeacher, VarEventSimulatedTrueFeelings, VarFirstContract24Unlock, VarEventPrincessPaintingLessons1, VarEventPrincessPaintingLessons2, VarEventPrincessPaintingLessons3, VarEventPaintingBreak, VarEventPrincessPaintingLessons4, VarEventStillPainting };
+constexpr VarId kNormal25[] = { VarStoryActive25, VarRoute25, VarEvent4451Date1, VarEventHolyKnightHistory1, VarEventHolyKnightHistory2, VarEventBoyAndSpiritMeet, VarExplorationStage25, VarEventInnocentWish, VarEventFleetingDream, VarEventBoyAndSpiritAgain };
+constexpr VarId kNormal26[] = { VarStoryActive26, VarRoute26, VarEventGlassSoul1, VarEventGlassSoul2, VarGlassSoul3, VarKnight26AndBishop, VarEventHomeBonds1, VarEventHomeBonds2, VarEventHomeBonds3, VarEventForLoveOfHomeland, VarConspiracy26Part5, VarEventLostRoyal1, VarEventLostRoyal2, VarEventLostRoyal3, VarConspiracy26Part5Ready };
+constexpr VarId kNormal27[] = { VarStoryActive27, VarRoute27, VarEventPrinceSearchBlackNoble, VarEventPrinceSearchBlackNoble2, VarEventSearchWith13Part2, VarEventPrinceSearchUnknown, VarEventSearchWith11, VarEventSearchWith9Part2, VarEventSearchWith9Part1, VarEventSearchWith7, VarEventPrinceSearchGeneral, VarSearchWith13ThirdPart, VarSearchWith13SecondPart, VarEventPrinceSearchBishop, VarEventPrinceSearchChancellor2, VarEventPrinceSearchChancellor1, VarEventAfterSearch3,
+                              VarEventAfterSearch2, VarEventAfterSearch1, VarEventDate, VarEventTroubledOx, VarEventMarathonMan, VarEventPrinceDisappearance };
 
 // Knight, first-contract scene, the variable set in both difficulties, the
 // variables set in the normal game only, and for a scene that may be built
 // only inside its gallery root, that root.
 const FirstContract kFirstContracts[] = {
-    {21, u"Scr4010Contract",     153, kNormal21},
-    {22, u"Scr4110Hire",         325, kNormal22},
-    {23, u"Scr4210Contract",     421, kNormal23},
-    {24, u"Scr4310Contract",     230, kNormal24},
-    {25, u"Scr4410FirstHire",    204, kNormal25},
-    {26, u"Scr4500FirstHire",    172, kNormal26},
-    {27, u"Scr4610FirstHire",    425, kNormal27},
-    {28, u"Scr6010FirstHire",    244, {}},
-    {29, u"Scr6110Hire",         307, {}},
-    {30, u"Scr62xxFirstHire",    380, {}},
-    {31, u"Scr6310FirstHire",    276, {}},
-    {32, u"Scr6410Hire",         338, {}},
-    {33, u"Scr65xxHire",         360, {}},
-    {34, u"Scr6610Contract",     403, {}},
-    {35, u"Scr67xxContractBody", 356, {}, u"Scr67xxContract"},
-    {37, u"Scr69xxContractBody", 297, {}, u"Scr69xxContract"},
-    {38, u"Scr7010Contract",     311, {}},
-    {39, u"Scr7110ContractBody", 387, {}, u"Scr7110Contract"},
+    {21, u"Scr4010Contract",     VarHired21, kNormal21},
+    {22, u"Scr4110Hire",         VarEvent4110Hire, kNormal22},
+    {23, u"Scr4210Contract",     VarEvent4210FirstHire, kNormal23},
+    {24, u"Scr4310Contract",     VarEvent4310FirstHire, kNormal24},
+    {25, u"Scr4410FirstHire",    VarEvent4410FirstHire, kNormal25},
+    {26, u"Scr4500FirstHire",    VarEvent4500FirstHire, kNormal26},
+    {27, u"Scr4610FirstHire",    VarEventFirstHire27, kNormal27},
+    {28, u"Scr6010FirstHire",    VarEvent6010FirstHire, {}},
+    {29, u"Scr6110Hire",         VarEvent6110Hire, {}},
+    {30, u"Scr62xxFirstHire",    VarEvent62xxFirstHire, {}},
+    {31, u"Scr6310FirstHire",    VarEvent6310FirstHire, {}},
+    {32, u"Scr6410Hire",         VarEvent6410Hire, {}},
+    {33, u"Scr65xxHire",         VarEvent65xxHire, {}},
+    {34, u"Scr6610Contract",     VarEvent6610FirstHire, {}},
+    {35, u"Scr67xxContractBody", VarEvent67xxHire, {}, u"Scr67xxContract"},
+    {37, u"Scr69xxContractBody", VarEvent69xxHire, {}, u"Scr69xxContract"},
+    {38, u"Scr7010Contract",     VarEvent7010FirstHire, {}},
+    {39, u"Scr7110ContractBody", VarEvent71xxFirstHire, {}, u"Scr7110Contract"},
 };
 
 // clang-format on
 
-// Knight 25's chapter counter 30 starts at chapter 3 when he is a first
-// knight.
-constexpr int kKnight25Chapter = 30;
+// Knight 25's chapter counter starts at chapter 3 when he is a first knight.
 constexpr int kKnight25ChapterStart = 3;
 
 } // namespace
@@ -80,9 +78,9 @@ const FirstContract* FindFirstContract(int knight)
     return nullptr;
 }
 
-int FirstContractValue(int knight, int variable)
+int FirstContractValue(int knight, VarId variable)
 {
-    return knight == 25 && variable == kKnight25Chapter ? kKnight25ChapterStart : 1;
+    return knight == 25 && variable == VarExplorationStage25 ? kKnight25ChapterStart : 1;
 }
 
 } // namespace GTav

@@ -31,14 +31,16 @@ constexpr const char16_t* kOverworkBackdrop = u"tav/spr/bac/hb000100.spr";
 struct Exit
 {
     int unit;
-    int variable;
+    VarId variable;
 };
 
 // clang-format off
 // Units whose stories plan their own departure: unit, exit variable.
 constexpr Exit kExits[] = {
-    { 2, 122}, { 3, 123}, { 5, 112}, { 8, 119}, { 9, 110}, {12, 116}, {22, 115}, {23, 121}, {25, 109},
-    {26, 107}, {28, 111}, {29, 113}, {30, 117}, {34, 120}, {38, 114}, {39, 118}, {40, 108},
+    { 2, VarExit2 }, { 3, VarExit3 }, { 5, VarExit5 }, { 8, VarExit8 }, { 9, VarExit9 }, { 12, VarExit12 },
+    { 22, VarExit22 }, { 23, VarExit23 }, { 25, VarExit25 }, { 26, VarExit26 }, { 28, VarExit28 },
+    { 29, VarExit29 }, { 30, VarExit30 }, { 34, VarExit34 }, { 38, VarExit38 }, { 39, VarExit39 },
+    { 40, VarExit40 },
 };
 // clang-format on
 
@@ -55,7 +57,7 @@ bool IsDead(CGTavScr& s, int unit)
 // Unit 3 counts among the lords once the war has begun (either variable).
 bool CountsUnit3(CGTavScr& s)
 {
-    return s.Drama->GetVariable(VarBlackNobleJoins) == 1 || s.Drama->GetVariable(VarWarDeclared) == 1;
+    return ReadVar(s.Drama, VarBlackNobleJoins) == 1 || ReadVar(s.Drama, VarWarDeclared) == 1;
 }
 
 // The dead among units 2 and 4 to 12 (and 3 when it counts), and how many
@@ -103,10 +105,10 @@ bool ShowLossMessage(CGTavScr& s, const char16_t* format, int unit)
 
 } // namespace
 
-int ExitVariable(int unit)
+std::optional<VarId> ExitVariable(int unit)
 {
     auto it = std::find_if(std::begin(kExits), std::end(kExits), [&](const Exit& e) { return e.unit == unit; });
-    return it != std::end(kExits) ? it->variable : -1;
+    return it != std::end(kExits) ? std::optional(it->variable) : std::nullopt;
 }
 
 void ReportOverwork(CGTavScr& s, int unit, const ScriptServices& services)
@@ -145,13 +147,13 @@ int ReportUnitLoss(CGTavScr& s, int unit, const ScriptServices& services)
     int counted = 0;
     int deadLords = CountDeadLords(s, withUnit3, counted);
     if (!knight && deadLords == counted)
-        s.Drama->SetVariable(VarLordsAnnihilated, 1);
-    s.Drama->SetVariable(VarExitCount, deadLords + CountDeadKnights(s));
+        WriteVar(s.Drama, VarLordsAnnihilated, 1);
+    WriteVar(s.Drama, VarExitCount, deadLords + CountDeadKnights(s));
 
-    int exit = ExitVariable(unit);
-    if (exit >= 0 && s.Drama->GetVariable(exit) == kExitPending)
+    std::optional<VarId> exit = ExitVariable(unit);
+    if (exit && ReadVar(s, *exit) == kExitPending)
     {
-        s.Drama->SetVariable(exit, kExitDone);
+        WriteVar(s, *exit, kExitDone);
         return 0;
     }
 
@@ -164,7 +166,7 @@ int ReportUnitLoss(CGTavScr& s, int unit, const ScriptServices& services)
         if (!ShowLossMessage(s, ReportText::kDeathConfirmed, unit))
             return 0;
         if (!knight)
-            s.Drama->SetVariable(VarLordsAssassinated, s.Drama->GetVariable(VarLordsAssassinated) + 1);
+            WriteVar(s.Drama, VarLordsAssassinated, ReadVar(s.Drama, VarLordsAssassinated) + 1);
         break;
     case kConditionDisgraced:
     {

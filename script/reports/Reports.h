@@ -6,6 +6,10 @@
 // these with the game's services; tests pass recording ones.
 #pragma once
 
+#include "script/ScriptIds.h"
+
+#include <optional>
+
 namespace GTav
 {
 
@@ -53,6 +57,6 @@ void ReportOverwork(CGTavScr& s, int unit, const ScriptServices& services);
 int ReportUnitLoss(CGTavScr& s, int unit, const ScriptServices& services);
 
 // The exit variable of a unit whose story plans its own departure, or -1.
-int ExitVariable(int unit);
+std::optional<VarId> ExitVariable(int unit);
 
 } // namespace GTav

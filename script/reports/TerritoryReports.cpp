@@ -38,7 +38,7 @@ bool BeginTerritoryCall(CGTavScr& s, int area, int kind)
     s.AudienceAnswer = 0;
     if (area != kSilentArea)
         return true;
-    int exit = s.Drama->GetVariable(ExitVariable(kSilentArea));
+    int exit = ReadVar(s, *ExitVariable(kSilentArea));
     return exit != 1 && exit != 2;
 }
 

@@ -16,7 +16,7 @@ namespace
 struct Route
 {
     int unit;
-    int variable;
+    VarId variable;
 };
 
 // clang-format off
@@ -37,7 +37,8 @@ constexpr const char16_t* kClosingTitle = u"キャラ呼び出し終了時処理
 
 int ReadRoute(CGTavScr& s, int unit)
 {
-    return s.Drama->GetVariable(RouteVariable(unit));
+    std::optional<VarId> route = RouteVariable(unit);
+    return route ? ReadVar(s, *route) : kRouteNotBegun;
 }
 
 bool IsOpenOrLeadIn(int route)
@@ -102,10 +103,10 @@ void RunSubjectRules(CGTavScr& s, const CallServices& services)
 
 } // namespace
 
-int RouteVariable(int unit)
+std::optional<VarId> RouteVariable(int unit)
 {
     auto it = std::find_if(std::begin(kRoutes), std::end(kRoutes), [&](const Route& r) { return r.unit == unit; });
-    return it != std::end(kRoutes) ? it->variable : -1;
+    return it != std::end(kRoutes) ? std::optional(it->variable) : std::nullopt;
 }
 
 void RunCallEndRules(CGTavScr& s)

@@ -3,6 +3,10 @@
 // character-call dispatcher plays the call's usual scene.
 #pragma once
 
+#include "script/ScriptIds.h"
+
+#include <optional>
+
 namespace GTav
 {
 
@@ -10,8 +14,8 @@ class CGTavScr;
 class CallServices;
 
 // The route variable of a unit with personal rules (2 to 13, 21 to 40), or
-// -1 for any other unit.
-int RouteVariable(int unit);
+// none for any other unit.
+std::optional<VarId> RouteVariable(int unit);
 
 // Runs the call-end rules for the call the script object holds (CallKind,
 // Subject and the other call fields set by the caller), then the

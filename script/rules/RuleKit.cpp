@@ -10,7 +10,7 @@ namespace GTav::RuleKit
 
 int Unit3Present(CGTavScr& s, const std::int32_t*)
 {
-    return GetUnitField(s, 3, kUnitLife) == 1 && s.Drama->GetVariable(RuleTables::VarExit3) < 1 ? 1 : 0;
+    return GetUnitField(s, 3, kUnitLife) == 1 && ReadVar(s.Drama, RuleTables::VarExit3) < 1 ? 1 : 0;
 }
 
 int RoomInArea1(CGTavScr& s, const std::int32_t*)
@@ -91,31 +91,31 @@ int Slot(CGTavScr& s, std::int32_t entry)
 
 int StoryGateOpen(CGTavScr& s, const std::int32_t* args)
 {
-    int story = s.Drama->GetVariable(args[0]);
+    int story = ReadVar(s, VarId(args[0]));
     return story == 0 || (story == 1 && s.Turn > args[1]) ? 1 : 0;
 }
 
 int CountUntil(CGTavScr& s, const std::int32_t* args)
 {
-    int value = s.Drama->GetVariable(args[0]);
+    int value = ReadVar(s, VarId(args[0]));
     if (value != args[1])
-        s.Drama->SetVariable(args[0], value + 1);
+        WriteVar(s, VarId(args[0]), value + 1);
     return value;
 }
 
 int CountBelow(CGTavScr& s, const std::int32_t* args)
 {
-    int value = s.Drama->GetVariable(args[0]);
+    int value = ReadVar(s, VarId(args[0]));
     if (value < args[1])
-        s.Drama->SetVariable(args[0], value + 1);
+        WriteVar(s, VarId(args[0]), value + 1);
     return value;
 }
 
 int ArmUpTo(CGTavScr& s, const std::int32_t* args)
 {
-    int value = s.Drama->GetVariable(args[0]);
+    int value = ReadVar(s, VarId(args[0]));
     if (value < args[1])
-        s.Drama->SetVariable(args[0], args[1]);
+        WriteVar(s, VarId(args[0]), args[1]);
     return value;
 }
 
@@ -141,9 +141,9 @@ int FirstWhenBelow(CGTavScr& s, const std::int32_t* args)
 
 bool Admits(CGTavScr& s, const RuleBlock& block)
 {
-    if (block.progressVar != kNoProgress)
+    if (block.progressVar)
     {
-        s.EventProgress = s.Drama->GetVariable(block.progressVar);
+        s.EventProgress = ReadVar(s, *block.progressVar);
         if (s.EventProgress != block.progressAt)
             return false;
     }
@@ -177,15 +177,15 @@ int RunStaged(CGTavScr& s, const RuleBlock& block, const CallServices& services,
     // A scene that stopped because the game is ending still counts as
     // played, as for every other block.
     s.EventResult = kEventFired;
-    if (block.progressVar != kNoProgress && block.setsProgress)
-        s.Drama->SetVariable(block.progressVar, block.progressSet);
+    if (block.progressVar && block.setsProgress)
+        WriteVar(s, *block.progressVar, block.progressSet);
     ApplyEffects(s, block.after);
     return 1;
 }
 
 int EitherVarIsOne(CGTavScr& s, const std::int32_t* args)
 {
-    return s.Drama->GetVariable(args[0]) == 1 || s.Drama->GetVariable(args[1]) == 1 ? 1 : 0;
+    return ReadVar(s, VarId(args[0])) == 1 || ReadVar(s, VarId(args[1])) == 1 ? 1 : 0;
 }
 
 int GiftOneOf(CGTavScr& s, const std::int32_t* args)
@@ -214,9 +214,9 @@ int HomeStatSum(CGTavScr& s, const std::int32_t* args)
 
 int CountWhileWithin(CGTavScr& s, const std::int32_t* args)
 {
-    int value = s.Drama->GetVariable(args[0]);
+    int value = ReadVar(s, VarId(args[0]));
     if (value >= args[1] && value <= args[2])
-        s.Drama->SetVariable(args[0], value + 1);
+        WriteVar(s, VarId(args[0]), value + 1);
     return value;
 }
 
@@ -227,9 +227,9 @@ namespace
 // hold the block's chapter.
 bool ProgressHolds(CGTavScr& s, const RuleBlock& block)
 {
-    if (block.progressVar == kNoProgress)
+    if (!block.progressVar)
         return true;
-    s.EventProgress = s.Drama->GetVariable(block.progressVar);
+    s.EventProgress = ReadVar(s, *block.progressVar);
     return s.EventProgress == block.progressAt;
 }
 

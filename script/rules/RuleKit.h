@@ -42,10 +42,10 @@ namespace GTav::RuleKit
 using namespace GTav::Rules;
 
 // The trace entries a scene reports back in.
-inline constexpr int kChoice = CGTavScr::kSceneChoice; // SceneChoice, entry 10
-inline constexpr int kChoice2 = CGTavScr::kSceneChoice + 1;
-inline constexpr int kChoice3 = CGTavScr::kSceneChoice + 2;
-inline constexpr int kChoice4 = CGTavScr::kSceneChoice + 3;
+inline constexpr int kChoice = CGTavScr::kSceneChoice.Index(); // SceneChoice, entry 10
+inline constexpr int kChoice2 = kChoice + 1;
+inline constexpr int kChoice3 = kChoice + 2;
+inline constexpr int kChoice4 = kChoice + 3;
 
 // Operands with several arguments (Computed takes three).
 constexpr Operand ComputedOf(RuleValueFn fn, std::int32_t a0 = 0, std::int32_t a1 = 0, std::int32_t a2 = 0,
@@ -54,6 +54,15 @@ constexpr Operand ComputedOf(RuleValueFn fn, std::int32_t a0 = 0, std::int32_t a
     Operand o = Make(Src::Computed, a0, a1, a2, a3, a4, a5);
     o.fn = fn;
     return o;
+}
+// A computed value on a variable (its number in [0]), or on two ([0], [1]).
+constexpr Operand ComputedOn(RuleValueFn fn, VarId variable, std::int32_t a1 = 0, std::int32_t a2 = 0)
+{
+    return ComputedOf(fn, variable.Index(), a1, a2);
+}
+constexpr Operand ComputedOn(RuleValueFn fn, VarId first, VarId second)
+{
+    return ComputedOf(fn, first.Index(), second.Index());
 }
 
 // Computed values (Computed(fn, ...) or ComputedOf; their arguments in
@@ -167,28 +176,28 @@ constexpr Cond NothingFired()
 }
 
 // Scenario variables.
-constexpr Cond VarIsNot(std::int32_t variable, std::int32_t value)
+constexpr Cond VarIsNot(VarId variable, std::int32_t value)
 {
     return Is(Var(variable), Test::Ne, value);
 }
-constexpr Cond VarFrom(std::int32_t variable, std::int32_t least)
+constexpr Cond VarFrom(VarId variable, std::int32_t least)
 {
     return Is(Var(variable), Test::Ge, least);
 }
-constexpr Cond VarBelow(std::int32_t variable, std::int32_t value)
+constexpr Cond VarBelow(VarId variable, std::int32_t value)
 {
     return Is(Var(variable), Test::Lt, value);
 }
-constexpr Cond VarUpTo(std::int32_t variable, std::int32_t most)
+constexpr Cond VarUpTo(VarId variable, std::int32_t most)
 {
     return Is(Var(variable), Test::Le, most);
 }
-constexpr Cond VarWithin(std::int32_t variable, std::int32_t low, std::int32_t high)
+constexpr Cond VarWithin(VarId variable, std::int32_t low, std::int32_t high)
 {
     return Within(Var(variable), low, high);
 }
 // The route of a character has not been closed.
-constexpr Cond RouteNotClosed(std::int32_t routeVariable)
+constexpr Cond RouteNotClosed(VarId routeVariable)
 {
     return VarIsNot(routeVariable, kRouteClosed);
 }
@@ -258,25 +267,25 @@ constexpr Cond NotHeld(std::int32_t item)
 
 // Irregular tests.
 // gate(k) on a story variable.
-constexpr Cond StoryGate(std::int32_t storyVariable, std::int32_t turn)
+constexpr Cond StoryGate(VarId storyVariable, std::int32_t turn)
 {
-    return Is(ComputedOf(&StoryGateOpen, storyVariable, turn), Test::Eq, 1);
+    return Is(ComputedOf(&StoryGateOpen, storyVariable.Index(), turn), Test::Eq, 1);
 }
 // Holds once the counter has reached `target`; each failing test counts it up.
-constexpr Cond CountsTo(std::int32_t variable, std::int32_t target)
+constexpr Cond CountsTo(VarId variable, std::int32_t target)
 {
-    return Is(ComputedOf(&CountUntil, variable, target), Test::Eq, target);
+    return Is(ComputedOf(&CountUntil, variable.Index(), target), Test::Eq, target);
 }
 // Holds once the counter has counted up to `limit`; each test below it
 // counts it up.
-constexpr Cond CountedUpTo(std::int32_t variable, std::int32_t limit)
+constexpr Cond CountedUpTo(VarId variable, std::int32_t limit)
 {
-    return Is(ComputedOf(&CountBelow, variable, limit), Test::Ge, limit);
+    return Is(ComputedOf(&CountBelow, variable.Index(), limit), Test::Ge, limit);
 }
 // Holds once the variable is at least `least`; a failing test sets it so.
-constexpr Cond ArmedAt(std::int32_t variable, std::int32_t least)
+constexpr Cond ArmedAt(VarId variable, std::int32_t least)
 {
-    return Is(ComputedOf(&ArmUpTo, variable, least), Test::Ge, least);
+    return Is(ComputedOf(&ArmUpTo, variable.Index(), least), Test::Ge, least);
 }
 // A value kept in the trace for the branches after the scene; always holds.
 constexpr Cond Note(const Operand& value)
@@ -359,13 +368,13 @@ constexpr Effect SetQuality(std::int32_t quality)
 {
     return SetField(CallField::Quality, quality);
 }
-constexpr Effect CloseRoute(std::int32_t routeVariable)
+constexpr Effect CloseRoute(VarId routeVariable)
 {
     return SetVar(routeVariable, kRouteClosed);
 }
 // The route reached its ending lead-in (the route variable 3); with
 // EndingSelectable the ending becomes selectable.
-constexpr Effect LeadIn(std::int32_t routeVariable)
+constexpr Effect LeadIn(VarId routeVariable)
 {
     return SetVar(routeVariable, kRouteLeadIn);
 }

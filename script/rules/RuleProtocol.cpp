@@ -83,9 +83,9 @@ int Evaluate(CGTavScr& s, const Operand& operand)
     case Src::Const:
         return a[0];
     case Src::Var:
-        return s.Drama->GetVariable(a[0]);
+        return ReadVar(s, VarId(a[0]));
     case Src::Flag:
-        return s.Drama->GetFlag(a[0]);
+        return ReadFlag(s, FlagId(a[0]));
     case Src::Field:
         return FieldOf(s, static_cast<CallField>(a[0]));
     case Src::Unit:
@@ -158,13 +158,13 @@ void ApplyEffects(CGTavScr& s, std::span<const Effect> effects)
         switch (effect.op)
         {
         case Do::SetVar:
-            s.Drama->SetVariable(effect.a, Evaluate(s, effect.value));
+            WriteVar(s, VarId(effect.a), Evaluate(s, effect.value));
             break;
         case Do::AddVar:
-            s.Drama->SetVariable(effect.a, s.Drama->GetVariable(effect.a) + Evaluate(s, effect.value));
+            WriteVar(s, VarId(effect.a), ReadVar(s, VarId(effect.a)) + Evaluate(s, effect.value));
             break;
         case Do::SetFlag:
-            s.Drama->SetFlag(effect.a, Evaluate(s, effect.value));
+            WriteFlag(s, FlagId(effect.a), Evaluate(s, effect.value));
             break;
         case Do::SetField:
             FieldOf(s, static_cast<CallField>(effect.a)) = Evaluate(s, effect.value);
@@ -211,17 +211,17 @@ int FireBlock(CGTavScr& s, const RuleBlock& block, const CallServices& services,
     // played: the event is recorded whether or not it ran to its end.
     if (fires)
         s.EventResult = kEventFired;
-    if (block.progressVar != kNoProgress && block.setsProgress)
-        s.Drama->SetVariable(block.progressVar, block.progressSet);
+    if (block.progressVar && block.setsProgress)
+        WriteVar(s, *block.progressVar, block.progressSet);
     ApplyEffects(s, block.after);
     return 1;
 }
 
 int RunBlockSteps(CGTavScr& s, const RuleBlock& block, const CallServices& services, bool fires)
 {
-    if (block.progressVar != kNoProgress)
+    if (block.progressVar)
     {
-        s.EventProgress = s.Drama->GetVariable(block.progressVar);
+        s.EventProgress = ReadVar(s, *block.progressVar);
         if (s.EventProgress != block.progressAt)
             return 0;
     }

@@ -32,7 +32,10 @@
 //     };
 #pragma once
 
+#include "script/ScriptIds.h"
+
 #include <cstdint>
+#include <optional>
 #include <span>
 
 namespace GTav
@@ -47,7 +50,6 @@ inline constexpr int kRuleSubject = -1; // the call's Subject
 inline constexpr int kRuleTarget = -2; // the call's Target
 inline constexpr int kRuleSubjectArea = -3; // the call's SubjectArea
 
-inline constexpr int kNoProgress = -1;
 inline constexpr int kAnyCall = -1;
 // The trace entries that conditions write (10 to 14 are the scenes').
 inline constexpr int kConditionTraceCount = 10;
@@ -172,7 +174,7 @@ struct RuleBlock
     const char16_t* title = nullptr;
     bool guard = true;
     bool stops = false; // the function ends after this block once EventResult is 1
-    std::int32_t progressVar = kNoProgress;
+    std::optional<VarId> progressVar = {}; // none: the block keeps no progress
     std::int32_t progressAt = 0; // the value the block needs
     bool setsProgress = true;
     std::int32_t progressSet = 1; // the value a firing stores
@@ -283,13 +285,13 @@ constexpr Operand Const(std::int32_t value)
 {
     return Make(Src::Const, value);
 }
-constexpr Operand Var(std::int32_t variable)
+constexpr Operand Var(VarId variable)
 {
-    return Make(Src::Var, variable);
+    return Make(Src::Var, variable.Index());
 }
-constexpr Operand FlagValue(std::int32_t flag)
+constexpr Operand FlagValue(FlagId flag)
 {
-    return Make(Src::Flag, flag);
+    return Make(Src::Flag, flag.Index());
 }
 constexpr Operand Field(CallField field)
 {
@@ -307,9 +309,9 @@ constexpr Operand Affinity(std::int32_t unit, std::int32_t toward)
 {
     return Make(Src::Affinity, unit, toward);
 }
-constexpr Operand WorkRegister(std::int32_t reg)
+constexpr Operand WorkRegister(WorkId reg)
 {
-    return Make(Src::Work, reg);
+    return Make(Src::Work, reg.Index());
 }
 constexpr Operand TraceEntry(std::int32_t entry)
 {
@@ -349,7 +351,7 @@ constexpr Cond Within(const Operand& value, std::int32_t low, std::int32_t high)
     c.high = high;
     return c;
 }
-constexpr Cond VarIs(std::int32_t variable, std::int32_t value)
+constexpr Cond VarIs(VarId variable, std::int32_t value)
 {
     return Is(Var(variable), Test::Eq, value);
 }
@@ -376,29 +378,29 @@ constexpr Effect MakeEffect(Do op, std::int32_t a, const Operand& value)
     e.value = value;
     return e;
 }
-constexpr Effect SetVar(std::int32_t variable, std::int32_t value)
+constexpr Effect SetVar(VarId variable, std::int32_t value)
 {
-    return MakeEffect(Do::SetVar, variable, Const(value));
+    return MakeEffect(Do::SetVar, variable.Index(), Const(value));
 }
-constexpr Effect SetVarTo(std::int32_t variable, const Operand& value)
+constexpr Effect SetVarTo(VarId variable, const Operand& value)
 {
-    return MakeEffect(Do::SetVar, variable, value);
+    return MakeEffect(Do::SetVar, variable.Index(), value);
 }
-constexpr Effect AddVar(std::int32_t variable, std::int32_t delta)
+constexpr Effect AddVar(VarId variable, std::int32_t delta)
 {
-    return MakeEffect(Do::AddVar, variable, Const(delta));
+    return MakeEffect(Do::AddVar, variable.Index(), Const(delta));
 }
-constexpr Effect SetFlag(std::int32_t flag, std::int32_t value)
+constexpr Effect SetFlag(FlagId flag, std::int32_t value)
 {
-    return MakeEffect(Do::SetFlag, flag, Const(value));
+    return MakeEffect(Do::SetFlag, flag.Index(), Const(value));
 }
 constexpr Effect SetField(CallField field, std::int32_t value)
 {
     return MakeEffect(Do::SetField, static_cast<std::int32_t>(field), Const(value));
 }
-constexpr Effect SetWork(std::int32_t reg, std::int32_t value)
+constexpr Effect SetWork(WorkId reg, std::int32_t value)
 {
-    return MakeEffect(Do::SetWork, reg, Const(value));
+    return MakeEffect(Do::SetWork, reg.Index(), Const(value));
 }
 constexpr Effect MarkEvent(std::int32_t id)
 {

@@ -139,7 +139,7 @@ char16_t VariantDigit(CGTavScr& s, const CharacterRow& row, PictureKind kind)
     bool servesPrincess = s.Data->Unit(static_cast<unsigned>(row.unit))->GetMaster() == 1;
     if (row.unit == kUniformUnit)
     {
-        s.Uniform26Copy() = s.Drama->GetVariable(VarUniform26);
+        s.Uniform26Copy() = ReadVar(s.Drama, VarUniform26);
         return servesPrincess && s.Uniform26Copy() == 1 ? u'1' : u'0';
     }
     return servesPrincess ? u'1' : u'0';

@@ -13,7 +13,6 @@ namespace GTav
 namespace
 {
 
-constexpr int kVarSecretRoom = 763; // nonzero once the secret room is known
 constexpr int kEntryCount = 20; // the 17 rooms and three empty entries
 constexpr int kRoomCount = 17;
 constexpr int kOffice = 0;
@@ -129,7 +128,7 @@ int ShowCastleStroll(CGTavScr& s, IGTavStrategy* strategy, const CallServices& s
         // The compatibility reading is not offered on the hard setting.
         if (s.Data->IsState24())
             marks[kCompatibilityReading] = 0;
-        if (s.Drama->GetVariable(kVarSecretRoom) == 0)
+        if (ReadVar(s.Drama, VarSecretRoom) == 0)
         {
             marks[kSecretRoom] = 0;
             labels[kSecretRoom] = u"";

@@ -22,7 +22,7 @@ unsigned Checked(int id, int count)
 
 bool ReadGameOver(CGTavScr& s)
 {
-    s.Result() = s.Drama->GetVariable(VarGameOver);
+    s.Result() = ReadVar(s.Drama, VarGameOver);
     return s.Result() == 1;
 }
 

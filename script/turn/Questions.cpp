@@ -51,7 +51,7 @@ bool IsAreaId(int area)
 
 void ReportPriceChange(CGTavScr& s, int area, float factor, int sharp)
 {
-    s.Result() = s.Drama->GetVariable(VarGameOver);
+    s.Result() = ReadVar(s.Drama, VarGameOver);
     if (s.Result() == 1)
         return;
     if (!IsAreaId(area) || !s.Data->Area(static_cast<unsigned>(area))->IsPlayerSeat())
@@ -76,7 +76,7 @@ int AskContractCancel(CGTavScr& s, int knight)
 
 int AskChallengeAccept(CGTavScr& s, int area, int challenger, const TurnServices& services)
 {
-    s.Result() = s.Drama->GetVariable(VarGameOver);
+    s.Result() = ReadVar(s.Drama, VarGameOver);
     if (s.Result() == 1)
         return 0;
     if (s.Data->IsInGame())

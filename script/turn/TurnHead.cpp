@@ -69,15 +69,10 @@ void ClearWork(CGTavScr& s)
     std::memset(s.Work, 0, sizeof s.Work);
 }
 
-int Variable(CGTavScr& s, int index)
-{
-    return s.Drama->GetVariable(index);
-}
-
 // Reads VarGameOver into Result; 1 when the game is over.
 bool GameIsOver(CGTavScr& s)
 {
-    s.Result() = Variable(s, VarGameOver);
+    s.Result() = ReadVar(s, VarGameOver);
     return s.Result() == 1;
 }
 
@@ -113,10 +108,10 @@ void ClearCallState(CGTavScr& s)
 }
 
 // Adds 1 to a counting variable and answers the new value.
-int CountUp(CGTavScr& s, int variable)
+int CountUp(CGTavScr& s, VarId variable)
 {
-    int value = Variable(s, variable) + 1;
-    s.Drama->SetVariable(variable, value);
+    int value = ReadVar(s, variable) + 1;
+    WriteVar(s, variable, value);
     return value;
 }
 
@@ -236,10 +231,10 @@ bool IsStrongRealm(CGTavScr& s)
 // The name of the early ending whose conditions hold, or null.
 const char16_t* EarlyEnding(CGTavScr& s)
 {
-    const bool annihilated = Variable(s, VarLordsAnnihilated) == 1;
-    if (Variable(s, VarLordsAssassinated) >= kAssassinationsForEnding && annihilated && IsStrongRealm(s))
+    const bool annihilated = ReadVar(s, VarLordsAnnihilated) == 1;
+    if (ReadVar(s, VarLordsAssassinated) >= kAssassinationsForEnding && annihilated && IsStrongRealm(s))
         return u"Scr00xxPoisonerKing";
-    if (Variable(s, VarExitCount) >= kExitsForEnding && IsStrongRealm(s))
+    if (ReadVar(s, VarExitCount) >= kExitsForEnding && IsStrongRealm(s))
         return u"Scr00xxBloodRiverKing";
     if (annihilated)
         return u"Scr00xxAssociationTrap";
@@ -318,7 +313,7 @@ void RefreshUnit6(CGTavScr& s)
 void BringDemonWarrior(CGTavScr& s)
 {
     IGTavData::IUnit* unit = UnitOf(s, 36);
-    if (Variable(s, VarDemonWarrior) != 1 || !unit->IsAbsent())
+    if (ReadVar(s, VarDemonWarrior) != 1 || !unit->IsAbsent())
         return;
     unit->SetLife(kLifeAlive);
     unit->SetLocation(kPlayerSeat);
@@ -328,11 +323,11 @@ void BringDemonWarrior(CGTavScr& s)
 // with its knights. Runs at most once a game.
 void ApplyWarLatch(CGTavScr& s)
 {
-    if (Variable(s, VarBlackNobleAppears) != 0)
+    if (ReadVar(s, VarBlackNobleAppears) != 0)
         return;
-    if (Variable(s, VarBlackNobleJoins) != 1 && Variable(s, VarWarDeclared) != 1)
+    if (ReadVar(s, VarBlackNobleJoins) != 1 && ReadVar(s, VarWarDeclared) != 1)
         return;
-    s.Drama->SetVariable(VarBlackNobleAppears, 1);
+    WriteVar(s.Drama, VarBlackNobleAppears, 1);
     IGTavData::IArea* seat = AreaOf(s, kRivalSeat);
     seat->SetStatus(kStatusActive);
     UnitOf(s, seat->GetLord())->SetLife(kLifeAlive);
@@ -384,10 +379,10 @@ int RunTurnHead(CGTavScr& s, const TurnServices& services)
             s.FinanceDelegatedMonths = CountUp(s, VarFinanceDelegatedMonths);
         // The bishop visits at the start of every month but the first.
         if (s.Turn > 1)
-            s.Drama->SetVariable(VarBishopVisit, 1);
+            WriteVar(s.Drama, VarBishopVisit, 1);
     }
     else
-        s.Drama->SetVariable(VarBishopVisit, 0);
+        WriteVar(s.Drama, VarBishopVisit, 0);
     if (!s.IsManagementManual())
         s.ManagementDelegatedTurns = CountUp(s, VarManagementDelegatedTurns);
 
@@ -424,7 +419,7 @@ int RunEndOfTurn(CGTavScr& s, const TurnServices& services)
     RemoveFallenAreas(s);
     DropBrokenDealings(s);
     DropOrphanedFactions(s);
-    s.Drama->SetVariable(VarLord4DuelAccepted, 0);
+    WriteVar(s.Drama, VarLord4DuelAccepted, 0);
 
     if (!s.Data->IsInGame())
     {
@@ -442,7 +437,7 @@ int RunEndOfTurn(CGTavScr& s, const TurnServices& services)
         return EndGame(s);
     }
 
-    if (Variable(s, VarSuspiciousMedicine2) == 2)
+    if (ReadVar(s, VarSuspiciousMedicine2) == 2)
         AreaOf(s, kPlayerSeat)->SetStat(6, kValueMax);
     if (!s.Data->IsState24())
         RaiseSupporterAffinity(s);

@@ -5,6 +5,7 @@
 
 #include "tests/common/RuleStage.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -149,21 +150,21 @@ TEST(RouteVariables, OnePerCharacterWithRules)
     std::vector<int> seen;
     for (int unit = 0; unit <= 46; ++unit)
     {
-        int variable = RouteVariable(unit);
+        std::optional<GTav::VarId> variable = RouteVariable(unit);
         bool hasRoute = (unit >= 2 && unit <= 13) || (unit >= 21 && unit <= 40);
-        EXPECT_EQ(variable >= 0, hasRoute) << unit;
-        if (variable >= 0)
+        EXPECT_EQ(variable.has_value(), hasRoute) << unit;
+        if (variable)
         {
-            EXPECT_GE(variable, 705) << unit;
-            EXPECT_LE(variable, 737) << unit;
-            seen.push_back(variable);
+            EXPECT_GE(*variable, VarRoute21) << unit;
+            EXPECT_LE(*variable, VarRoute7) << unit;
+            seen.push_back(*variable);
         }
     }
     std::sort(seen.begin(), seen.end());
     EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end());
     EXPECT_EQ(RouteVariable(22), VarRoute22);
-    EXPECT_EQ(RouteVariable(3), 728);
-    EXPECT_EQ(RouteVariable(38), 721);
+    EXPECT_EQ(RouteVariable(3), VarRoute3);
+    EXPECT_EQ(RouteVariable(38), VarRoute38);
 }
 
 } // namespace

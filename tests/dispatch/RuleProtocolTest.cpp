@@ -63,9 +63,9 @@ constexpr SceneRef kPlayA[] = { Root(u"SceneA") };
 constexpr SceneRef kPlayB[] = { Root(u"SceneB") };
 constexpr SceneRef kPlayC[] = { Root(u"SceneC") };
 constexpr RuleBlock kThree[] = {
-    { .title = u"一", .progressVar = 300, .scenes = kPlayA },
-    { .title = u"二", .progressVar = 301, .scenes = kPlayB },
-    { .title = u"三", .guard = false, .progressVar = 302, .scenes = kPlayC },
+    { .title = u"一", .progressVar = GTav::VarId(300), .scenes = kPlayA },
+    { .title = u"二", .progressVar = GTav::VarId(301), .scenes = kPlayB },
+    { .title = u"三", .guard = false, .progressVar = GTav::VarId(302), .scenes = kPlayC },
 };
 constexpr GTav::RuleSection kThreeSection[] = { { .blocks = kThree } };
 constexpr GTav::RuleSet kThreeSet { .name = u"RunTest", .sections = kThreeSection };
@@ -95,8 +95,8 @@ TEST_F(RuleFixture, OneEventPerRunExceptUnguardedBlocks)
 }
 
 constexpr RuleBlock kStopping[] = {
-    { .title = u"止まる", .stops = true, .progressVar = 310, .scenes = kPlayA },
-    { .title = u"続き", .guard = false, .progressVar = 311, .scenes = kPlayB },
+    { .title = u"止まる", .stops = true, .progressVar = GTav::VarId(310), .scenes = kPlayA },
+    { .title = u"続き", .guard = false, .progressVar = GTav::VarId(311), .scenes = kPlayB },
 };
 constexpr GTav::RuleSection kStoppingSection[] = { { .blocks = kStopping } };
 constexpr GTav::RuleSet kStoppingSet { .sections = kStoppingSection };
@@ -198,7 +198,7 @@ TEST_F(RuleFixture, ComparisonsAndBounds)
 // its chapter.
 constexpr Cond kProbeOnly[] = { Is(Computed(&Probe, 1), Test::Eq, 1) };
 constexpr RuleBlock kChapter { .title = u"第二章",
-    .progressVar = 400,
+    .progressVar = GTav::VarId(400),
     .progressAt = 2,
     .progressSet = 3,
     .conditions = kProbeOnly,
@@ -231,7 +231,7 @@ constexpr Effect kAfter[] = {
     MarkEvent(1234),
 };
 constexpr RuleBlock kFiring {
-    .title = u"発火", .progressVar = 410, .before = kBefore, .scenes = kTwoScenes, .after = kAfter
+    .title = u"発火", .progressVar = GTav::VarId(410), .before = kBefore, .scenes = kTwoScenes, .after = kAfter
 };
 
 TEST_F(RuleFixture, FiringOrderAndEffects)
@@ -350,7 +350,7 @@ int OwnBody(CGTavScr& s, const RuleBlock&, const GTav::CallServices& services)
     return 1;
 }
 
-constexpr RuleBlock kOwnFire { .title = u"独自", .progressVar = 420, .fire = &FireOwnWay };
+constexpr RuleBlock kOwnFire { .title = u"独自", .progressVar = GTav::VarId(420), .fire = &FireOwnWay };
 constexpr RuleBlock kOwnBody { .title = u"本体", .body = &OwnBody };
 
 TEST_F(RuleFixture, OwnFireAndBodyFunctions)

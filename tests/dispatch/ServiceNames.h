@@ -1,8 +1,10 @@
 // The scene names of the neighbouring services, list by list as the scene
 // subsystems offer them to the frame, the rules and the gallery (a name may
 // stand in several lists). Members of a family may be written with their id
-// ("SummonGreeting2"). Kept apart from the catalogue so that the catalogue is
-// checked against them.
+// ("SummonGreeting2"). Checked against the catalogue (script/registry/
+// SceneNames.cpp), the one list of callable names: every name here must be
+// catalogued; a catalogued name need not be here (SceneCatalog.
+// KnowsEveryServiceName reports those no list calls).
 #pragma once
 
 #include <span>

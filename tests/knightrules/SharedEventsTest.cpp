@@ -181,7 +181,7 @@ TEST_F(SharedEvents, ClosedRouteStopsEveryKnightsSummons)
     for (int knight = 21; knight <= 33; ++knight)
     {
         SCOPED_TRACE(knight);
-        int route = RouteVariable(knight);
+        GTav::VarId route = *RouteVariable(knight);
         drama.variables[route] = kRouteClosed;
         Call({ .subject = knight, .kind = CallSummon, .value = 9999 });
         EXPECT_TRUE(services.played.empty());

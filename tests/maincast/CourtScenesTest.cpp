@@ -2,7 +2,7 @@
 // choices: it plays without a script error, each speaker's voice files run
 // in script order within a path, every voice line of a scene is reached by
 // some path, and the paths show the number of pages their scenes call for.
-#include "scenario/maincast/CourtCast.h"
+#include "scenario/maincast/CourtStory.h"
 #include "script/scene/VoiceCodes.h"
 #include "tests/maincast/CourtFixture.h"
 

@@ -25,6 +25,7 @@
 
 #include "interfaces/IGTavDrama.h"
 #include "platform/Utf16.h"
+#include "script/ScriptIds.h"
 #include "tests/script/FakeHost.h"
 
 #include <algorithm>
@@ -36,6 +37,26 @@
 
 namespace GTavTest
 {
+
+// The drama's flags or variables, read by number or by the script's id of
+// their own kind; an id of the other kind does not compile.
+template <class OwnId, class OtherId, int Count> class NumberedStore
+{
+public:
+    int& operator[](int index) { return _values[index]; }
+    const int& operator[](int index) const { return _values[index]; }
+    int& operator[](OwnId id) { return _values[id.Index()]; }
+    const int& operator[](OwnId id) const { return _values[id.Index()]; }
+    int& operator[](OtherId) = delete;
+    int* begin() { return _values; }
+    int* end() { return _values + Count; }
+    const int* begin() const { return _values; }
+    const int* end() const { return _values + Count; }
+    static constexpr int size() { return Count; }
+
+private:
+    int _values[Count];
+};
 
 class RecordingDrama final : public GTav::IGTavDrama
 {
@@ -68,8 +89,8 @@ public:
     int waits = 0;
     int releaseVariablesCount = 0;
     FakeHost host;
-    int flags[kFlagMax];
-    int variables[kVariableMax];
+    NumberedStore<GTav::FlagId, GTav::VarId, kFlagMax> flags;
+    NumberedStore<GTav::VarId, GTav::FlagId, kVariableMax> variables;
     std::vector<std::u16string> paths;
     std::size_t longestText = 0;
     std::vector<int> optionCounts;

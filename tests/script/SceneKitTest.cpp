@@ -55,7 +55,7 @@ constexpr Step kDateSteps[] = {
     ReplayGuard(),
     IfReplay(At::L3),
     AddAffinity(1, 21, 200),
-    SetVar(200, 1),
+    SetVar(GTav::VarId(200), 1),
     Goto(At::L3),
     Label(At::L2),
     Page(u"リュシエンヌ", u"城へ戻りましょう。"),
@@ -225,10 +225,10 @@ TEST_F(SceneKitTest, StoppingAtEachWaitEndsTheSceneAtOnce)
 }
 
 constexpr Step kValueSteps[] = {
-    IfVar(300, Cmp::Ge, 2, At::L1), IfWork(5, Cmp::Eq, 7, At::L2), IfFlag(70, Cmp::Ne, 0, At::L3), SetWork(0, 10),
-    Return(), Label(At::L1), SetWork(0, 11), AddVar(300, 1), Return(), Label(At::L2), SetWork(0, 12), Return(),
-    Label(At::L3), SetWork(0, 13), GiveItem(1203), MutualAffinity(kSubject, 7, 100), SetCondition(kTarget, 2),
-    AddHomeAreaValue1(50), AddUnit1Value(100), SetFlag(71, 1), Return(), SetWork(0, 99), // never reached
+    IfVar(GTav::VarId(300), Cmp::Ge, 2, At::L1), IfWork(GTav::WorkId(5), Cmp::Eq, 7, At::L2), IfFlag(GTav::FlagId(70), Cmp::Ne, 0, At::L3), SetWork(GTav::WorkId(0), 10),
+    Return(), Label(At::L1), SetWork(GTav::WorkId(0), 11), AddVar(GTav::VarId(300), 1), Return(), Label(At::L2), SetWork(GTav::WorkId(0), 12), Return(),
+    Label(At::L3), SetWork(GTav::WorkId(0), 13), GiveItem(1203), MutualAffinity(kSubject, GTav::VarId(7), 100), SetCondition(kTarget, 2),
+    AddHomeAreaValue1(50), AddUnit1Value(100), SetFlag(GTav::FlagId(71), 1), Return(), SetWork(GTav::WorkId(0), 99), // never reached
 };
 constexpr SceneDef kValues = Scene<kValueSteps>(u"TestValues");
 
@@ -274,7 +274,7 @@ TEST_F(SceneKitTest, BranchesOnValuesAndEffects)
 
 constexpr Step kBrokenSteps[] = {
     Goto(At::L9),
-    SetWork(0, 1),
+    SetWork(GTav::WorkId(0), 1),
 };
 constexpr SceneDef kBroken = Scene<kBrokenSteps>(u"TestBroken");
 
@@ -440,8 +440,12 @@ TEST(SceneRegistryTest, UnknownNamesAndMembersAnswerNull)
 
 constexpr Step kAnswerWordSteps[] = {
     SetTrace(GTav::CGTavScr::kSceneChoice, 0),
-    SetTrace(12, 1),
-    SetTrace(15, 1), // past the last word: reported, the scene stops
+    SetTrace(GTav::TraceId(12), 1),
+    [] {
+        Step past = SetTrace(GTav::CGTavScr::kSceneChoice, 1);
+        past.a = 15; // past the last word (the id type refuses it): reported, the scene stops
+        return past;
+    }(),
     SetTrace(GTav::CGTavScr::kSceneChoice, 7),
 };
 constexpr SceneDef kAnswerWords = Scene<kAnswerWordSteps>(u"TestAnswerWords");
@@ -464,8 +468,8 @@ constexpr Step kPackedSteps[] = {
     Sound(nullptr),
     Sprite(Layer::Figure1, CharaPath<21, 1, 2, 1>()),
     VoicePage(u"ユーグ", u"tav/vce/hug/hug_40520101.wav", u"一行目", u"二行目", u"三行目"),
-    Choose(u"scr/4052.txt(142)", u"はい", u"いいえ", u"").IntoWork(3),
-    IfVar(200, Cmp::Ge, -2, At::L7),
+    Choose(u"scr/4052.txt(142)", u"はい", u"いいえ", u"").IntoWork(GTav::WorkId(3)),
+    IfVar(GTav::VarId(200), Cmp::Ge, -2, At::L7),
     Call(kSub),
     Make(GTav::Op::Call),
     ClearLayers(Layers(Layer::TextWindow, Layer::Face), true),

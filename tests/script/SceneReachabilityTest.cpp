@@ -247,7 +247,11 @@ TEST(SceneReachability, EveryRegisteredSceneHasACaller)
         ++count;
         unreachable += " " + SceneTitle(*scene);
     }
-    EXPECT_EQ(count, 0) << "registered scenes nothing calls:" << unreachable;
+    EXPECT_EQ(count, 0) << "registered scenes nothing calls:" << unreachable
+                        << "\nfor each: add its name to its group's roots in script/registry/SceneNames.cpp when the "
+                           "script frame calls it by name, or give it its caller (a rule block's Root, another "
+                           "scene's Call step, a dispatcher row); a scene no one is meant to play leaves its "
+                           "group's kScenes";
 }
 
 } // namespace

@@ -97,7 +97,7 @@ constexpr Step kWrittenOut[] = {
     ReplayGuard(),
     IfReplay(At::L3),
     AddAffinity(1, 21, 200),
-    SetVar(200, 1),
+    SetVar(GTav::VarId(200), 1),
     Label(At::L3),
     Sound(kChime),
     GiveItem(1204),
@@ -125,7 +125,7 @@ enum class RewardLabel
 
 constexpr auto kComposed = Steps(SceneOpening(172, 30, kMusic, kPark, 30), WindowWithFace(), kAskPage, ChoicePrompt(),
     Choose(u"scr/4052.txt(142)", u"花を見に行く", u"城へ戻る"), Branch(DateLabel::Flowers, DateLabel::Castle),
-    Label(DateLabel::Flowers), OutsideReplay(RewardLabel::Skip, AddAffinity(1, 21, 200), SetVar(200, 1)),
+    Label(DateLabel::Flowers), OutsideReplay(RewardLabel::Skip, AddAffinity(1, 21, 200), SetVar(GTav::VarId(200), 1)),
     GoodsNotice(1204, kChime, kNotice), Goto(At::L4), Label(DateLabel::Castle), CutTo(kPark), ChangeBackdrop(kPark),
     Label(At::L4), EndScene());
 
@@ -296,9 +296,9 @@ constexpr Step kFaultySteps[] = {
     Branch(At::L1, At::L2, kNoBranch), // 2 is missing; no label is no branch
     Label(At::L1), // twice
     Goto(At::L7),
-    IfVar(200, GTav::Cmp::Eq, 1, At::L8),
-    IfWork(3, GTav::Cmp::Ne, 0, At::L1),
-    IfFlag(172, GTav::Cmp::Ge, 1, At::L9),
+    IfVar(GTav::VarId(200), GTav::Cmp::Eq, 1, At::L8),
+    IfWork(GTav::WorkId(3), GTav::Cmp::Ne, 0, At::L1),
+    IfFlag(GTav::FlagId(172), GTav::Cmp::Ge, 1, At::L9),
     IfReplay(At::L10),
     kCall(nullptr),
     kCall(&kComposedScene),

@@ -23,30 +23,30 @@ constexpr SceneRef kAftermathV3 = Root(u"Scr0520DistortionAftermathV3");
 void FireAftermath(CGTavScr& s, const CallServices& services)
 {
     IGTavDrama* drama = s.Drama;
-    int outcome = drama->GetVariable(VarDistortionOutcome);
+    int outcome = ReadVar(drama, VarDistortionOutcome);
     if (outcome == 1)
         PlayScene(s, kAftermath, services);
     else if (outcome == 2)
         PlayScene(s, kAftermathV3, services);
     s.EventResult = kEventFired;
-    if (drama->GetVariable(VarAftermath) != 1)
+    if (ReadVar(drama, VarAftermath) != 1)
     {
-        drama->SetVariable(VarAftermath, drama->GetVariable(VarAftermath) + 1);
+        WriteVar(drama, VarAftermath, ReadVar(drama, VarAftermath) + 1);
         return;
     }
     PlayScene(s, kAftermathV2, services);
     if (s.SceneChoice2() != 0)
     {
-        drama->SetVariable(VarBecomeFriends, 1);
-        drama->SetVariable(VarAftermathDone, 1);
-        drama->SetVariable(VarAftermath, 5);
-        drama->SetVariable(VarDistortionOutcome, 0);
-        drama->SetVariable(VarProgress3, 4);
+        WriteVar(drama, VarBecomeFriends, 1);
+        WriteVar(drama, VarAftermathDone, 1);
+        WriteVar(drama, VarAftermath, 5);
+        WriteVar(drama, VarDistortionOutcome, 0);
+        WriteVar(drama, VarProgress3, 4);
     }
     else
     {
-        drama->SetVariable(VarRoute3, kRouteClosed);
-        drama->SetVariable(VarAftermath, 2);
+        WriteVar(drama, VarRoute3, kRouteClosed);
+        WriteVar(drama, VarAftermath, 2);
     }
 }
 
@@ -67,25 +67,25 @@ void FireDate(CGTavScr& s, const CallServices& services)
     PlayScene(s, kDate, services);
     s.EventResult = kEventFired;
     TestAndSetEventFired(s, kDateGift, 1);
-    int chapter = drama->GetVariable(VarProgress3);
+    int chapter = ReadVar(drama, VarProgress3);
     if (chapter == 7)
     {
         PlayScene(s, kWantToBeFiancee, services);
         // The scene reports its choice plus 10: 10 is the first option.
         if (s.SceneChoice2() == 10)
-            drama->SetVariable(VarRoute3, kRouteClosed);
+            WriteVar(drama, VarRoute3, kRouteClosed);
         else
         {
-            drama->SetVariable(VarProgress3, 8);
-            drama->SetVariable(VarRoute3, kRouteLeadIn);
-            drama->SetVariable(VarEndingSelectable, 1);
+            WriteVar(drama, VarProgress3, 8);
+            WriteVar(drama, VarRoute3, kRouteLeadIn);
+            WriteVar(drama, VarEndingSelectable, 1);
         }
         return;
     }
-    if (drama->GetVariable(VarDateCount) == 0)
+    if (ReadVar(drama, VarDateCount) == 0)
     {
         PlayScene(s, kFirstDate, services);
-        drama->SetVariable(VarDateCount, drama->GetVariable(VarDateCount) + 1);
+        WriteVar(drama, VarDateCount, ReadVar(drama, VarDateCount) + 1);
     }
     else if (chapter == 9)
         PlayScene(s, kDateV2, services);
@@ -94,8 +94,8 @@ void FireDate(CGTavScr& s, const CallServices& services)
     else
         PlayScene(s, kDateV3, services);
     PlayScene(s, kDateEnd, services);
-    if (s.SceneChoice() == 1 && drama->GetVariable(VarProgress3) == 5)
-        drama->SetVariable(VarProgress3, 6);
+    if (s.SceneChoice() == 1 && ReadVar(drama, VarProgress3) == 5)
+        WriteVar(drama, VarProgress3, 6);
 }
 
 // clang-format off

@@ -24,20 +24,20 @@ void FireRumour(CGTavScr& s, const CallServices& services)
 {
     IGTavDrama* drama = s.Drama;
     PlayScene(s, kRumour, services);
-    drama->SetVariable(VarRumourCount, drama->GetVariable(VarRumourCount) + 1);
+    WriteVar(drama, VarRumourCount, ReadVar(drama, VarRumourCount) + 1);
     s.EventResult = kEventFired;
     if (s.SceneChoice() == 1)
     {
-        drama->SetVariable(VarRumoursDone, 1);
+        WriteVar(drama, VarRumoursDone, 1);
         return;
     }
-    if (drama->GetVariable(VarRumourCount) != kLastRumour)
+    if (ReadVar(drama, VarRumourCount) != kLastRumour)
         return;
     s.SubjectArea = 1;
     ShowAreaCaption(s);
     PlayScene(s, kRumoursSpread, services);
-    drama->SetVariable(VarRumoursDone, 1);
-    drama->SetVariable(VarRoute2, kRouteClosed);
+    WriteVar(drama, VarRumoursDone, 1);
+    WriteVar(drama, VarRoute2, kRouteClosed);
 }
 
 // clang-format off

@@ -175,9 +175,9 @@ constexpr RuleBlock kSummon[] = {
 // follow the first in the same call; the third opens the series.
 int InSummonWindow(CGTavScr& s, const std::int32_t*)
 {
-    if (s.Drama->GetVariable(VarStoryActive21) != 0)
+    if (ReadVar(s.Drama, VarStoryActive21) != 0)
         return s.Turn <= 11 || (s.Turn >= 26 && s.Turn <= 33) ? 1 : 0;
-    return s.Drama->GetVariable(VarEventDrivingTheNail) == 0 || (s.Drama->GetVariable(VarEventThatIsLove) == 1 && s.Drama->GetVariable(VarEventChancellorsScheme) == 0) ? 1 : 0;
+    return ReadVar(s.Drama, VarEventDrivingTheNail) == 0 || (ReadVar(s.Drama, VarEventThatIsLove) == 1 && ReadVar(s.Drama, VarEventChancellorsScheme) == 0) ? 1 : 0;
 }
 
 constexpr Cond kWindow[] = { NothingFired(), Is(Computed(&InSummonWindow), Test::Eq, 1) };

@@ -22,7 +22,7 @@ int SorrowsWelcome(CGTavScr& s, const std::int32_t*)
 // selector [0].
 int RaidPartnerValue(CGTavScr& s, const std::int32_t* args)
 {
-    int unit = s.Drama->GetVariable(VarPrepareForDarkRaidPart) == 0 ? 28 : 38;
+    int unit = ReadVar(s.Drama, VarPrepareForDarkRaidPart) == 0 ? 28 : 38;
     return GetUnitField(s, unit, args[0]);
 }
 

@@ -18,7 +18,7 @@ namespace
 struct LogEntry
 {
     int area;
-    int variable;
+    VarId variable;
 };
 constexpr LogEntry kLog[] = {
     { 2, VarExplored25Area2 },
@@ -39,8 +39,8 @@ constexpr LogEntry kLog[] = {
 int LoggedAreas(CGTavScr& s, const std::int32_t*)
 {
     int sum = 0;
-    for (int variable = VarExplored25Area1; variable <= VarExplored25Area9; ++variable)
-        sum += s.Drama->GetVariable(variable);
+    for (int variable = VarExplored25Area1.Index(); variable <= VarExplored25Area9.Index(); ++variable)
+        sum += ReadVar(s, VarId(variable));
     return sum;
 }
 
@@ -53,7 +53,7 @@ int RecordExploration(CGTavScr& s, const RuleBlock&, const CallServices&)
         return 0;
     for (const LogEntry& entry : kLog)
         if (entry.area == area)
-            s.Drama->SetVariable(entry.variable, 1);
+            WriteVar(s, entry.variable, 1);
     return 0;
 }
 
@@ -79,9 +79,9 @@ int BetterNotKnown(CGTavScr& s, const RuleBlock& block, const CallServices& serv
         for (const SceneRef& scene : block.scenes)
             PlayScene(s, scene, services);
         s.EventResult = kEventFired;
-        s.Drama->SetVariable(VarRoute25, kRouteClosed);
+        WriteVar(s.Drama, VarRoute25, kRouteClosed);
     }
-    s.Drama->SetVariable(VarExplorationStage25, 3);
+    WriteVar(s.Drama, VarExplorationStage25, 3);
     return plays ? 1 : 0;
 }
 
@@ -89,9 +89,9 @@ int BetterNotKnown(CGTavScr& s, const RuleBlock& block, const CallServices& serv
 // results (V30 = 3) whether it played or not.
 int InnocentWish(CGTavScr& s, const RuleBlock& block, const CallServices& services)
 {
-    if (s.Drama->GetVariable(block.progressVar) != 0)
+    if (ReadVar(s, *block.progressVar) != 0)
     {
-        s.EventProgress = s.Drama->GetVariable(block.progressVar);
+        s.EventProgress = ReadVar(s, *block.progressVar);
         return 0;
     }
     bool plays = Admits(s, block);
@@ -106,16 +106,16 @@ int InnocentWish(CGTavScr& s, const RuleBlock& block, const CallServices& servic
         int choice4 = s.SceneChoice4();
         if (choice == 2 && (choice3 == 0 || choice4 == 0))
         {
-            s.Drama->SetVariable(block.progressVar, 1);
-            s.Drama->SetVariable(VarProgress25, 4);
+            WriteVar(s, *block.progressVar, 1);
+            WriteVar(s.Drama, VarProgress25, 4);
         }
         else if (choice3 == 2 || choice4 == 1)
         {
-            s.Drama->SetVariable(block.progressVar, 1);
-            s.Drama->SetVariable(VarRoute25, kRouteClosed);
+            WriteVar(s, *block.progressVar, 1);
+            WriteVar(s.Drama, VarRoute25, kRouteClosed);
         }
     }
-    s.Drama->SetVariable(VarExplorationStage25, 3);
+    WriteVar(s.Drama, VarExplorationStage25, 3);
     return plays ? 1 : 0;
 }
 

@@ -14,8 +14,8 @@ namespace
 // before the last part of it.
 int WishesToSupport(CGTavScr& s, const std::int32_t*)
 {
-    bool late = s.Turn >= 41 && s.Turn <= 43 && s.Drama->GetVariable(VarStoryActive26) == 1;
-    bool royal = s.Drama->GetVariable(VarEventLostRoyal2) == 1 && s.Drama->GetVariable(VarEventLostRoyal3) == 0;
+    bool late = s.Turn >= 41 && s.Turn <= 43 && ReadVar(s.Drama, VarStoryActive26) == 1;
+    bool royal = ReadVar(s.Drama, VarEventLostRoyal2) == 1 && ReadVar(s.Drama, VarEventLostRoyal3) == 0;
     return late || royal ? 1 : 0;
 }
 

@@ -19,13 +19,13 @@ constexpr Cond kP1If[] = { AreaIs(12) };
 constexpr SceneRef kP1Plays[] = { Root(u"Scr4642PrinceSearchUnknown") };
 
 // With unit 13: the second part, then the third, until the secret book.
-constexpr Cond kP2aIf[] = { VarIs(VarEventTroubledOx, 1), AreaIs(13), VarIs(FlagOpeningChoiceB, 0) };
+constexpr Cond kP2aIf[] = { VarIs(VarEventTroubledOx, 1), AreaIs(13), VarIs(VarSearchWith13SecondPart, 0) };
 constexpr SceneRef kP2aPlays[] = { Root(u"Scr4642SearchWith13Part2") };
-constexpr Effect kP2aSets[] = { SetVar(FlagOpeningChoiceB, 1) };
+constexpr Effect kP2aSets[] = { SetVar(VarSearchWith13SecondPart, 1) };
 
-constexpr Cond kP2bIf[] = { VarIs(VarEventTroubledOx, 1), AreaIs(13), VarIsNot(FlagOpeningChoiceB, 0), VarIs(FlagOpeningChoiceC, 0) };
+constexpr Cond kP2bIf[] = { VarIs(VarEventTroubledOx, 1), AreaIs(13), VarIsNot(VarSearchWith13SecondPart, 0), VarIs(VarSearchWith13ThirdPart, 0) };
 constexpr SceneRef kP2bPlays[] = { Root(u"Scr4642SearchWith13Part3") };
-constexpr Effect kP2bSets[] = { SetVar(FlagOpeningChoiceC, 1) };
+constexpr Effect kP2bSets[] = { SetVar(VarSearchWith13ThirdPart, 1) };
 
 constexpr Cond kP3If[] = { AreaIs(9) };
 constexpr SceneRef kP3Plays[] = { Root(u"Scr4642SearchWith9Part1") };
@@ -164,7 +164,7 @@ constexpr RuleBlock kExploration[] = {
       .after = kX6Sets },
     { .title = u"騎士27：王子捜索・秘伝書", .progressVar = VarEventSearchWith13Part2, .conditions = kX7If, .scenes = kX7Plays,
       .after = kX7Sets },
-    { .title = u"騎士27：王子捜索・司教", .progressVar = FlagOpeningChoiceA, .conditions = kX8If, .scenes = kX8Plays,
+    { .title = u"騎士27：王子捜索・司教", .progressVar = VarEventPrinceSearchBishop, .conditions = kX8If, .scenes = kX8Plays,
       .after = kX8Sets },
     { .title = u"騎士27：捜索の後３", .guard = false, .progressVar = VarEventAfterSearch3, .conditions = kX9If, .scenes = kX9Plays,
       .after = kX9Sets },
@@ -214,7 +214,7 @@ constexpr SceneRef kH1Plays[] = { Root(u"Scr4610FirstHire") };
 constexpr Effect kH1Sets[] = { SetVar(VarProgress27, 1) };
 
 constexpr RuleBlock kContract[] = {
-    { .title = u"騎士27：初めての雇用", .progressVar = FlagSkipOpening, .before = kH1Before, .scenes = kH1Plays, .after = kH1Sets },
+    { .title = u"騎士27：初めての雇用", .progressVar = VarEventFirstHire27, .before = kH1Before, .scenes = kH1Plays, .after = kH1Sets },
 };
 
 constexpr Cond kServesPrincess[] = { ServesPrincess() };

@@ -14,7 +14,7 @@ namespace
 
 // Person start. The first person start after the mushroom hunt arms V35;
 // the order comes at the next one.
-constexpr Cond kP1If[] = { VarIs(VarEventMushroomHunt, 1), ArmedAt(35, 2) };
+constexpr Cond kP1If[] = { VarIs(VarEventMushroomHunt, 1), ArmedAt(VarMushroomHuntArmed33, 2) };
 constexpr SceneRef kP1Plays[] = { Root(u"Scr65xxPrincessAssassinationOrder") };
 constexpr Effect kP1Sets[] = { LeadIn(VarRoute33), EndingSelectable() };
 

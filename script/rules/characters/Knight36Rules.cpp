@@ -20,7 +20,7 @@ void FireFuryThenMaid(CGTavScr& s, const CallServices& services)
     ShowAreaCaption(s);
     PlayScene(s, kFury, services);
     s.EventResult = kEventFired;
-    s.Drama->SetVariable(VarEventUnapproachableFury, 1);
+    WriteVar(s.Drama, VarEventUnapproachableFury, 1);
     PlayScene(s, kVersusMaid, services);
 }
 

@@ -16,14 +16,14 @@ namespace
 struct SummonBand
 {
     std::int32_t least;
-    std::int32_t progressVar;
+    VarId progressVar;
     SceneRef scene;
 };
 
 constexpr SummonBand kBands[] = {
-    { 6400, 314, Root(u"Scr7051Summon3") },
-    { 3600, 313, Root(u"Scr7051Summon2") },
-    { 1600, 312, Root(u"Scr7051Summon1") },
+    { 6400, VarEventSummon38Third, Root(u"Scr7051Summon3") },
+    { 3600, VarEventSummon38Second, Root(u"Scr7051Summon2") },
+    { 1600, VarEventSummon38First, Root(u"Scr7051Summon1") },
 };
 
 // Only the band's own scene is looked at: when it has played, none of the
@@ -35,13 +35,13 @@ int SummonByBand(CGTavScr& s, const RuleBlock&, const CallServices& services)
     {
         if (s.SubjectValue < band.least)
             continue;
-        s.EventProgress = s.Drama->GetVariable(band.progressVar);
+        s.EventProgress = ReadVar(s, band.progressVar);
         if (s.EventProgress != 0)
             return 0;
         ShowAreaCaption(s);
         PlayScene(s, band.scene, services);
         s.EventResult = kEventFired;
-        s.Drama->SetVariable(band.progressVar, 1);
+        WriteVar(s, band.progressVar, 1);
         return 1;
     }
     return 0;

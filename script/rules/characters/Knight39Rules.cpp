@@ -21,12 +21,12 @@ constexpr SceneRef kPairParts[] = {
 // and then records the part played.
 void FirePairPart(CGTavScr& s, const CallServices& services)
 {
-    int part = s.Drama->GetVariable(VarPair23And39) + 1;
+    int part = ReadVar(s.Drama, VarPair23And39) + 1;
     if (part < 1 || part > 3)
         return;
     ShowAreaCaption(s);
     PlayScene(s, kPairParts[part - 1], services);
-    s.Drama->SetVariable(VarPair23And39, part);
+    WriteVar(s.Drama, VarPair23And39, part);
 }
 
 // clang-format off
@@ -75,7 +75,7 @@ constexpr RuleBlock kTraining[] = {
 // Lobbying (only for the princess's knight).
 constexpr Cond kL1If[] = { AreaIs(5) };
 constexpr Cond kL2If[] = { VarIs(VarEventBoyAndSpiritMeet, 1), StandsInCallArea(25), Alive(25),
-                           Is(Computed(&StoryGateOpen, VarStoryActive25, 8), Test::Eq, 1) };
+                           Is(ComputedOn(&StoryGateOpen, VarStoryActive25, 8), Test::Eq, 1) };
 constexpr SceneRef kL1Plays[] = { Root(u"SideEventUnknownHeights") };
 constexpr SceneRef kL2Plays[] = { Root(u"SideEventWhoIsThisGuy") };
 constexpr RuleBlock kLobbying[] = {

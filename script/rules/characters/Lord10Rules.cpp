@@ -23,26 +23,26 @@ void DateFollowUp(CGTavScr& s, const CallServices& services)
 {
     IGTavDrama* drama = s.Drama;
     int value = s.SubjectValue;
-    if (value >= 2500 && drama->GetVariable(VarDate1) == 0)
+    if (value >= 2500 && ReadVar(drama, VarDate1) == 0)
     {
         PlayScene(s, kDate1, services);
-        drama->SetVariable(VarDate1, 1);
+        WriteVar(drama, VarDate1, 1);
     }
-    else if (value >= 4900 && drama->GetVariable(VarDate2) == 0)
+    else if (value >= 4900 && ReadVar(drama, VarDate2) == 0)
     {
         PlayScene(s, kDate2, services);
-        drama->SetVariable(VarDate2, 1);
+        WriteVar(drama, VarDate2, 1);
     }
-    else if (value < 8100 || drama->GetVariable(VarDate3) != 0)
+    else if (value < 8100 || ReadVar(drama, VarDate3) != 0)
         PlayScene(s, kDateAgain, services);
     else
     {
         PlayScene(s, kDate3, services);
-        drama->SetVariable(VarDate3, 1);
-        if (drama->GetVariable(VarRoute10) != kRouteLeadIn && drama->GetVariable(VarSmugglingRing) == 4)
+        WriteVar(drama, VarDate3, 1);
+        if (ReadVar(drama, VarRoute10) != kRouteLeadIn && ReadVar(drama, VarSmugglingRing) == 4)
         {
-            drama->SetVariable(VarRoute10, kRouteLeadIn);
-            drama->SetVariable(VarEndingSelectable, 1);
+            WriteVar(drama, VarRoute10, kRouteLeadIn);
+            WriteVar(drama, VarEndingSelectable, 1);
         }
     }
 }
@@ -51,7 +51,7 @@ void DateFollowUp(CGTavScr& s, const CallServices& services)
 // and disarmed in every case, played or not.
 int ArmedDate(CGTavScr& s, const RuleBlock& block, const CallServices& services)
 {
-    s.EventProgress = s.Drama->GetVariable(VarDateArmed);
+    s.EventProgress = ReadVar(s.Drama, VarDateArmed);
     if (s.EventProgress != 1)
         return 0;
     int fired = 0;
@@ -65,7 +65,7 @@ int ArmedDate(CGTavScr& s, const RuleBlock& block, const CallServices& services)
         if (s.SceneChoice() == 0)
             DateFollowUp(s, services);
     }
-    s.Drama->SetVariable(VarDateArmed, 0);
+    WriteVar(s.Drama, VarDateArmed, 0);
     return fired;
 }
 

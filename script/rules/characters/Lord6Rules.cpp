@@ -15,9 +15,9 @@ namespace
 void AfterMemory3(CGTavScr& s)
 {
     if (s.SceneChoice() != 1 && s.SceneChoice2() != 0)
-        s.Drama->SetVariable(VarGhostLord, 3);
+        WriteVar(s.Drama, VarGhostLord, 3);
     else
-        s.Drama->SetVariable(VarRoute6, kRouteClosed);
+        WriteVar(s.Drama, VarRoute6, kRouteClosed);
 }
 
 // clang-format off

@@ -14,9 +14,9 @@ namespace
 void AfterNoblesseOblige(CGTavScr& s)
 {
     if (s.SceneChoice() == 1 || s.SceneChoice2() == 2 || s.SceneChoice3() != 1)
-        s.Drama->SetVariable(VarRoute8, kRouteClosed);
+        WriteVar(s.Drama, VarRoute8, kRouteClosed);
     else
-        s.Drama->SetVariable(VarNoblesseOblige, 1);
+        WriteVar(s.Drama, VarNoblesseOblige, 1);
 }
 
 // clang-format off

@@ -14,8 +14,8 @@ namespace
 // Person start. A spiral chapter waits for some person starts after the one
 // before it; each start in between only counts.
 constexpr Cond kP1If[] = { VarIs(VarEventGiftFromTheSpiral3, 1), ValueFrom(7000) };
-constexpr Cond kP2If[] = { VarIs(VarEventGiftFromTheSpiral2, 1), Is(Computed(&CountWhileWithin, VarSpiralCount, 1, 3), Test::Ge, 4) };
-constexpr Cond kP3If[] = { VarIs(VarEventGiftFromTheSpiral1, 1), Is(Computed(&CountWhileWithin, VarSpiralCount, 1, 4), Test::Ge, 5) };
+constexpr Cond kP2If[] = { VarIs(VarEventGiftFromTheSpiral2, 1), Is(ComputedOn(&CountWhileWithin, VarSpiralCount, 1, 3), Test::Ge, 4) };
+constexpr Cond kP3If[] = { VarIs(VarEventGiftFromTheSpiral1, 1), Is(ComputedOn(&CountWhileWithin, VarSpiralCount, 1, 4), Test::Ge, 5) };
 constexpr Cond kP4If[] = { ValueFrom(6400) };
 constexpr SceneRef kP2Plays[] = { Root(u"Scr2553GiftFromTheSpiral3") };
 constexpr SceneRef kP3Plays[] = { Root(u"Scr2553GiftFromTheSpiral2") };

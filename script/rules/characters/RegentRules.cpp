@@ -18,7 +18,7 @@ namespace
 // princess's service.
 int KnightAllowsFeelings(CGTavScr& s, const std::int32_t*)
 {
-    int story = s.Drama->GetVariable(VarStoryActive21);
+    int story = ReadVar(s.Drama, VarStoryActive21);
     if (story == 0)
         return 1;
     return story == 1 && s.Turn >= 27 && GetUnitField(s, 21, kUnitMaster) == 1 && GetUnitField(s, 21, kUnitLife) == 1

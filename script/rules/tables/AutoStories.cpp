@@ -52,7 +52,7 @@ struct Story
 {
     std::int32_t knight;
     const char16_t* title;
-    std::int32_t active; // 1 while the story runs
+    VarId active; // 1 while the story runs
     std::span<const StoryRow> rows;
 };
 
@@ -204,7 +204,7 @@ void PlayArtSupplies(CGTavScr& s, const CallServices& services)
     PlayScene(s, Root(kScr4353AutoStoryPiece1), services);
     if (s.SceneChoice() != 0)
     {
-        s.Drama->SetVariable(VarStoryActive24, 2);
+        WriteVar(s.Drama, VarStoryActive24, 2);
         return;
     }
     ShowAreaCaption(s);
@@ -243,20 +243,20 @@ void InnocentWishAnswered(CGTavScr& s)
 {
     const std::int32_t* t = s.EventTrace;
     if (t[kChoice3] == 2 || t[kChoice4] == 1)
-        s.Drama->SetVariable(VarStoryActive25, 2);
+        WriteVar(s.Drama, VarStoryActive25, 2);
     else if (t[kChoice] == 2 && t[kChoice2] != 2 && (t[kChoice3] == 0 || t[kChoice4] == 0))
-        s.Drama->SetVariable(VarProgress25, 4);
+        WriteVar(s.Drama, VarProgress25, 4);
     else
-        s.Drama->SetVariable(VarStoryRetry25, 1);
+        WriteVar(s.Drama, VarStoryRetry25, 1);
 }
 
 void InnocentWishAnsweredAgain(CGTavScr& s)
 {
     const std::int32_t* t = s.EventTrace;
     if (t[kChoice3] != 0 && t[kChoice4] != 0)
-        s.Drama->SetVariable(VarStoryActive25, 2);
+        WriteVar(s.Drama, VarStoryActive25, 2);
     else
-        s.Drama->SetVariable(VarProgress25, 4);
+        WriteVar(s.Drama, VarProgress25, 4);
 }
 
 constexpr Cond k25Stage0[] = { VarIs(VarStoryStage25, 0) };
@@ -338,16 +338,16 @@ void PlayPrinceSearch(CGTavScr& s, const CallServices& services)
             continue;
         ShowAreaCaption(s);
         PlayScene(s, Root(partner.scene), services);
-        s.Drama->SetVariable(VarStoryRetry27, 1);
+        WriteVar(s.Drama, VarStoryRetry27, 1);
         break;
     }
-    if (s.Drama->GetVariable(VarStoryRetry27) == 1)
+    if (ReadVar(s.Drama, VarStoryRetry27) == 1)
     {
         ShowAreaCaption(s);
         PlayScene(s, Root(kScr4642AfterSearch2), services);
     }
     else
-        s.Drama->SetVariable(VarStoryActive27, 2);
+        WriteVar(s.Drama, VarStoryActive27, 2);
 }
 
 constexpr Cond k27Stage0[] = { VarIs(VarStoryStage27, 0) };
@@ -448,7 +448,7 @@ void RunAutoStory(CGTavScr& s, const CallServices& services)
             continue;
         s.Subject = story.knight;
         s.EventName = story.title;
-        s.EventProgress = s.Drama->GetVariable(story.active);
+        s.EventProgress = ReadVar(s, story.active);
         if (s.EventProgress == 1)
             if (const StoryRow* row = FindRow(s, story))
                 PlayRow(s, *row, services);

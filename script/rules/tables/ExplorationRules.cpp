@@ -51,9 +51,9 @@ constexpr Treasure Unmarked(std::int32_t goods, std::int32_t quality)
 {
     return { goods, Finder::Unmarked, 0, 0, quality };
 }
-constexpr Treasure UnmarkedWhile(std::int32_t goods, std::int32_t variable, std::int32_t value, std::int32_t quality)
+constexpr Treasure UnmarkedWhile(std::int32_t goods, VarId variable, std::int32_t value, std::int32_t quality)
 {
-    return { goods, Finder::Unmarked, 0, 0, quality, false, variable, value };
+    return { goods, Finder::Unmarked, 0, 0, quality, false, variable.Index(), value };
 }
 constexpr Treasure Status(std::int32_t goods, std::int32_t index, std::int32_t threshold, std::int32_t quality)
 {
@@ -100,7 +100,7 @@ constexpr TreasureTests TestsOf(const Treasure& t)
     if (t.assessment)
         tests.conditions[tests.count++] = VarIs(VarAssessmentDownItem, 0);
     if (t.whileVar >= 0)
-        tests.conditions[tests.count++] = VarIs(t.whileVar, t.whileValue);
+        tests.conditions[tests.count++] = VarIs(VarId(t.whileVar), t.whileValue);
     tests.conditions[tests.count++] = FinderTest(t);
     return tests;
 }
@@ -131,7 +131,7 @@ template <Treasure T> constexpr RuleBlock Find = TreasureRow<T>::block;
 // bring the sword's follow-up.
 struct SwordSite
 {
-    std::int32_t progress;
+    VarId progress;
     std::int32_t step;
     const char16_t* scene;
 };
@@ -149,9 +149,9 @@ template <int Site> void FireSwordSite(CGTavScr& s, const CallServices& services
     const SwordSite& site = kSwordSites[Site];
     ShowAreaCaption(s);
     PlayScene(s, Root(site.scene), services);
-    s.Drama->SetVariable(site.progress, 1);
-    s.Drama->SetVariable(VarWeaponSearch3, s.Drama->GetVariable(VarWeaponSearch3) + site.step);
-    if (s.Drama->GetVariable(VarWeaponSearch3) < 2)
+    WriteVar(s, site.progress, 1);
+    WriteVar(s.Drama, VarWeaponSearch3, ReadVar(s.Drama, VarWeaponSearch3) + site.step);
+    if (ReadVar(s.Drama, VarWeaponSearch3) < 2)
         return;
     if (GetUnitField(s, 12, kUnitLife) == 1)
         PlayScene(s, Root(kTwinDaggers), services);
@@ -161,7 +161,7 @@ template <int Site> void FireSwordSite(CGTavScr& s, const CallServices& services
         PlayScene(s, Root(kSiteAV2), services);
     }
     if (s.SceneChoice() == 0)
-        s.Drama->SetVariable(VarProgress3, 7);
+        WriteVar(s.Drama, VarProgress3, 7);
 }
 
 // Area 6: unit 40's spiral chapters come first when he is the explorer;
@@ -173,36 +173,36 @@ constexpr const char16_t* kDispatchAccepted = u"Scr2220DispatchAccepted";
 
 int DispatchStillOpen(CGTavScr& s, const std::int32_t*)
 {
-    return s.Drama->GetVariable(VarDispatch40) == 3 && s.Drama->GetVariable(VarDispatch6) != 0 ? 0 : 1;
+    return ReadVar(s.Drama, VarDispatch40) == 3 && ReadVar(s.Drama, VarDispatch6) != 0 ? 0 : 1;
 }
 
 void FireDispatch(CGTavScr& s, const CallServices& services)
 {
     IGTavDrama* drama = s.Drama;
-    int chapter = drama->GetVariable(VarDispatch40);
+    int chapter = ReadVar(drama, VarDispatch40);
     ShowAreaCaption(s);
-    if (s.Subject == 40 && drama->GetVariable(VarConfidence40) != 1 && chapter >= 0 && chapter <= 2)
+    if (s.Subject == 40 && ReadVar(drama, VarConfidence40) != 1 && chapter >= 0 && chapter <= 2)
     {
         PlayScene(s, Root(kSpiralChapters[chapter]), services);
-        drama->SetVariable(VarDispatch40, chapter + 1);
+        WriteVar(drama, VarDispatch40, chapter + 1);
         if (chapter == 2)
         {
-            drama->SetVariable(VarDispatch6, 2);
-            drama->SetVariable(VarDispatchToArea6, 1);
+            WriteVar(drama, VarDispatch6, 2);
+            WriteVar(drama, VarDispatchToArea6, 1);
         }
         return;
     }
     if (GetUnitField(s, s.Subject, kUnitStatus0 + 3) < 1600)
     {
         PlayScene(s, Root(kDispatchRefused), services);
-        drama->SetVariable(VarDispatch6, 2);
+        WriteVar(drama, VarDispatch6, 2);
     }
     else
     {
         PlayScene(s, Root(kDispatchAccepted), services);
-        drama->SetVariable(VarDispatch6, 1);
+        WriteVar(drama, VarDispatch6, 1);
     }
-    drama->SetVariable(VarDispatchToArea6, 1);
+    WriteVar(drama, VarDispatchToArea6, 1);
 }
 
 // Area 9: after the second raid, a player who chose to pursue sees the
@@ -216,9 +216,9 @@ void FireBanditRaid(CGTavScr& s, const CallServices& services)
     PlayScene(s, Root(kBanditRaid2), services);
     if (s.SceneChoice() != 1)
         return;
-    s.Drama->SetVariable(VarBanditRaid, 2);
+    WriteVar(s.Drama, VarBanditRaid, 2);
     PlayScene(s, Root(kBanditRaid3), services);
-    s.Drama->SetVariable(VarBanditRaid, 3);
+    WriteVar(s.Drama, VarBanditRaid, 3);
 }
 
 // Area 8: a refusal in any of the three answers closes unit 8's route.
@@ -226,9 +226,9 @@ void NoblesseAnswered(CGTavScr& s)
 {
     const std::int32_t* t = s.EventTrace;
     if (t[kChoice] == 1 || t[kChoice2] == 2 || t[kChoice3] == 1)
-        s.Drama->SetVariable(VarRoute8, kRouteClosed);
+        WriteVar(s.Drama, VarRoute8, kRouteClosed);
     else
-        s.Drama->SetVariable(VarNoblesseOblige, 1);
+        WriteVar(s.Drama, VarNoblesseOblige, 1);
 }
 
 // Area 10: the smuggling ring, one chapter per exploration by the knight
@@ -287,7 +287,7 @@ constexpr RuleBlock kRingChapters[] = {
 
 int RingBody(CGTavScr& s, const RuleBlock&, const CallServices& services)
 {
-    int chapter = s.Drama->GetVariable(VarSmugglingRing);
+    int chapter = ReadVar(s.Drama, VarSmugglingRing);
     if (chapter < 0 || chapter >= static_cast<int>(std::size(kRingChapters)))
     {
         s.EventProgress = chapter;

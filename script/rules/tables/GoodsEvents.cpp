@@ -33,12 +33,12 @@ bool AnyClockPlaced(CGTavScr& s)
 
 void RunClockEvent(CGTavScr& s, const CallServices& services)
 {
-    s.EventProgress = s.Drama->GetVariable(VarGrandfatherClock);
+    s.EventProgress = ReadVar(s.Drama, VarGrandfatherClock);
     if (s.EventProgress != 0 || !AnyClockPlaced(s))
         return;
     services.PlayRoot(s, kInscription);
     if (s.SceneChoice() != kChoicePutOff)
-        s.Drama->SetVariable(VarGrandfatherClock, 1);
+        WriteVar(s.Drama, VarGrandfatherClock, 1);
 }
 
 // Unit 45 takes over the lord's values: place, contract, constitution,

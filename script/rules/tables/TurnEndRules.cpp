@@ -49,7 +49,7 @@ int HalfTheActiveAreas(CGTavScr& s, const std::int32_t*)
 // 1 while knight 28 is alive and his route is open.
 int Knight28Stays(CGTavScr& s, const std::int32_t*)
 {
-    return s.Drama->GetVariable(VarRoute28) == kRouteOpen && GetUnitField(s, 28, kUnitLife) == 1 ? 1 : 0;
+    return ReadVar(s.Drama, VarRoute28) == kRouteOpen && GetUnitField(s, 28, kUnitLife) == 1 ? 1 : 0;
 }
 
 // The death match plays only while unit 3 is alive.
@@ -152,7 +152,7 @@ constexpr RuleBlock kRaids[] = {
 // 6: the monster raid on area 1, by VarMonsterRaid.
 constexpr Cond kMonsterRaidIf[] = { Is(AreaStat(1, 5), Test::Ge, 4900) };
 constexpr SceneRef kMonsterRaidPlays[] = { Root(u"Scr00xxMonsterRaid") };
-constexpr Cond kMonsterRaidFinalIf[] = { Is(Computed(&CountBelow, VarMonsterRaidCount, 5), Test::Eq, 5) };
+constexpr Cond kMonsterRaidFinalIf[] = { Is(ComputedOn(&CountBelow, VarMonsterRaidCount, 5), Test::Eq, 5) };
 constexpr SceneRef kMonsterRaidFinalPlays[] = { Root(u"Scr00xxMonsterRaidV2") };
 constexpr Effect kMonsterRaidFinalThen[] = { SetVar(VarMonsterRaidCount, 6), SetVar(VarMonsterRaid, 4) };
 constexpr RuleBlock kMonsterRaid[] = {
@@ -285,7 +285,7 @@ constexpr RuleBlock kSpyReport[] = {
 
 constexpr Cond kAssassinationIf[] = {
     Alive(23), Serves(23), VarIs(VarOldFlame4, 1), VarIs(VarOldFlame5, 0),
-    Is(Computed(&CountUntil, VarOldFlame4Count, 5), Test::Eq, 5) };
+    Is(ComputedOn(&CountUntil, VarOldFlame4Count, 5), Test::Eq, 5) };
 constexpr SceneRef kAssassinationPlays[] = { Root(u"Scr4200Assassination") };
 constexpr Effect kAssassinationThen[] = { CloseRoute(VarRoute23) };
 constexpr RuleBlock kAssassination[] = {
@@ -484,12 +484,7 @@ constexpr RuleSection kSections[] = {
 
 // clang-format on
 
-int ReadVar(CGTavScr& s, int variable)
-{
-    return s.Drama->GetVariable(variable);
-}
-
-bool RouteOpen(CGTavScr& s, int routeVariable)
+bool RouteOpen(CGTavScr& s, VarId routeVariable)
 {
     return ReadVar(s, routeVariable) != kRouteClosed;
 }
@@ -506,7 +501,7 @@ void RunTurnEnd(CGTavScr& s, const CallServices& services)
         {
             // The first turn end after his disappearance only notes it.
             if (ReadVar(s, VarMissing40) == 0)
-                s.Drama->SetVariable(VarMissing40, 1);
+                WriteVar(s.Drama, VarMissing40, 1);
             else if (ReadVar(s, VarMissing40) == 1)
                 run(kSearchPartySection);
         }
@@ -561,7 +556,7 @@ void RunTurnEnd(CGTavScr& s, const CallServices& services)
             if (afterMysteriousOne == 3)
                 run(kStrangersFallSection);
             else if (afterMysteriousOne < 3 && ReadVar(s, VarMysteriousOne) == 1)
-                s.Drama->SetVariable(VarAfterMysteriousOne, afterMysteriousOne + 1);
+                WriteVar(s.Drama, VarAfterMysteriousOne, afterMysteriousOne + 1);
         }
         if (AllHold(s, kKnight38WithUnit3))
         {
@@ -569,7 +564,7 @@ void RunTurnEnd(CGTavScr& s, const CallServices& services)
             if (afterQuickening == 2)
                 run(kEternalReedSection);
             else if (afterQuickening < 2 && ReadVar(s, VarQuickening) == 1)
-                s.Drama->SetVariable(VarAfterQuickening, afterQuickening + 1);
+                WriteVar(s.Drama, VarAfterQuickening, afterQuickening + 1);
         }
         run(kSubjugationSection);
     }

@@ -21,8 +21,7 @@ constexpr int kNativityGoods = 1269; // the shop entry the nativity unlocks
 // knight 28 on the princess's side.
 int WarMayBeDeclared(CGTavScr& s, const std::int32_t*)
 {
-    return s.Drama->GetVariable(GAMEMODE) != 24 || s.Drama->GetVariable(VarLikeAChild) == 1
-            || s.Drama->GetVariable(VarRoute28) == 1
+    return ReadVar(s.Drama, GAMEMODE) != 24 || ReadVar(s.Drama, VarLikeAChild) == 1 || ReadVar(s.Drama, VarRoute28) == 1
         ? 1
         : 0;
 }
@@ -182,13 +181,13 @@ constexpr RuleBlock kTurn26[] = {
 // 5 to 7: the plague, the demon warrior, graceful cruelty.
 constexpr Cond kPlagueIf[] = {
     VarIs(VarAssociationMystery4, 1), Alive(2), Is(UnitValue(2, kUnitClass), Test::Eq, 0),
-    Is(Computed(&CountBelow, VarAssociationMystery4Count, 4), Test::Ge, 4), Is(Affinity(13, 1), Test::Ge, 4900) };
+    Is(ComputedOn(&CountBelow, VarAssociationMystery4Count, 4), Test::Ge, 4), Is(Affinity(13, 1), Test::Ge, 4900) };
 constexpr SceneRef kPlaguePlays[] = { Root(u"Scr0400PlagueOutbreak") };
 constexpr RuleBlock kPlague[] = {
     { .title = u"疫病の流行", .guard = false, .progressVar = VarPlagueOutbreak, .conditions = kPlagueIf,
       .scenes = kPlaguePlays },
 };
-constexpr Cond kDemonIf[] = { Is(Computed(&EitherVarIsOne, VarBlackNobleJoins, VarWarDeclared), Test::Eq, 1) };
+constexpr Cond kDemonIf[] = { Is(ComputedOn(&EitherVarIsOne, VarBlackNobleJoins, VarWarDeclared), Test::Eq, 1) };
 constexpr RuleBlock kDemon[] = {
     { .title = u"魔人降臨", .guard = false, .progressVar = VarDemonWarrior, .conditions = kDemonIf,
       .choose = &ChooseDemonWarrior },

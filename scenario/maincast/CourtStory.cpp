@@ -1,8 +1,8 @@
-#include "scenario/maincast/CourtCast.h"
+#include "scenario/maincast/CourtStory.h"
 
 #include "script/registry/SceneCatalog.h"
 
-namespace GTav::CourtCast
+namespace GTav::CourtStory
 {
 
 int PlayDisappearanceEpilogue(CGTavScr& s)
@@ -11,4 +11,4 @@ int PlayDisappearanceEpilogue(CGTavScr& s)
     return 1;
 }
 
-} // namespace GTav::CourtCast
+} // namespace GTav::CourtStory

@@ -9,7 +9,7 @@
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
 
-namespace GTav::CourtCast
+namespace GTav::CourtStory
 {
 
 using namespace Kit;
@@ -36,4 +36,4 @@ int PlayDisappearanceEpilogue(CGTavScr& s);
 inline constexpr SceneDef kDisappearanceEpilogue
     = SceneFunction(u"Scr00xxDisappearanceEpilogue", &PlayDisappearanceEpilogue);
 
-} // namespace GTav::CourtCast
+} // namespace GTav::CourtStory
