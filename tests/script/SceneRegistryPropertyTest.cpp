@@ -29,8 +29,9 @@
 // The registry is dealt out like cards into kSlices test cases, so that
 // neighbours (a family's members, a story's scenes, often alike in cost) go
 // to different cases; a scene with a path cap of its own, far dearer than
-// any other, is a case alone. A failure names the scene, the answers of its
-// path and the wait where the host stopped.
+// any other, is a case alone, its walk split into parts of a case each in
+// the stop check (SceneWalk.h, DealWalks). A failure names the scene, the
+// answers of its path and the wait where the host stopped.
 #include "script/kit/SceneRegistry.h"
 #include "script/registry/SceneCatalog.h"
 #include "tests/script/SceneWalk.h"
@@ -534,10 +535,11 @@ public:
     {
     }
 
-    std::vector<std::string> Check()
+    // The walk's paths, or a part of them (a dear scene's).
+    std::vector<std::string> Check(const WalkPart& part = {})
     {
         std::size_t cap = PathCapOf(_name);
-        ScenePaths paths = ChoicePaths(_playable.Def(), cap);
+        ScenePaths paths = WalkPartPaths(_playable.Def(), part);
         if (paths.capped)
             Fail("", "has more than " + std::to_string(cap) + " choice paths; the walk covers the first ones");
         for (const SceneRun& run : paths.runs)
@@ -707,7 +709,7 @@ private:
     std::vector<std::string> _failures;
 };
 
-class SceneProperties : public ::testing::TestWithParam<SceneDeal>
+class SceneProperties : public ::testing::TestWithParam<WalkDeal>
 {
 };
 
@@ -718,8 +720,8 @@ TEST_P(SceneProperties, HoldOnEveryPathAndStop)
 {
     std::span<const GTav::SceneDef* const> scenes = GTav::AllScenes();
     SceneReport report(kFailuresShown);
-    for (std::size_t i : GetParam().scenes)
-        report.Add(SceneTitle(*scenes[i]), SceneChecker(*scenes[i]).Check());
+    for (const auto& [i, part] : GetParam().parts)
+        report.Add(SceneTitle(*scenes[i]), SceneChecker(*scenes[i]).Check(part));
     EXPECT_EQ(report.Failing(), 0u) << "scenes failing:\n" << report.Text();
 }
 
@@ -772,8 +774,8 @@ TEST_P(SceneReplays, ChangeNoGameStateButTheirOwn)
 INSTANTIATE_TEST_SUITE_P(Registry, SceneReplays, ::testing::ValuesIn(DealRegistry(kSlices)),
     [](const ::testing::TestParamInfo<SceneDeal>& info) { return info.param.name; });
 
-INSTANTIATE_TEST_SUITE_P(Registry, SceneProperties, ::testing::ValuesIn(DealRegistry(kSlices)),
-    [](const ::testing::TestParamInfo<SceneDeal>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Registry, SceneProperties, ::testing::ValuesIn(DealWalks(kSlices)),
+    [](const ::testing::TestParamInfo<WalkDeal>& info) { return info.param.name; });
 
 } // namespace
 } // namespace GTavTest
