@@ -689,9 +689,9 @@ inline constexpr std::size_t kAllChoices = static_cast<std::size_t>(-1);
 // choices of its first path: each option of the second, then the other
 // options of the first, as parts of their own (a walk whose first path
 // offers fewer choices stays whole).
-inline std::vector<WalkPart> SplitWalk(const GTav::SceneDef& scene, const std::vector<int>& walk)
+inline std::vector<WalkPart> SplitWalk(const GTav::SceneDef& scene, const std::vector<int>& walk, PlayMode mode)
 {
-    const SceneRun first = PlayScene(scene, walk);
+    const SceneRun first = PlayScene(scene, walk, 0, mode);
     const std::size_t next = walk.size();
     if (first.optionCounts.size() < next + 2)
         return { { walk, {}, 0, false } };
@@ -719,14 +719,14 @@ inline std::vector<WalkPart> SplitWalk(const GTav::SceneDef& scene, const std::v
 // The parts a scene's walk is played in: a scene with a path cap of its own
 // (far dearer than any other) one walk per option of its first choice, each
 // split by its next two choices; any other scene whole ({}).
-inline std::vector<WalkPart> WalkParts(const GTav::SceneDef& scene)
+inline std::vector<WalkPart> WalkParts(const GTav::SceneDef& scene, PlayMode mode = PlayMode::Game)
 {
     if (PathCapOf(scene.name ? scene.name : u"") <= kPathCap)
         return { {} };
-    SceneRun first = PlayScene(scene, {});
+    SceneRun first = PlayScene(scene, {}, 0, mode);
     std::vector<WalkPart> parts;
     for (int option = 0; option < (first.optionCounts.empty() ? 0 : first.optionCounts.front()); ++option)
-        for (WalkPart& part : SplitWalk(scene, { option }))
+        for (WalkPart& part : SplitWalk(scene, { option }, mode))
             parts.push_back(std::move(part));
     return parts.empty() ? std::vector<WalkPart> { {} } : parts;
 }
@@ -734,12 +734,13 @@ inline std::vector<WalkPart> WalkParts(const GTav::SceneDef& scene)
 // The choice states the first path of the part's walk offers before the
 // part, as the whole walk sees them: each new one, up to the first offered
 // again.
-inline std::set<std::size_t> SeenBefore(const GTav::SceneDef& scene, const WalkPart& part, Prepare prepare)
+inline std::set<std::size_t> SeenBefore(
+    const GTav::SceneDef& scene, const WalkPart& part, PlayMode mode, Prepare prepare)
 {
     std::set<std::size_t> seen;
     if (part.seenUpTo == 0)
         return seen;
-    const SceneRun first = PlayScene(scene, part.walk, 0, PlayMode::Game, Record::Calls, prepare);
+    const SceneRun first = PlayScene(scene, part.walk, 0, mode, Record::Calls, prepare);
     for (std::size_t j = part.walk.size(); j < first.choiceStates.size() && j < part.seenUpTo; ++j)
         if (!seen.insert(first.choiceStates[j]).second)
             break;
@@ -751,7 +752,7 @@ inline ScenePaths WalkPartPaths(const GTav::SceneDef& scene, const WalkPart& par
     Record record = Record::Calls, Prepare prepare = nullptr)
 {
     ScenePaths paths = ChoicePaths(scene, PathCapOf(scene.name ? scene.name : u""), mode, record, prepare, part.from,
-        SeenBefore(scene, part, prepare));
+        SeenBefore(scene, part, mode, prepare));
     if (part.leads && !paths.runs.empty())
     {
         // The whole walk plays this path as the first of `walk` (of the
@@ -778,9 +779,9 @@ inline void PrintTo(const WalkDeal& deal, std::ostream* out)
     *out << deal.name;
 }
 
-// The registry dealt as DealRegistry deals it, a dear scene's walk split
-// into parts of a case each.
-inline std::vector<WalkDeal> DealWalks(std::size_t slices)
+// The registry dealt as DealRegistry deals it, a dear scene's walk (played
+// in `mode`) split into parts of a case each.
+inline std::vector<WalkDeal> DealWalks(std::size_t slices, PlayMode mode = PlayMode::Game)
 {
     std::vector<WalkDeal> deals;
     for (const SceneDeal& slice : DealRegistry(slices))
@@ -788,7 +789,7 @@ inline std::vector<WalkDeal> DealWalks(std::size_t slices)
         WalkDeal deal { slice.name, {} };
         for (std::size_t index : slice.scenes)
         {
-            std::vector<WalkPart> parts = WalkParts(*GTav::AllScenes()[index]);
+            std::vector<WalkPart> parts = WalkParts(*GTav::AllScenes()[index], mode);
             if (parts.size() == 1)
             {
                 deal.parts.push_back({ index, parts.front() });
