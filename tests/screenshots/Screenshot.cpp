@@ -56,8 +56,10 @@ GHost::Image Opaque(const GHost::Image& frame)
     {
         if (!GHost::SavePngFile(blessed, shown))
             return ::testing::AssertionFailure() << "cannot write " << blessed;
-        std::printf("blessed %s\n", blessed.c_str());
-        return ::testing::AssertionSuccess();
+        // An update run is never green: the rewritten picture is reviewed
+        // in the diff, and the run without the switch passes.
+        return ::testing::AssertionFailure() << "TAV_SCREENS_UPDATE=1 rewrote " << blessed
+                                             << ": review it; the run without the switch compares against it";
     }
 
     GHost::Image expected;

@@ -19,8 +19,9 @@
 // one does not hold (a duel's exchange) is played in those states too
 // (kStatesOfScenes), each a line of its own.
 //
-// The registry is dealt into slices (SceneWalk.h, DealRegistry), one test
-// case each, spread over the program's CTest shards.
+// The registry is dealt into slices, one test case each, and the walk of a
+// dear scene into parts of a case each (SceneWalk.h, DealWalks), spread over
+// the program's CTest shards.
 //
 //   TAV_SCENE_PLAY_UPDATE=1    ScenePlayFile.WrittenOnRequest rewrites the
 //                              expected file from the tree as it is and fails,
@@ -47,6 +48,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace GTavTest
@@ -198,21 +200,6 @@ void AddPaths(PlayedScene& out, const std::string& key, const ScenePaths& walked
     }
 }
 
-// The parts a scene's walk is played in: a scene with a path cap of its own
-// (far dearer than any other) one part per option of its first choice, any
-// other scene whole ({}).
-std::vector<std::vector<int>> WalkParts(std::size_t index)
-{
-    const GTav::SceneDef& scene = *GTav::AllScenes()[index];
-    if (PathCapOf(scene.name ? scene.name : u"") <= kPathCap)
-        return { {} };
-    SceneRun first = PlayScene(scene, {});
-    std::vector<std::vector<int>> parts;
-    for (int option = 0; option < (first.optionCounts.empty() ? 0 : first.optionCounts.front()); ++option)
-        parts.push_back({ option });
-    return parts.empty() ? std::vector<std::vector<int>> { {} } : parts;
-}
-
 // The line of the scenes a part of a scene's walk played: "<key> plays" and
 // the part's answers, if any.
 std::string PlaysKey(const std::string& sceneKey, const std::vector<int>& part)
@@ -220,17 +207,16 @@ std::string PlaysKey(const std::string& sceneKey, const std::vector<int>& part)
     return sceneKey + " " + kPlaysField + (part.empty() ? std::string() : AnswersText(part));
 }
 
-PlayedScene Play(std::size_t index, const std::vector<int>& part)
+PlayedScene Play(std::size_t index, const WalkPart& part)
 {
     const GTav::SceneDef& scene = *GTav::AllScenes()[index];
     const std::string& key = SceneKeys()[index];
-    const std::size_t cap = PathCapOf(scene.name ? scene.name : u"");
     NestedScenes nested;
     PlayedScene out;
-    AddPaths(out, key, ChoicePaths(scene, cap, PlayMode::Game, Record::Effects, nullptr, part));
+    AddPaths(out, key, WalkPartPaths(scene, part, PlayMode::Game, Record::Effects));
     for (const StartingState& state : StatesOf(scene))
-        AddPaths(out, key + " @" + state.name,
-            ChoicePaths(scene, cap, PlayMode::Game, Record::Effects, state.prepare, part));
+        AddPaths(
+            out, key + " @" + state.name, WalkPartPaths(scene, part, PlayMode::Game, Record::Effects, state.prepare));
     out.plays = nested.List();
     return out;
 }
@@ -269,7 +255,7 @@ std::string SceneKeyOfLine(const std::string& lineKey)
     return lineKey.substr(0, lineKey.find(' '));
 }
 
-std::vector<std::string> CheckScene(std::size_t index, const std::vector<int>& part)
+std::vector<std::string> CheckScene(std::size_t index, const WalkPart& part)
 {
     const std::string& sceneKey = SceneKeys()[index];
     std::vector<std::string> failures;
@@ -280,7 +266,7 @@ std::vector<std::string> CheckScene(std::size_t index, const std::vector<int>& p
     if (played.capped)
         failures.push_back(sceneKey + ": more than " + std::to_string(played.paths.size())
             + " choice paths; the walk covers the first ones");
-    std::map<std::string, std::string> recorded = RecordedPaths(sceneKey, part);
+    std::map<std::string, std::string> recorded = RecordedPaths(sceneKey, part.from);
     for (const PlayedPath& path : played.paths)
     {
         auto it = recorded.find(path.key);
@@ -294,7 +280,7 @@ std::vector<std::string> CheckScene(std::size_t index, const std::vector<int>& p
     }
     for (const auto& [key, digest] : recorded)
         failures.push_back(key + ": a recorded path no longer played");
-    const std::string playsKey = PlaysKey(sceneKey, part);
+    const std::string playsKey = PlaysKey(sceneKey, part.from);
     const auto plays = Expected().digests.find(playsKey);
     const std::string recordedPlays = plays == Expected().digests.end() ? "" : plays->second;
     if (recordedPlays != played.plays)
@@ -303,43 +289,7 @@ std::vector<std::string> CheckScene(std::size_t index, const std::vector<int>& p
     return failures;
 }
 
-// The scenes of one test case: a slice of the registry, or a part of a dear
-// scene's walk alone.
-struct PlayDeal
-{
-    std::string name;
-    std::vector<std::pair<std::size_t, std::vector<int>>> parts; // scene index, first answers
-};
-
-void PrintTo(const PlayDeal& deal, std::ostream* out)
-{
-    *out << deal.name;
-}
-
-std::vector<PlayDeal> DealPlays()
-{
-    std::vector<PlayDeal> deals;
-    for (const SceneDeal& slice : DealRegistry(kSlices))
-    {
-        PlayDeal deal { slice.name, {} };
-        for (std::size_t index : slice.scenes)
-        {
-            std::vector<std::vector<int>> parts = WalkParts(index);
-            if (parts.size() == 1)
-            {
-                deal.parts.push_back({ index, parts.front() });
-                continue;
-            }
-            for (std::size_t part = 0; part < parts.size(); ++part)
-                deals.push_back({ slice.name + "Part" + std::to_string(part), { { index, parts[part] } } });
-        }
-        if (!deal.parts.empty())
-            deals.push_back(std::move(deal));
-    }
-    return deals;
-}
-
-class ScenePlay : public ::testing::TestWithParam<PlayDeal>
+class ScenePlay : public ::testing::TestWithParam<WalkDeal>
 {
 };
 
@@ -354,8 +304,8 @@ TEST_P(ScenePlay, EveryPathPlaysAsRecorded)
     EXPECT_EQ(report.Failing(), 0u) << "scenes that play otherwise than recorded:\n" << report.Text();
 }
 
-INSTANTIATE_TEST_SUITE_P(Registry, ScenePlay, ::testing::ValuesIn(DealPlays()),
-    [](const ::testing::TestParamInfo<PlayDeal>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Registry, ScenePlay, ::testing::ValuesIn(DealWalks(kSlices)),
+    [](const ::testing::TestParamInfo<WalkDeal>& info) { return info.param.name; });
 
 // The file itself: no key twice, and no scene the registry has lost (the
 // slices find the lost paths of the scenes still registered).
@@ -388,13 +338,13 @@ TEST(ScenePlayFile, WrittenOnRequest)
         dump.open(dumpPath, std::ios::binary | std::ios::trunc);
     for (std::size_t index = 0; index < SceneKeys().size(); ++index)
     {
-        for (const std::vector<int>& part : WalkParts(index))
+        for (const WalkPart& part : WalkParts(*GTav::AllScenes()[index]))
         {
             PlayedScene played = Play(index, part);
             EXPECT_FALSE(played.capped) << SceneKeys()[index] << ": more than " << played.paths.size()
                                         << " choice paths; the walk covers the first ones";
             if (!played.plays.empty())
-                lines.push_back(PlaysKey(SceneKeys()[index], part) + " " + played.plays);
+                lines.push_back(PlaysKey(SceneKeys()[index], part.from) + " " + played.plays);
             for (const PlayedPath& path : played.paths)
             {
                 lines.push_back(path.key + " " + Hex(Digest(path.played)));

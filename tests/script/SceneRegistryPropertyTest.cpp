@@ -29,8 +29,9 @@
 // The registry is dealt out like cards into kSlices test cases, so that
 // neighbours (a family's members, a story's scenes, often alike in cost) go
 // to different cases; a scene with a path cap of its own, far dearer than
-// any other, is a case alone. A failure names the scene, the answers of its
-// path and the wait where the host stopped.
+// any other, is a case alone, its walk split into parts of a case each in
+// both walks (SceneWalk.h, DealWalks). A failure names the scene, the
+// answers of its path and the wait where the host stopped.
 #include "script/kit/SceneRegistry.h"
 #include "script/registry/SceneCatalog.h"
 #include "tests/script/SceneWalk.h"
@@ -50,7 +51,7 @@ namespace
 
 // Each walk deals the registry into this many test cases (besides the
 // scenes alone); the program's shards take an equal share of them.
-constexpr std::size_t kSlices = 40;
+constexpr std::size_t kSlices = 60;
 constexpr std::size_t kTextUnitsMax = 511;
 
 // clang-format off
@@ -534,10 +535,11 @@ public:
     {
     }
 
-    std::vector<std::string> Check()
+    // The walk's paths, or a part of them (a dear scene's).
+    std::vector<std::string> Check(const WalkPart& part = {})
     {
         std::size_t cap = PathCapOf(_name);
-        ScenePaths paths = ChoicePaths(_playable.Def(), cap);
+        ScenePaths paths = WalkPartPaths(_playable.Def(), part);
         if (paths.capped)
             Fail("", "has more than " + std::to_string(cap) + " choice paths; the walk covers the first ones");
         for (const SceneRun& run : paths.runs)
@@ -550,10 +552,10 @@ public:
 
     // Every choice path replayed from the gallery: the same properties of a
     // run, and no lasting change but the frame's and the scene's own.
-    std::vector<std::string> CheckReplay()
+    std::vector<std::string> CheckReplay(const WalkPart& part = {})
     {
         std::size_t cap = PathCapOf(_name);
-        ScenePaths paths = ChoicePaths(_playable.Def(), cap, PlayMode::Replay);
+        ScenePaths paths = WalkPartPaths(_playable.Def(), part, PlayMode::Replay);
         if (paths.capped)
             Fail(" (replay)", "has more than " + std::to_string(cap) + " choice paths; the walk covers the first ones");
         for (const SceneRun& run : paths.runs)
@@ -707,7 +709,7 @@ private:
     std::vector<std::string> _failures;
 };
 
-class SceneProperties : public ::testing::TestWithParam<SceneDeal>
+class SceneProperties : public ::testing::TestWithParam<WalkDeal>
 {
 };
 
@@ -718,8 +720,8 @@ TEST_P(SceneProperties, HoldOnEveryPathAndStop)
 {
     std::span<const GTav::SceneDef* const> scenes = GTav::AllScenes();
     SceneReport report(kFailuresShown);
-    for (std::size_t i : GetParam().scenes)
-        report.Add(SceneTitle(*scenes[i]), SceneChecker(*scenes[i]).Check());
+    for (const auto& [i, part] : GetParam().parts)
+        report.Add(SceneTitle(*scenes[i]), SceneChecker(*scenes[i]).Check(part));
     EXPECT_EQ(report.Failing(), 0u) << "scenes failing:\n" << report.Text();
 }
 
@@ -756,7 +758,7 @@ bool AllowedInReplay(std::u16string_view scene, const std::string& change)
     return false;
 }
 
-class SceneReplays : public ::testing::TestWithParam<SceneDeal>
+class SceneReplays : public ::testing::TestWithParam<WalkDeal>
 {
 };
 
@@ -764,16 +766,16 @@ TEST_P(SceneReplays, ChangeNoGameStateButTheirOwn)
 {
     std::span<const GTav::SceneDef* const> scenes = GTav::AllScenes();
     SceneReport report(kFailuresShown);
-    for (std::size_t i : GetParam().scenes)
-        report.Add(SceneTitle(*scenes[i]), SceneChecker(*scenes[i], false).CheckReplay());
+    for (const auto& [i, part] : GetParam().parts)
+        report.Add(SceneTitle(*scenes[i]), SceneChecker(*scenes[i], false).CheckReplay(part));
     EXPECT_EQ(report.Failing(), 0u) << "scenes failing:\n" << report.Text();
 }
 
-INSTANTIATE_TEST_SUITE_P(Registry, SceneReplays, ::testing::ValuesIn(DealRegistry(kSlices)),
-    [](const ::testing::TestParamInfo<SceneDeal>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Registry, SceneReplays, ::testing::ValuesIn(DealWalks(kSlices, PlayMode::Replay)),
+    [](const ::testing::TestParamInfo<WalkDeal>& info) { return info.param.name; });
 
-INSTANTIATE_TEST_SUITE_P(Registry, SceneProperties, ::testing::ValuesIn(DealRegistry(kSlices)),
-    [](const ::testing::TestParamInfo<SceneDeal>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Registry, SceneProperties, ::testing::ValuesIn(DealWalks(kSlices)),
+    [](const ::testing::TestParamInfo<WalkDeal>& info) { return info.param.name; });
 
 } // namespace
 } // namespace GTavTest

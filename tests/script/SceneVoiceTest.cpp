@@ -31,9 +31,13 @@
 //   option exactly, and an option ends without 。: a page that adds 。 to
 //   the option it repeats, or an option ending in 。, is reported.
 //
+// The registry is dealt into kSlices test cases, a dear scene's walk split
+// into parts of a case each (SceneWalk.h, DealWalks), so that no case walks
+// long.
+//
 // With the environment variable TAV_SCENE_LINES naming a file, every line
 // spoken is written to it as "scene<TAB>answers<TAB>plate<TAB>text" (UTF-8,
-// each line once per scene): the first slice empties the file, later slices
+// each line once per scene): the first case empties the file, later cases
 // add to it.
 #include "interfaces/GTavState.h"
 #include "scenario/cast/Cast.h"
@@ -60,7 +64,7 @@ namespace GTavTest
 namespace
 {
 
-constexpr std::size_t kScenesPerCase = 500;
+constexpr std::size_t kSlices = 48;
 constexpr std::u16string_view kNarrationPlate = u"\u3000\u3000";
 
 // clang-format off
@@ -324,10 +328,11 @@ bool Allows(const GTav::CastMember& row, std::u16string_view word)
 class VoiceReport
 {
 public:
-    void Check(const GTav::SceneDef& scene, std::ofstream* dump)
+    // The scene's walk, or a part of it (a dear scene's).
+    void Check(const GTav::SceneDef& scene, const WalkPart& part, std::ofstream* dump)
     {
         std::set<std::string> seen;
-        ScenePaths paths = ChoicePaths(scene);
+        ScenePaths paths = WalkPartPaths(scene, part);
         for (const SceneRun& run : paths.runs)
         {
             std::vector<Spoken> lines = SpokenLines(run);
@@ -461,26 +466,26 @@ private:
     std::size_t _lines = 0;
 };
 
-class SceneVoices : public ::testing::TestWithParam<SceneSlice>
+class SceneVoices : public ::testing::TestWithParam<WalkDeal>
 {
 };
 
 TEST_P(SceneVoices, EveryLineUsesItsSpeakersFirstPersonWords)
 {
     std::unique_ptr<std::ofstream> dump;
+    const bool firstCase = GetParam().name == DealWalks(kSlices).front().name;
     if (const char* path = std::getenv("TAV_SCENE_LINES"))
         dump = std::make_unique<std::ofstream>(
-            path, GetParam().first == 0 ? std::ios::binary | std::ios::trunc : std::ios::binary | std::ios::app);
+            path, firstCase ? std::ios::binary | std::ios::trunc : std::ios::binary | std::ios::app);
     std::span<const GTav::SceneDef* const> scenes = GTav::AllScenes();
     VoiceReport report;
-    for (std::size_t i = GetParam().first; i < GetParam().end; ++i)
-        report.Check(*scenes[i], dump.get());
+    for (const auto& [i, part] : GetParam().parts)
+        report.Check(*scenes[i], part, dump.get());
     EXPECT_TRUE(report.Clean()) << report.Lines() << " lines checked\n" << report.Text();
 }
 
-INSTANTIATE_TEST_SUITE_P(Registry, SceneVoices,
-    ::testing::ValuesIn(RegistrySlices(GTav::AllScenes().size(), kScenesPerCase)),
-    [](const ::testing::TestParamInfo<SceneSlice>& info) { return SliceName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Registry, SceneVoices, ::testing::ValuesIn(DealWalks(kSlices)),
+    [](const ::testing::TestParamInfo<WalkDeal>& info) { return info.param.name; });
 
 // The texts of a data file the player can read: UTF-16 with a byte order
 // mark, or UTF-8.

@@ -43,6 +43,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace GTavTest
@@ -521,13 +522,15 @@ struct ScenePaths
 };
 
 // `from`: only the paths that begin with these answers (a part of a dear
-// walk, walked on its own).
+// walk, walked on its own); `seen`: the choice states a walk over the paths
+// before them has already offered (their choices are not walked again).
 inline ScenePaths ChoicePaths(const GTav::SceneDef& scene, std::size_t cap = kPathCap, PlayMode mode = PlayMode::Game,
-    Record record = Record::Calls, Prepare prepare = nullptr, const std::vector<int>& from = {})
+    Record record = Record::Calls, Prepare prepare = nullptr, const std::vector<int>& from = {},
+    std::set<std::size_t> seen = {})
 {
     ScenePaths out;
     std::vector<std::vector<int>> pending { from };
-    std::set<std::size_t> seenStates;
+    std::set<std::size_t> seenStates = std::move(seen);
     while (!pending.empty())
     {
         if (out.runs.size() >= cap)
@@ -600,35 +603,6 @@ inline std::string AnswersText(const std::vector<int>& answers)
     return text + "]";
 }
 
-// The scenes of one test case: a slice of the registry, so the whole
-// registry runs in a few cases (and processes) without one case taking
-// long.
-struct SceneSlice
-{
-    std::size_t first = 0;
-    std::size_t end = 0;
-};
-
-inline std::vector<SceneSlice> RegistrySlices(std::size_t sceneCount, std::size_t perSlice)
-{
-    std::vector<SceneSlice> slices;
-    for (std::size_t first = 0; first < sceneCount; first += perSlice)
-        slices.push_back({ first, std::min(sceneCount, first + perSlice) });
-    return slices;
-}
-
-inline std::string SliceName(const SceneSlice& slice)
-{
-    char name[48];
-    std::snprintf(name, sizeof name, "Scenes%04zuTo%04zu", slice.first, slice.end - 1);
-    return name;
-}
-
-inline void PrintTo(const SceneSlice& slice, std::ostream* out)
-{
-    *out << SliceName(slice);
-}
-
 // Scenes with more choice paths than kPathCap that the walk still covers
 // whole. Columns: scene, path cap, reason.
 struct PathCap
@@ -690,6 +664,142 @@ inline std::vector<SceneDeal> DealRegistry(std::size_t slices)
             isAlone = isAlone || deals[d].scenes.front() == i;
         if (!isAlone)
             deals[alone + next++ % slices].scenes.push_back(i);
+    }
+    return deals;
+}
+
+// A part of a dear scene's walk, played on its own: the paths that begin
+// with `from`. A part split off the walk of the paths that begin with
+// `walk` takes the choice states the first path of that walk offers as seen
+// (the whole walk plays that path first), up to `seenUpTo` choices of it;
+// the part that path leads into (`leads`) checks its stops from where the
+// whole walk's path begins its own.
+struct WalkPart
+{
+    std::vector<int> from;
+    std::vector<int> walk;
+    std::size_t seenUpTo = 0;
+    bool leads = false;
+};
+
+// Every choice of a path.
+inline constexpr std::size_t kAllChoices = static_cast<std::size_t>(-1);
+
+// The walk of the paths that begin with `walk`, split by the next two
+// choices of its first path: each option of the second, then the other
+// options of the first, as parts of their own (a walk whose first path
+// offers fewer choices stays whole).
+inline std::vector<WalkPart> SplitWalk(const GTav::SceneDef& scene, const std::vector<int>& walk, PlayMode mode)
+{
+    const SceneRun first = PlayScene(scene, walk, 0, mode);
+    const std::size_t next = walk.size();
+    if (first.optionCounts.size() < next + 2)
+        return { { walk, {}, 0, false } };
+    // In the order the whole walk plays them.
+    std::vector<WalkPart> parts;
+    for (int option = 0; option < first.optionCounts[next + 1]; ++option)
+    {
+        std::vector<int> from = walk;
+        from.push_back(0);
+        from.push_back(option);
+        // The part the first path leads into sees only the states before
+        // it; the walk offers its own.
+        const bool leads = option == 0;
+        parts.push_back({ from, walk, leads ? next + 2 : kAllChoices, leads });
+    }
+    for (int option = 1; option < first.optionCounts[next]; ++option)
+    {
+        std::vector<int> from = walk;
+        from.push_back(option);
+        parts.push_back({ from, walk, kAllChoices, false });
+    }
+    return parts;
+}
+
+// The parts a scene's walk is played in: a scene with a path cap of its own
+// (far dearer than any other) one walk per option of its first choice, each
+// split by its next two choices; any other scene whole ({}).
+inline std::vector<WalkPart> WalkParts(const GTav::SceneDef& scene, PlayMode mode = PlayMode::Game)
+{
+    if (PathCapOf(scene.name ? scene.name : u"") <= kPathCap)
+        return { {} };
+    SceneRun first = PlayScene(scene, {}, 0, mode);
+    std::vector<WalkPart> parts;
+    for (int option = 0; option < (first.optionCounts.empty() ? 0 : first.optionCounts.front()); ++option)
+        for (WalkPart& part : SplitWalk(scene, { option }, mode))
+            parts.push_back(std::move(part));
+    return parts.empty() ? std::vector<WalkPart> { {} } : parts;
+}
+
+// The choice states the first path of the part's walk offers before the
+// part, as the whole walk sees them: each new one, up to the first offered
+// again.
+inline std::set<std::size_t> SeenBefore(
+    const GTav::SceneDef& scene, const WalkPart& part, PlayMode mode, Prepare prepare)
+{
+    std::set<std::size_t> seen;
+    if (part.seenUpTo == 0)
+        return seen;
+    const SceneRun first = PlayScene(scene, part.walk, 0, mode, Record::Calls, prepare);
+    for (std::size_t j = part.walk.size(); j < first.choiceStates.size() && j < part.seenUpTo; ++j)
+        if (!seen.insert(first.choiceStates[j]).second)
+            break;
+    return seen;
+}
+
+// The paths of a part of a scene's walk (the whole walk for {}).
+inline ScenePaths WalkPartPaths(const GTav::SceneDef& scene, const WalkPart& part, PlayMode mode = PlayMode::Game,
+    Record record = Record::Calls, Prepare prepare = nullptr)
+{
+    ScenePaths paths = ChoicePaths(scene, PathCapOf(scene.name ? scene.name : u""), mode, record, prepare, part.from,
+        SeenBefore(scene, part, mode, prepare));
+    if (part.leads && !paths.runs.empty())
+    {
+        // The whole walk plays this path as the first of `walk` (of the
+        // scene, for a walk of answers 0 only).
+        SceneRun& first = paths.runs.front();
+        std::size_t own = part.walk.size();
+        while (own > 0 && part.walk[own - 1] == 0)
+            --own;
+        first.firstOwnWait = own == 0 || own > first.choiceWaits.size() ? 1 : first.choiceWaits[own - 1] + 1;
+    }
+    return paths;
+}
+
+// The scenes of one test case, each with the part of its walk the case
+// plays: a slice of the registry, or a part of a dear scene's walk alone.
+struct WalkDeal
+{
+    std::string name;
+    std::vector<std::pair<std::size_t, WalkPart>> parts; // scene index, part of its walk
+};
+
+inline void PrintTo(const WalkDeal& deal, std::ostream* out)
+{
+    *out << deal.name;
+}
+
+// The registry dealt as DealRegistry deals it, a dear scene's walk (played
+// in `mode`) split into parts of a case each.
+inline std::vector<WalkDeal> DealWalks(std::size_t slices, PlayMode mode = PlayMode::Game)
+{
+    std::vector<WalkDeal> deals;
+    for (const SceneDeal& slice : DealRegistry(slices))
+    {
+        WalkDeal deal { slice.name, {} };
+        for (std::size_t index : slice.scenes)
+        {
+            std::vector<WalkPart> parts = WalkParts(*GTav::AllScenes()[index], mode);
+            if (parts.size() == 1)
+            {
+                deal.parts.push_back({ index, parts.front() });
+                continue;
+            }
+            for (std::size_t part = 0; part < parts.size(); ++part)
+                deals.push_back({ slice.name + "Part" + std::to_string(part), { { index, parts[part] } } });
+        }
+        if (!deal.parts.empty())
+            deals.push_back(std::move(deal));
     }
     return deals;
 }
