@@ -59,6 +59,9 @@ public:
     static constexpr int kChoiceMin = 2;
     static constexpr int kChoiceMax = 3;
     static constexpr int kCommonSoundMax = 4;
+    // Layers from this one on are markers a test's own copy of a table logs
+    // (tests/script/SceneWalk.h); the game never sees them.
+    static constexpr int kTestMarkerLayer = 1000000;
 
     RecordingDrama()
     {
@@ -246,7 +249,8 @@ public:
     {
         Keep(path);
         Log("SetSprite(" + std::to_string(layer) + "," + Text(path) + ")");
-        InRange(layer, kLayerMax, "layer");
+        if (layer < kTestMarkerLayer)
+            InRange(layer, kLayerMax, "layer");
     }
     void ClearScreen() override { Log("ClearScreen()"); }
     void SetTransition(int frames, const char16_t* mask, float softness) override

@@ -33,6 +33,7 @@ const RefusalCase kRefusals[] = {
     { "variable past",      [](RecordingDrama& d) { d.GetVariable(842); },          "GetVariable(842): no variable 842" },
     { "last layer",         [](RecordingDrama& d) { d.SetSprite(13, nullptr); },    nullptr },
     { "layer past",         [](RecordingDrama& d) { d.SetSprite(14, nullptr); },    "SetSprite(14,null): no layer 14" },
+    { "a test's own marker", [](RecordingDrama& d) { d.SetSprite(RecordingDrama::kTestMarkerLayer, nullptr); }, nullptr },
     { "text field past",    [](RecordingDrama& d) { d.SetText(20, u"x"); },         "SetText(20,x): no text field 20" },
     { "one option",         [](RecordingDrama& d) { const char16_t* o[] = { u"a" }; d.SelectChoice(o, 1); },
                             "SelectChoice([a]): a choice of 1 options" },
