@@ -266,8 +266,8 @@ constexpr auto kScr4153LightningMontage = Steps(
 constexpr SceneDef kLightningMontage = Scene<kScr4153LightningMontage>(u"Scr4153LightningMontage");
 // clang-format on
 
-// The battle montage the retainers' fights share, played where it is
-// registered.
+// The battle montage the retainers' fights share, registered with knight
+// 28's battle.
 int PlayBattleFlashes(CGTavScr& s)
 {
     const SceneDef* flashes = FindScene(u"BattleFlashSequence");

@@ -304,6 +304,9 @@ int ObsidianCastleBattle(CGTavScr& s)
 
 constexpr SceneDef kScenes[] = {
     SceneFunction(u"Scr60xxObsidianCastleBattle", &ObsidianCastleBattle),
+    // Registered so that knight 22's fight without the sword, which looks
+    // the montage up by name, plays it too.
+    kBattleFlashSequence,
     kArrivalScene,
     kBodyScene,
     kArrowScene,

@@ -2,6 +2,7 @@
 // figure), each knight's notice in the form of its service, the dark
 // knights' faces before the lord of their area, the challenged lords'
 // answers and their poses, unit 26's uniform, stops.
+#include "script/ScriptIds.h"
 #include "tests/battle/BattleFixture.h"
 
 namespace GTavTest
@@ -120,7 +121,7 @@ TEST_F(ChallengeScenesTest, KnightsChallengeInTheFormOfTheirService)
         for (int master : { 4, 1 })
         {
             SetMaster(row.unit, master);
-            drama.variables[740] = 0;
+            drama.variables[GTav::VarUniform26] = 0;
             Notice(row.unit, 4);
             std::string where = std::to_string(row.unit) + " master " + std::to_string(master);
             Calls figures = Only("SetSprite(1,");
@@ -160,7 +161,7 @@ TEST_F(ChallengeScenesTest, UnitTwentySixInTheUniform)
     for (const Case& c : cases)
     {
         SetMaster(26, c.master);
-        drama.variables[740] = c.uniform;
+        drama.variables[GTav::VarUniform26] = c.uniform;
         script->Uniform26Copy() = -1;
         Notice(26, 4);
         Calls figures = Only("SetSprite(1,");

@@ -2,6 +2,7 @@
 // special pages for particular opponents and the entries that go on to the
 // band line, the figure variant by master, the bishop, the dispatcher's
 // sides, and stops.
+#include "script/ScriptIds.h"
 #include "script/dispatch/DispatchCharaCall.h"
 #include "tests/battle/BattleFixture.h"
 
@@ -305,14 +306,14 @@ TEST_F(DuelOpeningsTest, TheFigureFollowsTheMaster)
     for (const Case& c : cases)
     {
         SetMaster(c.unit, c.master);
-        drama.variables[740] = c.uniform;
+        drama.variables[GTav::VarUniform26] = c.uniform;
         Open(c.unit, 0);
         EXPECT_EQ(Only("SetSprite(1,").front(), Cha(1, c.figure)) << c.unit << " " << c.master;
     }
     // The band line of unit 26 in the princess's uniform, both poses.
     SetMaster(26, 1);
     data.block.units[26].affinity[1] = 3600;
-    drama.variables[740] = 1;
+    drama.variables[GTav::VarUniform26] = 1;
     Open(26, 0);
     EXPECT_EQ(Only("SetSprite(1,"), (Calls { Cha(1, "cc051031"), Cha(1, "cc051031"), Cha(1, "cc051030") }));
     EXPECT_EQ(VoiceFiles(), Calls { "SetVoice(tav/vce/noe/noe_46910002.wav)" });

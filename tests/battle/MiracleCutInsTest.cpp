@@ -2,6 +2,7 @@
 // the princess's miracle with its flag, the unseen voice and her choice of
 // tactic (none in collection mode); the bishop's placeholder choice; the
 // miracle operation playing them in order.
+#include "script/ScriptIds.h"
 #include "tests/battle/BattleFixture.h"
 
 namespace GTavTest
@@ -82,11 +83,11 @@ TEST_F(MiracleCutInsTest, ThePrincessChoosesTheTactic)
     for (int option : { 0, 1, 2 })
     {
         Reset();
-        drama.flags[42] = 0;
+        drama.flags[GTav::FlagMaidensPrayer] = 0;
         script->SceneChoice() = 0;
         drama.choices = { option };
         PlayMember(u"MiracleCutIn", 1);
-        EXPECT_EQ(drama.flags[42], 1);
+        EXPECT_EQ(drama.flags[GTav::FlagMaidensPrayer], 1);
         EXPECT_EQ(Choice(), option);
         EXPECT_EQ(Speakers(), (Calls { "リュシエンヌ", "侍女", "？？", "？？", "？？" }));
         EXPECT_EQ(PageLines(), (std::vector<int> { 1, 1, 2, 3, 3 }));
@@ -101,10 +102,10 @@ TEST_F(MiracleCutInsTest, ThePrincessChoosesTheTactic)
 TEST_F(MiracleCutInsTest, InCollectionModeThereIsNoChoice)
 {
     data.state = 4;
-    drama.flags[42] = 0;
+    drama.flags[GTav::FlagMaidensPrayer] = 0;
     drama.choices = { 2 };
     PlayMember(u"MiracleCutIn", 1);
-    EXPECT_EQ(drama.flags[42], 1);
+    EXPECT_EQ(drama.flags[GTav::FlagMaidensPrayer], 1);
     EXPECT_EQ(Only("SelectChoice("), Calls {});
     EXPECT_EQ(Choice(), 0);
     EXPECT_EQ(script->ReplayMode(), 1);
@@ -116,12 +117,12 @@ TEST_F(MiracleCutInsTest, AStopKeepsTheFlagAndNoTactic)
     for (int stop : { 1, 4, 7 })
     {
         Reset();
-        drama.flags[42] = 0;
+        drama.flags[GTav::FlagMaidensPrayer] = 0;
         script->SceneChoice() = 0;
         drama.stopAtWait = stop;
         drama.choices = { 2 };
         PlayMember(u"MiracleCutIn", 1);
-        EXPECT_EQ(drama.flags[42], 1) << stop;
+        EXPECT_EQ(drama.flags[GTav::FlagMaidensPrayer], 1) << stop;
         EXPECT_EQ(Choice(), 0) << stop;
         EXPECT_FALSE(Has("ClearScreen()")) << stop;
     }

@@ -1,6 +1,7 @@
 // Proxy introductions: the chosen unit's page over the area's backdrop, the
 // figure in the form of its service, the faces of the dark knights, the
 // ids without an introduction, and a stop in the fade.
+#include "script/ScriptIds.h"
 #include "tests/battle/BattleFixture.h"
 
 namespace GTavTest
@@ -96,7 +97,7 @@ TEST_F(ProxyIntrosTest, UnitTwentySixWearsTheUniformWhereAllowed)
     for (const auto& [master, uniform, figure] : cases)
     {
         SetMaster(26, master);
-        drama.variables[740] = uniform;
+        drama.variables[GTav::VarUniform26] = uniform;
         script->Uniform26Copy() = -1;
         Choose(26, 3);
         EXPECT_TRUE(Has(Cha(1, figure))) << master << " " << uniform;

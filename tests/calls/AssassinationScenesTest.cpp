@@ -13,15 +13,25 @@ struct LineRow
     int unit;
     const char* backdrop;
     const char* face;
+    const char* plate;
+    const char* page; // the order's lines, "|" between them
     int lines;
 };
 
 // clang-format off
+// columns: unit, backdrop, face, name plate, page, line count
 const LineRow kLines[] = {
-    { 2, "ha100000", "ca030001", 3 }, { 3, "ha351100", "ca050001", 3 }, { 4, "ha100000", "cb000001", 3 },
-    { 5, "ha110000", "cb010001", 2 }, { 6, "ha100000", "cb020001", 3 }, { 7, "ha100000", "cb030001", 3 },
-    { 8, "ha110000", "cb040001", 3 }, { 9, "ha100000", "cb050001", 3 }, { 10, "ha210000", "cb060001", 3 },
-    { 11, "ha200000", "cb070001", 3 }, { 12, "ha100000", "cb080001", 3 },
+    { 2, "ha100000", "ca030001", "ゴドフロワ", "目障りな者には、消えてもらうに限る。|手の者を放て。|わしの名が出るようなへまはするでないぞ。", 3 },
+    { 3, "ha351100", "ca050001", "ラウル", "邪魔だ。|闇に紛れて始末しろ。|……痕跡は一つも残すな。", 3 },
+    { 4, "ha100000", "cb000001", "バルタザール", "武人として恥ずべき手とは承知の上……|だが、領を守るためには是非もない。|頼んだぞ。", 3 },
+    { 5, "ha110000", "cb010001", "エルネスト", "言葉で止められる相手なら、そうしたのですが。|……速やかに、静かに済ませてください。", 2 },
+    { 6, "ha100000", "cb020001", "ヴィクトル", "あの者は、港の商いの邪魔になる。|損得を突き詰めれば、|これが最も安上がりです。静かに頼みますよ。", 3 },
+    { 7, "ha100000", "cb030001", "ガストン", "気に食わねえ野郎がいやがる。|夜のうちに片付けてこい！|しくじったら承知しねえぞ！", 3 },
+    { 8, "ha110000", "cb040001", "アルノー", "こ、こんなこと、本当はしたくないんです……|でも、やらなければ、こちらがやられてしまう……|お、お願いします……。", 3 },
+    { 9, "ha100000", "cb050001", "ルネ", "心苦しいことですが、|この先の平穏のためには、避けられぬ務めです。|くれぐれも、余計な血は流さぬように。", 3 },
+    { 10, "ha210000", "cb060001", "マルグリット", "民に仇なす者を、これ以上のさばらせてはおけません。|刺客をお放ちなさい。|責めは、わたくしが一身に負います。", 3 },
+    { 11, "ha200000", "cb070001", "フェルナン", "目障りな奴には、消えてもらうまでじゃ。|手はずは整えてある。|しくじるでないぞ。", 3 },
+    { 12, "ha100000", "cb080001", "ピエール", "あいつ、ぼくに意地悪するんだ。|やり方は、じいやが書いてくれたよ。|失敗したら、許さないからね。", 3 },
 };
 // clang-format on
 
@@ -46,8 +56,9 @@ TEST_F(AssassinationScenesTest, LordsGiveTheOrderAndLeaveTheirLayersSet)
         EXPECT_EQ(drama.calls,
             (Calls { std::string("SetSprite(0,tav/spr/bac/") + row.backdrop + ".spr)", "SetTransition(30,null,0)",
                 "WaitFrames(30)", "SetSprite(10,tav/spr/txt.spr)",
-                std::string("SetSprite(11,tav/spr/cha/") + row.face + ".spr)", drama.calls[5], drama.calls[6],
-                drama.calls[7], "SetTransition(0,null,0)", "WaitClick(180)" }))
+                std::string("SetSprite(11,tav/spr/cha/") + row.face + ".spr)", "SetVoice(null)",
+                std::string("SetText(0,") + row.plate + ")", std::string("SetTextLines(1,[") + row.page + "])",
+                "SetTransition(0,null,0)", "WaitClick(180)" }))
             << row.unit;
         EXPECT_EQ(PageLines(), std::vector<int> { row.lines }) << row.unit;
     }

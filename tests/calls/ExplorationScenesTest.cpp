@@ -1,5 +1,6 @@
 // Exploration lines: the opener, each knight's fixed figure and page, the
 // placeholders of the lords.
+#include "script/ScriptIds.h"
 #include "script/kit/AreaScene.h"
 #include "tests/calls/CallsFixture.h"
 
@@ -31,7 +32,7 @@ class ExplorationScenesTest : public CallsFixture
 
 TEST_F(ExplorationScenesTest, KnightsSpeakOverTheExploredArea)
 {
-    drama.variables[740] = 1;
+    drama.variables[GTav::VarUniform26] = 1;
     script->SubjectArea = 7;
     for (const SearchRow& row : kSearches)
     {

@@ -3,6 +3,7 @@
 // voices and pages, the givers' scenes and the regent's advice.
 #include "scenario/calls/GiftScenes.h"
 
+#include "script/ScriptIds.h"
 #include "tests/calls/CallsFixture.h"
 
 #include <functional>
@@ -145,7 +146,7 @@ TEST_F(GiftScenesTest, ALikedGiftRaisesAffinityOncePerLatch)
     Unit(24).affinity[1] = 3000;
     Give(24, 1212);
     EXPECT_EQ(Unit(24).affinity[1], 3500);
-    EXPECT_EQ(drama.variables[694], 1);
+    EXPECT_EQ(drama.variables[GTav::VarGiftPleased24By1212], 1);
     EXPECT_TRUE(Has("SetVoice(tav/vce/mar/mar_43902002.wav)"));
     EXPECT_EQ(PageLines(), (std::vector<int> { 3, 3 }));
 
@@ -156,15 +157,15 @@ TEST_F(GiftScenesTest, ALikedGiftRaisesAffinityOncePerLatch)
 
     Give(24, 1227);
     EXPECT_EQ(Unit(24).affinity[1], 4000);
-    EXPECT_EQ(drama.variables[695], 1);
+    EXPECT_EQ(drama.variables[GTav::VarGiftPleased24By1227], 1);
 
     // One gift liked by two receivers, each with its own latch.
     Give(27, 1242);
     Give(36, 1242);
     EXPECT_EQ(Unit(27).affinity[1], 500);
     EXPECT_EQ(Unit(36).affinity[1], 500);
-    EXPECT_EQ(drama.variables[704], 1);
-    EXPECT_EQ(drama.variables[699], 1);
+    EXPECT_EQ(drama.variables[GTav::VarGiftPleased27By1242], 1);
+    EXPECT_EQ(drama.variables[GTav::VarGiftPleased36By1242], 1);
 
     // Unit 36 has its own page for a gift given before.
     Give(36, 1242);

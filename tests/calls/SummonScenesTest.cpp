@@ -140,7 +140,7 @@ TEST_F(SummonScenesTest, FiguresFollowTheBand)
 TEST_F(SummonScenesTest, ControlVariablesAndTheUniform)
 {
     // Unit 21 kept away: never shown, a letter instead.
-    drama.variables[738] = 1;
+    drama.variables[GTav::VarSummonBlocked21] = 1;
     Summon(21, 9000);
     EXPECT_EQ(Only("SetSprite(2,"), Calls {});
     EXPECT_EQ(PageLines(), (std::vector<int> { 2, 3, 2 }));
@@ -148,7 +148,7 @@ TEST_F(SummonScenesTest, ControlVariablesAndTheUniform)
     EXPECT_EQ(script->Result(), 1);
 
     // Unit 22 in its other guise.
-    drama.variables[746] = 1;
+    drama.variables[GTav::VarSummonGuise22] = 1;
     Summon(22, 9000);
     EXPECT_EQ(Only("SetSprite(2,"),
         (Calls { "SetSprite(2,tav/spr/cha/cc011031.spr)", "SetSprite(2,tav/spr/cha/cc011431.spr)" }));

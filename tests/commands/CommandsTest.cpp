@@ -4,6 +4,7 @@
 // choices.
 #include "script/commands/Commands.h"
 
+#include "script/ScriptIds.h"
 #include "tests/commands/CommandFixture.h"
 
 namespace GTavTest
@@ -108,15 +109,15 @@ TEST_F(Commands, PersonEventsRunTheRulesAndAnswer0)
 
 TEST_F(Commands, SmugglingRingAndDebugTrace)
 {
-    rec.variables[68] = 3;
+    rec.variables[GTav::VarSmugglingRing] = 3;
     rec.variables[GTav::VarDebugTrace] = 1;
     U(23).location = 10;
     U(23).status[3] = 899;
     Start(23, 0);
-    EXPECT_EQ(rec.variables[529], 0);
+    EXPECT_EQ(rec.variables[GTav::VarSmugglingRingKnight], 0);
     U(23).status[3] = 900;
     Start(23, 0);
-    EXPECT_EQ(rec.variables[529], 1);
+    EXPECT_EQ(rec.variables[GTav::VarSmugglingRingKnight], 1);
     EXPECT_TRUE(Has(Messages(), "人物冒頭処理ＳＴＡＲＴ：23\r\n"));
 }
 

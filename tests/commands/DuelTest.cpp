@@ -2,6 +2,7 @@
 // the herald's ceremony, exchanges, miracle, result), the duels that are not
 // shown, the fights inside the labyrinth, the defender's choice and the
 // default; the training duels and the ceremony picture.
+#include "script/ScriptIds.h"
 #include "script/duel/DuelOperations.h"
 #include "script/duel/TrainingDuels.h"
 #include "tests/commands/CommandFixture.h"
@@ -63,7 +64,7 @@ TEST_F(Duels, ShownDuelRunsTheCeremonyAndTheFirstExchange)
     EXPECT_TRUE(Has(log, "SetSprite(11,tav/spr/cha/ce140001.spr)"));
     EXPECT_EQ(S().RoundCount, 0);
     EXPECT_EQ(S().SubjectArea, 4);
-    EXPECT_EQ(rec.variables[408], 1);
+    EXPECT_EQ(rec.variables[GTav::VarDuelFought21], 1);
 }
 
 TEST_F(Duels, ProxyDefenderIsNamed)
@@ -78,7 +79,7 @@ TEST_F(Duels, DuelAwayFromTheTerritoriesIsAlwaysShown)
     Announce(20, 22, 23);
     EXPECT_EQ(Outside().size(), 8u);
     EXPECT_FALSE(Has(Log(), "SetSound(tav/snd/snd054.wav)"));
-    EXPECT_EQ(rec.variables[408], 0);
+    EXPECT_EQ(rec.variables[GTav::VarDuelFought21], 0);
 }
 
 TEST_F(Duels, RoundsShowReactionsAndTheNextExchange)
@@ -188,7 +189,7 @@ TEST_F(Duels, AftermathOfTheBlackNoblesDuel)
     EXPECT_EQ(Outside(), (Lines { "Dispatch(k=0 p=7 s=24 t=0 bk=0 act=0)", "Play(Scr0500DuelAftermath)" }));
 
     rec.calls.clear();
-    rec.variables[494] = 1;
+    rec.variables[GTav::VarBishopVersusBlackNoble] = 1;
     Result(4, 24, 21, 24);
     EXPECT_FALSE(Has(Outside(), "Play(Scr0500DuelAftermath)"));
 }

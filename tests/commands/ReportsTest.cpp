@@ -4,6 +4,7 @@
 // loss counts.
 #include "script/reports/Reports.h"
 
+#include "script/ScriptIds.h"
 #include "tests/commands/CommandFixture.h"
 
 #include <functional>
@@ -305,7 +306,7 @@ TEST_F(CommandFixture, Area12IsSilentWhileItsLordDeparts)
     for (int exit : { 1, 2 })
     {
         rec.calls.clear();
-        rec.variables[116] = exit;
+        rec.variables[GTav::VarExit12] = exit;
         EXPECT_EQ(GTav::ReportBankruptcy(S(), 12, services), 0);
         EXPECT_EQ(GTav::ReportRiot(S(), 12, services), 0);
         EXPECT_EQ(GTav::ReportRevolution(S(), 12, services), 0);
@@ -313,7 +314,7 @@ TEST_F(CommandFixture, Area12IsSilentWhileItsLordDeparts)
         EXPECT_TRUE(Outside().empty());
     }
     rec.calls.clear();
-    rec.variables[116] = 0;
+    rec.variables[GTav::VarExit12] = 0;
     GTav::ReportBankruptcy(S(), 12, services);
     EXPECT_EQ(Outside(), (Lines { "Territory(k=103 a=12)" }));
 }
@@ -344,12 +345,12 @@ TEST_F(CommandFixture, UnitLossOfAPendingDepartureIsSilent)
 {
     U(22).life = 2;
     U(22).condition = 3;
-    rec.variables[115] = 1;
+    rec.variables[GTav::VarExit22] = 1;
     EXPECT_EQ(GTav::ReportUnitLoss(S(), 22, services), 0);
-    EXPECT_EQ(rec.variables[115], 2);
+    EXPECT_EQ(rec.variables[GTav::VarExit22], 2);
     EXPECT_TRUE(Log().empty());
 
-    rec.variables[115] = 0;
+    rec.variables[GTav::VarExit22] = 0;
     GTav::ReportUnitLoss(S(), 22, services);
     EXPECT_EQ(Outside(), (Lines { "Dispatch(k=26 p=0 s=22 t=0 bk=0 act=0)" }));
     EXPECT_EQ(Messages().back(), "騎士シは\r\n傷が悪化して死亡したようです。");

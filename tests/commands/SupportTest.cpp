@@ -1,5 +1,6 @@
 // The scene-support routines (the challenge notice, the three line
 // selectors, the throne vote) and the castle stroll menu.
+#include "script/ScriptIds.h"
 #include "script/support/CastleStroll.h"
 #include "script/support/SceneSupport.h"
 #include "tests/commands/CommandFixture.h"
@@ -195,7 +196,7 @@ TEST_F(Stroll, HardSettingAndSecretRoom)
 
     rec.calls.clear();
     data.state = GTav::kStateHard;
-    rec.variables[763] = 1;
+    rec.variables[GTav::VarSecretRoom] = 1;
     Run();
     EXPECT_EQ(drama.lastMarks[15], 0);
     EXPECT_EQ(drama.lastMarks[16], 1);

@@ -336,7 +336,7 @@ TEST_F(DispatchFixture, DebugLineStaysHiddenWhenSwitchedOff)
 // but still gets its caption, label and result.
 TEST_F(DispatchFixture, GameServicesPlayNothingThatIsNotBuilt)
 {
-    drama.variables[104] = 0; // the labyrinth's progress as a new game leaves it
+    drama.variables[GTav::VarLabyrinthProgress] = 0; // the labyrinth's progress as a new game leaves it
     for (int kind : { GTav::CallTraining, GTav::CallExploration, GTav::CallLabyrinth, GTav::CallDeath })
     {
         Call(kind, kind == GTav::CallExploration ? 2 : 0, 0, 0, 21);

@@ -1,7 +1,6 @@
 // The scene catalogue: every scene the neighbouring services offer is known
-// (built or absent) and nothing else, each once; the gallery's categories;
-// the dispatcher's and the rules' scenes are catalogued; and a report of the
-// scenes not built yet (a report, not a failure).
+// and nothing else, each once; the gallery's categories; the dispatcher's
+// and the rules' scenes are catalogued; and every catalogued scene is built.
 #include "script/registry/SceneCatalog.h"
 
 #include "script/dispatch/DispatchCharaCall.h"
@@ -244,39 +243,20 @@ TEST(SceneCatalog, RegisteredScenesOnceEach)
         std::cout << "  " << name << "\n";
 }
 
-// The report of the catalogued scenes still absent, group by group.
-TEST(SceneCatalog, ReportAbsentScenes)
+// Every catalogued scene is built: a root is registered, and so is every
+// member of a family. A failure names the group and the scene (a family with
+// the members it lacks).
+TEST(SceneCatalog, EveryCataloguedSceneIsBuilt)
 {
-    std::size_t absent = 0;
     for (const GTav::SceneGroupInfo& group : GTav::SceneGroups())
     {
-        std::vector<std::string> missing;
-        std::size_t groupAbsent = 0;
         for (const char16_t* root : group.roots)
-            if (!GTav::FindRoot(root))
-            {
-                missing.push_back(Utf8(root));
-                ++groupAbsent;
-            }
+            EXPECT_NE(GTav::FindRoot(root), nullptr) << Utf8(group.title) << ": " << Utf8(root);
         for (const GTav::FamilyInfo& family : group.families)
-        {
-            std::vector<int> ids = GTav::MemberIds(family.members);
-            std::size_t lacking = static_cast<std::size_t>(std::count_if(
-                ids.begin(), ids.end(), [&](int id) { return GTav::FindFamilyMember(family.name, id) == nullptr; }));
-            if (lacking > 0)
-                missing.push_back(Utf8(family.name) + " (" + std::to_string(lacking) + " of "
-                    + std::to_string(ids.size()) + " members)");
-            groupAbsent += lacking;
-        }
-        absent += groupAbsent;
-        std::cout << "[" << Utf8(group.title) << "] absent scenes: " << groupAbsent << "\n";
-        for (const std::string& entry : missing)
-            std::cout << "  " << entry << "\n";
+            for (int id : GTav::MemberIds(family.members))
+                EXPECT_NE(GTav::FindFamilyMember(family.name, id), nullptr)
+                    << Utf8(group.title) << ": " << Utf8(family.name) << " " << id;
     }
-    std::size_t known = GTav::KnownScenes().size();
-    std::cout << "Absent scenes: " << absent << " of " << known << "\n";
-    RecordProperty("absent_scenes", static_cast<int>(absent));
-    RecordProperty("known_scenes", static_cast<int>(known));
 }
 
 } // namespace

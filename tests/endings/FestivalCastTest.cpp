@@ -188,7 +188,9 @@ TEST_F(FestivalCastTest, AnAnswerOutsideTheOptionsIsReportedWithItsLiteral)
     };
     for (const ReportRow& row : rows)
     {
-        Reset({ 7 });
+        std::vector<int> answers(static_cast<std::size_t>(row.choice), 0);
+        answers.push_back(7);
+        Reset(answers);
         Play(row.scene);
         std::string where = RecordingDrama::Text(row.scene);
         EXPECT_EQ(Only("ReportScriptError"), Calls { "ReportScriptError(" + std::string(row.literal) + ")" }) << where;

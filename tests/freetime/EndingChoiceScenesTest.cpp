@@ -1,6 +1,7 @@
 // The ending-choice scenes: the gallery flags in both modes, the mad king's
 // game over outside collection mode, the civil war's replay path, and the
 // reward piece's table.
+#include "script/ScriptIds.h"
 #include "tests/freetime/FreeTimeFixture.h"
 
 namespace GTavTest
@@ -41,7 +42,7 @@ TEST(EndingChoiceScenes, MadKingEndsTheGameOnlyInGame)
         if (collection)
             stage.data.state = 4;
         ASSERT_TRUE(stage.Play(u"Scr00xxMadKing"));
-        EXPECT_EQ(stage.drama.variables[105], collection ? 0 : 1);
+        EXPECT_EQ(stage.drama.variables[GTav::VarGameOver], collection ? 0 : 1);
         EXPECT_EQ(stage.Has("SetSprite(0,tav/spr/bac/ib040000.spr)"), !collection);
     }
 }

@@ -31,8 +31,6 @@ TEST(MaidLines, OutsideAGame)
 {
     FreeTimeStage stage;
     stage.data.state = 0;
-    if (stage.data.IsInGame())
-        GTEST_SKIP() << "the fake has no way out of a game";
     ASSERT_TRUE(stage.Play(u"MaidHintSave"));
     EXPECT_TRUE(stage.Has("SetText(0,\u3000\u3000)"));
     ASSERT_TRUE(stage.Play(u"MaidHintCollection"));

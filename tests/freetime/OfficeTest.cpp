@@ -1,5 +1,6 @@
 // The office's governance talk: the delegation answers and the two offers
 // declined; the office menu's choice is left in Result.
+#include "script/ScriptIds.h"
 #include "tests/freetime/FreeTimeFixture.h"
 
 namespace GTavTest
@@ -29,8 +30,8 @@ TEST(Office, DelegationAnswers)
         setup.choices = { 0, row.finance, row.knights, 0 };
         FreeTimeStage stage(setup);
         ASSERT_TRUE(stage.Play(u"Scr9001OfficeRulesTalk"));
-        EXPECT_EQ(stage.drama.variables[839], row.finance839) << row.finance;
-        EXPECT_EQ(stage.drama.variables[841], row.knights841) << row.knights;
+        EXPECT_EQ(stage.drama.variables[GTav::VarFinanceDelegated], row.finance839) << row.finance;
+        EXPECT_EQ(stage.drama.variables[GTav::VarManagementDelegated], row.knights841) << row.knights;
         EXPECT_EQ(stage.Has("ReportScriptError(scr/9001.txt(433))"), row.finance == 5);
         // Declining both offers: nine pages on the office backdrop.
         EXPECT_EQ(stage.Pages(), 9);

@@ -2,6 +2,7 @@
 // a turn and the goods owned, and what the visit writes; the pages and goods
 // of the room scenes; the work words the drivers leave.
 #include "scenario/freetime/StrollFrame.h"
+#include "script/ScriptIds.h"
 #include "tests/freetime/FreeTimeFixture.h"
 
 namespace GTavTest
@@ -334,7 +335,7 @@ TEST(StrollRooms, SecretRoomWorkWords)
     EXPECT_EQ(stage.script->Work[3], 1);
     EXPECT_EQ(stage.script->Work[10], 5000);
     EXPECT_EQ(stage.fun.items[1423], 1);
-    EXPECT_EQ(stage.drama.variables[763], 1); // read, never written
+    EXPECT_EQ(stage.drama.variables[GTav::VarSecretRoom], 1); // read, never written
     EXPECT_TRUE(stage.Only("SetVariable(").empty());
 }
 
@@ -345,7 +346,7 @@ TEST(StrollRooms, CutShortStillCounts)
     FreeTimeStage stage({ 2, { { 754, 1 } } });
     stage.drama.stopAtWait = 1;
     stage.Play(u"Scr91xxStrollKitchen");
-    EXPECT_EQ(stage.drama.variables[754], 2);
+    EXPECT_EQ(stage.drama.variables[GTav::VarKitchenEvent], 2);
     EXPECT_EQ(stage.fun.items[1212], 0);
 
     FreeTimeStage chatter({ 1, { { 754, 1 } } });
@@ -378,8 +379,8 @@ TEST(StrollRooms, StablesOffer)
         FreeTimeStage stage(setup);
         stage.Play(u"Scr9111StrollStables");
         EXPECT_EQ(stage.Has("ReportScriptError(scr/9111.txt(92))"), c.reported) << c.choices[0];
-        EXPECT_EQ(stage.drama.variables[755], 3);
-        EXPECT_EQ(stage.drama.variables[751], 0);
+        EXPECT_EQ(stage.drama.variables[GTav::VarStablesEvent], 3);
+        EXPECT_EQ(stage.drama.variables[GTav::VarMountChoice], 0);
         Calls shown = stage.drama.Presentation();
         Calls tail = ScenesCalls(setup, nullptr, { u"Scr9111StrollStablesChatter3", u"Scr9111StrollStablesClose" });
         bool endsWithChatter = shown.size() > tail.size() && std::equal(tail.rbegin(), tail.rend(), shown.rbegin());
@@ -420,7 +421,7 @@ TEST(StrollRooms, StablesHorseChange)
         setup.choices = { 0, c.choice };
         FreeTimeStage stage(setup);
         stage.Play(u"Scr9111StrollStables");
-        EXPECT_EQ(stage.drama.variables[751], c.choice);
+        EXPECT_EQ(stage.drama.variables[GTav::VarMountChoice], c.choice);
         EXPECT_TRUE(stage.Has(c.options)) << c.choice;
         EXPECT_TRUE(stage.Has("SetMusic(0,tav/mus/mus03.mlf)"));
         EXPECT_EQ(stage.Count("SetText(0,白馬)") + stage.Count("SetText(0,栗毛)") + stage.Count("SetText(0,黒馬)"),

@@ -88,7 +88,7 @@ TEST(ThroneRoom, Prelude)
         FreeTimeStage stage(state);
         stage.Play(kDriver);
         EXPECT_EQ(stage.drama.variables[GTav::VarLabyrinthOpen], c.labyrinth) << c.answer;
-        EXPECT_EQ(stage.drama.variables[762], 1);
+        EXPECT_EQ(stage.drama.variables[GTav::VarThroneRoomEvent], 1);
         EXPECT_TRUE(stage.Has("SelectChoice([玉座を調べる|戻る|散策を続ける])"));
         Calls tail
             = ScenesCalls(state, nullptr, { u"Scr9102StrollThroneRoomChatter1", u"Scr9102StrollThroneRoomClose" });

@@ -3,6 +3,7 @@
 // the caption of the first hire and of the events told in two halves, the
 // rows that end a call without a scene, the registration of every set, and
 // the debug trace.
+#include "script/ScriptIds.h"
 #include "script/registry/SceneCatalog.h"
 #include "script/rules/RuleRegistry.h"
 #include "tests/knightrules/KnightRulesFixture.h"
@@ -52,14 +53,14 @@ TEST_F(SharedEvents, PairEventsAdvanceFromEitherSide)
         { 23, 21, "" },
         { 21, 23, "" },
     });
-    EXPECT_EQ(drama.variables[54], 3);
+    EXPECT_EQ(drama.variables[GTav::VarPair23And21], 3);
 
     RunSteps({
         { 27, 24, "Scr4341FlirtAndBull2" },
         { 24, 27, "Scr43xxBottomless" },
         { 27, 24, "" },
     });
-    EXPECT_EQ(drama.variables[655], 2);
+    EXPECT_EQ(drama.variables[GTav::VarEventBottomless], 2);
 
     // Knights 28 and 33: household, murderer's eyes, then the wolf's
     // warmth once knight 28's killer has been unmasked (V575).
@@ -68,7 +69,7 @@ TEST_F(SharedEvents, PairEventsAdvanceFromEitherSide)
         { 28, 33, "Scr60xxMurderersEyes" },
         { 33, 28, "" },
     });
-    drama.variables[575] = 1;
+    drama.variables[GTav::VarEventJetBlackKiller] = 1;
     RunSteps({
         { 33, 28, "Scr60xxWolfWarmth" },
         { 28, 33, "" },
@@ -89,9 +90,9 @@ TEST_F(SharedEvents, PairEventsAdvanceFromEitherSide)
 // open only once the prince has disappeared (V593).
 TEST_F(SharedEvents, TrainingOf23And27WaitsForTheDisappearance)
 {
-    drama.variables[415] = 1; // their pair event is behind them
+    drama.variables[GTav::VarEventPairWith27] = 1; // their pair event is behind them
     RunSteps({ { 23, 27, "" } });
-    drama.variables[593] = 1;
+    drama.variables[GTav::VarEventPrinceDisappearance] = 1;
     data.block.units[27].status[3] = 1599;
     RunSteps({
         { 23, 27, "Scr4641TrainingWith23Part1" },
@@ -126,7 +127,7 @@ TEST_F(SharedEvents, FirstHireCaption)
 // Events told in two halves with the caption again before the second.
 TEST_F(SharedEvents, CaptionAgainBeforeTheSecondHalf)
 {
-    drama.variables[191] = 1;
+    drama.variables[GTav::VarEventRabbitDance] = 1;
     Call({ .subject = 28, .kind = CallSummon });
     EXPECT_EQ(services.played.size(), 2u);
     EXPECT_EQ(Captions("王都"), 2);

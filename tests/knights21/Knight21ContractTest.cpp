@@ -40,17 +40,17 @@ struct MeetingCase
 {
     std::vector<int> answers; // the four choices of the meeting
     int princessPages;
-    int huguesPages;
+    int huguesPages; // 24, his answer to the thanks (2, 1, 1) and to the uniform (1, 2, 2)
     int regentPages;
     const char* report; // null: none
 };
 
 const MeetingCase kMeetings[] = {
-    { { 0, 0, 0, 0 }, 4, 28, 10, nullptr },
-    { { 1, 1, 1, 1 }, 4, 28, 9, nullptr },
-    { { 2, 2, 2, 2 }, 3, 28, 9, nullptr }, // the silent thanks has no echo page
-    { { 0, 0, 0, 7 }, 3, 28, 7, "ReportScriptError(scr/4010.txt(1452))" },
-    { { 7, 0, 0, 0 }, 3, 28, 10, "ReportScriptError(scr/4010.txt(829))" },
+    { { 0, 0, 0, 0 }, 4, 27, 10, nullptr },
+    { { 1, 1, 1, 1 }, 4, 27, 9, nullptr },
+    { { 2, 2, 2, 2 }, 3, 27, 9, nullptr }, // the silent thanks has no echo page
+    { { 0, 0, 0, 7 }, 3, 27, 7, "ReportScriptError(scr/4010.txt(1452))" },
+    { { 7, 0, 0, 0 }, 3, 27, 10, "ReportScriptError(scr/4010.txt(829))" },
 };
 
 class Knight21Meeting : public Knight21Contract, public ::testing::WithParamInterface<MeetingCase>
@@ -64,13 +64,7 @@ TEST_P(Knight21Meeting, PagesOfEachPath)
     Play(u"Scr4010ContractMeeting", c.answers);
     EXPECT_EQ(PagesOf(kPrincess), c.princessPages);
     EXPECT_EQ(PagesOf(kRegent), c.regentPages);
-    // The knight's own pages: 1 + 14 + his answer to the thanks + 4 + 1 + 1 + his
-    // answer to the uniform + 2, counted over the fixed part below.
-    int answerPages[] = { 2, 1, 1 };
-    int uniformPages[] = { 1, 2, 2 };
-    int second = c.answers[1] < 3 ? answerPages[c.answers[1]] : 0;
-    int third = c.answers[2] < 3 ? uniformPages[c.answers[2]] : 0;
-    EXPECT_EQ(PagesOf(kHugues), 24 + second + third);
+    EXPECT_EQ(PagesOf(kHugues), c.huguesPages);
     EXPECT_GT(PagesOf(kMaid), 0);
     EXPECT_EQ(Count("ReportScriptError(scr/4010.txt(1452))") + Count("ReportScriptError(scr/4010.txt(829))"),
         c.report ? 1 : 0);

@@ -3,6 +3,7 @@
 // leaves play with the book of poems given, they part with affinity, or he
 // is released), replay, bad answers; and the heartsick knight's summon
 // switch written before any wait and its affinity after the scene end.
+#include "script/ScriptIds.h"
 #include "tests/retainers34/RouteFixture.h"
 
 namespace GTavTest
@@ -78,7 +79,7 @@ TEST_F(RouteFixture, Knight21HeartsickSwitchAndLateAffinity)
 {
     drama.stopAtWait = 1; // the opening's wait
     Play(u"Scr4000Heartsick");
-    EXPECT_EQ(drama.variables[738], 1);
+    EXPECT_EQ(drama.variables[GTav::VarSummonBlocked21], 1);
     EXPECT_EQ(Count("MarkSeen(248)"), 1);
 
     RouteFixture::TearDown();

@@ -4,6 +4,7 @@
 // castle pays (affinities, five budget sectors down to their floor, value
 // 0 up) and the black rose is given once his story has ended — none of it
 // in a replay.
+#include "script/ScriptIds.h"
 #include "tests/retainers34/RouteFixture.h"
 
 namespace GTavTest
@@ -65,7 +66,7 @@ TEST_F(RouteFixture, Knight22NightAttackDefendersEndingAndPrice)
         data->Area(1)->SetStat(2, 450);
         for (int sector = 3; sector <= 6; ++sector)
             data->Area(1)->SetStat(sector, 2000);
-        drama.variables[14] = c.storyActive;
+        drama.variables[GTav::VarStoryActive22] = c.storyActive;
         drama.variables[kGameOver] = 0;
         fun.items[kBlackRose] = 0;
         Play(u"Scr4120GracefulCruelty", { 0 });

@@ -5,23 +5,32 @@
 // raises both affinities and takes unit 3's seat; a replay shows the sword
 // version and changes nothing. The stage clears the sword holder and lets
 // knight 28 join only from the princess's seat.
+#include "script/ScriptIds.h"
 #include "tests/retainers34/RouteFixture.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace GTavTest
 {
 namespace
 {
 
-constexpr int kHolySword = 452;
-constexpr int kExit22 = 115;
-constexpr int kExit3 = 123;
+using GTav::VarBloodFight28;
+using GTav::VarExit22;
+using GTav::VarExit3;
+using GTav::VarProgress28;
+using GTav::VarSwordHolder;
+using GTav::VarWayOfSorrowsSword;
+
 constexpr int kReset = -1;
 const std::string kSwordVoice = "SetVoice(tav/vce/sim/sim_41532901.wav)";
 const std::string kDefeatVoice = "SetVoice(tav/vce/sim/sim_41532701.wav)";
 
 struct FightCase
 {
-    int sword; // variable 452
+    int sword; // VarWayOfSorrowsSword
     int prowess;
     bool wounded;
     bool replay;
@@ -45,9 +54,9 @@ TEST_F(RouteFixture, Knight22BloodFightOutcomeAndItsEffects)
     {
         data->SetState(c.replay ? 4 : GTav::kStateNormal);
         script->SceneChoice() = kReset;
-        drama.variables[kHolySword] = c.sword;
-        drama.variables[kExit22] = 0;
-        drama.variables[kExit3] = 0;
+        drama.variables[VarWayOfSorrowsSword] = c.sword;
+        drama.variables[VarExit22] = 0;
+        drama.variables[VarExit3] = 0;
         U(22).life = 1;
         U(22).condition = 0;
         U(22).status[3] = c.prowess;
@@ -61,8 +70,8 @@ TEST_F(RouteFixture, Knight22BloodFightOutcomeAndItsEffects)
             + (c.wounded ? " wounded" : "") + (c.replay ? " replay" : "");
         EXPECT_EQ(script->SceneChoice(), c.falls ? 1 : kReset) << name;
         EXPECT_EQ(static_cast<int>(U(22).condition), c.falls ? 2 : 0) << name;
-        EXPECT_EQ(drama.variables[kExit22], c.falls ? 1 : 0) << name;
-        EXPECT_EQ(drama.variables[kExit3], won ? 1 : 0) << name;
+        EXPECT_EQ(drama.variables[VarExit22], c.falls ? 1 : 0) << name;
+        EXPECT_EQ(drama.variables[VarExit3], won ? 1 : 0) << name;
         EXPECT_EQ(data->Area(3)->GetCondition(), won ? 3 : 0) << name;
         EXPECT_EQ(static_cast<int>(U(1).affinity[22]), won ? 1700 : 1000) << name;
         EXPECT_EQ(static_cast<int>(U(22).affinity[1]), won ? 1700 : 1000) << name;
@@ -71,8 +80,46 @@ TEST_F(RouteFixture, Knight22BloodFightOutcomeAndItsEffects)
         EXPECT_EQ(Count(kDefeatVoice), !c.falls && !sword ? 1 : 0) << name;
         if (c.falls)
         {
-            EXPECT_EQ(drama.calls.back(), "SetVariable(115,1)") << name;
+            EXPECT_EQ(drama.calls.back(), "SetVariable(" + std::to_string(VarExit22) + ",1)") << name;
         }
+    }
+}
+
+// The battle montage, three flashes over three battle pictures, as the
+// game shows it: flash, cut, sound, picture, cut, 30 frames.
+// clang-format off
+const std::vector<std::string> kBattleFlashes = {
+    "SetSprite(9,tav/spr/bac/hb020002.spr)", "SetTransition(0,null,0)", "SetSound(tav/snd/snd006.wav)",
+    "SetSprite(0,tav/spr/bac/ha122000.spr)", "SetTransition(0,null,0)", "WaitFrames(30)",
+    "SetSprite(9,tav/spr/bac/hb020001.spr)", "SetTransition(0,null,0)", "SetSound(tav/snd/snd007.wav)",
+    "SetSprite(0,tav/spr/bac/ha062000.spr)", "SetTransition(0,null,0)", "WaitFrames(30)",
+    "SetSprite(9,tav/spr/bac/hb040003.spr)", "SetTransition(0,null,0)", "SetSound(tav/snd/snd015.wav)",
+    "SetSprite(0,tav/spr/bac/ha032000.spr)", "SetTransition(0,null,0)", "WaitFrames(30)",
+};
+// clang-format on
+
+// How often the calls hold the montage, one call after another.
+int MontagesIn(const std::vector<std::string>& calls)
+{
+    int count = 0;
+    for (auto at = calls.begin();
+         (at = std::search(at, calls.end(), kBattleFlashes.begin(), kBattleFlashes.end())) != calls.end(); ++at)
+        ++count;
+    return count;
+}
+
+// Without the sword the fight with his father opens on the montage; with it
+// (and in a replay) the sword's strike plays instead.
+TEST_F(RouteFixture, Knight22FightWithoutTheSwordShowsTheBattleMontage)
+{
+    for (int sword : { 0, 1 })
+    {
+        drama.variables[VarWayOfSorrowsSword] = sword;
+        U(22).life = 1;
+        U(22).status[3] = 3000;
+        data->Unit(22)->SetWounded(0);
+        Play(u"Scr4153ObsidianCastleBloodFight");
+        EXPECT_EQ(MontagesIn(drama.Presentation()), sword ? 0 : 1) << "sword " << sword;
     }
 }
 
@@ -98,17 +145,18 @@ TEST_F(RouteFixture, Knight22FightStageLetsKnight28JoinFromTheSeat)
 {
     for (const StageCase& c : kStages)
     {
-        drama.variables[838] = 1;
-        drama.variables[786] = c.bloodFight28;
-        drama.variables[34] = 5;
+        drama.variables[VarSwordHolder] = 1;
+        drama.variables[VarBloodFight28] = c.bloodFight28;
+        drama.variables[VarProgress28] = 5;
         U(28).life = 1;
         U(28).location = c.location28;
         U(28).master = c.master28;
         drama.stopAtWait = 1;
         Play(u"Scr4153ObsidianCastleDeathmatch");
         drama.stopAtWait = 0;
-        EXPECT_EQ(drama.variables[838], 0);
-        EXPECT_EQ(drama.variables[34], c.progress28) << c.bloodFight28 << " " << c.location28 << " " << c.master28;
+        EXPECT_EQ(drama.variables[VarSwordHolder], 0);
+        EXPECT_EQ(drama.variables[VarProgress28], c.progress28)
+            << c.bloodFight28 << " " << c.location28 << " " << c.master28;
     }
 }
 

@@ -3,6 +3,7 @@
 // the birdcage given once outside a replay, the opening the talk of parents
 // and child plays itself only in a replay, and the nightmares' report of a
 // progress they do not know.
+#include "script/ScriptIds.h"
 #include "tests/retainers34/RouteFixture.h"
 
 namespace GTavTest
@@ -63,8 +64,8 @@ TEST_F(RouteFixture, Knight22ChapterAnswersAndRaises)
             script->ReplayMode() = c.replay ? 1 : 0;
             script->SceneChoice() = kUntouched;
             fun.items[kBirdcage] = 0;
-            drama.variables[41] = c.progress;
-            drama.variables[14] = storyActive;
+            drama.variables[GTav::VarProgress22] = c.progress;
+            drama.variables[GTav::VarStoryActive22] = storyActive;
             U(1).affinity[22] = 1000;
             U(22).affinity[1] = 1000;
             Play(c.scene, c.answers);

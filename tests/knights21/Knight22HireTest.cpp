@@ -1,6 +1,7 @@
 // Knight 22's hire: the version chosen by the mid-game switch (the first
 // one always in replay), nothing written, and a stop in the opening that
 // runs no piece.
+#include "script/ScriptIds.h"
 #include "tests/retainers34/RouteFixture.h"
 
 namespace GTavTest
@@ -29,7 +30,7 @@ class Knight22Hire : public RouteFixture, public ::testing::WithParamInterface<H
 TEST_P(Knight22Hire, VersionBySwitchAndReplay)
 {
     const HireCase& c = GetParam();
-    drama.variables[817] = c.midGame;
+    drama.variables[GTav::VarMidGameHire] = c.midGame;
     if (c.replay)
         data->SetState(4);
     Play(u"Scr4110Hire");

@@ -38,6 +38,7 @@ TEST_F(RouteFixture, Knight23AudienceAnswersTakeTheirPages)
         Play(u"Scr4210FirstHire", c.answers);
         EXPECT_EQ(PagesOf("ロラン"), c.rolandPages) << c.answers[0] << c.answers[1];
         EXPECT_EQ(PagesOf("侍女"), c.maidPages) << c.answers[0] << c.answers[1];
+        EXPECT_EQ(PagesOf("リュシエンヌ"), c.princessPages) << c.answers[0] << c.answers[1];
         EXPECT_EQ(Count("SetSound(tav/snd/snd012.wav)"), c.leaves ? 1 : 0);
         // Its only clearing is the scene end's, after the last page.
         EXPECT_EQ(Count("ClearScreen()"), 1);

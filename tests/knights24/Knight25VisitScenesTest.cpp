@@ -1,6 +1,7 @@
 // Knight 25's summons and second date: the pages of every answer, the
 // maid's scene of the third answer, and the princess's +500 toward him,
 // paid in play (also after a bad answer) and not in a replay.
+#include "script/ScriptIds.h"
 #include "tests/maincast/CourtFixture.h"
 
 namespace GTavTest
@@ -108,8 +109,8 @@ TEST_F(Knight25Visit, InnocentWishPaths)
     {
         SCOPED_TRACE(testing::Message() << c.progress << c.active << c.replay << " " << c.choices.size());
         Reset();
-        drama.variables[31] = c.progress;
-        drama.variables[10] = c.active;
+        drama.variables[GTav::VarProgress25] = c.progress;
+        drama.variables[GTav::VarStoryActive25] = c.active;
         data.block.units[1].affinity[25] = 1000;
         data.block.units[25].affinity[1] = 1000;
         for (int i = 0; i < 4; ++i)

@@ -33,7 +33,7 @@ TEST_F(Lord10EndingScenesTest, TheLeadInAnswerAndItsEffects)
         Reset();
         data.state = row.replay ? 4 : GTav::kStateNormal;
         data.block.areas[10].faction = 2;
-        drama.variables[739] = 1;
+        drama.variables[GTav::VarForcedVote10] = 1;
         script->SceneChoice() = -1;
         Play(u"Scr2670EndingLeadIn", row.choices);
         std::string label = PathText(row.choices) + (row.replay ? " replay" : "");
@@ -41,7 +41,7 @@ TEST_F(Lord10EndingScenesTest, TheLeadInAnswerAndItsEffects)
         EXPECT_EQ(script->SceneChoice(), row.word) << label;
         EXPECT_TRUE(Has("MarkSeen(80)")) << label;
         EXPECT_EQ(data.block.areas[10].faction, row.replay ? 2 : 1) << label;
-        EXPECT_EQ(drama.variables[739], row.replay ? 1 : 0) << label;
+        EXPECT_EQ(drama.variables[GTav::VarForcedVote10], row.replay ? 1 : 0) << label;
         const int musicStops = row.choices == std::vector<int> { 2, 1 } ? 2 : 1; // the declaration stops it too
         EXPECT_EQ(Count("SetMusic(20,null)") + Count("SetMusic(0,null)"), musicStops) << label;
     }

@@ -125,7 +125,7 @@ TEST_F(Lord4ScenesTest, LeadInMovesHisAreaOutsideReplayAndMarksItsVariableAlways
         drama.stopAtWait = 1;
         Play(u"Scr2070EndingLeadIn");
         EXPECT_EQ(data.block.areas[4].faction, replay ? 4 : 1) << replay;
-        EXPECT_EQ(drama.variables[799], 1) << replay;
+        EXPECT_EQ(drama.variables[GTav::VarEndingLeadIn4], 1) << replay;
         EXPECT_EQ(script->ReplayMode(), replay) << replay;
     }
 }
@@ -138,7 +138,7 @@ TEST_F(Lord4ScenesTest, AidRequestsMarkWhichChapterPlayedBeforeTheirFirstWait)
         Reset();
         drama.stopAtWait = 1;
         Play(scene);
-        EXPECT_EQ(drama.variables[836], mark);
+        EXPECT_EQ(drama.variables[GTav::VarAidRequest4], mark);
         EXPECT_FALSE(Has("ClearScreen()"));
     }
 }

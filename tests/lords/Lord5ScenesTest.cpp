@@ -118,9 +118,11 @@ TEST_F(Lord5ScenesTest, LeadInOutcomesFollowHerAnswersAndValues)
         data.block.areas[5].faction = 5;
         PlayIn(row.replay, u"Scr2170EndingLeadIn", row.choices);
         EXPECT_EQ(script->SceneChoice(), row.word) << row.what;
-        EXPECT_EQ(drama.variables[105], row.gameOver == -1 ? RecordingDrama::kUnsetValue : row.gameOver) << row.what;
-        EXPECT_EQ(drama.variables[112], row.exit5 == -1 ? RecordingDrama::kUnsetValue : row.exit5) << row.what;
-        EXPECT_EQ(drama.variables[787], 1) << row.what;
+        EXPECT_EQ(drama.variables[GTav::VarGameOver], row.gameOver == -1 ? RecordingDrama::kUnsetValue : row.gameOver)
+            << row.what;
+        EXPECT_EQ(drama.variables[GTav::VarExit5], row.exit5 == -1 ? RecordingDrama::kUnsetValue : row.exit5)
+            << row.what;
+        EXPECT_EQ(drama.variables[GTav::VarEndingLeadIn5], 1) << row.what;
         EXPECT_EQ(data.block.units[5].life, row.dead ? 2 : 1) << row.what;
         EXPECT_EQ(data.block.units[5].condition, row.dead ? 3 : 0) << row.what;
         EXPECT_EQ(data.block.areas[5].status, row.dead ? 2 : 1) << row.what;
@@ -137,7 +139,7 @@ TEST_F(Lord5ScenesTest, EndingStoresItsRewardCodeOutsideReplay)
     for (bool replay : { false, true })
     {
         PlayIn(replay, u"Scr2170Ending", { 1 });
-        EXPECT_EQ(drama.variables[768], replay ? RecordingDrama::kUnsetValue : 21);
+        EXPECT_EQ(drama.variables[GTav::VarEndingItem], replay ? RecordingDrama::kUnsetValue : 21);
         EXPECT_EQ(Count("MarkSeen(141)"), 1);
     }
 }

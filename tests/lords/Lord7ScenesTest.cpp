@@ -24,7 +24,7 @@ protected:
 
 TEST_F(Lord7ScenesTest, PagesAlongEachPath)
 {
-    const int epilogue = GTav::FindScene(u"Scr00xxCoronationEpilogue") ? 5 : 0;
+    const int epilogue = 5; // the coronation epilogue's narration pages
     struct Row
     {
         const char16_t* scene;
@@ -147,7 +147,7 @@ TEST_F(Lord7ScenesTest, LeadInMovesAreaSevenOnlyOnTheSecondAnswer)
         data.block.areas[7].faction = 7;
         PlayIn(row.replay, u"Scr2370EndingLeadIn", row.choices);
         EXPECT_EQ(data.block.areas[7].faction, row.faction) << PathText(row.choices);
-        EXPECT_EQ(drama.variables[816], 1);
+        EXPECT_EQ(drama.variables[GTav::VarEndingLeadIn7], 1);
     }
 }
 

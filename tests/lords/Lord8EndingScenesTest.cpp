@@ -14,7 +14,7 @@ using Lord8EndingScenesTest = CourtFixture;
 
 TEST_F(Lord8EndingScenesTest, PagesAndEffects)
 {
-    const int epilogue = GTav::FindScene(u"Scr00xxCoronationEpilogue") ? 5 : 0;
+    const int epilogue = 5; // the coronation epilogue's narration pages
     struct Row
     {
         const char16_t* scene;

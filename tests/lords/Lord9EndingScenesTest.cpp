@@ -13,7 +13,7 @@ using Lord9EndingScenesTest = CourtFixture;
 
 TEST_F(Lord9EndingScenesTest, PathsPagesAndLeadInEffects)
 {
-    const int epilogue = GTav::FindScene(u"Scr00xxCoronationEpilogue") ? 5 : 0;
+    const int epilogue = 5; // the coronation epilogue's narration pages
     struct Row
     {
         const char16_t* scene;
@@ -44,7 +44,7 @@ TEST_F(Lord9EndingScenesTest, PathsPagesAndLeadInEffects)
         EXPECT_EQ(data.block.areas[9].faction, row.faction) << label;
         if (std::u16string_view(row.scene) == u"Scr2570EndingLeadIn")
         {
-            EXPECT_EQ(drama.variables[782], row.replay ? RecordingDrama::kUnsetValue : 1) << label;
+            EXPECT_EQ(drama.variables[GTav::VarEndingLeadIn9], row.replay ? RecordingDrama::kUnsetValue : 1) << label;
         }
         EXPECT_TRUE(Only("ReportScriptError(").empty()) << label;
     }

@@ -1,6 +1,7 @@
 // The black noble's dates: the topics offered by the bits of variable 102,
 // the final path that ends the game, and the rose given back.
 #include "scenario/maincast/BlackNobleCast.h"
+#include "script/ScriptIds.h"
 #include "tests/common/SceneStage.h"
 
 namespace GTavTest
@@ -35,7 +36,7 @@ TEST(BlackNobleDate, FirstDateOffersTheFirstUndiscussedTopics)
     ASSERT_GE(offers.size(), 2u);
     EXPECT_EQ(offers[0], Offer({ 1, 2, 3 }));
     EXPECT_EQ(offers[1], Offer({ 1, 3, 4 }));
-    EXPECT_TRUE(stage.drama.variables[102] & (1 << 2));
+    EXPECT_TRUE(stage.drama.variables[GTav::VarDateTopics3] & (1 << 2));
 }
 
 struct RoundRow

@@ -1,6 +1,7 @@
 // Knight 28's arrests: the path each answer leaves, the affinities, area
 // values, custody and removal in play, nothing of that in a replay (but the
 // custody), and the black noble's visit or the jail by unit 3's presence.
+#include "script/ScriptIds.h"
 #include "tests/maincast/CourtFixture.h"
 
 namespace GTavTest
@@ -14,8 +15,8 @@ protected:
     void Start(bool replay)
     {
         Reset();
-        drama.variables[123] = 0;
-        drama.variables[111] = 0;
+        drama.variables[GTav::VarExit3] = 0;
+        drama.variables[GTav::VarExit28] = 0;
         GTav::UnitRecord& knight = data.block.units[28];
         knight.affinity[1] = 1000;
         knight.command = 3;
@@ -73,7 +74,7 @@ TEST_F(Knight28Arrests, EffectsByAnswerAndMode)
         EXPECT_EQ(data.block.units[28].command, c.custody ? 0 : 3);
         EXPECT_EQ(data.block.units[28].contractTerm, c.custody ? 6 : 5);
         EXPECT_EQ(data.block.units[28].condition, c.removed ? 2 : 0);
-        EXPECT_EQ(drama.variables[111], c.removed ? 1 : 0);
+        EXPECT_EQ(drama.variables[GTav::VarExit28], c.removed ? 1 : 0);
         EXPECT_EQ(Has("SetText(1,姫様、ヴァンサン殿が再び捕らえられました。)"), c.secondArrest);
         EXPECT_TRUE(Has("SetSprite(0,tav/spr/bac/hb000100.spr)"));
     }
@@ -121,7 +122,7 @@ TEST_F(Knight28Arrests, LeftInCellVisitOrJail)
         SCOPED_TRACE(std::to_string(row.life) + " " + std::to_string(row.exit3) + (row.replay ? " replay" : ""));
         Start(row.replay);
         data.block.units[3].life = row.life;
-        drama.variables[123] = row.exit3;
+        drama.variables[GTav::VarExit3] = row.exit3;
         script->ReplayMode() = row.replay ? 1 : 0;
         Play(u"Scr6020ArrestB", { 2 });
         EXPECT_EQ(PagesOf("ラウル"), row.visit ? 12 : 0);

@@ -1,6 +1,7 @@
 // Knight 28's obsidian-castle battle: the arrow wins before prowess, a
 // prowess of 3600 wins without it; the victory takes the black noble's area
 // from him outside a replay, the defeat takes knight 28 out of play.
+#include "script/ScriptIds.h"
 #include "tests/maincast/CourtFixture.h"
 
 namespace GTavTest
@@ -32,9 +33,9 @@ TEST_F(Knight28Battle, OutcomeByArrowAndProwess)
     {
         SCOPED_TRACE(std::to_string(row.arrow) + " " + std::to_string(row.prowess) + (row.replay ? " replay" : ""));
         Reset();
-        drama.variables[744] = row.arrow;
-        drama.variables[111] = 0;
-        drama.variables[123] = 0;
+        drama.variables[GTav::VarArrow] = row.arrow;
+        drama.variables[GTav::VarExit28] = 0;
+        drama.variables[GTav::VarExit3] = 0;
         data.block.units[28].status[3] = row.prowess;
         data.block.units[28].condition = 0;
         data.block.areas[3].condition = 0;
@@ -48,9 +49,9 @@ TEST_F(Knight28Battle, OutcomeByArrowAndProwess)
         }
         EXPECT_EQ(script->SceneChoice(), won ? -1 : 1);
         EXPECT_EQ(data.block.units[28].condition, won ? 0 : 2);
-        EXPECT_EQ(drama.variables[111], won ? 0 : 1);
+        EXPECT_EQ(drama.variables[GTav::VarExit28], won ? 0 : 1);
         EXPECT_EQ(data.block.areas[3].condition, row.victoryEffects ? 3 : 0);
-        EXPECT_EQ(drama.variables[123], row.victoryEffects ? 1 : 0);
+        EXPECT_EQ(drama.variables[GTav::VarExit3], row.victoryEffects ? 1 : 0);
         EXPECT_EQ(PagesOf("セレスタン"), row.victoryEffects ? 2 : 0);
         EXPECT_EQ(drama.calls.back().rfind("WaitFrames", 0), 0u);
         EXPECT_TRUE(Only("ReportScriptError(").empty());
@@ -61,19 +62,19 @@ TEST_F(Knight28Battle, OutcomeByArrowAndProwess)
 // path is still set.
 TEST_F(Knight28Battle, EndedDuringDefeat)
 {
-    drama.variables[744] = 0;
+    drama.variables[GTav::VarArrow] = 0;
     data.block.units[28].status[3] = 0;
     Play(u"Scr60xxObsidianCastleBattle");
     const int waits = drama.waits;
     Reset();
-    drama.variables[744] = 0;
-    drama.variables[111] = 0;
+    drama.variables[GTav::VarArrow] = 0;
+    drama.variables[GTav::VarExit28] = 0;
     data.block.units[28].condition = 0;
     script->SceneChoice() = -1;
     drama.stopAtWait = waits - 1; // the defeat's last page; the scene end follows
     Play(u"Scr60xxObsidianCastleBattle");
     EXPECT_EQ(data.block.units[28].condition, 0);
-    EXPECT_EQ(drama.variables[111], 0);
+    EXPECT_EQ(drama.variables[GTav::VarExit28], 0);
     EXPECT_EQ(script->SceneChoice(), 1);
 }
 

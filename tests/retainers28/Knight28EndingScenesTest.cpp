@@ -1,6 +1,7 @@
 // Knight 28's endings: the answer and the connector mark each lead-in
 // leaves, the seen marks, the gallery's ending B with its connector, and
 // the choices that end a piece on a bad answer.
+#include "script/ScriptIds.h"
 #include "tests/maincast/CourtFixture.h"
 
 namespace GTavTest
@@ -91,7 +92,7 @@ TEST_F(Knight28Endings, EpiloguesAndCourtChoices)
     Start();
     Play(u"Scr6071EndingBBody", { 5, 5 });
     EXPECT_EQ(Count("ReportScriptError(scr/6071.txt(242))"), 1);
-    EXPECT_EQ(drama.variables[105], RecordingDrama::kUnsetValue);
+    EXPECT_EQ(drama.variables[GTav::VarGameOver], RecordingDrama::kUnsetValue);
 }
 
 } // namespace

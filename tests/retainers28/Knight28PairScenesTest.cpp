@@ -1,6 +1,7 @@
 // Knight 28's scorn scene and training pairs: the path the scorn scene
 // leaves and how it ends, the pages of each pair scene, and the arrow of
 // the wolf's warmth, given only when its scene plays to the end.
+#include "script/ScriptIds.h"
 #include "tests/maincast/CourtFixture.h"
 
 #include <map>
@@ -17,7 +18,7 @@ protected:
     {
         Reset();
         script->SceneChoice() = -1;
-        drama.variables[744] = 0;
+        drama.variables[GTav::VarArrow] = 0;
     }
     bool EndsWithSceneEnd() const
     {
@@ -84,7 +85,7 @@ TEST_F(Knight28Pairs, PairScenesPagesAndArrow)
         for (const PageRecord& page : Pages())
             ++pages[page.speaker];
         EXPECT_EQ(pages, row.pages);
-        EXPECT_EQ(drama.variables[744], row.arrow ? 1 : 0);
+        EXPECT_EQ(drama.variables[GTav::VarArrow], row.arrow ? 1 : 0);
     }
     // Stopped on its last page, the second part gives no arrow.
     Start();
@@ -93,7 +94,7 @@ TEST_F(Knight28Pairs, PairScenesPagesAndArrow)
     Start();
     drama.stopAtWait = waits - 1;
     Play(u"Scr60xxWolfWarmthV2");
-    EXPECT_EQ(drama.variables[744], 0);
+    EXPECT_EQ(drama.variables[GTav::VarArrow], 0);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // affinity of each quest outside a replay, the fourth quest's outcomes by
 // his wisdom and prowess, its prize and the lady's price, and the closing
 // scene's answer.
+#include "script/ScriptIds.h"
 #include "tests/maincast/CourtFixture.h"
 
 namespace GTavTest
@@ -22,7 +23,7 @@ protected:
         knight.status[4] = 1600;
         data.block.units[1].affinity[29] = 1000;
         data.block.units[2].life = 1;
-        drama.variables[113] = 0;
+        drama.variables[GTav::VarExit29] = 0;
         fun.items[1282] = 0;
         script->SceneChoice() = -1;
         script->ReplayMode() = 0;
@@ -97,7 +98,7 @@ TEST_F(Knight29Quests, FourthQuestOutcomes)
         const bool gained = !row.lost && !row.replay;
         EXPECT_EQ(script->SceneChoice(), row.lost ? 1 : -1);
         EXPECT_EQ(data.block.units[29].condition, row.lost ? 2 : 0);
-        EXPECT_EQ(drama.variables[113], row.lost ? 1 : 0);
+        EXPECT_EQ(drama.variables[GTav::VarExit29], row.lost ? 1 : 0);
         EXPECT_EQ(fun.items[1282], gained ? 1 : 0);
         EXPECT_EQ(Has("SetSound(tav/snd/snd068.wav)"), gained);
         EXPECT_EQ(data.block.units[1].affinity[29], gained ? 2500 : 1000);

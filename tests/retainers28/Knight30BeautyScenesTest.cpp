@@ -1,6 +1,7 @@
 // Knight 30's beauty-dies-young chain: the first scene's rewards by answer
 // and their absence in a replay, the closing affinity by the replay mark,
 // and the third scene's answer that takes him out of play.
+#include "script/ScriptIds.h"
 #include "tests/maincast/CourtFixture.h"
 
 namespace GTavTest
@@ -19,8 +20,8 @@ protected:
         data.block.units[30].condition = 0;
         data.block.areas[1].stats[0] = 1000;
         data.block.areas[1].stats[1] = 1000;
-        drama.variables[117] = 0;
-        drama.variables[381] = 0;
+        drama.variables[GTav::VarExit30] = 0;
+        drama.variables[GTav::VarMidwayEnding30] = 0;
         script->ReplayMode() = mark;
         script->SceneChoice() = -1;
         data.state = replay ? 4 : GTav::kStateNormal;
@@ -80,8 +81,8 @@ TEST_F(Knight30Beauty, SecondAndThirdScenes)
         EXPECT_TRUE(Has("MarkSeen(386)"));
         EXPECT_EQ(script->SceneChoice(), row.answer);
         EXPECT_EQ(data.block.units[30].condition, row.leaves ? 2 : 0);
-        EXPECT_EQ(drama.variables[117], row.leaves ? 1 : 0);
-        EXPECT_EQ(drama.variables[381], row.leaves ? 1 : 0);
+        EXPECT_EQ(drama.variables[GTav::VarExit30], row.leaves ? 1 : 0);
+        EXPECT_EQ(drama.variables[GTav::VarMidwayEnding30], row.leaves ? 1 : 0);
         EXPECT_EQ(data.block.units[1].affinity[30], row.mark ? 1000 : 2500);
         EXPECT_EQ(Count("ReportScriptError(scr/6240.txt(2300))"), row.answer > 1 ? 1 : 0);
     }

@@ -1,6 +1,7 @@
 // Knight 30's doomed-knight chain: the constitution each of the first two
 // scenes costs (in a replay too, never below 100), their gallery flags, and
 // the death scene taking him out of play only when it plays to its end.
+#include "script/ScriptIds.h"
 #include "tests/maincast/CourtFixture.h"
 
 namespace GTavTest
@@ -40,19 +41,19 @@ TEST_F(Knight30Doomed, ConstitutionFlagsAndDeath)
     Reset();
     data.state = GTav::kStateNormal;
     data.block.units[30].condition = 0;
-    drama.variables[117] = 0;
+    drama.variables[GTav::VarExit30] = 0;
     Play(u"Scr62xxDoomedKnight3V2");
     EXPECT_TRUE(Has("MarkSeen(391)"));
     EXPECT_EQ(data.block.units[30].condition, 2);
-    EXPECT_EQ(drama.variables[117], 1);
+    EXPECT_EQ(drama.variables[GTav::VarExit30], 1);
     // Ended during a page: he stays in play.
     Reset();
     data.block.units[30].condition = 0;
-    drama.variables[117] = 0;
+    drama.variables[GTav::VarExit30] = 0;
     drama.stopAtWait = 3;
     Play(u"Scr62xxDoomedKnight3V2");
     EXPECT_EQ(data.block.units[30].condition, 0);
-    EXPECT_EQ(drama.variables[117], 0);
+    EXPECT_EQ(drama.variables[GTav::VarExit30], 0);
 }
 
 } // namespace

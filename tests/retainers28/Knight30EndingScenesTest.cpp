@@ -2,6 +2,7 @@
 // choice (in the gallery too), the pages each answer shows, fleeing ending
 // the trial through the disappearance epilogue, and a stop at the choice
 // keeping the earlier answer.
+#include "script/ScriptIds.h"
 #include "tests/maincast/CourtFixture.h"
 
 namespace GTavTest
@@ -35,13 +36,13 @@ TEST_F(Knight30Ending, LeadInAnswers)
         SCOPED_TRACE(std::to_string(row.answer) + (row.replay ? " replay" : ""));
         Reset();
         data.state = row.replay ? 4 : GTav::kStateNormal;
-        drama.variables[105] = 0;
+        drama.variables[GTav::VarGameOver] = 0;
         script->SceneChoice() = -1;
         Play(u"Scr6270EndingLeadIn", { row.answer });
         EXPECT_TRUE(Has("MarkSeen(183)"));
         EXPECT_EQ(script->SceneChoice(), row.answer);
         EXPECT_EQ(PagesOf("ジュリアン"), row.knightPages);
-        EXPECT_EQ(drama.variables[105], row.gameOver ? 1 : 0);
+        EXPECT_EQ(drama.variables[GTav::VarGameOver], row.gameOver ? 1 : 0);
         EXPECT_EQ(Count("ReportScriptError(scr/6270.txt(276))"), row.reports);
         EXPECT_EQ(drama.calls.back().rfind("WaitFrames", 0), 0u);
     }

@@ -2,6 +2,7 @@
 // (calling the guards ends the lead-in with his arrest; the others lead
 // through the same confession and finale), the ending item of ending A
 // outside a replay only and never after a stop, and the seen marks.
+#include "script/ScriptIds.h"
 #include "tests/maincast/CourtFixture.h"
 
 namespace GTavTest
@@ -68,12 +69,12 @@ TEST_F(Knight33Ending, EndingItemAndSeenMarks)
         SCOPED_TRACE(
             RecordingDrama::Text(row.scene) + (row.replay ? " replay" : "") + " stop " + std::to_string(row.stopAt));
         Reset();
-        drama.variables[768] = 0;
+        drama.variables[GTav::VarEndingItem] = 0;
         data.state = row.replay ? 4 : GTav::kStateNormal;
         drama.stopAtWait = row.stopAt;
         Play(row.scene, { 1 });
         EXPECT_TRUE(Has("MarkSeen(" + std::to_string(row.seen) + ")"));
-        EXPECT_EQ(drama.variables[768], row.item);
+        EXPECT_EQ(drama.variables[GTav::VarEndingItem], row.item);
     }
 }
 

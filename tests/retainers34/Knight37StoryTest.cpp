@@ -2,6 +2,7 @@
 // SceneChoice for the rule, the marks, the affinity that only a game raises
 // (also on a refusal and on an answer outside the options), and the fourth
 // chapter's extra pages after he struck the maid, never in a replay.
+#include "script/ScriptIds.h"
 #include "tests/maincast/CourtFixture.h"
 
 namespace GTavTest
@@ -78,7 +79,7 @@ TEST_F(Knight37Story, StruckMaidInTheFourthChapter)
         SCOPED_TRACE(testing::Message() << c.state << " " << c.struck);
         Reset();
         data.state = c.state;
-        drama.variables[193] = c.struck;
+        drama.variables[GTav::VarMainStory3SaidHates37] = c.struck;
         data.UnitAt(1).r->affinity[37] = 1000;
         Play(u"Scr69xxMainStory4");
         EXPECT_EQ(static_cast<int>(Pages().size()), c.pages);

@@ -1,6 +1,7 @@
 // Knight 38's main line: the revival's answers (who is moved, what is left
 // for the rule, where the scene ends), and the subjugation order's course by
 // the sword, his constitution, honour and wound, in play and in replay.
+#include "script/ScriptIds.h"
 #include "tests/maincast/CourtFixture.h"
 
 namespace GTavTest
@@ -61,7 +62,7 @@ TEST_F(Knight38Revival, SubjugationOrder)
                                         << c.wounded);
         Reset();
         data.state = c.state;
-        drama.variables[674] = c.sword;
+        drama.variables[GTav::VarEventKnightKingsSword] = c.sword;
         script->SceneChoice() = 7;
         GTav::UnitRecord& cedric = *data.UnitAt(38).r;
         cedric.status[0] = c.constitution;

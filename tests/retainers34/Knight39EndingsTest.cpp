@@ -32,7 +32,7 @@ TEST_F(Knight39Endings, LeadInAndEndingB)
 
 TEST_F(Knight39Endings, EndingAByAnswers)
 {
-    const int coronation = GTav::FindScene(u"Scr00xxCoronationEpilogue") ? 5 : 0;
+    const int coronation = 5; // the coronation epilogue's narration pages
     const struct
     {
         int first, second;

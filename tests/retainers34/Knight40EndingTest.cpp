@@ -1,6 +1,7 @@
 // Knight 40's ending: the lead-in's mark, the two cries and what they lead
 // to, the confidence that colours body A (replay takes the first), the
 // second path that ends on the epilogue's last page with the music on.
+#include "script/ScriptIds.h"
 #include "tests/maincast/CourtFixture.h"
 
 namespace GTavTest
@@ -37,13 +38,13 @@ const EndingCase kEndings[] = {
 
 TEST_F(Knight40Ending, EachCry)
 {
-    const int coronation = GTav::FindScene(u"Scr00xxCoronationEpilogue") ? 5 : 0;
+    const int coronation = 5; // the coronation epilogue's narration pages
     for (const EndingCase& c : kEndings)
     {
         SCOPED_TRACE(testing::Message() << "answer " << c.answer << " confidence " << c.confidence);
         Reset();
         data.state = c.replay ? GTav::kStateFun : GTav::kStateNormal;
-        drama.variables[28] = c.confidence;
+        drama.variables[GTav::VarConfidence40] = c.confidence;
 
         Play(u"Scr7271Ending", { c.answer });
 

@@ -2,6 +2,7 @@
 // (the affinity only outside a replay that left its mark), and the bear in
 // the forest: which sub-scene the prowess test picks, the path and variable
 // 28 they leave, nothing of either when the scene stops before the end.
+#include "script/ScriptIds.h"
 #include "tests/maincast/CourtFixture.h"
 
 namespace GTavTest
@@ -69,9 +70,9 @@ TEST_F(Knight40Forest, TheBear)
         Play(u"Scr72xxMainStory6", { c.answer });
 
         EXPECT_EQ(script->SceneChoice(), c.path);
-        EXPECT_EQ(drama.variables[28], c.confidence);
-        EXPECT_EQ(drama.variables[775], 1);
-        EXPECT_EQ(drama.variables[776], 6);
+        EXPECT_EQ(drama.variables[GTav::VarConfidence40], c.confidence);
+        EXPECT_EQ(drama.variables[GTav::VarForestVisited40], 1);
+        EXPECT_EQ(drama.variables[GTav::VarStoryStep40], 6);
         EXPECT_EQ(PagesOf("熊"), c.bearPages);
         EXPECT_EQ(data.UnitAt(1).r->affinity[40], c.replay ? 1000 : 2600);
         EXPECT_EQ(Count("SetSprite(9,tav/spr/bac/hb040003.spr)"), c.bearPages == 5 ? 2 : 0);
@@ -89,7 +90,7 @@ TEST_F(Knight40Forest, StoppingBeforeTheLastPageKeepsNothing)
         data.UnitAt(1).r->affinity[40] = 1000;
         drama.stopAtWait = stop;
         Play(u"Scr72xxMainStory6", { 1 });
-        EXPECT_EQ(drama.variables[28], RecordingDrama::kUnsetValue);
+        EXPECT_EQ(drama.variables[GTav::VarConfidence40], RecordingDrama::kUnsetValue);
         EXPECT_EQ(data.UnitAt(1).r->affinity[40], 1000);
     }
 }

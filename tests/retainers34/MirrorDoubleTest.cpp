@@ -149,7 +149,7 @@ TEST_F(MirrorDouble, EndingTellsTheCoronationThenItsOwnNarration)
     Play(u"Unit45Ending");
     EXPECT_TRUE(Has("MarkSeen(423)"));
     EXPECT_TRUE(Has("SetMusic(30,tav/mus/mus02.mlf)"));
-    const int coronation = GTav::FindScene(u"Scr00xxCoronationEpilogue") ? 5 : 0;
+    const int coronation = 5; // the coronation epilogue's narration pages
     EXPECT_EQ(PagesOf("\u3000\u3000"), coronation + 4);
     EXPECT_EQ(Pages().back().lines, 2);
 }

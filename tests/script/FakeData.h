@@ -4,13 +4,16 @@
 // scenario relies on it (affinities 0 to 9999, area stats 100 to 9999,
 // the honour ceiling at least 100 and moving honour with it); the rules of
 // duels, travel and scores are not modelled. An id out of range counts in
-// badIds and answers the view of id 0.
+// badIds and answers the view of id 0; the game's data object reports it as
+// an error, and here it fails the running test unless the test sets
+// expectBadIds to count them itself.
 #pragma once
 
 #include "interfaces/IGTavData.h"
 
 #include <algorithm>
 #include <cstring>
+#include <gtest/gtest.h>
 
 namespace GTavTest
 {
@@ -38,6 +41,7 @@ public:
     GTav::StateBlock block;
     int state = GTav::kStateNormal;
     mutable int badIds = 0;
+    bool expectBadIds = false;
     int duelAnswer = 0;
 
     static int Clamp(int value, int low = 0) { return std::clamp(value, low, GTav::kValueMax); }
@@ -334,6 +338,8 @@ private:
         if (id < static_cast<unsigned>(count))
             return id;
         ++badIds;
+        if (!expectBadIds)
+            ADD_FAILURE() << "the game's data object refuses id " << static_cast<int>(id) << " (of " << count << ")";
         return 0;
     }
 

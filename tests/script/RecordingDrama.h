@@ -21,6 +21,16 @@
 //   last of them), 0 while it runs.
 // - choiceState: when set, asked at every choice as it is offered; its
 //   answers are kept in choiceStates, one per choice.
+// - refusals: what the game's drama refuses, one line per call, the call
+//   followed by the reason: a flag, variable, text field or layer out of
+//   the range the game's configuration gives it (data/tav.ini: 441 flags
+//   named by the scenario, 842 variables, 20 text fields, 14 layers), a
+//   choice of other than 2 to 3 options (the game shows no fewer and cuts
+//   the rest), a common sound it does not have, and a fault the scene
+//   runner reports (a jump to a missing label, a work register or answer
+//   word out of range, an unknown step, a scene without end). The game
+//   reports them and carries on; here each one fails the running test,
+//   unless the test sets expectRefusals to look at them itself.
 #pragma once
 
 #include "interfaces/IGTavDrama.h"
@@ -32,7 +42,9 @@
 #include <cstdio>
 #include <deque>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace GTavTest
@@ -63,6 +75,14 @@ class RecordingDrama final : public GTav::IGTavDrama
 public:
     static constexpr int kFlagMax = 441;
     static constexpr int kVariableMax = 842;
+    static constexpr int kFieldMax = 20;
+    static constexpr int kLayerMax = 14;
+    static constexpr int kChoiceMin = 2;
+    static constexpr int kChoiceMax = 3;
+    static constexpr int kCommonSoundMax = 4;
+    // Layers from this one on are markers a test's own copy of a table logs
+    // (tests/script/SceneWalk.h); the game never sees them.
+    static constexpr int kTestMarkerLayer = 1000000;
 
     RecordingDrama()
     {
@@ -83,6 +103,8 @@ public:
     bool effects = true;
     bool confirmOn = true; // the confirmation switch of the options
     int initVariablesAnswer = 1;
+    // Set by a test that checks refusals itself; otherwise each one fails.
+    bool expectRefusals = false;
 
     // What happened.
     std::vector<std::string> calls;
@@ -98,6 +120,7 @@ public:
     std::function<std::size_t()> choiceState;
     std::vector<std::size_t> choiceStates;
     std::size_t stopCall = 0;
+    std::vector<std::string> refusals;
     std::string signature;
     const char16_t* const* flagNames = nullptr;
     int flagNameCount = 0;
@@ -145,7 +168,13 @@ public:
     int GameLoad(IGSystem::IReader*) override { return Log("GameLoad()"), 1; }
     int GlobalSave(IGSystem::IWriter*) override { return Log("GlobalSave()"), 1; }
     int GlobalLoad(IGSystem::IReader*) override { return Log("GlobalLoad()"), 1; }
-    int ReportScriptError(const char16_t* text) override { return Log("ReportScriptError(" + Text(text) + ")"), 1; }
+    int ReportScriptError(const char16_t* text) override
+    {
+        Log("ReportScriptError(" + Text(text) + ")");
+        if (IsRunnerFault(Text(text)))
+            Refuse("a fault of the scene runner");
+        return 1;
+    }
     void Idle() override { Log("Idle()"); }
     void ReleaseVariables() override
     {
@@ -166,29 +195,29 @@ public:
     int GetFlag(int index) override
     {
         Log("GetFlag(" + std::to_string(index) + ")");
-        return index >= 0 && index < kFlagMax ? flags[index] : 0;
+        return InRange(index, kFlagMax, "flag") ? flags[index] : 0;
     }
     void SetFlag(int index, int value) override
     {
         Log("SetFlag(" + std::to_string(index) + "," + std::to_string(value) + ")");
-        if (index >= 0 && index < kFlagMax)
+        if (InRange(index, kFlagMax, "flag"))
             flags[index] = value;
     }
     int GetVariable(int index) override
     {
         Log("GetVariable(" + std::to_string(index) + ")");
-        return index >= 0 && index < kVariableMax ? variables[index] : 0;
+        return InRange(index, kVariableMax, "variable") ? variables[index] : 0;
     }
     void SetVariable(int index, int value) override
     {
         Log("SetVariable(" + std::to_string(index) + "," + std::to_string(value) + ")");
-        if (index >= 0 && index < kVariableMax)
+        if (InRange(index, kVariableMax, "variable"))
             variables[index] = value;
     }
     int MarkSeen(int flag) override
     {
         Log("MarkSeen(" + std::to_string(flag) + ")");
-        if (flag < 0 || flag >= kFlagMax)
+        if (!InRange(flag, kFlagMax, "flag"))
             return 0;
         int seen = flags[flag];
         if (seen == 0)
@@ -197,25 +226,31 @@ public:
     }
     int LoadTextStyle(int field, const char16_t* path) override
     {
-        return Log("LoadTextStyle(" + std::to_string(field) + "," + Text(path) + ")"), 1;
+        Log("LoadTextStyle(" + std::to_string(field) + "," + Text(path) + ")");
+        return InRange(field, kFieldMax, "text field") ? 1 : 0;
     }
     void SetTextColor(int field, std::uint32_t argb) override
     {
         Log("SetTextColor(" + std::to_string(field) + "," + std::to_string(argb) + ")");
+        InRange(field, kFieldMax, "text field");
     }
     void SetText(int field, const char16_t* text) override
     {
         Measure(&text, 1);
         Log("SetText(" + std::to_string(field) + "," + Text(text) + ")");
+        InRange(field, kFieldMax, "text field");
     }
     void SetTextLines(int field, const char16_t* const* lines, int count) override
     {
         Measure(lines, count);
         Log("SetTextLines(" + std::to_string(field) + "," + List(lines, count) + ")");
+        InRange(field, kFieldMax, "text field");
     }
     int SelectChoice(const char16_t* const* options, int count) override
     {
         Log("SelectChoice(" + List(options, count) + ")");
+        if (!options || count < kChoiceMin || count > kChoiceMax)
+            Refuse("a choice of " + std::to_string(count) + " options");
         Measure(options, count);
         optionCounts.push_back(count);
         choiceWaits.push_back(waits + 1);
@@ -235,6 +270,8 @@ public:
     {
         Keep(path);
         Log("SetSprite(" + std::to_string(layer) + "," + Text(path) + ")");
+        if (layer < kTestMarkerLayer)
+            InRange(layer, kLayerMax, "layer");
     }
     void ClearScreen() override { Log("ClearScreen()"); }
     void SetTransition(int frames, const char16_t* mask, float softness) override
@@ -280,7 +317,11 @@ public:
         return answer;
     }
     int IsConfirmOn() override { return Log("IsConfirmOn()"), confirmOn ? 1 : 0; }
-    void PlayCommonSound(int index) override { Log("PlayCommonSound(" + std::to_string(index) + ")"); }
+    void PlayCommonSound(int index) override
+    {
+        Log("PlayCommonSound(" + std::to_string(index) + ")");
+        InRange(index, kCommonSoundMax, "common sound");
+    }
     int LoadButtons(const char16_t* path) override { return Log("LoadButtons(" + Text(path) + ")"), 1; }
     std::uint32_t GetButtonFlags(int id) override { return Log("GetButtonFlags(" + std::to_string(id) + ")"), 0; }
     void SetButtonFlags(int id, std::uint32_t bits) override
@@ -337,6 +378,40 @@ public:
 
 private:
     void Log(std::string line) { calls.push_back(std::move(line)); }
+
+    // The faults the scene runner reports in the game (script/kit): a scene
+    // table's fault, never what a scene's own part of the game reports.
+    static bool IsRunnerFault(std::string_view text)
+    {
+        constexpr std::string_view kRunnerFaults[] = {
+            ": no label ",
+            ": no work register ",
+            ": no answer word ",
+            ": unknown step ",
+            ": the scene does not come to an end",
+            ": scenes call each other without end",
+        };
+        for (std::string_view fault : kRunnerFaults)
+            if (text.find(fault) != std::string_view::npos)
+                return true;
+        return false;
+    }
+
+    // Refuses the call just logged.
+    void Refuse(const std::string& reason)
+    {
+        refusals.push_back(calls.back() + ": " + reason);
+        if (!expectRefusals)
+            ADD_FAILURE() << "the game's drama refuses " << refusals.back();
+    }
+
+    bool InRange(int index, int count, const char* what)
+    {
+        if (index >= 0 && index < count)
+            return true;
+        Refuse(std::string("no ") + what + " " + std::to_string(index));
+        return false;
+    }
 
     void Keep(const char16_t* path)
     {

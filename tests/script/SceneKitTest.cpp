@@ -17,6 +17,10 @@ using GTav::Cmp;
 using GTav::SceneDef;
 using GTav::Step;
 
+// Variables of the test tables: any two the game has, the tables' own here.
+constexpr GTav::VarId kDateVariable { 200 };
+constexpr GTav::VarId kCounterVariable { 300 };
+
 // Labels of the test tables, by number.
 enum class At
 {
@@ -55,7 +59,7 @@ constexpr Step kDateSteps[] = {
     ReplayGuard(),
     IfReplay(At::L3),
     AddAffinity(1, 21, 200),
-    SetVar(GTav::VarId(200), 1),
+    SetVar(kDateVariable, 1),
     Goto(At::L3),
     Label(At::L2),
     Page(u"リュシエンヌ", u"城へ戻りましょう。"),
@@ -128,7 +132,7 @@ protected:
     {
         ScriptFixture::SetUp();
         drama.flags[172] = 0;
-        drama.variables[200] = 0;
+        drama.variables[kDateVariable] = 0;
         data.block.units[1].affinity[21] = 1000;
     }
 };
@@ -140,7 +144,7 @@ TEST_F(SceneKitTest, FirstBranchPlaysWithItsEffects)
     EXPECT_EQ(drama.Presentation(), Join({ kOpening, kFlowersPage, kClosing }));
     EXPECT_EQ(script->SceneChoice(), 0);
     EXPECT_EQ(data.block.units[1].affinity[21], 1200);
-    EXPECT_EQ(drama.variables[200], 1);
+    EXPECT_EQ(drama.variables[kDateVariable], 1);
     EXPECT_EQ(drama.flags[172], 1);
 }
 
@@ -159,7 +163,7 @@ TEST_F(SceneKitTest, SecondBranchAndReplayWithoutEffects)
     EXPECT_EQ(drama.Presentation(), Join({ kOpening, kFlowersPage, kClosing }));
     EXPECT_EQ(script->ReplayMode(), 1);
     EXPECT_EQ(data.block.units[1].affinity[21], 1000);
-    EXPECT_EQ(drama.variables[200], 0);
+    EXPECT_EQ(drama.variables[kDateVariable], 0);
 }
 
 TEST_F(SceneKitTest, ChoiceOutsideTheOptionsIsReportedAndNoBranchRuns)
@@ -169,7 +173,7 @@ TEST_F(SceneKitTest, ChoiceOutsideTheOptionsIsReportedAndNoBranchRuns)
     Calls expected = Join({ kOpening, { "ReportScriptError(scr/4052.txt(142))" }, kClosing });
     EXPECT_EQ(drama.Presentation(), expected);
     EXPECT_EQ(script->SceneChoice(), 5); // kept as the choice returned it
-    EXPECT_EQ(drama.variables[200], 0);
+    EXPECT_EQ(drama.variables[kDateVariable], 0);
 }
 
 TEST_F(SceneKitTest, StoppingAtEachWaitEndsTheSceneAtOnce)
@@ -191,7 +195,7 @@ TEST_F(SceneKitTest, StoppingAtEachWaitEndsTheSceneAtOnce)
         RecordingDrama stopped;
         stopped.stopAtWait = n;
         stopped.choices = { 0 };
-        stopped.variables[200] = 0;
+        stopped.variables[kDateVariable] = 0;
         FakeData stoppedData(&stopped.host);
         GTav::CGTavScr* s = GTav::CGTavScr::Create(&stoppedData, &stopped, &fun);
         ASSERT_NE(s, nullptr);
@@ -219,14 +223,14 @@ TEST_F(SceneKitTest, StoppingAtEachWaitEndsTheSceneAtOnce)
             EXPECT_EQ(stopped.Presentation(), prefix) << "stopped at wait " << n;
         }
         EXPECT_EQ(answer, n < 6 ? 0 : 1) << n;
-        EXPECT_EQ(stopped.variables[200], n < 6 ? 0 : 1) << n;
+        EXPECT_EQ(stopped.variables[kDateVariable], n < 6 ? 0 : 1) << n;
         s->Release();
     }
 }
 
 constexpr Step kValueSteps[] = {
-    IfVar(GTav::VarId(300), Cmp::Ge, 2, At::L1), IfWork(GTav::WorkId(5), Cmp::Eq, 7, At::L2), IfFlag(GTav::FlagId(70), Cmp::Ne, 0, At::L3), SetWork(GTav::WorkId(0), 10),
-    Return(), Label(At::L1), SetWork(GTav::WorkId(0), 11), AddVar(GTav::VarId(300), 1), Return(), Label(At::L2), SetWork(GTav::WorkId(0), 12), Return(),
+    IfVar(kCounterVariable, Cmp::Ge, 2, At::L1), IfWork(GTav::WorkId(5), Cmp::Eq, 7, At::L2), IfFlag(GTav::FlagId(70), Cmp::Ne, 0, At::L3), SetWork(GTav::WorkId(0), 10),
+    Return(), Label(At::L1), SetWork(GTav::WorkId(0), 11), AddVar(kCounterVariable, 1), Return(), Label(At::L2), SetWork(GTav::WorkId(0), 12), Return(),
     Label(At::L3), SetWork(GTav::WorkId(0), 13), GiveItem(1203), MutualAffinity(kSubject, GTav::VarId(7), 100), SetCondition(kTarget, 2),
     AddHomeAreaValue1(50), AddUnit1Value(100), SetFlag(GTav::FlagId(71), 1), Return(), SetWork(GTav::WorkId(0), 99), // never reached
 };
@@ -234,12 +238,12 @@ constexpr SceneDef kValues = Scene<kValueSteps>(u"TestValues");
 
 TEST_F(SceneKitTest, BranchesOnValuesAndEffects)
 {
-    drama.variables[300] = 2;
+    drama.variables[kCounterVariable] = 2;
     GTav::RunScene(*script, kValues);
     EXPECT_EQ(script->Result(), 11);
-    EXPECT_EQ(drama.variables[300], 3);
+    EXPECT_EQ(drama.variables[kCounterVariable], 3);
 
-    drama.variables[300] = 1;
+    drama.variables[kCounterVariable] = 1;
     script->Work[5] = 7;
     GTav::RunScene(*script, kValues);
     EXPECT_EQ(script->Result(), 12);
@@ -250,7 +254,7 @@ TEST_F(SceneKitTest, BranchesOnValuesAndEffects)
     EXPECT_EQ(script->Result(), 10);
 
     drama.flags[70] = 1;
-    drama.variables[7] = 1; // the knight's story runs: both directions rise
+    drama.variables[GTav::VarStoryActive21] = 1; // the knight's story runs: both directions rise
     script->Subject = 21;
     script->Target = 22;
     data.block.units[21].affinity[1] = 500;
@@ -266,7 +270,7 @@ TEST_F(SceneKitTest, BranchesOnValuesAndEffects)
     EXPECT_EQ(data.block.units[1].status[2], 500);
     EXPECT_EQ(drama.flags[71], 1);
 
-    drama.variables[7] = 2; // the story has ended: only the princess's rises
+    drama.variables[GTav::VarStoryActive21] = 2; // the story has ended: only the princess's rises
     GTav::RunScene(*script, kValues);
     EXPECT_EQ(data.block.units[1].affinity[21], 1200);
     EXPECT_EQ(data.block.units[21].affinity[1], 600);
@@ -393,9 +397,11 @@ TEST_F(SceneKitTest, OpeningAndPromptVariantsPlayInTheirOrder)
 
 TEST_F(SceneKitTest, FaultyTablesAreReportedAndStop)
 {
+    drama.expectRefusals = true;
     EXPECT_EQ(GTav::RunScene(*script, kBroken), 0);
     Calls expected = { "ReportScriptError(TestBroken: no label 9)" };
     EXPECT_EQ(drama.calls, expected);
+    EXPECT_EQ(drama.refusals.size(), 1u);
     EXPECT_EQ(script->Result(), 0);
 }
 
@@ -407,9 +413,11 @@ constexpr SceneDef kLoop = Scene<kLoopSteps>(u"TestLoop");
 
 TEST_F(SceneKitTest, ScenesCallingThemselvesAreStopped)
 {
+    drama.expectRefusals = true;
     EXPECT_EQ(GTav::RunScene(*script, kLoop), 1);
     Calls expected = { "ReportScriptError(TestLoop: scenes call each other without end)" };
     EXPECT_EQ(drama.calls, expected);
+    EXPECT_EQ(drama.refusals.size(), 1u);
     EXPECT_EQ(GTav::RunScene(*script, kDate), 1); // the depth is back to 0
 }
 
@@ -452,12 +460,14 @@ constexpr SceneDef kAnswerWords = Scene<kAnswerWordSteps>(u"TestAnswerWords");
 
 TEST_F(SceneKitTest, AnswerWordsAreWrittenInRangeOnly)
 {
+    drama.expectRefusals = true;
     script->EventTrace[12] = -1;
     EXPECT_EQ(GTav::RunScene(*script, kAnswerWords), 0);
     EXPECT_EQ(script->SceneChoice(), 0);
     EXPECT_EQ(script->EventTrace[12], 1);
     Calls expected = { "ReportScriptError(TestAnswerWords: no answer word 15)" };
     EXPECT_EQ(drama.calls, expected);
+    EXPECT_EQ(drama.refusals.size(), 1u);
 }
 
 // A registered table is kept packed; read back, every step is the one
@@ -469,7 +479,7 @@ constexpr Step kPackedSteps[] = {
     Sprite(Layer::Figure1, CharaPath<21, 1, 2, 1>()),
     VoicePage(u"ユーグ", u"tav/vce/hug/hug_40520101.wav", u"一行目", u"二行目", u"三行目"),
     Choose(u"scr/4052.txt(142)", u"はい", u"いいえ", u"").IntoWork(GTav::WorkId(3)),
-    IfVar(GTav::VarId(200), Cmp::Ge, -2, At::L7),
+    IfVar(kDateVariable, Cmp::Ge, -2, At::L7),
     Call(kSub),
     Make(GTav::Op::Call),
     ClearLayers(Layers(Layer::TextWindow, Layer::Face), true),

@@ -193,11 +193,11 @@ TEST_F(ScriptObjectTest, RecordStartsZeroedAndEveryNewGameClearsIt)
 
     Scribble();
     data.state = 0;
-    drama.variables[839] = 1; // finance delegation carries over
-    drama.variables[840] = 1;
-    drama.variables[841] = 1;
-    drama.variables[60] = 77;
-    drama.variables[105] = 1;
+    drama.variables[GTav::VarFinanceDelegated] = 1; // finance delegation carries over
+    drama.variables[GTav::VarLabyrinthOpen] = 1;
+    drama.variables[GTav::VarManagementDelegated] = 1;
+    drama.variables[GTav::VarGhostLord] = 77;
+    drama.variables[GTav::VarGameOver] = 1;
     // Every answer 0 would accept the rules explanation and then go round
     // its menus for ever (a player may): the princess declines it here.
     drama.choiceState = [this]
@@ -213,11 +213,11 @@ TEST_F(ScriptObjectTest, RecordStartsZeroedAndEveryNewGameClearsIt)
     ExpectCleared({ 0, 1, 2, 50 });
     EXPECT_NE(script->Work[50], 50 + 1); // not the scribbled value
     EXPECT_EQ(data.state, GTav::kStateNormal);
-    EXPECT_EQ(drama.variables[839], 1);
-    EXPECT_EQ(drama.variables[841], 1);
-    EXPECT_EQ(drama.variables[60], 77);
-    EXPECT_EQ(drama.variables[840], 0);
-    EXPECT_EQ(drama.variables[105], 0);
+    EXPECT_EQ(drama.variables[GTav::VarFinanceDelegated], 1);
+    EXPECT_EQ(drama.variables[GTav::VarManagementDelegated], 1);
+    EXPECT_EQ(drama.variables[GTav::VarGhostLord], 77);
+    EXPECT_EQ(drama.variables[GTav::VarLabyrinthOpen], 0);
+    EXPECT_EQ(drama.variables[GTav::VarGameOver], 0);
 }
 
 TEST_F(ScriptObjectTest, ConventionalRegistersAndTraceEntries)
@@ -246,15 +246,15 @@ TEST_F(ScriptObjectTest, ConventionalRegistersAndTraceEntries)
 
 TEST_F(ScriptObjectTest, DelegationAndLabyrinthSwitchesReadTheirVariables)
 {
-    drama.variables[839] = 0;
-    drama.variables[841] = 0;
-    drama.variables[840] = 0;
+    drama.variables[GTav::VarFinanceDelegated] = 0;
+    drama.variables[GTav::VarManagementDelegated] = 0;
+    drama.variables[GTav::VarLabyrinthOpen] = 0;
     EXPECT_EQ(script->IsFinanceManual(), 1);
     EXPECT_EQ(script->IsManagementManual(), 1);
     EXPECT_EQ(script->IsLabyrinthOpen(), 0);
-    drama.variables[839] = 3;
-    drama.variables[841] = 1;
-    drama.variables[840] = 2;
+    drama.variables[GTav::VarFinanceDelegated] = 3;
+    drama.variables[GTav::VarManagementDelegated] = 1;
+    drama.variables[GTav::VarLabyrinthOpen] = 2;
     EXPECT_EQ(script->IsFinanceManual(), 0);
     EXPECT_EQ(script->IsManagementManual(), 0);
     EXPECT_EQ(script->IsLabyrinthOpen(), 1);

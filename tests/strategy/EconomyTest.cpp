@@ -147,6 +147,7 @@ class EconomyWeekTest : public EconomyTest, public ::testing::WithParamInterface
 TEST_P(EconomyWeekTest, OneWeekOfTheAreaEconomy)
 {
     const WeekRow& row = GetParam();
+    SCOPED_TRACE(row.name);
     IGTavData::IArea& area = A(kArea);
     IGTavData::IUnit& lord = U(kArea);
     SetStats(row.stats);
