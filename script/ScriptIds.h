@@ -1012,24 +1012,4 @@ inline constexpr VarId VarTraining35With40Part2 { 803 };
 inline constexpr VarId VarAudience35First { 804 };
 inline constexpr VarId VarAudience35Second { 805 };
 
-// Gift latches: 1 once the receiver has been pleased by that liked gift (a
-// liked gift raises his affinity once per latch).
-inline constexpr int VarGiftPleased26By1219 = 692;
-inline constexpr int VarGiftPleased40By1214 = 693;
-inline constexpr int VarGiftPleased24By1212 = 694;
-inline constexpr int VarGiftPleased24By1227 = 695;
-inline constexpr int VarGiftPleased9By1245 = 696;
-inline constexpr int VarGiftPleased28By1244 = 697;
-inline constexpr int VarGiftPleased36By1266 = 698;
-inline constexpr int VarGiftPleased36By1242 = 699;
-inline constexpr int VarGiftPleased31By1289 = 700;
-inline constexpr int VarGiftPleased31By1290 = 701;
-inline constexpr int VarGiftPleased8By1212 = 702;
-inline constexpr int VarGiftPleased8By1267 = 703;
-inline constexpr int VarGiftPleased27By1242 = 704;
-
-// The duel of the bishop's knight against the black noble: 0 until its
-// aftermath scene has played.
-inline constexpr int VarBishopVersusBlackNoble = 494;
-
 } // namespace GTav

@@ -146,7 +146,7 @@ TEST_F(GiftScenesTest, ALikedGiftRaisesAffinityOncePerLatch)
     Unit(24).affinity[1] = 3000;
     Give(24, 1212);
     EXPECT_EQ(Unit(24).affinity[1], 3500);
-    EXPECT_EQ(drama.variables[GTav::VarGiftPleased24By1212], 1);
+    EXPECT_EQ(drama.variables[GTav::VarGiftLiked24Goods1212], 1);
     EXPECT_TRUE(Has("SetVoice(tav/vce/mar/mar_43902002.wav)"));
     EXPECT_EQ(PageLines(), (std::vector<int> { 3, 3 }));
 
@@ -157,15 +157,15 @@ TEST_F(GiftScenesTest, ALikedGiftRaisesAffinityOncePerLatch)
 
     Give(24, 1227);
     EXPECT_EQ(Unit(24).affinity[1], 4000);
-    EXPECT_EQ(drama.variables[GTav::VarGiftPleased24By1227], 1);
+    EXPECT_EQ(drama.variables[GTav::VarGiftLiked24Goods1227], 1);
 
     // One gift liked by two receivers, each with its own latch.
     Give(27, 1242);
     Give(36, 1242);
     EXPECT_EQ(Unit(27).affinity[1], 500);
     EXPECT_EQ(Unit(36).affinity[1], 500);
-    EXPECT_EQ(drama.variables[GTav::VarGiftPleased27By1242], 1);
-    EXPECT_EQ(drama.variables[GTav::VarGiftPleased36By1242], 1);
+    EXPECT_EQ(drama.variables[GTav::VarGiftLiked27Goods1242], 1);
+    EXPECT_EQ(drama.variables[GTav::VarGiftLiked36Goods1242], 1);
 
     // Unit 36 has its own page for a gift given before.
     Give(36, 1242);
