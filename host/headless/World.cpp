@@ -128,14 +128,20 @@ std::shared_ptr<const World::PictureFile> World::LoadPictureFile(std::u16string_
 
 std::shared_ptr<const Image> World::LoadPicture(std::u16string_view path)
 {
-    return Remembered(_pictures, path,
-        [&]() -> std::shared_ptr<const Image>
-        {
-            std::shared_ptr<const PictureFile> file = LoadPictureFile(path);
-            const Image* image = file ? file->Decoded() : nullptr;
-            // Shares the file's life: the pixels are the file's own.
-            return image ? std::shared_ptr<const Image>(file, image) : nullptr;
-        });
+    HeldPicture& held = _pictures[CacheKey(path)];
+    if (held.missing)
+        return nullptr;
+    if (std::shared_ptr<const Image> shown = held.image.lock())
+        return shown;
+    std::string bytes;
+    auto image = std::make_shared<Image>();
+    if (!ReadResource(path, bytes) || !DecodePng(bytes.data(), bytes.size(), *image))
+    {
+        held.missing = true;
+        return nullptr;
+    }
+    held.image = image;
+    return image;
 }
 
 std::shared_ptr<const World::SpriteSource> World::LoadSpriteSource(std::u16string_view path)

@@ -149,10 +149,13 @@ struct World
     // separators, and kept for the world's life, misses included. Pictures
     // are shared and never changed: a surface that may be drawn on takes a
     // copy.
-    // A decoded picture; null when missing or not a picture.
+    // A decoded picture (a surface's or a mask's); null when missing or not
+    // a picture. Unlike the rest it is kept only while a surface or a mask
+    // holds it, so a whole game does not keep every screen and wipe it has
+    // shown; a miss is kept.
     std::shared_ptr<const Image> LoadPicture(std::u16string_view path);
     // A picture file whose header is read; null when missing or not a
-    // picture. Shares its pixels with LoadPicture.
+    // picture.
     std::shared_ptr<const PictureFile> LoadPictureFile(std::u16string_view path);
     std::shared_ptr<const SpriteSource> LoadSpriteSource(std::u16string_view path);
     std::shared_ptr<const StyleSource> LoadStyleSource(std::u16string_view path);
@@ -197,7 +200,12 @@ private:
 
     DataFileFinder _finder;
     std::unordered_map<std::string, std::shared_ptr<const PictureFile>> _pictureFiles;
-    std::unordered_map<std::string, std::shared_ptr<const Image>> _pictures;
+    struct HeldPicture
+    {
+        std::weak_ptr<const Image> image; // while a surface or a mask holds it
+        bool missing = false;
+    };
+    std::unordered_map<std::string, HeldPicture> _pictures;
     std::unordered_map<std::string, std::shared_ptr<const SpriteSource>> _sprites;
     std::unordered_map<std::string, std::shared_ptr<const StyleSource>> _styles;
 };

@@ -206,4 +206,33 @@ TEST_F(CachedDataTest, DrawingOnALoadedSurfaceLeavesTheSharedPictureAlone)
     first->Release();
 }
 
+// A surface's picture is held only while a surface shows it: while one
+// does, a later surface shares it (a rewritten file is not seen); once the
+// last is released it is let go, and the next load reads the file again.
+TEST_F(CachedDataTest, ASurfacePictureIsLetGoWithTheLastSurfaceThatShowsIt)
+{
+    IGSystem::IScreen* screen = _host->GetScreen();
+    auto firstPixel = [](IGSystem::ISurface* surface)
+    {
+        int pitch = 0;
+        std::uint32_t pixel = surface->Lock(&pitch, 0)[0];
+        surface->Unlock();
+        return pixel;
+    };
+    IGSystem::ISurface* held = screen->LoadSurface(u"tav/spr/one.png");
+    ASSERT_NE(held, nullptr);
+    WritePicture(kBlue);
+    IGSystem::ISurface* shared = screen->LoadSurface(u"tav/spr/one.png");
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(firstPixel(shared), kRed) << "shared while shown";
+    shared->Release();
+    held->Release();
+
+    IGSystem::ISurface* reread = screen->LoadSurface(u"tav/spr/one.png");
+    ASSERT_NE(reread, nullptr);
+    EXPECT_EQ(firstPixel(reread), kBlue) << "let go with the last surface";
+    reread->Release();
+    EXPECT_EQ(screen->LoadSurface(u"tav/spr/none.png"), nullptr);
+}
+
 } // namespace

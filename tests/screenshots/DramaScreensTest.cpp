@@ -1,5 +1,6 @@
 // Screenshots of the story's screens with the shipped data folder: a text
-// page with two figures, a two-way choice, the backlog and the save screen.
+// page with two figures, a two-way choice, the backlog and the save and
+// load screens.
 #include "tests/common/ShippedGame.h"
 #include "tests/screenshots/Screenshot.h"
 
@@ -99,11 +100,28 @@ TEST_F(DramaScreens, TheOptionsScreen)
     EXPECT_TRUE(Screens::MatchesBlessed(taker.Taken(), "options"));
 }
 
-TEST_F(DramaScreens, TheSaveScreenWithNoSaves)
+// The save and load screens share their rows and buttons: the heading on
+// each mode's picture tells them apart.
+struct SaveLoadMode
+{
+    int (GTav::IGTavData::*open)();
+    const char* blessed;
+};
+
+class SaveLoadScreens : public DramaScreens, public ::testing::WithParamInterface<SaveLoadMode>
+{
+};
+
+TEST_P(SaveLoadScreens, WithNoSaves)
 {
     TakeLater();
-    data->OpenSaveScreen();
-    EXPECT_TRUE(Screens::MatchesBlessed(taker.Taken(), "save_screen"));
+    (data->*GetParam().open)();
+    EXPECT_TRUE(Screens::MatchesBlessed(taker.Taken(), GetParam().blessed));
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, SaveLoadScreens,
+    ::testing::Values(SaveLoadMode { &GTav::IGTavData::OpenSaveScreen, "save_screen" },
+        SaveLoadMode { &GTav::IGTavData::OpenLoadScreen, "load_screen" }),
+    [](const ::testing::TestParamInfo<SaveLoadMode>& info) { return std::string(info.param.blessed); });
 
 } // namespace

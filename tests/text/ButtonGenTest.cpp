@@ -52,6 +52,29 @@ TEST(ButtonGen, DrawsEveryStateOfEveryRow)
     EXPECT_TRUE(varied);
 }
 
+// A panel's heading: the label is centred in the band at the top, and the
+// rest of the panel stays plain for what the screen draws over it.
+TEST(ButtonGen, DrawsTheLabelInItsBandAtTheTop)
+{
+    TempFolder folder;
+    folder.Write("m.csv", "panel, 200, 120, セーブ, 12, 20, 40\n");
+    std::string output;
+    ASSERT_EQ(RunButtonGen(folder / "m.csv", output), 0) << output;
+    GHost::Image panel;
+    ASSERT_TRUE(GHost::LoadPngFile(folder / "panel_12.png", panel));
+    auto varied = [&](int y)
+    {
+        for (int x = 3; x < panel.width - 3; ++x)
+        {
+            if (panel.At(x, y) != panel.At(2, y))
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(varied(20)); // the middle of the band
+    EXPECT_FALSE(varied(60)); // the middle of the picture
+}
+
 TEST(ButtonGen, RefusesABadRowWithItsLine)
 {
     struct Case
@@ -64,6 +87,8 @@ TEST(ButtonGen, RefusesABadRowWithItsLine)
         { "a, 0, 10, x, 12", "size" },
         { "a, 10, 10, x, 16", "states" },
         { "a, 10, 10, x", "cells" },
+        { "a, 10, 40, x, 12, 20, 10", "band" },
+        { "a, 10, 40, x, 12, 20, 41", "band" },
     };
     for (const Case& row : cases)
     {

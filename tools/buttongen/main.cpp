@@ -6,7 +6,7 @@
 // The manifest is UTF-8 text, one button a line, cells separated by commas;
 // blank lines and lines starting with '#' are skipped:
 //
-//   NAME, WIDTH, HEIGHT, LABEL, STATES [, FONT]
+//   NAME, WIDTH, HEIGHT, LABEL, STATES [, FONT [, BAND]]
 //
 //   NAME    the pictures' path relative to the manifest's folder, without
 //           extension ("title_new" makes title_new_12.png, ...)
@@ -16,6 +16,9 @@
 //           13 under the pointer, 14 checked, 15 checked under the pointer,
 //           8 to 11 their disabled forms (as in the button tables)
 //   FONT    the character height in pixels (default: half the height)
+//   BAND    the height of the strip at the top the label is centred in
+//           (default: the whole picture); a screen's panel carries its
+//           heading so ("sav_panel0, 800, 600, セーブ, 12, 28, 48")
 //
 // For every state it writes NAME_STATE.png and the sprite description
 // NAME_STATE.spr, which a button table names in its state rows:
@@ -76,6 +79,7 @@ struct Row
     std::u16string label;
     std::vector<int> states;
     int font = 0;
+    int band = 0;
 };
 
 std::string Trim(const std::string& text)
@@ -113,9 +117,9 @@ bool ParseRow(const std::string& text, int line, Row& row, std::string& error)
     while (std::getline(stream, cell, ','))
         cells.push_back(Trim(cell));
     row.line = line;
-    if (cells.size() < 5 || cells.size() > 6)
+    if (cells.size() < 5 || cells.size() > 7)
     {
-        error = "5 or 6 cells expected";
+        error = "5 to 7 cells expected";
         return false;
     }
     std::string relative;
@@ -149,9 +153,15 @@ bool ParseRow(const std::string& text, int line, Row& row, std::string& error)
         return false;
     }
     row.font = row.height / 2;
-    if (cells.size() == 6 && !ToNumber(cells[5], 6, 200, row.font))
+    if (cells.size() >= 6 && !ToNumber(cells[5], 6, 200, row.font))
     {
         error = "the font is 6 to 200 pixels";
+        return false;
+    }
+    row.band = row.height;
+    if (cells.size() == 7 && !ToNumber(cells[6], row.font, row.height, row.band))
+    {
+        error = "the band is the font's height to the picture's";
         return false;
     }
     return true;
@@ -184,7 +194,7 @@ bool Draw(GHost::TextRenderer& text, const Row& row, const std::string& folder)
         if (!look || !GHost::MakeImage(image, row.width, row.height, true, look->fill))
             return false;
         Frame(image, look->border);
-        text.PaintCentred(image, GRect { 0, 0, row.width, row.height }, row.label, row.font, look->label);
+        text.PaintCentred(image, GRect { 0, 0, row.width, row.band }, row.label, row.font, look->label);
 
         std::string base = GHost::JoinPath(folder, row.name) + "_" + std::to_string(state);
         std::string file = base.substr(base.find_last_of('/') + 1);
