@@ -199,12 +199,21 @@ void Driver::BeforeWait()
         {
             // The last words shown before a prompt: choices usually come
             // after the question's page, with the text window cleared.
-            std::string said;
-            for (const GHost::DrawRecord* draw : frame.draws)
-                if (draw->kind == GHost::DrawKind::Text)
-                    said += (said.empty() ? "" : "|") + KeyOf(draw->what);
-            if (!said.empty())
-                _lastSaid = said;
+            // Kept as drawn (storage reused) and joined only at a choice
+            // that needs them: most frames show text.
+            const auto isText = [](const GHost::DrawRecord* draw) { return draw->kind == GHost::DrawKind::Text; };
+            if (std::any_of(frame.draws.begin(), frame.draws.end(), isText))
+            {
+                std::size_t count = 0;
+                for (const GHost::DrawRecord* draw : frame.draws)
+                    if (isText(draw))
+                    {
+                        if (count == _lastSaid.size())
+                            _lastSaid.emplace_back();
+                        _lastSaid[count++] = draw->what;
+                    }
+                _lastSaid.resize(count);
+            }
         }
         // A screen counts once it shows in two frames in a row: a frame that
         // only captured a picture for a fade is not one.
@@ -715,7 +724,8 @@ void Driver::OnChoice(const Frame& frame)
             && std::find(options.begin(), options.end(), draw->what) == options.end())
             said += (said.empty() ? "" : "|") + KeyOf(draw->what);
     if (said.empty())
-        said = _lastSaid;
+        for (const std::u16string& text : _lastSaid)
+            said += (said.empty() ? "" : "|") + KeyOf(text);
     const std::string key = _options.replay->answers.contains({ "choice", said }) ? said : KeyOf(options[0]);
     // A menu that comes round again within one turn, and that the replay
     // leaves to the driver, is left by its last option (where such menus

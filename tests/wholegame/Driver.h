@@ -196,7 +196,7 @@ private:
     std::pair<std::string, std::string> _lastAsked;
     int _lastAskedShowing = -1;
     int _askedAgain = 0; // retries of the last prompt
-    std::string _lastSaid; // the texts of the last frame that showed any, outside prompts
+    std::vector<std::u16string> _lastSaid; // the texts of the last frame that showed any, outside prompts
     std::map<std::string, int> _choicesThisTurn; // showings of each choice left to the driver, this turn
     int _emptyPages = 0; // catalog pages turned in a row without a row to choose
     int _financeShowing = -1; // the showing whose clicks are queued
