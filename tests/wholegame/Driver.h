@@ -25,9 +25,11 @@
 #include "tests/wholegame/GameObjects.h"
 #include "tests/wholegame/Replay.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace WholeGame
@@ -110,6 +112,8 @@ private:
     void CollectSaves();
     void CollectSounds();
     Frame Classify(int frame) const;
+    // Which screen markers the picture's path holds, one bit each.
+    std::uint32_t MarkersOf(const std::u16string& path) const;
     void Act(const Frame& frame);
     void OnTitle(const Frame& frame);
     void OnTopMenu(const Frame& frame);
@@ -205,6 +209,7 @@ private:
     std::vector<int> _buyClicks; // rows to choose (counted over the pages), -1 the buy button
     int _buyPage = 0; // the page of the buy catalogue shown
     std::string _seekLabel; // the label of the catalog row being looked for, page by page
+    mutable std::unordered_map<std::u16string, std::uint32_t> _markersByPath; // see MarkersOf
 
     std::vector<std::string> _firstRun;
     std::vector<std::string> _reloaded;
