@@ -314,8 +314,10 @@ std::uint32_t Driver::MarkersOf(const std::u16string& path) const
 Driver::Frame Driver::Classify(int frame) const
 {
     Frame out;
+    const std::vector<GHost::DrawRecord>& draws = _host.Recorded().draws;
+    out.draws.reserve(draws.size()); // the strategy map draws hundreds a frame
     std::uint32_t markers = 0;
-    for (const GHost::DrawRecord& draw : _host.Recorded().draws)
+    for (const GHost::DrawRecord& draw : draws)
         if (draw.at == frame)
         {
             out.draws.push_back(&draw);
