@@ -76,7 +76,15 @@ bool World::ReadResource(std::u16string_view path, std::string& bytes)
     return ok;
 }
 
-std::string World::CacheKey(std::u16string_view path)
+const std::string& World::CacheKey(std::u16string_view path)
+{
+    auto known = _cacheKeys.find(path);
+    if (known == _cacheKeys.end())
+        known = _cacheKeys.emplace(std::u16string(path), ComputeCacheKey(path)).first;
+    return known->second;
+}
+
+std::string World::ComputeCacheKey(std::u16string_view path)
 {
     // Data paths are matched without regard to ASCII case, so every spelling
     // of a path shares one entry.

@@ -12,6 +12,7 @@
 #include "interfaces/GCore.h"
 #include "interfaces/GSystem.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -192,13 +193,22 @@ struct World
         std::uint32_t fill, std::uint32_t outlineColour) const;
 
 private:
-    // The key of a data path in the caches below.
-    static std::string CacheKey(std::u16string_view path);
+    // The key of a data path in the caches below, remembered per spelling:
+    // the same few paths are asked for every frame.
+    const std::string& CacheKey(std::u16string_view path);
+    static std::string ComputeCacheKey(std::u16string_view path);
     template <typename Value, typename Load>
     std::shared_ptr<const Value> Remembered(
         std::unordered_map<std::string, std::shared_ptr<const Value>>& cache, std::u16string_view path, Load load);
 
+    struct SpellingHash
+    {
+        using is_transparent = void;
+        std::size_t operator()(std::u16string_view text) const { return std::hash<std::u16string_view> {}(text); }
+    };
+
     DataFileFinder _finder;
+    std::unordered_map<std::u16string, std::string, SpellingHash, std::equal_to<>> _cacheKeys;
     std::unordered_map<std::string, std::shared_ptr<const PictureFile>> _pictureFiles;
     struct HeldPicture
     {

@@ -199,12 +199,21 @@ void Driver::BeforeWait()
         {
             // The last words shown before a prompt: choices usually come
             // after the question's page, with the text window cleared.
-            std::string said;
-            for (const GHost::DrawRecord* draw : frame.draws)
-                if (draw->kind == GHost::DrawKind::Text)
-                    said += (said.empty() ? "" : "|") + KeyOf(draw->what);
-            if (!said.empty())
-                _lastSaid = said;
+            // Kept as drawn (storage reused) and joined only at a choice
+            // that needs them: most frames show text.
+            const auto isText = [](const GHost::DrawRecord* draw) { return draw->kind == GHost::DrawKind::Text; };
+            if (std::any_of(frame.draws.begin(), frame.draws.end(), isText))
+            {
+                std::size_t count = 0;
+                for (const GHost::DrawRecord* draw : frame.draws)
+                    if (isText(draw))
+                    {
+                        if (count == _lastSaid.size())
+                            _lastSaid.emplace_back();
+                        _lastSaid[count++] = draw->what;
+                    }
+                _lastSaid.resize(count);
+            }
         }
         // A screen counts once it shows in two frames in a row: a frame that
         // only captured a picture for a fade is not one.
@@ -258,39 +267,69 @@ void Driver::CollectSounds()
             _decided = true;
 }
 
+namespace
+{
+
+// The pictures that tell each screen, overlays first: a question over a
+// screen, a choice over the menu. The first whose picture is drawn names
+// the screen.
+struct ScreenMarker
+{
+    std::u16string_view part;
+    Screen screen;
+};
+constexpr ScreenMarker kScreenMarkers[] = {
+    { kQuestionPanel, Screen::Question },
+    { kChoiceCursor, Screen::Choice },
+    { kCatalogPanel, Screen::Catalog },
+    { kSavePicture, Screen::SaveScreen },
+    { kLoadPicture, Screen::LoadScreen },
+    { kTitleButton, Screen::Title },
+    { kTopButton, Screen::TopMenu },
+    { kOptionsButton, Screen::Options },
+    { kShopExits[0], Screen::ShopScreen },
+    { kShopExits[1], Screen::ShopScreen },
+    { kFinanceTitles[0], Screen::Finance },
+    { kFinanceTitles[1], Screen::Finance },
+    { kFinanceTitles[2], Screen::Finance },
+    { kMapPanel, Screen::StrategyMap },
+    { kWaitMark, Screen::ClickWait },
+};
+static_assert(std::size(kScreenMarkers) <= 32, "one bit per marker");
+
+} // namespace
+
+std::uint32_t Driver::MarkersOf(const std::u16string& path) const
+{
+    // The same few pictures are drawn frame after frame: each path is
+    // searched for the markers once.
+    auto [known, added] = _markersByPath.try_emplace(path, 0u);
+    if (added)
+        for (std::size_t i = 0; i < std::size(kScreenMarkers); ++i)
+            if (Contains(path, kScreenMarkers[i].part))
+                known->second |= 1u << i;
+    return known->second;
+}
+
 Driver::Frame Driver::Classify(int frame) const
 {
     Frame out;
-    for (const GHost::DrawRecord& draw : _host.Recorded().draws)
+    const std::vector<GHost::DrawRecord>& draws = _host.Recorded().draws;
+    out.draws.reserve(draws.size()); // the strategy map draws hundreds a frame
+    std::uint32_t markers = 0;
+    for (const GHost::DrawRecord& draw : draws)
         if (draw.at == frame)
+        {
             out.draws.push_back(&draw);
-    auto any = [&](std::u16string_view part)
-    { return std::any_of(out.draws.begin(), out.draws.end(), [&](const auto* draw) { return IsSprite(draw, part); }); };
-    // Overlays first: a question over a screen, a choice over the menu.
-    if (any(kQuestionPanel))
-        out.screen = Screen::Question;
-    else if (any(kChoiceCursor))
-        out.screen = Screen::Choice;
-    else if (any(kCatalogPanel))
-        out.screen = Screen::Catalog;
-    else if (any(kSavePicture))
-        out.screen = Screen::SaveScreen;
-    else if (any(kLoadPicture))
-        out.screen = Screen::LoadScreen;
-    else if (any(kTitleButton))
-        out.screen = Screen::Title;
-    else if (any(kTopButton))
-        out.screen = Screen::TopMenu;
-    else if (any(kOptionsButton))
-        out.screen = Screen::Options;
-    else if (std::any_of(std::begin(kShopExits), std::end(kShopExits), any))
-        out.screen = Screen::ShopScreen;
-    else if (std::any_of(std::begin(kFinanceTitles), std::end(kFinanceTitles), any))
-        out.screen = Screen::Finance;
-    else if (any(kMapPanel))
-        out.screen = Screen::StrategyMap;
-    else if (any(kWaitMark))
-        out.screen = Screen::ClickWait;
+            if (draw.kind == GHost::DrawKind::Sprite)
+                markers |= MarkersOf(draw.what);
+        }
+    for (std::size_t i = 0; i < std::size(kScreenMarkers); ++i)
+        if (markers & (1u << i))
+        {
+            out.screen = kScreenMarkers[i].screen;
+            break;
+        }
     return out;
 }
 
@@ -715,7 +754,8 @@ void Driver::OnChoice(const Frame& frame)
             && std::find(options.begin(), options.end(), draw->what) == options.end())
             said += (said.empty() ? "" : "|") + KeyOf(draw->what);
     if (said.empty())
-        said = _lastSaid;
+        for (const std::u16string& text : _lastSaid)
+            said += (said.empty() ? "" : "|") + KeyOf(text);
     const std::string key = _options.replay->answers.contains({ "choice", said }) ? said : KeyOf(options[0]);
     // A menu that comes round again within one turn, and that the replay
     // leaves to the driver, is left by its last option (where such menus

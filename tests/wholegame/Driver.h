@@ -25,9 +25,11 @@
 #include "tests/wholegame/GameObjects.h"
 #include "tests/wholegame/Replay.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace WholeGame
@@ -110,6 +112,8 @@ private:
     void CollectSaves();
     void CollectSounds();
     Frame Classify(int frame) const;
+    // Which screen markers the picture's path holds, one bit each.
+    std::uint32_t MarkersOf(const std::u16string& path) const;
     void Act(const Frame& frame);
     void OnTitle(const Frame& frame);
     void OnTopMenu(const Frame& frame);
@@ -196,7 +200,7 @@ private:
     std::pair<std::string, std::string> _lastAsked;
     int _lastAskedShowing = -1;
     int _askedAgain = 0; // retries of the last prompt
-    std::string _lastSaid; // the texts of the last frame that showed any, outside prompts
+    std::vector<std::u16string> _lastSaid; // the texts of the last frame that showed any, outside prompts
     std::map<std::string, int> _choicesThisTurn; // showings of each choice left to the driver, this turn
     int _emptyPages = 0; // catalog pages turned in a row without a row to choose
     int _financeShowing = -1; // the showing whose clicks are queued
@@ -205,6 +209,7 @@ private:
     std::vector<int> _buyClicks; // rows to choose (counted over the pages), -1 the buy button
     int _buyPage = 0; // the page of the buy catalogue shown
     std::string _seekLabel; // the label of the catalog row being looked for, page by page
+    mutable std::unordered_map<std::u16string, std::uint32_t> _markersByPath; // see MarkersOf
 
     std::vector<std::string> _firstRun;
     std::vector<std::string> _reloaded;
