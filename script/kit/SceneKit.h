@@ -993,8 +993,8 @@ constexpr std::array<Step, 3> SceneOpening(SeenFlag seenFlag)
 // The same, then its music and backdrop (and the figures given, which come
 // up with the backdrop), shown through a transition of `frames` frames.
 template <StepPart... Figures>
-constexpr auto SceneOpening(
-    SeenFlag seenFlag, int musicFade, const char16_t* music, const char16_t* backdrop, int frames, const Figures&... figures)
+constexpr auto SceneOpening(SeenFlag seenFlag, int musicFade, const char16_t* music, const char16_t* backdrop,
+    int frames, const Figures&... figures)
 {
     return Steps(ClearScreen(), Transition(0), MarkSeen(seenFlag), Music(musicFade, music), Backdrop(backdrop),
         figures..., Wait(frames, frames));

@@ -113,7 +113,7 @@ TEST_F(RuleFixture, StoppingBlockEndsTheRunOnlyWhenSomethingFired)
 // Conditions: each value traced before its test; the first failure ends the
 // block and later conditions are not even read.
 constexpr Cond kTraced[] = {
-    VarIs(30, 5),
+    VarIs(GTav::VarId(30), 5),
     Is(UnitValue(21, GTav::kUnitLocation), Test::Eq, 4),
     Is(Computed(&Probe, 1), Test::Eq, 1),
 };
@@ -158,21 +158,21 @@ struct Comparison
 };
 
 const Comparison kComparisons[] = {
-    { Is(Var(40), Test::Eq, 3), 3, true },
-    { Is(Var(40), Test::Eq, 3), 4, false },
-    { Is(Var(40), Test::Ne, 3), 4, true },
-    { Is(Var(40), Test::Lt, 3), 3, false },
-    { Is(Var(40), Test::Le, 3), 3, true },
-    { Is(Var(40), Test::Gt, 3), 3, false },
-    { Is(Var(40), Test::Ge, 3600), 3600, true },
-    { Is(Var(40), Test::Ge, 3600), 3599, false },
-    { Within(Var(40), 10, 12), 9, false },
-    { Within(Var(40), 10, 12), 10, true },
-    { Within(Var(40), 10, 12), 12, true },
-    { Within(Var(40), 10, 12), 13, false },
-    { Is(Var(40), Test::Outside, Const(10)), 9, true }, // high 0: below 10 or above 0
-    { Is(Var(40), Test::Eq, Var(41)), 6, true }, // variable 41 holds 6
-    { Is(Var(40), Test::Eq, Field(CallField::SubjectArea)), 6, false },
+    { Is(Var(GTav::VarId(40)), Test::Eq, 3), 3, true },
+    { Is(Var(GTav::VarId(40)), Test::Eq, 3), 4, false },
+    { Is(Var(GTav::VarId(40)), Test::Ne, 3), 4, true },
+    { Is(Var(GTav::VarId(40)), Test::Lt, 3), 3, false },
+    { Is(Var(GTav::VarId(40)), Test::Le, 3), 3, true },
+    { Is(Var(GTav::VarId(40)), Test::Gt, 3), 3, false },
+    { Is(Var(GTav::VarId(40)), Test::Ge, 3600), 3600, true },
+    { Is(Var(GTav::VarId(40)), Test::Ge, 3600), 3599, false },
+    { Within(Var(GTav::VarId(40)), 10, 12), 9, false },
+    { Within(Var(GTav::VarId(40)), 10, 12), 10, true },
+    { Within(Var(GTav::VarId(40)), 10, 12), 12, true },
+    { Within(Var(GTav::VarId(40)), 10, 12), 13, false },
+    { Is(Var(GTav::VarId(40)), Test::Outside, Const(10)), 9, true }, // high 0: below 10 or above 0
+    { Is(Var(GTav::VarId(40)), Test::Eq, Var(GTav::VarId(41))), 6, true }, // variable 41 holds 6
+    { Is(Var(GTav::VarId(40)), Test::Eq, Field(CallField::SubjectArea)), 6, false },
 };
 
 TEST_F(RuleFixture, ComparisonsAndBounds)
@@ -190,7 +190,7 @@ TEST_F(RuleFixture, ComparisonsAndBounds)
     // Past the ten condition entries nothing is written into the scenes' ones.
     int slot = 10;
     drama.variables[40] = 77;
-    GTav::TestCondition(*script, VarIs(40, 77), slot);
+    GTav::TestCondition(*script, VarIs(GTav::VarId(40), 77), slot);
     EXPECT_EQ(script->EventTrace[10], -1);
 }
 
@@ -224,10 +224,10 @@ TEST_F(RuleFixture, ProgressGatesTheBlock)
 constexpr Effect kBefore[] = { SetField(CallField::SubjectArea, 5) };
 constexpr SceneRef kTwoScenes[] = { Root(u"SceneA"), MemberOf(u"DeathLine", GTav::kRuleSubject) };
 constexpr Effect kAfter[] = {
-    SetVar(500, 1).When(Is(TraceEntry(10), Test::Eq, 1)),
-    SetVar(501, 1).When(Is(TraceEntry(10), Test::Eq, 0)),
-    AddVar(502, 3),
-    SetVarTo(503, Field(CallField::Subject)),
+    SetVar(GTav::VarId(500), 1).When(Is(TraceEntry(10), Test::Eq, 1)),
+    SetVar(GTav::VarId(501), 1).When(Is(TraceEntry(10), Test::Eq, 0)),
+    AddVar(GTav::VarId(502), 3),
+    SetVarTo(GTav::VarId(503), Field(CallField::Subject)),
     MarkEvent(1234),
 };
 constexpr RuleBlock kFiring {

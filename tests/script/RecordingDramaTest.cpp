@@ -59,8 +59,10 @@ TEST(RecordingDrama, RefusesWhatTheGameRefuses)
 }
 
 // A scene that hands its script number as its seen flag marks nothing: the
-// game reports it, and so does the drama of the tests.
-constexpr auto kNumberAsSeenFlag = Steps(SceneOpening(4899), EndScene());
+// game reports it, and so does the drama of the tests. The kit's SeenFlag
+// refuses such a number at compile time, so the step is made raw here, as a
+// flag read from data at run time would reach the drama.
+constexpr auto kNumberAsSeenFlag = Steps(GTav::Kit::Make(GTav::Op::MarkSeen, 4899), EndScene());
 constexpr GTav::SceneDef kNumberAsSeenFlagScene = Scene<kNumberAsSeenFlag>(u"TestNumberAsSeenFlag");
 
 class StrictStandIns : public ScriptFixture

@@ -229,10 +229,12 @@ TEST_F(SceneKitTest, StoppingAtEachWaitEndsTheSceneAtOnce)
 }
 
 constexpr Step kValueSteps[] = {
-    IfVar(kCounterVariable, Cmp::Ge, 2, At::L1), IfWork(GTav::WorkId(5), Cmp::Eq, 7, At::L2), IfFlag(GTav::FlagId(70), Cmp::Ne, 0, At::L3), SetWork(GTav::WorkId(0), 10),
-    Return(), Label(At::L1), SetWork(GTav::WorkId(0), 11), AddVar(kCounterVariable, 1), Return(), Label(At::L2), SetWork(GTav::WorkId(0), 12), Return(),
-    Label(At::L3), SetWork(GTav::WorkId(0), 13), GiveItem(1203), MutualAffinity(kSubject, GTav::VarId(7), 100), SetCondition(kTarget, 2),
-    AddHomeAreaValue1(50), AddUnit1Value(100), SetFlag(GTav::FlagId(71), 1), Return(), SetWork(GTav::WorkId(0), 99), // never reached
+    IfVar(kCounterVariable, Cmp::Ge, 2, At::L1), IfWork(GTav::WorkId(5), Cmp::Eq, 7, At::L2),
+    IfFlag(GTav::FlagId(70), Cmp::Ne, 0, At::L3), SetWork(GTav::WorkId(0), 10), Return(), Label(At::L1),
+    SetWork(GTav::WorkId(0), 11), AddVar(kCounterVariable, 1), Return(), Label(At::L2), SetWork(GTav::WorkId(0), 12),
+    Return(), Label(At::L3), SetWork(GTav::WorkId(0), 13), GiveItem(1203),
+    MutualAffinity(kSubject, GTav::VarId(7), 100), SetCondition(kTarget, 2), AddHomeAreaValue1(50), AddUnit1Value(100),
+    SetFlag(GTav::FlagId(71), 1), Return(), SetWork(GTav::WorkId(0), 99), // never reached
 };
 constexpr SceneDef kValues = Scene<kValueSteps>(u"TestValues");
 
@@ -449,7 +451,8 @@ TEST(SceneRegistryTest, UnknownNamesAndMembersAnswerNull)
 constexpr Step kAnswerWordSteps[] = {
     SetTrace(GTav::CGTavScr::kSceneChoice, 0),
     SetTrace(GTav::TraceId(12), 1),
-    [] {
+    []
+    {
         Step past = SetTrace(GTav::CGTavScr::kSceneChoice, 1);
         past.a = 15; // past the last word (the id type refuses it): reported, the scene stops
         return past;

@@ -68,7 +68,7 @@ TEST(Placeholder, NamedCardsSayWhoAndWhereWithTheCodeSmall)
     const KindCase cases[] = {
         { u"tav/spr/cha/ca010031.spr", PlaceholderKind::Figure, u"侍女", u"ca01 ポーズ 0031", { 280, 80, 520, 500 } },
         { u"tav/spr/cha/CA000001.spr", PlaceholderKind::Face, u"リュシエンヌ", u"ca00 顔 0001", { 16, 16, 160, 160 } },
-        { u"tav/spr/cha/ce140001.spr", PlaceholderKind::Face, u"紋章官", u"ce14 顔 0001", { 16, 16, 160, 160 } },
+        { u"tav/spr/cha/ce140001.spr", PlaceholderKind::Face, u"宮廷の男", u"ce14 顔 0001", { 16, 16, 160, 160 } },
         { u"tav/spr/cha/zz990030.spr", PlaceholderKind::Figure, u"zz99", u"ポーズ 0030", { 280, 80, 520, 500 } },
         { u"tav/spr/bac/ha090000.spr", PlaceholderKind::Backdrop, u"中庭", u"ha090000", { 0, 0, 800, 600 } },
         // A backdrop several areas share names the kind of place, a
