@@ -79,20 +79,20 @@ constexpr Step kCoronationEpilogue[] = {
     Speaks<Cast::kNarration>(u"諸外国は、かの国を", u"「騎士王の再来」と讃えたと伝えられる。"),
 };
 
-constexpr Step kCoronationAlone[] = {
-    MarkSeen(kCoronationAloneSeen), FadeOutSceneAlt(),
-    Music(0, kMus<"02">), Backdrop(kMessageBackdrop), Wait(20, 20),
+constexpr auto kCoronationAlone = Steps(
+    SceneOpening(SeenMark::First, kCoronationAloneSeen, FadeOutSceneAlt(),
+        Music(0, kMus<"02">), Backdrop(kMessageBackdrop), Wait(20, 20)),
     TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"翌日の剣誓の儀において、", u"諸侯はこぞって王女に剣を捧げた。"),
     Speaks<Cast::kNarration>(u"女王は生涯、伴侶を迎えることはなかった。"),
     Speaks<Cast::kNarration>(u"「この国こそが、伴侶です」", u"――それが、女王の口癖であったという。"),
     Speaks<Cast::kNarration>(u"女王のもとで国は富み、", u"騎士たちは誇りを取り戻した。"),
-    Speaks<Cast::kNarration>(u"かつての強国は、こうして", u"往時の輝きを取り戻したのである。"),
-};
+    Speaks<Cast::kNarration>(u"かつての強国は、こうして", u"往時の輝きを取り戻したのである。")
+);
 
 constexpr auto kConfinement = Steps(
-    MarkSeen(kConfinementSeen), SetFlag(FlagConfinementEnding, 1), Music(30, nullptr), ClearScreen(),
-    Backdrop(kMessageBackdrop), Wait(30, 30),
+    SceneOpening(SeenMark::First, kConfinementSeen, SetFlag(FlagConfinementEnding, 1), Music(30, nullptr), ClearScreen(),
+        Backdrop(kMessageBackdrop), Wait(30, 30)),
     Music(30, kMus<"02">), TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"それから一月の後、", u"新王ゴドフロワと王女の婚儀が執り行われた。"),
     Sound(kSnd<"062">), FadeOutScene(), Backdrop(kBac<"ia590000">), Transition(30), WaitPage(30),
@@ -137,9 +137,8 @@ constexpr auto kConfinement = Steps(
     EndScene()
 );
 
-constexpr Step kAssociationLeaves[] = {
-    MarkSeen(kAssociationLeavesSeen),
-    HideTextWindow(), Music(0, kMus<"02">), Backdrop(kBac<"ha010000">), Wait(30, 30),
+constexpr auto kAssociationLeaves = Steps(
+    SceneOpening(SeenMark::First, kAssociationLeavesSeen, HideTextWindow(), Music(0, kMus<"02">), Backdrop(kBac<"ha010000">), Wait(30, 30)),
     TextWindow(), CastFace<Cast::kPeddler, 0, 1>(), Sound(kSnd<"009">),
     Speaks<Cast::kPeddler>(u"はあ、はあ……。", u"この街道も、すっかり物騒になっちまった。"),
     Speaks<Cast::kPeddler>(u"新しい王様は、城に籠もって何もしやしねえ。", u"おかげで夜の化け物どもが好き放題だ……。"),
@@ -176,8 +175,8 @@ constexpr Step kAssociationLeaves[] = {
     Speaks<Cast::kNarration>(u"やがて、闇の軍勢が国境を越えて溢れ出した。"),
     Speaks<Cast::kNarration>(u"人の世が滅びるまで、そう長くはかからなかった。"),
     Speaks<Cast::kNarration>(u"それが、王なき試しの果てに訪れた結末であった。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 constexpr SceneDef kEndingSequenceScenes[] = {
     Scene<kTrialPeriodEnds>(u"Scr0000TrialPeriodEnds"),

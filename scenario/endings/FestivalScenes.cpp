@@ -50,8 +50,7 @@ enum class Labels
 // clang-format off
 
 constexpr auto kUncleAndNephews1 = Steps(
-    MarkSeen(kNoticeSeen),
-    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha030000">), Wait(0, 10), Music(0, kMus<"10">),
+    SceneOpening(SeenMark::First, kNoticeSeen, ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha030000">), Wait(0, 10)), Music(0, kMus<"10">),
     TextWindow(), CastFace<Cast::kTavernKeeper, 0, 1>(),
     Speaks<Cast::kTavernKeeper>(u"いらっしゃい！　今日も冷えるねえ。"),
     CastFace<Cast::kCustomer, 0, 1>(),

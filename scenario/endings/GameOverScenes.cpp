@@ -57,8 +57,8 @@ constexpr Step kCloseReturning[] = {
 // The regent brings the news, the maid announces the bishop: the part that
 // the poisoner and the blood-river endings share, up to the bishop.
 constexpr auto kPoisonerKing = Steps(
-    MarkSeen(kPoisonerSeen), SetFlag(FlagPoisonerKingEnding, 1), ClearScreen(), Music(30, kMus<"14">),
-    Backdrop(kBac<"ha081000">), FigureByCode<Cast::kRegent, 31>(Layer::Figure2), CastFace<Cast::kPrincess, 0, 1>(), TextWindow(), Wait(30, 30),
+    SceneOpening(SeenMark::First, kPoisonerSeen, SetFlag(FlagPoisonerKingEnding, 1), ClearScreen(), Music(30, kMus<"14">),
+        Backdrop(kBac<"ha081000">), FigureByCode<Cast::kRegent, 31>(Layer::Figure2), CastFace<Cast::kPrincess, 0, 1>(), TextWindow(), Wait(30, 30)),
     Speaks<Cast::kRegent>(u"姫様……ご報告いたします。"),
     Speaks<Cast::kRegent>(u"先ほど、最後に残っておられた諸侯が、", u"急な病でお亡くなりになりました。"),
     Speaks<Cast::kRegent>(u"これで……この国の諸侯は、一人残らず。"),
@@ -97,8 +97,8 @@ constexpr auto kPoisonerKing = Steps(
 );
 
 constexpr auto kBloodRiverKing = Steps(
-    MarkSeen(kBloodRiverSeen), SetFlag(FlagBloodRiverKingEnding, 1), ClearScreen(), Music(30, kMus<"14">),
-    Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 31>(Layer::Figure2), CastFace<Cast::kPrincess, 0, 1>(), TextWindow(), Wait(30, 10),
+    SceneOpening(SeenMark::First, kBloodRiverSeen, SetFlag(FlagBloodRiverKingEnding, 1), ClearScreen(), Music(30, kMus<"14">),
+        Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 31>(Layer::Figure2), CastFace<Cast::kPrincess, 0, 1>(), TextWindow(), Wait(30, 10)),
     Speaks<Cast::kRegent>(u"姫様、ご報告いたします。"),
     Speaks<Cast::kRegent>(u"最後に残っておられた諸侯が、", u"決闘の傷がもとで亡くなられました。"),
     Speaks<Cast::kRegent>(u"諸侯は一人残らず、騎士もわずかしか", u"残っておりません。"),
@@ -137,8 +137,8 @@ constexpr auto kBloodRiverKing = Steps(
 );
 
 constexpr auto kAssociationTrap = Steps(
-    MarkSeen(kTrapSeen), SetFlag(FlagAssociationTrapEnding, 1), ClearScreen(), Transition(0), Music(30, kMus<"14">),
-    Backdrop(kBac<"ha081000">), FigureByCode<Cast::kRegent, 31>(Layer::Figure2), CastFace<Cast::kPrincess, 0, 1>(), TextWindow(),
+    SceneOpening(SeenMark::First, kTrapSeen, SetFlag(FlagAssociationTrapEnding, 1), ClearScreen(), Transition(0), Music(30, kMus<"14">),
+        Backdrop(kBac<"ha081000">), FigureByCode<Cast::kRegent, 31>(Layer::Figure2), CastFace<Cast::kPrincess, 0, 1>(), TextWindow()),
     Speaks<Cast::kRegent>(u"姫様……諸侯が、一人残らず亡くなりました。"),
     Speaks<Cast::kRegent>(u"これで試しに残ったのは、姫様お一人。"),
     Speaks<Cast::kRegent>(u"本来ならば、喜ぶべきところなのでしょうが……。"),

@@ -784,17 +784,16 @@ constexpr auto kPrologue2 = Steps(
 constexpr SceneDef kPrologue1Scene = Scene<kPrologue1>(u"Scr0000Prologue1");
 constexpr SceneDef kPrologue2Scene = Scene<kPrologue2>(u"Scr0000Prologue2");
 
-constexpr Step kOpening[] = {
-    MarkSeen(kOpeningSeen),
-    Call(kPrologue1Scene),
+constexpr auto kOpening = Steps(
+    SceneOpening(SeenMark::First, kOpeningSeen, Call(kPrologue1Scene)),
     Call(kPrologue2Scene),
     Call(kScr0000Prologue3),
     Call(kScr0000Prologue4),
     SetFlag(FlagOpeningSeen, 1),
     ReplayGuard(), IfReplay(Labels::Replay),
     Return(),
-    Label(Labels::Replay), EndScene(),
-};
+    Label(Labels::Replay), EndScene()
+);
 
 constexpr SceneDef kPrologueScenes[] = {
     Scene<kOpening>(u"Scr0000Opening"),

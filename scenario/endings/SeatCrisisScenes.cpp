@@ -61,9 +61,9 @@ constexpr Step kBankruptcyEpilogue[] = {
 constexpr SceneDef kBankruptcyEpilogueScene = Scene<kBankruptcyEpilogue>(u"Scr00xxBankruptcyEpilogue");
 
 constexpr auto kBankruptcyA = Steps(
-    MarkSeen(kBankruptcyASeen), SetFlag(FlagBankruptcyEndingA, 1),
-    ClearScreen(), Music(30, kMus<"08">), Backdrop(kBac<"ha160000">),
-    FigureByCode<Cast::kRegent, 40>(Layer::Figure1), FigureByCode<Cast::kMaid, 21>(Layer::Figure2), Transition(30),
+    SceneOpening(SeenMark::First, kBankruptcyASeen, SetFlag(FlagBankruptcyEndingA, 1),
+        ClearScreen(), Music(30, kMus<"08">), Backdrop(kBac<"ha160000">),
+        FigureByCode<Cast::kRegent, 40>(Layer::Figure1), FigureByCode<Cast::kMaid, 21>(Layer::Figure2), Transition(30)),
     WindowWithFace(),
     Speaks<Cast::kMaid>(u"姫様、城下はすっかり賑やかになりましたわね。").In(30),
     FigureByCode<Cast::kMaid, 121>(Layer::Figure2),
@@ -106,9 +106,9 @@ constexpr auto kBankruptcyA = Steps(
 );
 
 constexpr auto kBankruptcyB = Steps(
-    MarkSeen(kBankruptcyBSeen), SetFlag(FlagBankruptcyEndingB, 1),
-    ClearScreen(), Music(30, kMus<"04">), Backdrop(kBac<"ha160000">),
-    FigureByCode<Cast::kRegent, 40>(Layer::Figure1), FigureByCode<Cast::kMaid, 421>(Layer::Figure2), Transition(30),
+    SceneOpening(SeenMark::First, kBankruptcyBSeen, SetFlag(FlagBankruptcyEndingB, 1),
+        ClearScreen(), Music(30, kMus<"04">), Backdrop(kBac<"ha160000">),
+        FigureByCode<Cast::kRegent, 40>(Layer::Figure1), FigureByCode<Cast::kMaid, 421>(Layer::Figure2), Transition(30)),
     WindowWithFace(),
     Speaks<Cast::kMaid>(u"姫様、大変です！", u"金庫を確かめてまいりました！").In(30),
     FigureByCode<Cast::kMaid, 221>(Layer::Figure2),
@@ -146,8 +146,8 @@ constexpr auto kBankruptcyNotice = Steps(
 );
 
 constexpr auto kRiot = Steps(
-    MarkSeen(kRiotSeen), SetFlag(FlagRiotEnding, 1),
-    Music(0, kMus<"14">), ClearScreen(), Sound(kSnd<"069">), Backdrop(kBac<"ib010000">), Wait(30, 30),
+    SceneOpening(SeenMark::First, kRiotSeen, SetFlag(FlagRiotEnding, 1),
+        Music(0, kMus<"14">), ClearScreen(), Sound(kSnd<"069">), Backdrop(kBac<"ib010000">), Wait(30, 30)),
     TextWindow(), CastFace<Cast::kBanditChief, 0, 1>(),
     Speaks<Cast::kAgitator>(u"みんな、聞いてくれ！", u"俺たちはもう我慢の限界だ！"),
     Speaks<Cast::kAgitator>(u"パンは値上がりする一方、", u"税は重くなるばかり！"),
@@ -267,8 +267,8 @@ int RevolutionSpeech(CGTavScr& s)
 constexpr SceneDef kRevolutionSpeechScene = SceneFunction(u"Scr0071RevolutionSpeech", &RevolutionSpeech);
 
 constexpr auto kRevolution = Steps(
-    MarkSeen(kRevolutionSeen), SetFlag(FlagRevolutionEnding, 1),
-    ClearScreen(), Music(30, kMus<"14">), Backdrop(kBac<"ib010000">), Wait(30, 30),
+    SceneOpening(SeenMark::First, kRevolutionSeen, SetFlag(FlagRevolutionEnding, 1),
+        ClearScreen(), Music(30, kMus<"14">), Backdrop(kBac<"ib010000">), Wait(30, 30)),
     TextWindow(), CastFace<Cast::kBanditChief, 0, 1>(),
     Speaks<Cast::kAgitator>(u"みんな、城へ行くぞ！"),
     Speaks<Cast::kAgitator>(u"もう頼み事なんかしない！", u"俺たちの手で、この国を変えるんだ！"),

@@ -370,9 +370,7 @@ int PrincessMiracle(CGTavScr& s, bool withBackdrop)
     Say(s, Cast::kUnknownVoice.plate, u"今こそ運命が試される時。", u"己の道を選ぶがよい。");
     if (!WaitPage(s))
         return 0;
-    Say1(s, nullptr, nullptr);
-    drama->SetSprite(kLayerFace, kPrincessFace);
-    drama->SetTransition(0, nullptr, 0.0f);
+    PromptChoice(s);
     int way
         = Choose3(s, u"覇者の道――炎のごとく攻め立てる", u"女王の道――華麗に舞う", u"王者の道――すべての攻撃を受け止める");
     if (!CanContinue(s))

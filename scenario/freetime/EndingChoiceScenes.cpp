@@ -124,10 +124,10 @@ int Continue(CGTavScr& s, std::u16string_view name)
 
 // ------------------------------------------------------------ civil war
 
-constexpr Step kCivilWarPages[] = {
-    MarkSeen(266),
-    Backdrop(kBac<"ha070000">),
-    Wait(30, 30),
+// clang-format off
+constexpr auto kCivilWarPages = Steps(
+    SceneOpening(SeenMark::First, 266, Backdrop(kBac<"ha070000">),
+        Wait(30, 30)),
     CastFace<Cast::kPrincess, 0, 1>(),
     TextWindow(),
     Music(0, kMus<"14">),
@@ -149,8 +149,9 @@ constexpr Step kCivilWarPages[] = {
     FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
     FigureByCode<Cast::kRegent, 641>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"……内乱が、始まるのだ。"),
-    FadeOutScene(),
-};
+    FadeOutScene()
+);
+// clang-format on
 
 int CivilWar(CGTavScr& s)
 {
@@ -175,11 +176,10 @@ int CivilWar(CGTavScr& s)
 
 // clang-format off
 constexpr auto kPrincessVictory = Steps(
-    MarkSeen(410),
-    SetFlag(FlagPrincessVictoryEnding, 1),
-    Music(0, nullptr),
-    Backdrop(kBac<"ha070000">),
-    Wait(30, 30),
+    SceneOpening(SeenMark::First, 410, SetFlag(FlagPrincessVictoryEnding, 1),
+        Music(0, nullptr),
+        Backdrop(kBac<"ha070000">),
+        Wait(30, 30)),
     CastFace<Cast::kPrincess, 0, 1>(),
     TextWindow(),
     FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
@@ -204,10 +204,9 @@ constexpr auto kPrincessVictory = Steps(
 
 // clang-format off
 constexpr auto kTotalConquest = Steps(
-    MarkSeen(311),
-    SetFlag(FlagTotalConquestEnding, 1),
-    Backdrop(kBac<"ha070000">),
-    Wait(30, 30),
+    SceneOpening(SeenMark::First, 311, SetFlag(FlagTotalConquestEnding, 1),
+        Backdrop(kBac<"ha070000">),
+        Wait(30, 30)),
     CastFace<Cast::kPrincess, 0, 1>(),
     TextWindow(),
     Music(0, kMus<"01">),
@@ -239,10 +238,10 @@ int TotalConquest(CGTavScr& s)
 
 // ----------------------------------------------------- the rivals crowned
 
-constexpr Step kChancellorCrowned[] = {
-    MarkSeen(317),
-    Backdrop(kBac<"ha070000">),
-    Wait(30, 30),
+// clang-format off
+constexpr auto kChancellorCrowned = Steps(
+    SceneOpening(SeenMark::First, 317, Backdrop(kBac<"ha070000">),
+        Wait(30, 30)),
     CastFace<Cast::kPrincess, 0, 1>(),
     TextWindow(),
     Music(0, kMus<"14">),
@@ -252,13 +251,14 @@ constexpr Step kChancellorCrowned[] = {
     Speaks<Cast::kRegent>(
         Voice<Cast::kRegent, 0, 83, 1>(), u"騎士たちの過半が剣を捧げたのは、", u"ゴドフロワ殿であった。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 0, 83, 2>(), u"今この時より、", u"ゴドフロワ殿がこの国の王である。"),
-    FadeOutScene(),
-};
+    FadeOutScene()
+);
+// clang-format on
 
-constexpr Step kBlackNobleCrowned[] = {
-    MarkSeen(440),
-    Backdrop(kBac<"ha070000">),
-    Wait(30, 30),
+// clang-format off
+constexpr auto kBlackNobleCrowned = Steps(
+    SceneOpening(SeenMark::First, 440, Backdrop(kBac<"ha070000">),
+        Wait(30, 30)),
     CastFace<Cast::kPrincess, 0, 1>(),
     TextWindow(),
     Music(0, kMus<"13">),
@@ -306,13 +306,14 @@ constexpr Step kBlackNobleCrowned[] = {
     FadeOutScene(),
     TextWindow(),
     Speaks<Cast::kRaoul>(u"ふはははははははははは……！"),
-    EndScene(),
-};
+    EndScene()
+);
+// clang-format on
 
-constexpr Step kAssociationRule[] = {
-    MarkSeen(288),
-    Backdrop(kBac<"ha070000">),
-    Transition(30),
+// clang-format off
+constexpr auto kAssociationRule = Steps(
+    SceneOpening(SeenMark::First, 288, Backdrop(kBac<"ha070000">),
+        Transition(30)),
     Music(0, nullptr),
     FigureByCode<Cast::kRegent, 41>(Layer::Figure1),
     CastFace<Cast::kPrincess, 0, 1>(),
@@ -350,8 +351,9 @@ constexpr Step kAssociationRule[] = {
     Speaks<Cast::kCelestin>(u"協会の国々に生きる、すべての民よ。"),
     Speaks<Cast::kCelestin>(u"争いの時代は終わりました。", u"これからは協会が皆を導きましょう。"),
     Speaks<Cast::kCelestin>(u"人類の未来に、祝福あれ。"),
-    EndScene(),
-};
+    EndScene()
+);
+// clang-format on
 
 // ------------------------------------------------------- the reward piece
 

@@ -111,9 +111,7 @@ int TurnBackOrGoOn(CGTavScr& s, const char16_t* literal)
     const IGTavData::IUnit* princess = s.Data->Unit(kPrincessUnit);
     if (princess && princess->GetStamina() > 0)
     {
-        Say1(s, nullptr, nullptr);
-        drama->SetSprite(kLayerFace, kPrincessFace);
-        drama->SetTransition(0, nullptr, 0.0f);
+        PromptChoice(s);
         int choice = Choose2(s, u"いったん引き返す", u"さらに奥へ進む");
         if (!CanContinue(s))
             return 0;

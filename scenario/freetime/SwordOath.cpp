@@ -347,6 +347,9 @@ int BishopChoice(CGTavScr& s)
     return choice;
 }
 
+// The ceremony counts as seen once the screen is cleared.
+constexpr auto kOathOpening = SceneOpening(268);
+
 int SwordOathBody(CGTavScr& s)
 {
     IGTavDrama* drama = s.Drama;
@@ -354,10 +357,7 @@ int SwordOathBody(CGTavScr& s)
     const char16_t* bishopName = UnitName(s, kBishop);
     const char16_t* princess = UnitName(s, 1);
 
-    // Opening.
-    drama->ClearScreen();
-    DrawTransition(s, 0, nullptr, 0.0f);
-    drama->MarkSeen(268);
+    RunSteps<kOathOpening>(s, u"Scr0000SwordOathBody");
     WriteFlag(drama, FlagSwordOath, 1);
     for (int i = 0; i < 7; ++i)
         s.CeremonyFlag(i) = 0;

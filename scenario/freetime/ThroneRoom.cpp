@@ -423,8 +423,7 @@ enum class Stairs
 
 // clang-format off
 constexpr auto kStairs = Steps(
-    SetVar(VarLabyrinthOpen, 1), MarkSeen(FlagStairsSeen),
-    Backdrop(kBac<"ha070000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
+    SetVar(VarLabyrinthOpen, 1), SceneOpening(SeenMark::First, FlagStairsSeen, Backdrop(kBac<"ha070000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), TextWindow(), CastFace<Cast::kPrincess, 0, 1>()),
     Speaks<Cast::kPrincess>(kSilence),
     FigureByCode<Cast::kMaid, 431>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"姫様？　玉座がどうかなさいましたか？"),

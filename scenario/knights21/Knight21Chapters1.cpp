@@ -29,8 +29,7 @@ template <class L> constexpr auto BothWays600(L label)
 // clang-format off
 enum class SwordMemory { OfferSword = 1, DontKnowWho, DontRemember, MaidPraises, Rewarded };
 constexpr auto kScr4000SwordMemory = Steps(
-    ClearScreen(), Transition(0), Pause(0),
-    MarkSeen(267), Music(30, kMus<"03">), Backdrop(kBac<"ha250000">), FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(30, 30),
+    SceneOpening(SeenMark::Last, 267, ClearScreen(), Transition(0), Pause(0)), Music(30, kMus<"03">), Backdrop(kBac<"ha250000">), FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(30, 30),
     CastFace<Cast::kPrincess, 0, 1>(), TextWindow(),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4051, 90, 1>(), u"庭は風が気持ちいいね、姫様。"),
     FigureByCode<Cast::kMaid, 41>(Layer::Figure2),

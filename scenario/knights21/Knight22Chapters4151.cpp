@@ -137,7 +137,7 @@ constexpr auto kScr4151AutoStoryPiece1 = Steps(
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4151, 21, 1>(), u"姫君。王都に来て、しばらく経った。"),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4151, 21, 2>(), u"町の者も城の者も、", u"俺のような者に親切にしてくれる。"),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4151, 21, 3>(), u"……ここは、居心地がよい。", u"故郷では、思いもよらなかったことだ。"),
-    ClearText(), Transition(0));
+    ChoicePromptKeepingFace());
 
 constexpr auto kScr4151AnswerGlad = Steps(
     Speaks<Cast::kPrincess>(u"よかったわね"),

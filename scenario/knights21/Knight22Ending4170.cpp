@@ -323,11 +323,11 @@ constexpr SceneDef kBody = Scene<kScr4170EndingLeadInBody>(u"Scr4170EndingLeadIn
 // A stop in any piece ends the lead-in: the next piece would otherwise draw
 // its stage after the game stopped.
 constexpr auto kScr4170EndingLeadIn = Steps(
-    MarkSeen(162), Call(kCourt), Check(), Call(kTown), Check(), Call(kTaunt), Check(),
+    SceneOpening(SeenMark::First, 162, Call(kCourt)), Check(), Call(kTown), Check(), Call(kTaunt), Check(),
     Call(kBody), Check(), EndScene());
 
 constexpr auto kScr4170EndingLeadInVariant = Steps(
-    MarkSeen(163), Call(kTown), Check(), Call(kTauntVariant), Check(),
+    SceneOpening(SeenMark::First, 163, Call(kTown)), Check(), Call(kTauntVariant), Check(),
     Call(kBody), Check(), EndScene());
 
 // ---------------------------------------------------------------- the ending

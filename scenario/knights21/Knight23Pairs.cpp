@@ -164,9 +164,9 @@ constexpr auto kScr4241PairWith26 = Steps(
     EndScene()
 );
 
-constexpr Step kScr4241PairWith21Part1[] = {
-    MarkSeen(207), SetFlag(FlagLessonWith23, 1), Music(30, kMus<"03">),
-    Backdrop(kBac<"ha260000">), FigureByCode<Cast::kRoland, 1030>(Layer::Figure1), FigureByCode<Cast::kHugues, 1030>(Layer::Figure2), Wait(30, 30),
+constexpr auto kScr4241PairWith21Part1 = Steps(
+    SceneOpening(SeenMark::First, 207, SetFlag(FlagLessonWith23, 1), Music(30, kMus<"03">),
+        Backdrop(kBac<"ha260000">), FigureByCode<Cast::kRoland, 1030>(Layer::Figure1), FigureByCode<Cast::kHugues, 1030>(Layer::Figure2), Wait(30, 30)),
     TextWindow(), FigureByCode<Cast::kHugues, 1031>(Layer::Figure2),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4241, 11, 1>(), u"ロラン殿！　今日も稽古を", u"つけてください！"),
     FigureByCode<Cast::kRoland, 1031>(Layer::Figure1), FigureByCode<Cast::kHugues, 1030>(Layer::Figure2),
@@ -195,8 +195,8 @@ constexpr Step kScr4241PairWith21Part1[] = {
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4241, 11, 7>(), u"いや、腕の話じゃない。", u"……まだ、うまく言えんがな。"),
     FigureByCode<Cast::kRoland, 1030>(Layer::Figure1), FigureByCode<Cast::kHugues, 1031>(Layer::Figure2),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4241, 11, 6>(), u"だったら、もう一本お願いします！", u"見つかるまで、何度でも！"),
-    EndScene(),
-};
+    EndScene()
+);
 
 constexpr auto kScr4241PairWith21Part2 = Steps(
     SceneOpening(208), Music(30, kMus<"03">),

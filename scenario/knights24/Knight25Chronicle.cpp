@@ -83,8 +83,8 @@ constexpr auto kScr4442HolyKnightHistory1 = Steps(
 
 constexpr auto kScr4442HolyKnightHistory2 = Steps(
     // Played straight after the first part, on the backdrop it left.
-    MarkSeen(117), HideTextWindow(), Backdrop(kPlainBackdrop), Transition(0),
-    TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
+    SceneOpening(SeenMark::First, 117, HideTextWindow(), Backdrop(kPlainBackdrop), Transition(0),
+        TextWindow(), CastFace<Cast::kNarration, 0, 1>()),
     Speaks<Cast::kNarration>(u"それから、数日が過ぎた。"),
     FadeOutScene(),
     Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Transition(0),

@@ -36,7 +36,7 @@ template <int Code> constexpr auto RicOpening()
 }
 
 // clang-format off
-constexpr auto kRicChoice = Steps(ClearText(), FigureByCode<Cast::kRichard, 1030>(Layer::Figure2), Transition(0));
+constexpr auto kRicChoice = ChoicePrompt(FigureByCode<Cast::kRichard, 1030>(Layer::Figure2));
 constexpr auto kRicReward = Steps(IfReplay(Visit::NoReward), AddAffinity(1, 25, 500), Label(Visit::NoReward));
 
 // His farewell when a visit ends.

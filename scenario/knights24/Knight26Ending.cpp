@@ -78,8 +78,8 @@ constexpr auto kScr4500EndingLeadIn = Steps(
 enum class Ending { Rewarded = 1 };
 
 constexpr auto kScr4571Ending = Steps(
-    MarkSeen(92), Music(0, kMus<"02">),
-    Call(kCoronation),
+    SceneOpening(SeenMark::First, 92, Music(0, kMus<"02">),
+        Call(kCoronation)),
     FadeOutSceneAlt(),
     Backdrop(kBac<"ha070000">), Transition(0), TextWindow(), FigureByCode<Cast::kNoel, 31>(Layer::Figure1),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4571, 1, 1>(), u"……お待たせしました、姫様。", u"いえ、女王陛下。"),

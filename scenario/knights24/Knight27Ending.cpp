@@ -22,9 +22,8 @@ using namespace Kit;
 enum class LeadIn { Ordered = 1, ForLife, Love, End };
 
 constexpr auto kScr4670EndingLeadIn = Steps(
-    MarkSeen(226),
-    Music(0, kMus<"07">), ClearScreen(), HideTextWindow(), Transition(0),
-    Backdrop(kBac<"ha161000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(30, 30),
+    SceneOpening(SeenMark::First, 226, Music(0, kMus<"07">), ClearScreen(), HideTextWindow(), Transition(0),
+        Backdrop(kBac<"ha161000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(30, 30)),
     // The regent and the maid wonder.
     WindowWithFace(), Speaks<Cast::kMaid, 44>(Layer::Figure2, Voice<Cast::kMaid, 4670, 0, 1>(), u"明日は、いよいよ剣誓の儀ですわね。", u"ティボー様は、結局", u"王子様を見つけられたのかしら。"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
@@ -130,9 +129,8 @@ constexpr auto kScr4670EndingLeadIn = Steps(
 enum class Ending { Rewarded = 1 };
 
 constexpr auto kScr46xxEnding = Steps(
-    MarkSeen(227),
-    Music(30, kMus<"02">), ClearScreen(), HideTextWindow(), Transition(0),
-    Backdrop(kMessageBackdrop), TextWindow(), CastFace<Cast::kNarration, 0, 1>(), CastFace<Cast::kNarration, 0, 1>(),
+    SceneOpening(SeenMark::First, 227, Music(30, kMus<"02">), ClearScreen(), HideTextWindow(), Transition(0),
+        Backdrop(kMessageBackdrop), TextWindow(), CastFace<Cast::kNarration, 0, 1>(), CastFace<Cast::kNarration, 0, 1>()),
     Speaks<Cast::kNarration>(u"剣誓の儀を経て、王女は女王となった。"),
     Speaks<Cast::kNarration>(u"若き女王の治世は、", u"穏やかに始まった。"),
     Speaks<Cast::kNarration>(u"諸侯は女王を支え、", u"民は新しい時代を喜んだ。"),

@@ -64,9 +64,9 @@ constexpr auto kWolfPraise = Steps(
 );
 
 constexpr auto kBanditReport = Steps(
-    MarkSeen(327), ClearScreen(), Transition(0), Backdrop(kBac<"ha100000">), Music(0, kMus<"05">),
-    TextWindow(), CastFace<Cast::kSoldier, 0, 1>(),
-    CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"閣下！　王女殿下の騎士が、", u"山賊の一味と戦っております！"),
+    SceneOpening(SeenMark::First, 327, ClearScreen(), Transition(0), Backdrop(kBac<"ha100000">), Music(0, kMus<"05">),
+        TextWindow(), CastFace<Cast::kSoldier, 0, 1>(),
+        CastFace<Cast::kSoldier, 0, 1>()), Speaks<Cast::kSoldier>(u"閣下！　王女殿下の騎士が、", u"山賊の一味と戦っております！"),
     ClearLayer(Layer::Face), Speaks<Cast::kRene, 3>(Layer::Figure2, u"ほう。王女殿下の騎士が、私の領地で。"),
     FigureByCode<Cast::kRene, 30>(Layer::Figure2), CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"こちらも加勢いたしますか。", u"ご命令を！"),
     ClearLayer(Layer::Face), Speaks<Cast::kRene, 3>(Layer::Figure2, u"いいえ、兵は引きなさい。", u"殿下の騎士ならば、必ず勝ちます。"),

@@ -22,19 +22,19 @@ using namespace Kit;
 
 // clang-format off
 constexpr auto kOldMan1 = Steps(
-    ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0), MarkSeen(358), Music(30, kMus<"10">), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kFernand, 30>(Layer::Figure2), Wait(30, 30), TextWindow(),
+    SceneOpening(SeenMark::Last, 358, ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0)), Music(30, kMus<"10">), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kFernand, 30>(Layer::Figure2), Wait(30, 30), TextWindow(),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"ふん、また王女からの贈り物か。"),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"こんながらくた、わしには何の役にも立たんわい。"),
     EndScene()
 );
 constexpr auto kOldMan2 = Steps(
-    ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0), MarkSeen(359), Music(30, kMus<"10">), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kFernand, 30>(Layer::Figure2), Wait(30, 30), TextWindow(),
+    SceneOpening(SeenMark::Last, 359, ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0)), Music(30, kMus<"10">), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kFernand, 30>(Layer::Figure2), Wait(30, 30), TextWindow(),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"あの小娘め、返事ひとつ寄越さんわしに", u"よくも懲りずに贈ってくるものじゃ。"),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"……礼状くらい、書いてやるか。", u"いや、いかん。甘い顔をすればつけあがる。"),
     EndScene()
 );
 constexpr auto kOldMan3 = Steps(
-    ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0), MarkSeen(360), Music(30, kMus<"10">), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kFernand, 30>(Layer::Figure2), Wait(30, 30), TextWindow(),
+    SceneOpening(SeenMark::Last, 360, ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0)), Music(30, kMus<"10">), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kFernand, 30>(Layer::Figure2), Wait(30, 30), TextWindow(),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"またか！　もう我慢ならん！"),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"物をもらいっぱなしというのは、", u"どうにも落ち着かんのじゃ。"),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"借りを作るのは、わしの流儀ではない。"),
@@ -59,7 +59,7 @@ enum class Find
 
 // clang-format off
 constexpr auto kInscription = Steps(
-    ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0), MarkSeen(301), Music(0, kMus<"08">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(10, 10),
+    SceneOpening(SeenMark::Last, 301, ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0)), Music(0, kMus<"08">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(10, 10),
     WindowWithFace(),
     Speaks<Cast::kMaid, 3>(Layer::Figure1, u"姫様、ご覧くださいまし。", u"このからくりの家具の裏に、文字が彫ってありますわ。"),
     Speaks<Cast::kMaid, 3>(Layer::Figure1, u"「ンナルェフ」……？　妙な文字ですわね。"),
@@ -109,7 +109,7 @@ enum class Show
 
 // clang-format off
 constexpr auto kExhibition = Steps(
-    ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0), MarkSeen(302), Music(30, kMus<"08">), Backdrop(kBac<"ha110000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(30, 30),
+    SceneOpening(SeenMark::Last, 302, ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0)), Music(30, kMus<"08">), Backdrop(kBac<"ha110000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(30, 30),
     WindowWithFace(),
     Speaks<Cast::kMaid, 3>(Layer::Figure1, u"……もう、かれこれ三時間ですわ。"),
     Speaks<Cast::kMaid, 3>(Layer::Figure1, u"お招きしておいて、", u"こんなにお待たせするなんて。"),
@@ -215,7 +215,7 @@ enum class Material
 constexpr auto kMusicBox = Steps(
     Music(30, kMus<"08">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0),
     Backdrop(kBac<"ha070000">), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), Wait(30, 30), WindowWithFace(), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"姫様、フェルナン殿から", u"贈り物の礼状が届いております。"), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"工房へ招きたい、とのことでございます。"), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), ChoicePrompt(), Choose(u"scr/2753.txt(1118)", u"行くわ", u"面倒だからやめておくわ"), Branch(Material::Accept, Material::Decline), Goto(Material::Visit), Label(Material::Decline), Speaks<Cast::kPrincess>(u"面倒だから、やめておくわ。"), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"……さようでございますか。", u"では、そのように。"), EndScene(), Return(), Label(Material::Accept), Speaks<Cast::kPrincess>(u"行くわ"), Label(Material::Visit),
-    ClearScreen(), Transition(0), Music(0, kMus<"07">), MarkSeen(303), Backdrop(kBac<"ha200000">), FigureByCode<Cast::kFernand, 30>(Layer::Figure2), Wait(30, 30), WindowWithFace(),
+    SceneOpening(SeenMark::Last, 303, ClearScreen(), Transition(0), Music(0, kMus<"07">)), Backdrop(kBac<"ha200000">), FigureByCode<Cast::kFernand, 30>(Layer::Figure2), Wait(30, 30), WindowWithFace(),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"来たか、姫。"),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"おぬしのよこしたオルゴールは、", u"わしの仕事の要になる部品じゃ。"),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"……礼は言わんぞ。"),
@@ -273,7 +273,7 @@ constexpr auto kAstrolabe = Steps(
     ClearScreen(), Transition(0),
     Music(30, kMus<"08">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0),
     Backdrop(kBac<"ha070000">), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), Wait(30, 30), WindowWithFace(), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"姫様、フェルナン殿から", u"贈り物の礼状が届いております。"), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"工房へ招きたい、とのことでございます。"), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), ChoicePrompt(), Choose(u"scr/2753.txt(1620)", u"行くわ", u"面倒だからやめておくわ"), Branch(Material::Accept, Material::Decline), Goto(Material::Visit), Label(Material::Decline), Speaks<Cast::kPrincess>(u"面倒だから、やめておくわ。"), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"……さようでございますか。", u"では、そのように。"), EndScene(), Return(), Label(Material::Accept), Speaks<Cast::kPrincess>(u"行くわ"), Label(Material::Visit),
-    MarkSeen(305), Music(30, kMus<"08">), ClearScreen(), Backdrop(kBac<"ha201000">), FigureByCode<Cast::kFernand, 30>(Layer::Figure2), Wait(30, 30), WindowWithFace(),
+    SceneOpening(SeenMark::First, 305, Music(30, kMus<"08">), ClearScreen(), Backdrop(kBac<"ha201000">), FigureByCode<Cast::kFernand, 30>(Layer::Figure2), Wait(30, 30)), WindowWithFace(),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"来たか、姫。天体観測儀、受け取ったぞ。"),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"これで、わしの仕事に足りぬものは", u"なくなった。"),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"姫。おぬしにとって、", u"天体観測儀とは何じゃ？"),
@@ -306,7 +306,7 @@ constexpr auto kAstrolabe = Steps(
 
 // clang-format off
 constexpr auto kGrandfatherClock = Steps(
-    ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0), MarkSeen(305), Music(30, kMus<"08">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure2), Wait(30, 30),
+    SceneOpening(SeenMark::Last, 305, ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0)), Music(30, kMus<"08">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure2), Wait(30, 30),
     WindowWithFace(),
     Speaks<Cast::kMaid, 3>(Layer::Figure2, u"姫様、材料はすべて揃いましたわね。"),
     Speaks<Cast::kMaid>(u"フェルナン様の発明も、そろそろ", u"出来上がる頃ですわ。見に行きましょう！"),

@@ -679,8 +679,8 @@ int PlayEndingLeadIn(CGTavScr& s)
 
 // clang-format off
 // Scr2070Ending: lord 4 leads the new queen out to the cheering crowd.
-constexpr Step kEnding[] = {
-    ClearScreen(), Transition(0), Music(0, kMus<"01">), MarkSeen(158),
+constexpr auto kEnding = Steps(
+    SceneOpening(SeenMark::Last, 158, ClearScreen(), Transition(0), Music(0, kMus<"01">)),
     Backdrop(kBac<"ha000000">), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kBalthazar, 31>(Layer::Figure1),
     Speaks<Cast::kBalthazar>(u"陛下、ご即位まことにおめでとうございます。"),
     Speaks<Cast::kBalthazar>(u"この日を迎えられようとは……。",
@@ -705,8 +705,8 @@ constexpr Step kEnding[] = {
         u"疲れたときには昔話で笑わせたという。"),
     Speaks<Cast::kNarration>(u"その生涯を、彼は女王を支えることに捧げた。"),
     Speaks<Cast::kNarration>(u"人々は彼を、女王の盾と呼んで敬った。"),
-    EndScene(),
-};
+    EndScene()
+);
 // clang-format on
 
 constexpr SceneDef kScenes[] = {

@@ -249,8 +249,8 @@ enum class Hero2
 // invitation was declined, else 10 + the feast answer (13: none).
 constexpr auto kPrincessAndHero2Visit = Steps(
     SetWork(kBand, 0),
-    ClearScreen(), Transition(0), SetTrace(kAnswer, 0), MarkSeen(350), ClearScreen(), Transition(0),
-    Music(30, kMus<"06">), Backdrop(kBac<"ha160000">), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kMaid, 2>(Layer::Figure1, u"姫様、ガストン様に贈り物が届いたそうです。"),
+    ClearScreen(), Transition(0), SetTrace(kAnswer, 0), SceneOpening(SeenMark::First, 350, ClearScreen(), Transition(0),
+        Music(30, kMus<"06">), Backdrop(kBac<"ha160000">), TextWindow(), CastFace<Cast::kPrincess, 0, 1>()), Speaks<Cast::kMaid, 2>(Layer::Figure1, u"姫様、ガストン様に贈り物が届いたそうです。"),
     Speaks<Cast::kMaid>(u"お礼のお手紙と一緒に、", u"領地へのご招待をいただきました。"),
     Speaks<Cast::kMaid>(u"ガストン様の領地は、ちょっと変わっていますけど、", u"見ていて楽しいところですよ。"),
     Speaks<Cast::kMaid>(u"いかがなさいますか？"),

@@ -97,8 +97,8 @@ enum class EndingB
 };
 // clang-format off
 constexpr auto kEndingB = Steps(
-    MarkSeen(195), Music(0, kMus<"02">),
-    ChangeBackdrop(kBac<"ha180000">), Wait(0, 10), TextWindow(),
+    SceneOpening(SeenMark::First, 195, Music(0, kMus<"02">),
+        ChangeBackdrop(kBac<"ha180000">), Wait(0, 10)), TextWindow(),
     Sound(kSnd<"065">),
     Speaks<Cast::kNarration>(u"屋敷の外から、王女を引き渡せと叫ぶ声が響いた。"),
     ChangeBackdrop(kBac<"ha110000">), Wait(0, 10), TextWindow(), CastFace<Cast::kSoldier, 0, 1>(),

@@ -129,7 +129,7 @@ constexpr auto kBanditRaid4 = Steps(
 
 // clang-format off
 constexpr auto kGentleman1 = Steps(
-    MarkSeen(361), Music(30, kMus<"06">), ChangeBackdrop(kPlainBackdrop), Wait(0, 0), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kRene, 30>(Layer::Figure2), Wait(30, 30), TextWindow(), ClearLayer(Layer::Face), SpeaksByCode<Cast::kRene, 31>(Layer::Figure2, u"また、王女殿下から贈り物が届いた。"),
+    SceneOpening(SeenMark::First, 361, Music(30, kMus<"06">), ChangeBackdrop(kPlainBackdrop), Wait(0, 0)), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kRene, 30>(Layer::Figure2), Wait(30, 30), TextWindow(), ClearLayer(Layer::Face), SpeaksByCode<Cast::kRene, 31>(Layer::Figure2, u"また、王女殿下から贈り物が届いた。"),
     Speaks<Cast::kRene>(u"これほど何度も……。"),
     Speaks<Cast::kRene, 43>(Layer::Figure2, u"そうか。これは、愛なのですね。"),
     Speaks<Cast::kRene>(u"ならば私も、愛でお応えせねば。"),
@@ -153,7 +153,7 @@ constexpr auto kGentleman2 = Steps(
     EndScene()
 );
 constexpr auto kGentleman3 = Steps(
-    MarkSeen(363), Music(30, kMus<"06">), ChangeBackdrop(kPlainBackdrop), Wait(0, 0), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kRene, 30>(Layer::Figure2), Wait(30, 30), TextWindow(), ClearLayer(Layer::Face), SpeaksByCode<Cast::kRene, 31>(Layer::Figure2, u"……なぜ、殿下は逃げてしまったのだろう。"),
+    SceneOpening(SeenMark::First, 363, Music(30, kMus<"06">), ChangeBackdrop(kPlainBackdrop), Wait(0, 0)), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kRene, 30>(Layer::Figure2), Wait(30, 30), TextWindow(), ClearLayer(Layer::Face), SpeaksByCode<Cast::kRene, 31>(Layer::Figure2, u"……なぜ、殿下は逃げてしまったのだろう。"),
     Speaks<Cast::kRene>(u"私を愛しているのなら、", u"あの部屋にいてくださればよかったのに。"),
     Speaks<Cast::kRene, 43>(Layer::Figure2, u"わからない。"),
     Speaks<Cast::kRene>(u"殿下の心が、わからない。"),

@@ -69,8 +69,7 @@ enum class Plague
 // the association's hall in an instant and returns them to the same
 // morning.
 constexpr auto kHallVisit = Steps(
-    MarkSeen(272),
-    ClearScreen(), HideTextWindow(), Backdrop(kBac<"hb000100">), Wait(0, 0),
+    SceneOpening(SeenMark::First, 272, ClearScreen(), HideTextWindow(), Backdrop(kBac<"hb000100">), Wait(0, 0)),
     Music(30, kMus<"06">),
     Backdrop(kBac<"ha080000">), Speaking<Cast::kRegent, 4>(Layer::Figure1), Silent<Cast::kMaid, 2>(Layer::Figure2), Wait(30, 30),
     WindowWithFace(),

@@ -130,11 +130,10 @@ constexpr SceneDef kLeadInOwnViewDef = Scene<kLeadInOwnView>(u"Scr0401EndingLead
 // Scr0401EndingLeadIn: the maid and the regent plead against the bishop;
 // time stops; he asks to take off his mask and take her away.
 constexpr auto kBishopEndingLeadIn = Steps(
-    MarkSeen(67),
-    ClearScreen(), Transition(0),
-    Music(30, kMus<"04">),
-    Backdrop(kBac<"ha160000">), Silent<Cast::kRegent, 4>(Layer::Figure1), Speaking<Cast::kMaid, 2>(Layer::Figure2),
-    Transition(30),
+    SceneOpening(SeenMark::First, 67, ClearScreen(), Transition(0),
+        Music(30, kMus<"04">),
+        Backdrop(kBac<"ha160000">), Silent<Cast::kRegent, 4>(Layer::Figure1), Speaking<Cast::kMaid, 2>(Layer::Figure2),
+        Transition(30)),
     CastFace<Cast::kPrincess, 0, 1>(), TextWindow(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 470, 0, 1>(), u"姫様、どうかお考え直しください！",
         u"よりによって、協会の司教様をお選びになるなんて！"),
@@ -226,8 +225,7 @@ constexpr auto kBishopEndingLeadIn = Steps(
 // Scr0470Ending: the masked queen's reign with the association, told after
 // the won vote.
 constexpr auto kBishopEnding = Steps(
-    MarkSeen(112),
-    ClearScreen(), HideTextWindow(), Backdrop(kBac<"hb000100">), Wait(0, 0),
+    SceneOpening(SeenMark::First, 112, ClearScreen(), HideTextWindow(), Backdrop(kBac<"hb000100">), Wait(0, 0)),
     Music(0, kMus<"02">),
     Backdrop(kBac<"hb010000">), Wait(10, 10),
     WindowWithFace<Cast::kNarration, 1>(),

@@ -458,8 +458,7 @@ constexpr auto kBishopAndPrincess1 = Steps(
 // Scr0400AssociationMystery1: the inspection tour; passing a door, the
 // princess and the maid seem to cross a forest river in the kitchen.
 constexpr auto kAssociationMystery1 = Steps(
-    MarkSeen(271),
-    Music(10, kMus<"11">),
+    SceneOpening(SeenMark::First, 271, Music(10, kMus<"11">)),
     Speaks<Cast::kPrincess>(u"今日こそ、手入れの様子を見せてもらうわ。"),
     Speaks<Cast::kCelestin, 4>(Layer::Figure2, Voice<Cast::kCelestin, 400, 11, 1>(), u"……殿下。それは、お聞きできないお願いです。"),
     Speaking<Cast::kMaid, 22>(Layer::Figure1), Silent<Cast::kCelestin, 4>(Layer::Figure2),

@@ -199,9 +199,8 @@ constexpr auto kChancellorEndingA = Steps(
 // Scr03xxEndingB: the chancellor has won the throne and claims the princess
 // as his queen. It opens its own gallery entry before its first page.
 constexpr auto kChancellorEndingB = Steps(
-    Music(0, kMus<"14">),
-    ClearScreen(), HideTextWindow(), Backdrop(kBac<"hb000100">), Wait(0, 0),
-    MarkSeen(321),
+    SceneOpening(SeenMark::Last, 321, Music(0, kMus<"14">),
+        ClearScreen(), HideTextWindow(), Backdrop(kBac<"hb000100">), Wait(0, 0)),
     SetFlag(FlagChancellorKingEnding, 1),
     Backdrop(kBac<"ha070000">),
     WindowWithFace(),

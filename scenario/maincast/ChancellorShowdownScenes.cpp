@@ -57,9 +57,8 @@ constexpr SceneDef kChancellorFalls = SceneFunction(u"ChancellorFalls", &Chancel
 enum class ShowdownSequel { Punish = 1, CalmDown, AskRegent, AfterVerdict, Lonely, NoConcern, Slap, AfterSlap, WasItSo, KnewNothing, Miserable, AfterPast, Pitiful, Deserved, RegentToo, Farewell };
 constexpr auto kShowdownSequel = Steps(
     Call(kLordsTurnAway),
-    ClearScreen(), Transition(0),
-    Music(30, kMus<"06">),
-    MarkSeen(319),
+    SceneOpening(SeenMark::Last, 319, ClearScreen(), Transition(0),
+        Music(30, kMus<"06">)),
     Backdrop(kBac<"ha080000">), Wait(30, 30),
     TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"宰相の書簡が王女のもとに届いて、数日の後。"),

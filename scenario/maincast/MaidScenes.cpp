@@ -121,9 +121,8 @@ constexpr auto kMaidEnding = Steps(
 
 // Scr0270NoPartnerChosen: the maid offers to keep her company.
 constexpr auto kNoPartnerChosen = Steps(
-    ClearScreen(), Transition(0),
-    Backdrop(kBac<"ha161000">), Speaking<Cast::kMaid, 3>(Layer::Figure2),
-    MarkSeen(310),
+    SceneOpening(SeenMark::Last, 310, ClearScreen(), Transition(0),
+        Backdrop(kBac<"ha161000">), Speaking<Cast::kMaid, 3>(Layer::Figure2)),
     Wait(30, 30),
     CastFace<Cast::kPrincess, 0, 1>(), TextWindow(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 270, 0, 1>(), u"あらあら、姫様。",

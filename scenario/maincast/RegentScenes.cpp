@@ -328,8 +328,7 @@ constexpr auto kPrincessAndRegent3 = Steps(
 // Scr0110RegentsFeelings: the sleepless regent, a court lady's concern, and
 // what he admits only to himself.
 constexpr auto kRegentsFeelings = Steps(
-    ClearScreen(), HideTextWindow(), Backdrop(kBac<"hb000100">), Pause(0),
-    MarkSeen(297),
+    SceneOpening(SeenMark::Last, 297, ClearScreen(), HideTextWindow(), Backdrop(kBac<"hb000100">), Pause(0)),
     Music(30, kMus<"07">),
     Backdrop(kBac<"ha080000">), Silent<Cast::kRegent, 3>(Layer::Figure1), Wait(30, 30),
     TextWindow(),

@@ -20,9 +20,9 @@ enum class HireAnswer { Answer0 = 1, Answer1, Answer2, Resume = 9 };
 // Knight 28, Vincent: the regent announces him at court, then a child of
 // the town throws a stone at the feared knight and his mother begs pardon.
 constexpr auto kScr6010FirstHire = Steps(
-    Music(0, kMus<"03">),
-    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
-    Transition(0), MarkSeen(129),
+    SceneOpening(SeenMark::Last, 129, Music(0, kMus<"03">),
+        ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+        Transition(0)),
     Backdrop(kBac<"ha070000">), Wait(30, 30),
     TextWindow(), CastFace<Cast::kRegent, 0, 1>(),
     Speaks<Cast::kRegent>(u"姫様、本日より姫様にお仕えする騎士が参っております。", u"ヴァンサン殿、前へ。"),
@@ -140,11 +140,10 @@ constexpr auto kScr6110Hire = Steps(
 
 // Knight 30, Julien: a frail, beautiful knight who coughs as he speaks.
 constexpr auto kScr62xxFirstHireBody = Steps(
-    MarkSeen(182),
-    Music(0, kMus<"06">),
-    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
-    Transition(0),
-    Backdrop(kBac<"ha080000">), Wait(30, 30),
+    SceneOpening(SeenMark::First, 182, Music(0, kMus<"06">),
+        ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+        Transition(0),
+        Backdrop(kBac<"ha080000">), Wait(30, 30)),
     WindowWithFace(), FigureByCode<Cast::kJulien, 1031>(Layer::Figure2),
     Speaks<Cast::kJulien>(u"はじめまして、姫。ジュリアンと申します。",
         u"このような身ではありますが、お側に置いていただけるとは光栄です。",

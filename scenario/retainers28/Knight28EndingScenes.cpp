@@ -54,10 +54,10 @@ constexpr SceneDef kLeadInTalkScene = Scene<kLeadInTalk>(u"Scr60xxEndingLeadInTa
 
 enum class LeadIn { Hire = 1, NoMore, StayBeside, UnfinishedBusiness, GoWell = 11, WontLetGo, PromiseReturn, Departs };
 constexpr auto kLeadIn = Steps(
-    MarkSeen(131), Music(0, kMus<"12">),
-    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
-    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
-    Backdrop(kBac<"ha251000">), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Wait(30, 30),
+    SceneOpening(SeenMark::First, 131, Music(0, kMus<"12">),
+        ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+        ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+        Backdrop(kBac<"ha251000">), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Wait(30, 30)),
     WindowWithFace(), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"……ここにいたか、姫。"),
     Speaks<Cast::kVincent>(u"少し、話がある。"),
@@ -133,10 +133,10 @@ constexpr auto kLeadIn = Steps(
 
 enum class LeadInVariant { Hire = 1, NoMore, StayBeside, End };
 constexpr auto kLeadInVariant = Steps(
-    MarkSeen(130), Music(0, kMus<"08">),
-    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
-    Transition(0),
-    Backdrop(kBac<"ha281000">), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Wait(30, 30),
+    SceneOpening(SeenMark::First, 130, Music(0, kMus<"08">),
+        ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+        Transition(0),
+        Backdrop(kBac<"ha281000">), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Wait(30, 30)),
     WindowWithFace(),
     Speaks<Cast::kVincent>(u"姫。ここは、笛を吹いた庭だな。"),
     Speaks<Cast::kVincent>(u"あの夜から、ずいぶん遠くまで来た気がする。"),
@@ -458,19 +458,19 @@ constexpr SceneDef kRegentTalkScene = Scene<kRegentTalk>(u"Scr6071EndingRegentTa
 constexpr SceneDef kAClosingScene = Scene<kEndingAClosing>(u"Scr6071EndingAClosing");
 constexpr SceneDef kBClosingScene = Scene<kEndingBClosing>(u"Scr6071EndingBClosing");
 
-constexpr Step kEndingA[] = {
-    Music(0, kMus<"06">), MarkSeen(132),
+constexpr auto kEndingA = Steps(
+    SceneOpening(SeenMark::Last, 132, Music(0, kMus<"06">)),
     Call(kCoronation), FadeOutSceneAlt(),
     Call(kRegentTalkScene), Call(kAClosingScene),
-    EndScene(),
-};
+    EndScene()
+);
 
-constexpr Step kEndingBBody[] = {
-    Music(0, kMus<"02">), MarkSeen(133),
+constexpr auto kEndingBBody = Steps(
+    SceneOpening(SeenMark::Last, 133, Music(0, kMus<"02">)),
     Call(kCoronation), FadeOutSceneAlt(),
     Call(kRegentTalkScene), Call(kBClosingScene),
-    EndScene(),
-};
+    EndScene()
+);
 constexpr SceneDef kEndingBBodyScene = Scene<kEndingBBody>(u"Scr6071EndingBBody");
 // clang-format on
 

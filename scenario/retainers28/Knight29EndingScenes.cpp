@@ -25,22 +25,21 @@ int CoronationEpilogue(CGTavScr& s)
 constexpr SceneDef kCoronation = SceneFunction(u"Knight29CoronationEpilogue", &CoronationEpilogue);
 
 // clang-format off
-constexpr Step kLeadIn[] = {
-    MarkSeen(155),
-    Music(0, kMus<"12">),
-    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
-    Backdrop(kBac<"ha251000">), CastFace<Cast::kPrincess, 0, 1>(), Wait(30, 30),
+constexpr auto kLeadIn = Steps(
+    SceneOpening(SeenMark::First, 155, Music(0, kMus<"12">),
+        ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+        Backdrop(kBac<"ha251000">), CastFace<Cast::kPrincess, 0, 1>(), Wait(30, 30)),
     TextWindow(), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1),
     Speaks<Cast::kDamien>(u"姫君、いよいよ明日ですね。"),
     Speaks<Cast::kDamien>(u"姫君が王となられたら、私は大地の宝へ皆様をご案内します。"),
     Speaks<Cast::kDamien>(u"それが済めば、私の役目は終わりです。"),
     Speaks<Cast::kDamien>(u"……その時は、修道院へ戻ろうと思っております。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 enum class EndingStep { Lesson = 1, SavesFuture, Adventure, End, InReplay = 90 };
 constexpr auto kEnding = Steps(
-    MarkSeen(156), Call(kCoronation), EndScene(),
+    SceneOpening(SeenMark::First, 156, Call(kCoronation)), EndScene(),
     Music(0, kMus<"06">),
     ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha160000">), FigureByCode<Cast::kRegent, 40>(Layer::Figure2), CastFace<Cast::kPrincess, 0, 1>(), Wait(30, 30),

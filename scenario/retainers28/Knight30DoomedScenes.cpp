@@ -27,8 +27,8 @@ int Weaken(CGTavScr& s)
 constexpr SceneDef kWeaken = SceneFunction(u"Knight30Weaken", &Weaken);
 
 // clang-format off
-constexpr Step kDoomed1[] = {
-    MarkSeen(389), SetFlag(FlagDoomedWith30Part1, 1), Call(kWeaken),
+constexpr auto kDoomed1 = Steps(
+    SceneOpening(SeenMark::First, 389, SetFlag(FlagDoomedWith30Part1, 1), Call(kWeaken)),
     Music(30, kMus<"10">),
     ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0),
     Backdrop(kBac<"ha030000">), FigureByCode<Cast::kJulien, 1030>(Layer::Figure1), Wait(30, 30),
@@ -75,14 +75,13 @@ constexpr Step kDoomed1[] = {
     Sound(kSnd<"013">), FadeOutScene(),
     TextWindow(), FaceByCode<Cast::kJulien, 1001>(),
     Speaks<Cast::kJulien>(u"（姫君には、このことは黙っておこう）"),
-    EndScene(),
-};
+    EndScene()
+);
 
-constexpr Step kDoomed2[] = {
-    SetFlag(FlagDoomedWith30Part2, 1), Call(kWeaken), MarkSeen(390),
-    Music(30, kMus<"14">),
-    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0),
-    Backdrop(kBac<"ha030000">), FigureByCode<Cast::kJulien, 1431>(Layer::Figure1), Wait(30, 30),
+constexpr auto kDoomed2 = Steps(
+    SetFlag(FlagDoomedWith30Part2, 1), Call(kWeaken), SceneOpening(SeenMark::First, 390, Music(30, kMus<"14">),
+        ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0),
+        Backdrop(kBac<"ha030000">), FigureByCode<Cast::kJulien, 1431>(Layer::Figure1), Wait(30, 30)),
     TextWindow(),
     Speaks<Cast::kJulien>(u"……また、胸が……。"),
     Sound(kSnd<"052">), FadeOutScene(), Sound(nullptr),
@@ -103,14 +102,13 @@ constexpr Step kDoomed2[] = {
     Sound(kSnd<"051">), FigureByCode<Cast::kJulien, 1031>(Layer::Figure1), Wait(30, 30),
     TextWindow(),
     Speaks<Cast::kJulien>(u"……帰りましょう。姫君のもとへ。"),
-    EndScene(),
-};
+    EndScene()
+);
 
-constexpr Step kDoomed3[] = {
-    MarkSeen(391),
-    Music(30, kMus<"14">),
-    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0),
-    Backdrop(kBac<"ha030000">), FigureByCode<Cast::kJulien, 1031>(Layer::Figure1), Wait(30, 30),
+constexpr auto kDoomed3 = Steps(
+    SceneOpening(SeenMark::First, 391, Music(30, kMus<"14">),
+        ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0),
+        Backdrop(kBac<"ha030000">), FigureByCode<Cast::kJulien, 1031>(Layer::Figure1), Wait(30, 30)),
     TextWindow(),
     Speaks<Cast::kJulien>(u"姫君……私は、もう……。"),
     Speaks<Cast::kJulien>(u"最後に、もう一度だけ、お顔を……。"),
@@ -122,8 +120,8 @@ constexpr Step kDoomed3[] = {
     TextWindow(),
     Speaks<Cast::kNarration>(u"その夜、騎士ジュリアンは病のため、静かに息を引き取った。"),
     EndScene(),
-    SetCondition(kKnight, 2), SetVar(VarExit30, 1),
-};
+    SetCondition(kKnight, 2), SetVar(VarExit30, 1)
+);
 // clang-format on
 
 constexpr SceneDef kScenes[] = {

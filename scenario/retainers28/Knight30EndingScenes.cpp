@@ -27,9 +27,9 @@ constexpr SceneDef kCoronation = SceneFunction(u"Knight30CoronationEpilogue", &C
 // clang-format off
 enum class LeadIn { LiveWithMe = 1, Elope, MasterArt, End };
 constexpr auto kLeadIn = Steps(
-    MarkSeen(183), Music(30, kMus<"12">),
-    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0),
-    Backdrop(kBac<"ha160000">), FigureByCode<Cast::kJulien, 1030>(Layer::Figure1), Wait(30, 30),
+    SceneOpening(SeenMark::First, 183, Music(30, kMus<"12">),
+        ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0),
+        Backdrop(kBac<"ha160000">), FigureByCode<Cast::kJulien, 1030>(Layer::Figure1), Wait(30, 30)),
     WindowWithFace(), FigureByCode<Cast::kJulien, 1031>(Layer::Figure1),
     Speaks<Cast::kJulien>(u"姫君、試練を終えられたのですね。", u"……おめでとうございます。"),
     Speaks<Cast::kJulien>(u"少しだけ、私の話を聞いていただけますか。"),
@@ -82,9 +82,9 @@ constexpr auto kLeadIn = Steps(
     EndScene()
 );
 
-constexpr Step kEndingA[] = {
-    MarkSeen(184), Music(0, kMus<"02">),
-    ClearScreen(), Backdrop(kBac<"hb000100">), FaceByCode<Cast::kJulien, 1001>(), TextWindow(),
+constexpr auto kEndingA = Steps(
+    SceneOpening(SeenMark::First, 184, Music(0, kMus<"02">),
+        ClearScreen(), Backdrop(kBac<"hb000100">), FaceByCode<Cast::kJulien, 1001>(), TextWindow()),
     Speaks<Cast::kJulien>(u"あれから私は、剣を置きました。"),
     ClearScreen(), Backdrop(kBac<"ia320000">), Transition(30), WaitPage(30),
     TextWindow(), CastFace<Cast::kHeadCook, 0, 1>(),
@@ -108,11 +108,11 @@ constexpr Step kEndingA[] = {
     FigureByCode<Cast::kJulien, 1131>(Layer::Figure1), ClearLayer(Layer::Face),
     Speaks<Cast::kJulien>(u"ふふ。剣を置いて、", u"病まで逃げていったのかもしれません。"),
     Speaks<Cast::kJulien>(u"さあ、お運びしましょう。", u"陛下がお待ちです。"),
-    EndScene(),
-};
+    EndScene()
+);
 
-constexpr Step kEndingB[] = {
-    MarkSeen(185), Music(30, kMus<"02">), Call(kCoronation), FadeOutScene(),
+constexpr auto kEndingB = Steps(
+    SceneOpening(SeenMark::First, 185, Music(30, kMus<"02">), Call(kCoronation)), FadeOutScene(),
     Music(30, kMus<"03">),
     ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0),
     Backdrop(kBac<"ha040000">), Wait(30, 30),
@@ -138,8 +138,8 @@ constexpr Step kEndingB[] = {
     Speaks<Cast::kNarration>(u"女王の戴冠の後も、騎士ジュリアンは旅を続け、", u"各地で民を守って剣を振るった。"),
     Speaks<Cast::kNarration>(u"病は癒えぬまま、彼はある冬、", u"旅の空の下で静かに息を引き取ったという。"),
     Speaks<Cast::kNarration>(u"その剣は王都に届けられ、", u"今も女王の玉座のそばに飾られている。"),
-    EndScene(),
-};
+    EndScene()
+);
 // clang-format on
 
 constexpr SceneDef kScenes[] = {

@@ -32,10 +32,10 @@ constexpr SceneDef kHeal = SceneFunction(u"Knight30Heal", &Heal);
 
 // clang-format off
 enum class Visit9 { End = 90 };
-constexpr Step kVisit9[] = {
-    MarkSeen(373), AddAffinity(30, 6, 500), AddAffinity(6, 30, 500),
-    Music(30, kMus<"04">), Backdrop(kBac<"ha101000">), TextWindow(), FigureByCode<Cast::kJulien, 1041>(Layer::Figure1), FigureByCode<Cast::kRene, 20>(Layer::Figure2),
-    FigureByCode<Cast::kJulien, 1041>(Layer::Figure1), FigureByCode<Cast::kRene, 20>(Layer::Figure2),
+constexpr auto kVisit9 = Steps(
+    SceneOpening(SeenMark::First, 373, AddAffinity(30, 6, 500), AddAffinity(6, 30, 500),
+        Music(30, kMus<"04">), Backdrop(kBac<"ha101000">), TextWindow(), FigureByCode<Cast::kJulien, 1041>(Layer::Figure1), FigureByCode<Cast::kRene, 20>(Layer::Figure2),
+        FigureByCode<Cast::kJulien, 1041>(Layer::Figure1), FigureByCode<Cast::kRene, 20>(Layer::Figure2)),
     Speaks<Cast::kJulien>(u"ルネ様、お招きいただきありがとうございます。"),
     Speaks<Cast::kJulien>(u"病に効く薬草のこと、お聞かせ願えますか。"),
     FigureByCode<Cast::kJulien, 1040>(Layer::Figure1), FigureByCode<Cast::kRene, 21>(Layer::Figure2),
@@ -62,13 +62,13 @@ constexpr Step kVisit9[] = {
     Speaks<Cast::kRene>(u"王女殿下にも、くれぐれもよろしく。"),
     Speaks<Cast::kRene>(u"どうか、お体を大事に。"),
     IfReplay(Visit9::End), AddAffinity(1, 30, 1500), Label(Visit9::End),
-    EndScene(),
-};
+    EndScene()
+);
 enum class Visit5 { End = 90 };
-constexpr Step kVisit5[] = {
-    MarkSeen(374), AddAffinity(30, 5, 500), AddAffinity(5, 30, 500),
-    Music(30, kMus<"04">), Backdrop(kBac<"ha101000">), TextWindow(), FigureByCode<Cast::kJulien, 1041>(Layer::Figure1), FigureByCode<Cast::kErnest, 20>(Layer::Figure2),
-    FigureByCode<Cast::kJulien, 1041>(Layer::Figure1), FigureByCode<Cast::kErnest, 20>(Layer::Figure2),
+constexpr auto kVisit5 = Steps(
+    SceneOpening(SeenMark::First, 374, AddAffinity(30, 5, 500), AddAffinity(5, 30, 500),
+        Music(30, kMus<"04">), Backdrop(kBac<"ha101000">), TextWindow(), FigureByCode<Cast::kJulien, 1041>(Layer::Figure1), FigureByCode<Cast::kErnest, 20>(Layer::Figure2),
+        FigureByCode<Cast::kJulien, 1041>(Layer::Figure1), FigureByCode<Cast::kErnest, 20>(Layer::Figure2)),
     Speaks<Cast::kJulien>(u"エルネスト様、突然お訪ねして申し訳ありません。"),
     Speaks<Cast::kJulien>(u"目の見えぬ賢者と名高いあなたに、お知恵を借りたく。"),
     FigureByCode<Cast::kJulien, 1040>(Layer::Figure1), FigureByCode<Cast::kErnest, 21>(Layer::Figure2),
@@ -102,11 +102,10 @@ constexpr Step kVisit5[] = {
     TextWindow(), FigureByCode<Cast::kErnest, 21>(Layer::Figure2),
     Speaks<Cast::kErnest>(u"……あの若者に、神のご加護を。"),
     IfReplay(Visit5::End), AddAffinity(1, 30, 1500), Label(Visit5::End),
-    EndScene(),
-};
-constexpr Step kBook[] = {
-    Call(kWound), MarkSeen(375),
-    Music(30, kMus<"14">), Backdrop(kBac<"ha031000">), CastFace<Cast::kInnkeeper, 0, 1>(), TextWindow(),
+    EndScene()
+);
+constexpr auto kBook = Steps(
+    Call(kWound), SceneOpening(SeenMark::First, 375, Music(30, kMus<"14">), Backdrop(kBac<"ha031000">), CastFace<Cast::kInnkeeper, 0, 1>(), TextWindow()),
     Speaks<Cast::kInnkeeper>(u"おや、あの綺麗な騎士さん、今日も本を読んでるよ。"),
     CastFace<Cast::kWaiter, 0, 1>(),
     Speaks<Cast::kWaiter>(u"姫様からいただいた本なんですって。"),
@@ -126,11 +125,11 @@ constexpr Step kBook[] = {
     Speaks<Cast::kJulien>(u"姫君は、なぜこの本を私に……。"),
     Speaks<Cast::kJulien>(u"……答えは、もう出ているのかもしれない。"),
     AddAffinity(30, 1, 9000),
-    EndScene(),
-};
+    EndScene()
+);
 enum class FoieGras { End = 90 };
-constexpr Step kFoieGras[] = {
-    MarkSeen(376), Call(kHeal),
+constexpr auto kFoieGras = Steps(
+    SceneOpening(SeenMark::First, 376, Call(kHeal)),
     Music(30, kMus<"14">), Backdrop(kBac<"ha030000">), CastFace<Cast::kInnkeeper, 0, 1>(), TextWindow(),
     Speaks<Cast::kInnkeeper>(u"あの騎士さんに、姫様から贈り物だとさ。"),
     CastFace<Cast::kWaiter, 0, 1>(),
@@ -156,8 +155,8 @@ constexpr Step kFoieGras[] = {
     Backdrop(kBac<"ha030000">), TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"その夜、ジュリアンは久しぶりに咳き込むことなく眠った。"),
     AddAffinity(30, 1, 500), IfReplay(FoieGras::End), AddAffinity(1, 30, 500), Label(FoieGras::End),
-    EndScene(),
-};
+    EndScene()
+);
 // clang-format on
 
 constexpr SceneDef kScenes[] = {

@@ -37,10 +37,10 @@ constexpr SceneDef kKnightGrows = SceneFunction(u"Knight30KnightGrows", &KnightG
 // clang-format off
 enum class Versatile1 { Tasty = 1, NotTasty, Healthy, MaidAsks = 8, Answered, End = 90 };
 constexpr auto kVersatile1 = Steps(
-    MarkSeen(298), AddAffinity(30, 1, 500),
-    Music(30, kMus<"08">),
-    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0),
-    Backdrop(kBac<"ha150000">), FigureByCode<Cast::kMaid, 40>(Layer::Figure1), Wait(30, 30),
+    SceneOpening(SeenMark::First, 298, AddAffinity(30, 1, 500),
+        Music(30, kMus<"08">),
+        ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0),
+        Backdrop(kBac<"ha150000">), FigureByCode<Cast::kMaid, 40>(Layer::Figure1), Wait(30, 30)),
     TextWindow(), FigureByCode<Cast::kMaid, 741>(Layer::Figure1), Sound(kSnd<"010">),
     Speaks<Cast::kMaid>(u"姫様、ジュリアン様が厨房にいらっしゃるんです！"),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kJulien, 1021>(Layer::Figure2),
@@ -134,10 +134,9 @@ constexpr auto kVersatile1 = Steps(
 );
 enum class Versatile2 { LookForward = 1, HoldNose, YouEat, MaidRemembers = 9, End = 90 };
 constexpr auto kVersatile2 = Steps(
-    MarkSeen(299),
-    Music(30, kMus<"08">),
-    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0),
-    Backdrop(kBac<"ha152000">), FigureByCode<Cast::kMaid, 40>(Layer::Figure1), Wait(30, 30),
+    SceneOpening(SeenMark::First, 299, Music(30, kMus<"08">),
+        ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0),
+        Backdrop(kBac<"ha152000">), FigureByCode<Cast::kMaid, 40>(Layer::Figure1), Wait(30, 30)),
     TextWindow(), FigureByCode<Cast::kMaid, 41>(Layer::Figure1), Sound(kSnd<"058">),
     Speaks<Cast::kMaid>(u"姫様、ジュリアン様がまた何か作ってくださるそうです。"),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kJulien, 1021>(Layer::Figure2),
@@ -223,10 +222,9 @@ constexpr auto kVersatile2 = Steps(
 );
 enum class Versatile3 { LookForward = 1, Bland, YouEat, MaidCheers = 9, End = 90 };
 constexpr auto kVersatile3 = Steps(
-    MarkSeen(300),
-    Music(30, kMus<"08">),
-    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0),
-    Backdrop(kBac<"ha152000">), FigureByCode<Cast::kMaid, 40>(Layer::Figure1), Wait(30, 30),
+    SceneOpening(SeenMark::First, 300, Music(30, kMus<"08">),
+        ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0),
+        Backdrop(kBac<"ha152000">), FigureByCode<Cast::kMaid, 40>(Layer::Figure1), Wait(30, 30)),
     TextWindow(), FigureByCode<Cast::kMaid, 41>(Layer::Figure1), Sound(kSnd<"058">),
     Speaks<Cast::kMaid>(u"姫様、ジュリアン様が今日はきのこを使うそうです。"),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kJulien, 1021>(Layer::Figure2),

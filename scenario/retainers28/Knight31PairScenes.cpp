@@ -19,8 +19,8 @@ using namespace RetainerCast;
 // With knight 37: knight 37 on layer 1, knight 31 on layer 2.
 
 // clang-format off
-constexpr Step kLionAndCharmer1[] = {
-    ClearScreen(), Transition(0), Music(30, kMus<"03">), MarkSeen(69),
+constexpr auto kLionAndCharmer1 = Steps(
+    SceneOpening(SeenMark::Last, 69, ClearScreen(), Transition(0), Music(30, kMus<"03">)),
     Backdrop(kBac<"ha300200">), TextWindow(), Sound(kSnd<"001">), FigureByCode<Cast::kLeon, 1041>(Layer::Figure1), FigureByCode<Cast::kRoland, 1020>(Layer::Figure2),
     Speaks<Cast::kLeon>(u"ふう。ロラン殿、今日はこのくらいにしましょう。", u"この歳になると、膝にきますね。"),
     FigureByCode<Cast::kLeon, 1040>(Layer::Figure1), FigureByCode<Cast::kRoland, 1121>(Layer::Figure2),
@@ -41,11 +41,11 @@ constexpr Step kLionAndCharmer1[] = {
     Speaks<Cast::kRoland>(u"ほう。口の達者なお前さんでもか。"),
     FigureByCode<Cast::kLeon, 1041>(Layer::Figure1), FigureByCode<Cast::kRoland, 1020>(Layer::Figure2),
     Speaks<Cast::kLeon>(u"口が達者なのは、", u"そうでもしないと間が持たないからでしてね。"),
-    EndScene(),
-};
+    EndScene()
+);
 
-constexpr Step kLionAndCharmer2[] = {
-    ClearScreen(), Transition(0), Music(0, nullptr), MarkSeen(70),
+constexpr auto kLionAndCharmer2 = Steps(
+    SceneOpening(SeenMark::Last, 70, ClearScreen(), Transition(0), Music(0, nullptr)),
     Backdrop(kBac<"ha300200">), TextWindow(), Sound(kSnd<"001">), FigureByCode<Cast::kLeon, 1441>(Layer::Figure1), FigureByCode<Cast::kRoland, 1020>(Layer::Figure2),
     Speaks<Cast::kLeon>(u"ロラン殿、また一本取られました。", u"年寄りの冷や水ってやつですかね。"),
     FigureByCode<Cast::kLeon, 1040>(Layer::Figure1), FigureByCode<Cast::kRoland, 1121>(Layer::Figure2),
@@ -88,8 +88,8 @@ constexpr Step kLionAndCharmer2[] = {
     Speaks<Cast::kLeon>(u"さて、湿っぽい話はここまで。", u"今夜は一杯、おごらせてください。"),
     FigureByCode<Cast::kLeon, 1040>(Layer::Figure1), FigureByCode<Cast::kRoland, 1121>(Layer::Figure2),
     Speaks<Cast::kRoland>(u"おう。酒の話なら、いくらでも付き合うぜ。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 constexpr auto kDelinquent1 = Steps(
     SceneOpening(232), SetFlag(FlagPairSceneWith37And31, 1), Music(30, kMus<"03">),
@@ -148,8 +148,8 @@ constexpr auto kDelinquent1 = Steps(
     EndScene()
 );
 
-constexpr Step kDelinquent2[] = {
-    ClearScreen(), Music(30, kMus<"03">), Backdrop(kBac<"hb000100">), Wait(30, 30), MarkSeen(233),
+constexpr auto kDelinquent2 = Steps(
+    SceneOpening(SeenMark::Last, 233, ClearScreen(), Music(30, kMus<"03">), Backdrop(kBac<"hb000100">), Wait(30, 30)),
     Backdrop(kBac<"ha260000">), Wait(20, 30),
     TextWindow(), FigureByCode<Cast::kLeon, 1031>(Layer::Figure1),
     Speaks<Cast::kLeon>(u"バスチアン君、今日もいませんね。"),
@@ -210,8 +210,8 @@ constexpr Step kDelinquent2[] = {
     FigureByCode<Cast::kBastien, 1020>(Layer::Figure1), FigureByCode<Cast::kLeon, 1041>(Layer::Figure2), Speaks<Cast::kLeon>(u"ありますとも。", u"だから、君を放っておけなかった。"),
     FigureByCode<Cast::kBastien, 1021>(Layer::Figure1), FigureByCode<Cast::kLeon, 1040>(Layer::Figure2), Speaks<Cast::kBastien>(u"……明日から、訓練に出る。", u"今度こそ、本当に。"),
     FigureByCode<Cast::kBastien, 1020>(Layer::Figure1), FigureByCode<Cast::kLeon, 1041>(Layer::Figure2), Speaks<Cast::kLeon>(u"待ってますよ。", u"さ、帰って傷の手当てをしましょう。"),
-    EndScene(),
-};
+    EndScene()
+);
 // clang-format on
 
 constexpr SceneDef kScenes[] = {

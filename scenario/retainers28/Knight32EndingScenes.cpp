@@ -50,8 +50,7 @@ constexpr SceneDef kBranchCScene = Scene<kBranchC>(u"Scr6470EndingLeadInBranchC"
 
 enum class LeadIn { NoReturn = 1, LearnMore, DontKnowEither };
 constexpr auto kLeadInBody = Steps(
-    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers(),
-    MarkSeen(333), Music(0, nullptr), Backdrop(kBac<"hb000100">), Wait(30, 30),
+    SceneOpening(SeenMark::Last, 333, ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers()), Music(0, nullptr), Backdrop(kBac<"hb000100">), Wait(30, 30),
     FaceByCode<Cast::kBenoit, 1001>(), TextWindow(),
     Speaks<Cast::kNarration>(u"わたしは、みなみの、とおい、くにで、", u"うまれました。"),
     Music(0, kMus<"03">),
@@ -107,9 +106,9 @@ constexpr Step kLeadIn[] = {
     Call(kLeadInBodyScene),
 };
 
-constexpr Step kEndingBody[] = {
-    MarkSeen(420), ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers(),
-    Music(30, kMus<"02">), Call(kCoronation), FadeOutSceneAlt(),
+constexpr auto kEndingBody = Steps(
+    SceneOpening(SeenMark::First, 420, ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers(),
+        Music(30, kMus<"02">), Call(kCoronation)), FadeOutSceneAlt(),
     Music(0, nullptr), FaceByCode<Cast::kBenoit, 1001>(), TextWindow(),
     Speaks<Cast::kBenoit>(u"姫さまは、女王さまに、なりました。", u"わたしは、いまも、女王さまの、騎士です。"),
     Music(0, kMus<"06">),
@@ -141,8 +140,8 @@ constexpr Step kEndingBody[] = {
     Speaks<Cast::kMaid>(u"さあ、陛下がお待ちです。", u"行ってらっしゃいませ。"),
     ClearLayer(Layer::Face),
     Speaks<Cast::kBenoit>(u"はい！　いって、きます！", u"……女王さま、いま、いきます。"),
-    EndScene(),
-};
+    EndScene()
+);
 constexpr SceneDef kEndingBodyScene = Scene<kEndingBody>(u"Scr64xxEndingBody");
 
 constexpr Step kEnding[] = {

@@ -126,9 +126,9 @@ constexpr SceneDef kLeadIn2Scene = Scene<kLeadIn2>(u"Scr6570EndingLeadIn2");
 
 enum class LeadIn { Nervous = 1, YouAreNervous, Guards };
 constexpr auto kLeadIn = Steps(
-    MarkSeen(134), Music(0, kMus<"06">),
-    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers(),
-    Backdrop(kBac<"ha031000">), Wait(20, 30),
+    SceneOpening(SeenMark::First, 134, Music(0, kMus<"06">),
+        ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers(),
+        Backdrop(kBac<"ha031000">), Wait(20, 30)),
     TextWindow(),
     FigureByCode<Cast::kColin, 1030>(Layer::Figure2), CastFace<Cast::kAttendant, 0, 1>(),
     Speaks<Cast::kAttendant>(u"コラン様、今夜が期限です。", u"お分かりですね。"),
@@ -180,8 +180,8 @@ constexpr auto kLeadIn = Steps(
 
 enum class EndingA { DontMind = 1, ScoldThem, LetMeCelebrate, MartheLaughs, FineWeather, End = 90 };
 constexpr auto kEndingA = Steps(
-    MarkSeen(419), Music(0, kMus<"02">),
-    Backdrop(kBac<"hb010000">), Wait(20, 20),
+    SceneOpening(SeenMark::First, 419, Music(0, kMus<"02">),
+        Backdrop(kBac<"hb010000">), Wait(20, 20)),
     TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"女王の戴冠から、ひと月が過ぎた。"),
     Speaks<Cast::kNarration>(u"王都の地下に潜んでいた組織は、", u"一人の騎士の証言によって暴かれた。"),
@@ -253,10 +253,10 @@ constexpr auto kEndingA = Steps(
     Label(EndingA::End)
 );
 
-constexpr Step kEndingB[] = {
-    MarkSeen(334), Music(0, kMus<"04">),
-    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers(),
-    Backdrop(kBac<"ha070000">), FigureByCode<Cast::kGodefroy, 30>(Layer::Figure2), Wait(20, 30),
+constexpr auto kEndingB = Steps(
+    SceneOpening(SeenMark::First, 334, Music(0, kMus<"04">),
+        ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers(),
+        Backdrop(kBac<"ha070000">), FigureByCode<Cast::kGodefroy, 30>(Layer::Figure2), Wait(20, 30)),
     TextWindow(), FigureByCode<Cast::kGodefroy, 231>(Layer::Figure2),
     Speaks<Cast::kGodefroy>(u"王冠は、このわしが戴くこととなった。", u"異論のある者はおるまいな。"),
     Speaks<Cast::kGodefroy>(u"王女殿下には、しばらく", u"離宮でお休みいただく。"),
@@ -275,8 +275,8 @@ constexpr Step kEndingB[] = {
     Speaks<Cast::kMarthe>(u"あなた、子供たちの支度ができました。"),
     FigureByCode<Cast::kColin, 41>(Layer::Figure2), CastFace<Cast::kPrincess, 10, 1>(),
     Speaks<Cast::kColin>(u"姫様。どこにいても、私は姫様の騎士です。", u"……どうか、お元気で。"),
-    EndScene(),
-};
+    EndScene()
+);
 // clang-format on
 
 constexpr SceneDef kScenes[] = {

@@ -20,9 +20,10 @@ using namespace Knight34Stage;
 // grove and the two figures.
 template <int Seen, int Partner, class Opening> constexpr auto TrainingOpening(Opening stands)
 {
-    return Steps(MarkSeen(Seen), AddAffinity(Partner, 34, 1000), AddAffinity(34, Partner, 1000), ClearScreen(),
-        HideTextWindow(), Transition(0), Music(0, kMus<"03">), Backdrop(kBac<"ha260000">), Wait(10, 10), TextWindow(),
-        stands);
+    return Steps(SceneOpening(SeenMark::First, Seen, AddAffinity(Partner, 34, 1000), AddAffinity(34, Partner, 1000),
+                     ClearScreen(), HideTextWindow(), Transition(0), Music(0, kMus<"03">), Backdrop(kBac<"ha260000">),
+                     Wait(10, 10)),
+        TextWindow(), stands);
 }
 
 // clang-format off
@@ -173,9 +174,9 @@ constexpr auto k31Speaks = Steps(FigureInForm<Cast::kMathias, 1, 4, 0>(Layer::Fi
 constexpr auto k31Grins = Steps(FigureInForm<Cast::kMathias, 1, 4, 0>(Layer::Figure1), FigureInForm<Cast::kLeon, 1, 22, 1>(Layer::Figure2));
 
 constexpr auto kScr66xxMagicianAndBewitched = Steps(
-    MarkSeen(432), AddAffinity(31, 34, 1000), AddAffinity(34, 31, 1000),
-    Music(0, kMus<"03">), ClearScreen(), HideTextWindow(), Transition(0),
-    Backdrop(kBac<"ha260000">), Wait(10, 10),
+    SceneOpening(SeenMark::First, 432, AddAffinity(31, 34, 1000), AddAffinity(34, 31, 1000),
+        Music(0, kMus<"03">), ClearScreen(), HideTextWindow(), Transition(0),
+        Backdrop(kBac<"ha260000">), Wait(10, 10)),
     TextWindow(), FigureInForm<Cast::kMathias, 1, 4, 1>(Layer::Figure1), FigureInForm<Cast::kLeon, 1, 2, 0>(Layer::Figure2),
     Speaks<Cast::kMathias>(u"レオンさん。", u"稽古の時間に、何をしているのです。"),
     Speaks<Cast::kMathias>(u"先ほどから、銀貨を", u"出したり消したりしているようですが。"),
@@ -214,8 +215,8 @@ constexpr auto kEpilogue39Laughs = Steps(FigureInForm<Cast::kMathias, 0, 4, 0>(L
 constexpr auto kEpilogue34Smiles = Steps(FigureInForm<Cast::kMathias, 0, 14, 1>(Layer::Figure1), FigureInForm<Cast::kOscar, 1, 2, 0>(Layer::Figure2));
 
 constexpr auto kScr66xxEndingEpilogue = Steps(
-    MarkSeen(244), ClearScreen(), HideTextWindow(), Transition(0),
-    Backdrop(kBac<"ha040000">), Wait(10, 10),
+    SceneOpening(SeenMark::First, 244, ClearScreen(), HideTextWindow(), Transition(0),
+        Backdrop(kBac<"ha040000">), Wait(10, 10)),
     TextWindow(), Music(0, kMus<"03">), CastFace<Cast::kRaven, 0, 1>(),
     Speaks<Cast::kUnseenVoice>(u"カァ……。"),
     ClearLayer(Layer::Face), FigureInForm<Cast::kMathias, 0, 13, 1>(Layer::Figure1),

@@ -54,8 +54,8 @@ enum class Chapter
 constexpr auto kChapterClose = Steps(OutsideReplay(Chapter::Rewarded, AddAffinity(1, 34, 1500)), EndScene());
 
 constexpr auto kInvitation = Steps(
-    MarkSeen(437), Music(30, kMus<"08">), ClearScreen(), HideTextWindow(), Transition(0),
-    Backdrop(kBac<"ha160000">), Wait(10, 10),
+    SceneOpening(SeenMark::First, 437, Music(30, kMus<"08">), ClearScreen(), HideTextWindow(), Transition(0),
+        Backdrop(kBac<"ha160000">), Wait(10, 10)),
     TextWindow(), FigureInForm<Cast::kMaid, 0, 43, 1>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"姫様、マティアス様から", u"言付けを預かってまいりました。"),
     Speaks<Cast::kMaid>(u"今宵、城の裏の森まで", u"お一人でお越しください、とのことですわ。"),
@@ -183,8 +183,8 @@ constexpr auto kTheRaven = Steps(
 constexpr auto kScr6610DemonBirdKnight1 = Join(kInvitation, kMeetingAlone, kTheRaven);
 
 constexpr auto kScr6610DemonBirdKnight2 = Join(Steps(
-    MarkSeen(438), Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Transition(0),
-    Backdrop(kBac<"ha080000">), Wait(30, 30),
+    SceneOpening(SeenMark::First, 438, Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Transition(0),
+        Backdrop(kBac<"ha080000">), Wait(30, 30)),
     FigureInForm<Cast::kMaid, 0, 3, 1>(Layer::Figure1), WindowWithFace(),
     Speaks<Cast::kMaid>(u"姫様、近ごろマティアス様の鴉を", u"城のあちこちで見かけますわ。"),
     Speaks<Cast::kMaid>(u"まるで姫様を見張っているみたいで、", u"落ち着きませんの。"),
@@ -205,8 +205,8 @@ constexpr auto kScr6610DemonBirdKnight2 = Join(Steps(
     kChapterClose);
 
 constexpr auto kScr6610DemonBirdKnight3 = Join(Steps(
-    MarkSeen(439), Music(0, kMus<"12">), ClearScreen(), HideTextWindow(), Transition(0),
-    Backdrop(kBac<"ha260000">), Wait(30, 30),
+    SceneOpening(SeenMark::First, 439, Music(0, kMus<"12">), ClearScreen(), HideTextWindow(), Transition(0),
+        Backdrop(kBac<"ha260000">), Wait(30, 30)),
     FigureInForm<Cast::kMathias, 0, 3, 1>(Layer::Figure1), WindowWithFace(),
     Speaks<Cast::kMathias>(u"お呼び立てして申し訳ありません。", u"今夜は、私からお話があります。"),
     Speaks<Cast::kMathias>(u"姫様にお仕えしてから、", u"私の計算は外れてばかりです。"),
@@ -227,8 +227,8 @@ constexpr auto kScr6610DemonBirdKnight3 = Join(Steps(
     kChapterClose);
 
 constexpr auto kScr66xxJetBlackWarlord = Steps(
-    MarkSeen(338), Music(0, kMus<"13">), ClearScreen(), HideTextWindow(), Transition(0),
-    Backdrop(kBac<"ha011000">), Wait(10, 10),
+    SceneOpening(SeenMark::First, 338, Music(0, kMus<"13">), ClearScreen(), HideTextWindow(), Transition(0),
+        Backdrop(kBac<"ha011000">), Wait(10, 10)),
     TextWindow(), FigureInForm<Cast::kMathias, 1, 3, 1>(Layer::Figure1),
     Speaks<Cast::kMathias>(u"失礼。この辺りで、", u"黒ずくめの武将を見かけませんでしたか。"),
     CastFace<Cast::kWerewolf, 0, 1>(),
@@ -248,8 +248,8 @@ constexpr auto kScr66xxJetBlackWarlord = Steps(
     EndScene());
 
 constexpr auto kScr66xxCalledACoward = Steps(
-    MarkSeen(270), ClearScreen(), HideTextWindow(), Transition(0),
-    Backdrop(kBac<"ha121000">), Sound(kSnd<"001">), Wait(10, 30),
+    SceneOpening(SeenMark::First, 270, ClearScreen(), HideTextWindow(), Transition(0),
+        Backdrop(kBac<"ha121000">), Sound(kSnd<"001">), Wait(10, 30)),
     TextWindow(), FigureInForm<Cast::kMathias, 1, 3, 1>(Layer::Figure1),
     Speaks<Cast::kMathias>(u"……腰抜け、か。", u"決闘を断っただけで、ずいぶんな言われようだ。"),
     Speaks<Cast::kMathias>(u"勝っても得るもののない決闘です。", u"受ける理由がありません。"),

@@ -26,8 +26,8 @@ constexpr const char16_t* kKiss = kSnd<"037">;
 
 // clang-format off
 constexpr auto kScr67xxEndingLeadInBody = Steps(
-    MarkSeen(171), ClearScreen(), Transition(0), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">),
-    FigureInForm<Cast::kTheo, 1, 3, 0>(Layer::Figure1), Wait(20, 20),
+    SceneOpening(SeenMark::First, 171, ClearScreen(), Transition(0), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">),
+        FigureInForm<Cast::kTheo, 1, 3, 0>(Layer::Figure1), Wait(20, 20)),
     WindowWithFace(), FigureInForm<Cast::kTheo, 1, 3, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"姫様、とうとうこの日が来ましたね。"),
     Speaks<Cast::kTheo>(u"あれだけがんばってこられたんです。", u"姫様なら、きっと大丈夫です！"),
@@ -58,8 +58,8 @@ constexpr auto kMaidTeases = Steps(FigureInForm<Cast::kTheo, 1, 3, 0>(Layer::Fig
 constexpr auto kCatSpeaks = Steps(FigureInForm<Cast::kTheo, 1, 3, 0>(Layer::Figure1), FigureInForm<Cast::kMaid, 0, 4, 0>(Layer::Figure2), Sound(kCatCall));
 
 constexpr auto kConfession = Steps(
-    MarkSeen(181), Music(0, kMus<"06">), ClearScreen(), Transition(0), Backdrop(kBac<"ha000000">),
-    FigureInForm<Cast::kTheo, 1, 3, 0>(Layer::Figure1), Wait(20, 20),
+    SceneOpening(SeenMark::First, 181, Music(0, kMus<"06">), ClearScreen(), Transition(0), Backdrop(kBac<"ha000000">),
+        FigureInForm<Cast::kTheo, 1, 3, 0>(Layer::Figure1), Wait(20, 20)),
     WindowWithFace(), FigureInForm<Cast::kTheo, 1, 3, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"姫様、ご即位おめでとうございます！", u"……いえ、もう陛下とお呼びしなくちゃ。"),
     FigureInForm<Cast::kTheo, 1, 3, 0>(Layer::Figure1), Sound(kCatCall), CatPage(Cast::kKitty.plate, u"ニャー。"),

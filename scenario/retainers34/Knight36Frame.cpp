@@ -74,14 +74,14 @@ constexpr const char16_t* kAReason = u"わたしが、あなたに戦う理由�
 
 // clang-format off
 constexpr auto kLeadInOpening = Steps(
-    MarkSeen(138), Opening(kMus<"12">, kBac<"ha251000">), FigureInForm<Cast::kGuillaume, 0, 3, 0>(Layer::Figure2), Wait(20, 30),
+    SceneOpening(SeenMark::First, 138, Opening(kMus<"12">, kBac<"ha251000">), FigureInForm<Cast::kGuillaume, 0, 3, 0>(Layer::Figure2), Wait(20, 30)),
     WindowWithFace(), FigureInForm<Cast::kGuillaume, 0, 3, 1>(Layer::Figure2),
     Speaks<Cast::kGuillaume>(u"……俺を呼んだのは、何の用だ。"),
     Speaks<Cast::kGuillaume>(u"……剣誓の儀、か。", u"……俺には、関わりのないことだ。"),
     Speaks<Cast::kGuillaume>(u"……俺は、誰にも剣を捧げない。", u"……それは、お前にもだ。"),
     Speaks<Cast::kGuillaume>(u"……お前は、悪くない主だった。", u"……だが、それだけだ。"),
     Speaks<Cast::kGuillaume>(u"……試練が終われば、俺は去る。"),
-    FigureInForm<Cast::kGuillaume, 0, 3, 0>(Layer::Figure2), ClearText(), Transition(0));
+    FigureInForm<Cast::kGuillaume, 0, 3, 0>(Layer::Figure2), ChoicePromptKeepingFace());
 
 constexpr auto kFarewell = Steps(
     FigureInForm<Cast::kGuillaume, 0, 3, 1>(Layer::Figure2),
@@ -209,7 +209,7 @@ constexpr const char16_t* kCryBlood = u"大地を異教徒の血で染めよ！"
 // clang-format off
 constexpr auto kScr6871Ending = Join(
     Steps(
-        MarkSeen(139), Opening(kMus<"01">, kBac<"hb010000">), Wait(30, 30),
+        SceneOpening(SeenMark::First, 139, Opening(kMus<"01">, kBac<"hb010000">), Wait(30, 30)),
         TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
         Speaks<Cast::kNarration>(u"新たな女王の治世は、", u"鉄の掟とともに始まった。"),
         Speaks<Cast::kNarration>(u"逆らう者は容赦なく罰せられ、", u"諸侯は女王の前に膝を折った。"),

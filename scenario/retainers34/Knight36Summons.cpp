@@ -21,7 +21,7 @@ enum class Reward
 constexpr auto kReward = OutsideReplay(Reward::Skipped, AddAffinity(1, 36, 1600));
 
 constexpr auto kSpeaks = FigureInForm<Cast::kGuillaume, 0, 3, 1>(Layer::Figure2);
-constexpr auto kSilentPrompt = Steps(FigureInForm<Cast::kGuillaume, 0, 3, 0>(Layer::Figure2), ClearText(), Transition(0));
+constexpr auto kSilentPrompt = Steps(FigureInForm<Cast::kGuillaume, 0, 3, 0>(Layer::Figure2), ChoicePromptKeepingFace());
 
 constexpr auto kScr68xxSummon1 = Steps(
     Opening(kMus<"08">, kBac<"ha160000">), Wait(20, 30),

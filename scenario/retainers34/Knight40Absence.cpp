@@ -69,7 +69,7 @@ constexpr auto kStory2Pages = Steps(
     Speaks<Cast::kMaid>(u"姫様……。"),
     FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"どうなさいますか？"),
-    ClearText(), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), CastFace<Cast::kPrincess, 0, 1>(), Transition(0)
+    ChoicePrompt(FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), CastFace<Cast::kPrincess, 0, 1>())
 );
 // clang-format on
 
@@ -109,9 +109,8 @@ constexpr Step kLeaveEcho[] = {
 
 enum class Story3 { AfterAffinity = 1 };
 constexpr auto kStory3 = Steps(
-    ClearScreen(), Transition(0), Music(0, kMus<"06">),
-    Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(20, 20),
-    MarkSeen(102), WindowWithFace(),
+    SceneOpening(SeenMark::Last, 102, ClearScreen(), Transition(0), Music(0, kMus<"06">),
+        Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(20, 20)), WindowWithFace(),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"姫様、朗報でございます。", u"捜索の隊が、ミシェルを見つけ出しました。"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 141>(Layer::Figure2),
@@ -147,9 +146,8 @@ constexpr auto kStory3 = Steps(
 
 enum class Story4 { AfterAffinity = 1 };
 constexpr auto kStory4 = Steps(
-    ClearScreen(), Transition(0), Music(0, kMus<"06">),
-    Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(20, 20),
-    MarkSeen(103), WindowWithFace(),
+    SceneOpening(SeenMark::Last, 103, ClearScreen(), Transition(0), Music(0, kMus<"06">),
+        Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(20, 20)), WindowWithFace(),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"姫様、ミシェルが戻ってまいりました。", u"自分の足で、城の門をくぐったそうでございます。"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),

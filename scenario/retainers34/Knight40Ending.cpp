@@ -19,9 +19,9 @@ using namespace RetainerRoutes;
 
 // clang-format off
 constexpr auto kScr72xxEndingLeadIn = Steps(
-    ClearScreen(), Transition(0), Music(0, kMus<"06">),
-    Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMichel, 1030>(Layer::Figure1), Wait(20, 20),
-    WindowWithFace(), MarkSeen(99), SetVar(VarEndingLeadIn40, 1),
+    SceneOpening(SeenMark::Last, 99, ClearScreen(), Transition(0), Music(0, kMus<"06">),
+        Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMichel, 1030>(Layer::Figure1), Wait(20, 20),
+        WindowWithFace()), SetVar(VarEndingLeadIn40, 1),
     FigureByCode<Cast::kMichel, 1031>(Layer::Figure1),
     Speaks<Cast::kMichel>(u"ひ、姫様！　明日はいよいよ剣誓の儀ですね。", u"僕、なんだか手が震えちゃって……。"),
     FigureByCode<Cast::kMichel, 1431>(Layer::Figure1),
@@ -335,9 +335,7 @@ int Scr7271Ending(CGTavScr& s)
 {
     s.Drama->MarkSeen(110);
     RunScene(s, kAttackScene);
-    Say1(s, nullptr, nullptr);
-    s.Drama->SetSprite(kLayerFace, kPrincessFace);
-    DrawTransition(s, 0, nullptr, 0.0f);
+    PromptChoice(s);
     const int choice = Choose2(s, kCallHim, kWarnHim);
     if (!CanContinue(s))
         return 0;

@@ -73,7 +73,7 @@ constexpr auto kHireOpening = Steps(
     Speaks<Cast::kMichel>(u"剣はまだ下手ですけど、", u"一生懸命、稽古します。"),
     Speaks<Cast::kMichel>(u"父上が亡くなる前に言ってたんです。", u"王家への恩を忘れるなって。"),
     Speaks<Cast::kMichel>(u"だから、お願いします！", u"僕にも姫様をお守りさせてください！"),
-    ClearText(), FigureByCode<Cast::kMichel, 20>(Layer::Figure1), FigureByCode<Cast::kRegent, 40>(Layer::Figure2), CastFace<Cast::kPrincess, 0, 1>(), Transition(0)
+    ChoicePrompt(FigureByCode<Cast::kMichel, 20>(Layer::Figure1), FigureByCode<Cast::kRegent, 40>(Layer::Figure2), CastFace<Cast::kPrincess, 0, 1>())
 );
 // clang-format on
 

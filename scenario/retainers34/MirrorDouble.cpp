@@ -36,8 +36,7 @@ constexpr int kHomeArea = 1;
 // The arrival up to the double's last page; the unit changes and the end
 // follow in Unit45Joins.
 constexpr auto kJoinsShow = Steps(
-    ClearScreen(), Backdrop(kPlainBackdrop), Transition(0), Music(0, kMus<"08">),
-    MarkSeen(422), SetFlag(FlagMirrorDoubleJoins, 1),
+    SceneOpening(SeenMark::Last, 422, ClearScreen(), Backdrop(kPlainBackdrop), Transition(0), Music(0, kMus<"08">)), SetFlag(FlagMirrorDoubleJoins, 1),
     Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 131>(Layer::Figure1), Wait(30, 30),
     WindowWithFace(),
     Speaks<Cast::kMaid>(u"姫様、ご覧くださいませ。", u"家具屋から届いた姿見でございます。"),
@@ -96,7 +95,7 @@ constexpr auto kJoinsShow = Steps(
 
 // The lead-in up to the page the princess and her double speak together.
 constexpr auto kLeadInOpening = Steps(
-    ClearScreen(), Transition(0), Music(30, kMus<"07">), MarkSeen(424),
+    SceneOpening(SeenMark::Last, 424, ClearScreen(), Transition(0), Music(30, kMus<"07">)),
     Backdrop(kBac<"ha161000">), FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kPrincess, 40>(Layer::Figure2), Wait(10, 10),
     CastFace<Cast::kPrincess, 0, 1>(), TextWindow(),
     Speaks<Cast::kMaid>(u"姫様、いよいよ試練の期間も終わりでございますね。"),
@@ -206,9 +205,7 @@ int Unit45EndingLeadIn(CGTavScr& s)
         s.Band() = -1;
         s.Work[kDoubleProwessReg] = -1;
         s.Work[kDoubleWisdomReg] = -1;
-        Say1(s, nullptr, nullptr);
-        s.Drama->SetSprite(kLayerFace, kPrincessFace);
-        DrawTransition(s, 0, nullptr, 0.0f);
+        PromptChoice(s);
         choice = Choose3(s, u"どちらが賢いか比べましょう", u"どちらが強いか比べましょう", u"今までの働きにお礼を言う");
         if (!CanContinue(s))
             return 0;
@@ -232,12 +229,13 @@ int Unit45EndingLeadIn(CGTavScr& s)
     return EndScene(s);
 }
 
+// The ending counts as seen once the screen is cleared; its music plays on
+// into the coronation.
+constexpr auto kEndingOpening = Steps(SceneOpening(423), Music(30, kMus<"02">));
+
 int Unit45Ending(CGTavScr& s)
 {
-    s.Drama->ClearScreen();
-    DrawTransition(s, 0, nullptr, 0.0f);
-    s.Drama->MarkSeen(423);
-    s.Drama->SetMusic(30, kMus<"02">);
+    RunSteps<kEndingOpening>(s, u"Unit45Ending");
     if (const SceneDef* epilogue = FindScene(u"Scr00xxCoronationEpilogue"))
         RunScene(s, *epilogue);
     if (!CanContinue(s))

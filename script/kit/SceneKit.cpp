@@ -452,6 +452,12 @@ int RunSteps(CGTavScr& s, std::span<const Step> steps, const char16_t* name)
     return Runner(s, StepTable(steps), name).Run();
 }
 
+void PromptChoice(CGTavScr& s)
+{
+    static constexpr auto kPrompt = Kit::ChoicePrompt();
+    RunSteps(s, kPrompt, u"ChoicePrompt");
+}
+
 namespace
 {
 

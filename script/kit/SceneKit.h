@@ -22,7 +22,9 @@
 // - fragments, one per run the scene frame repeats: SceneOpening (the
 //   cleared screen and the seen mark, optionally music and backdrop, and
 //   figures that come up with it), SceneOpeningOnPlain (the seen mark and
-//   music on the plain backdrop), WindowWithFace, ClearText, ChoicePrompt
+//   music on the plain backdrop), SceneOpening(SeenMark::First or Last,
+//   seen, steps...) (an opening in the scene's own order, the seen mark
+//   before or after its steps), WindowWithFace, ClearText, ChoicePrompt
 //   (with the princess's face, or another face or figures given),
 //   ChoicePromptKeepingFace, CutTo
 //   (through the plain backdrop), ChangeBackdrop, GoodsNotice<Row, Code>,
@@ -54,7 +56,9 @@
 //                   a step needs the plate itself), never a local alias
 //   label           an enum of the table's own
 //   layer           Layer::...
-//   opening         SceneOpening / SceneOpeningOnPlain
+//   opening         SceneOpening / SceneOpeningOnPlain /
+//                   SceneOpening(SeenMark::..., seen, steps...); the bare
+//                   seen mark is KitRaw's, out of a scene's reach
 //   choice lead-in  ChoicePrompt / ChoicePrompt(face or figures) /
 //                   ChoicePromptKeepingFace
 //   face            CastFace<Row, Pose, State>() / FaceByCode<Row, Code>()
@@ -496,6 +500,10 @@ template <const auto& Table> int RunSteps(CGTavScr& s, const char16_t* name)
     return RunSteps(s, PackedSteps<Table>(), name);
 }
 
+// The prompt before a choice a scene function asks itself (Choose2,
+// Choose3): the steps of Kit::ChoicePrompt().
+void PromptChoice(CGTavScr& s);
+
 namespace Kit
 {
 
@@ -685,10 +693,6 @@ constexpr Step Sound(const char16_t* path)
 constexpr Step Movie(const char16_t* file)
 {
     return WithText(Make(Op::Movie), file);
-}
-constexpr Step MarkSeen(SeenFlag seen)
-{
-    return Make(Op::MarkSeen, seen.flag.Index());
 }
 constexpr Step UnitPicture(PictureKind kind, int unit)
 {
@@ -975,6 +979,24 @@ template <StepPart... Parts> constexpr auto Join(const Parts&... parts)
     return Steps(parts...);
 }
 
+} // namespace Kit
+
+namespace KitRaw
+{
+
+// The seen mark as a bare step. A scene sets its seen mark only through an
+// opening below (SceneOpening and its variants), so the mark stays where
+// the scene opens; tables outside the scenario qualify it.
+constexpr Step MarkSeen(SeenFlag seen)
+{
+    return Kit::Make(Op::MarkSeen, seen.flag.Index());
+}
+
+} // namespace KitRaw
+
+namespace Kit
+{
+
 // ---------------------------------------------------------------- fragments
 // The runs of steps the scene frame repeats, each under one name.
 
@@ -987,7 +1009,7 @@ constexpr Step ClearText()
 // A scene's first steps: the screen cleared at once and its seen mark set.
 constexpr std::array<Step, 3> SceneOpening(SeenFlag seenFlag)
 {
-    return { ClearScreen(), Transition(0), MarkSeen(seenFlag) };
+    return { ClearScreen(), Transition(0), KitRaw::MarkSeen(seenFlag) };
 }
 
 // The same, then its music and backdrop (and the figures given, which come
@@ -996,7 +1018,7 @@ template <StepPart... Figures>
 constexpr auto SceneOpening(SeenFlag seenFlag, int musicFade, const char16_t* music, const char16_t* backdrop,
     int frames, const Figures&... figures)
 {
-    return Steps(ClearScreen(), Transition(0), MarkSeen(seenFlag), Music(musicFade, music), Backdrop(backdrop),
+    return Steps(ClearScreen(), Transition(0), KitRaw::MarkSeen(seenFlag), Music(musicFade, music), Backdrop(backdrop),
         figures..., Wait(frames, frames));
 }
 
@@ -1005,8 +1027,26 @@ constexpr auto SceneOpening(SeenFlag seenFlag, int musicFade, const char16_t* mu
 // the scene's music.
 constexpr std::array<Step, 6> SceneOpeningOnPlain(SeenFlag seenFlag, int musicFade, const char16_t* music)
 {
-    return { ClearScreen(), HideTextWindow(), Backdrop(kPlainBackdrop), Wait(0, 0), MarkSeen(seenFlag),
+    return { ClearScreen(), HideTextWindow(), Backdrop(kPlainBackdrop), Wait(0, 0), KitRaw::MarkSeen(seenFlag),
         Music(musicFade, music) };
+}
+
+// Where an opening written in the scene's own order sets the seen mark.
+enum class SeenMark : std::uint8_t
+{
+    First, // before the opening's steps: the scene counts as seen before anything changes
+    Last, // after them: the screen is cleared, the music started or a sub-scene played first
+};
+
+// An opening in the scene's own order: its steps with the seen mark first
+// or last. With SeenMark::First the steps run up to the first screen the
+// scene shows; with SeenMark::Last they are what the scene does before the
+// mark, and its first screen follows in the table.
+template <StepPart Part, StepPart... Parts>
+constexpr auto SceneOpening(SeenMark mark, SeenFlag seenFlag, const Part& part, const Parts&... parts)
+{
+    return mark == SeenMark::First ? Steps(KitRaw::MarkSeen(seenFlag), part, parts...)
+                                   : Steps(part, parts..., KitRaw::MarkSeen(seenFlag));
 }
 
 // The text window opened with a face beside it (the princess's by default).

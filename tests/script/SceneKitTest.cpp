@@ -16,6 +16,7 @@ using namespace GTav::Kit;
 using GTav::Cmp;
 using GTav::SceneDef;
 using GTav::Step;
+using GTav::KitRaw::MarkSeen;
 
 // Variables of the test tables: any two the game has, the tables' own here.
 constexpr GTav::VarId kDateVariable { 200 };
@@ -362,8 +363,9 @@ TEST_F(SceneKitTest, PicturesLayersAndScreens)
 
 // The opening and prompt fragments in their variants: figures come up with
 // the backdrop under the opening's one transition; the plain opening shows
-// the plain backdrop before the seen mark and the music; a prompt shows the
-// face or the figures given between the emptied text and its transition.
+// the plain backdrop before the seen mark and the music; an opening in the
+// scene's own order sets the mark before or after its steps; a prompt shows
+// the face or the figures given between the emptied text and its transition.
 constexpr auto kFragmentSteps = Steps(
     SceneOpening(301, 30, u"tav/mus/mus08.mlf", u"tav/spr/bac/ha160000.spr", 10,
         Sprite(Layer::Figure1, u"tav/spr/cha/ca010301.spr"), Sprite(Layer::Figure2, u"tav/spr/cha/ca030200.spr")),
@@ -371,7 +373,9 @@ constexpr auto kFragmentSteps = Steps(
     Choose(u"scr/0301.txt(1)", u"はい", u"いいえ"),
     ChoicePrompt(
         Sprite(Layer::Figure1, u"tav/spr/cha/ca010401.spr"), Sprite(Layer::Figure2, u"tav/spr/cha/ca030300.spr")),
-    Choose(u"scr/0301.txt(2)", u"はい", u"いいえ"), Return());
+    Choose(u"scr/0301.txt(2)", u"はい", u"いいえ"),
+    SceneOpening(SeenMark::First, 302, Music(0, u"tav/mus/mus02.mlf"), ClearScreen(), Wait(10, 20)),
+    SceneOpening(SeenMark::Last, 303, ClearScreen(), Transition(0), Music(30, nullptr)), Return());
 constexpr SceneDef kFragments = Scene<kFragmentSteps>(u"TestFragments");
 
 TEST_F(SceneKitTest, OpeningAndPromptVariantsPlayInTheirOrder)
@@ -393,6 +397,9 @@ TEST_F(SceneKitTest, OpeningAndPromptVariantsPlayInTheirOrder)
         prompt,
         { "SetSprite(1,tav/spr/cha/ca010401.spr)", "SetSprite(2,tav/spr/cha/ca030300.spr)" },
         choice,
+        { "MarkSeen(302)", "SetMusic(0,tav/mus/mus02.mlf)", "ClearScreen()", "SetTransition(10,null,0)",
+            "WaitFrames(20)" },
+        { "ClearScreen()", "SetTransition(0,null,0)", "SetMusic(30,null)", "MarkSeen(303)" },
     });
     EXPECT_EQ(drama.Presentation(), expected);
 }

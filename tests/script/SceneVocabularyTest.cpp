@@ -23,6 +23,7 @@ using GTav::Layer;
 using GTav::SceneDef;
 using GTav::SceneTableFault;
 using GTav::Step;
+using GTav::KitRaw::MarkSeen;
 
 std::string Describe(const Step& step)
 {
