@@ -17,13 +17,15 @@
 #   prompt   a choice lead-in written out (ClearText(), ..., Transition(0), Choose(...))
 #   helper   a file's own speaker helper (constexpr auto XSays(...), or one that
 #            ends in Speaks<...>(lines...) of the lines it is handed)
+#   seen     a seen mark set by hand in a table (KitRaw::MarkSeen(...),
+#            Make(Op::MarkSeen, ...)) instead of through an opening
 # Numeric labels and bare layer numbers need no search: the kit takes only an
 # enum for a label and Layer::... for a layer.
 set -euo pipefail
 cd "$1"
 
 # clang-format off
-names=(picture plate var face page helper alias prompt)
+names=(picture plate var face page helper alias prompt seen)
 spellings=(
     "a cast row's figure or face: Speaking / Silent / Figure / FigureByCode, CastFace / FaceByCode"
     "the cast row itself: Speaks<Row>, Line<Row>, or Row.plate where a step needs the plate"
@@ -33,6 +35,7 @@ spellings=(
     "Speaks<Row, Pose> / SpeaksByCode<Row, Code> where the page is spoken, the figures around it as steps"
     "the row's picture where it is used: FigureByCode / FaceByCode / WindowWithFace<Row, Code>, GoodsNotice<Row, Code>"
     "ChoicePrompt(), ChoicePrompt(face or figures) or ChoicePromptKeepingFace() before the Choose"
+    "SceneOpening(seen, ...), SceneOpeningOnPlain, or SceneOpening(SeenMark::First or Last, seen, steps...)"
 )
 patterns=(
     'kCha<"|u"tav/spr/cha/'
@@ -43,6 +46,7 @@ patterns=(
     '(?m)^(?:template\s*<[^>]*>\s*)?constexpr\s+(?:auto|std::array<Step,\s*\d+>)\s+(?:\w*Says\w*\s*\(|\w+\s*\([^{;]*\)\s*\{\s*return\s[^;{}]*Speaks<[^<>]*>\(\s*(?:Layer::\w+,\s*)?(?:voice,\s*)?(?:lines\.\.\.|line\d?\b)[^;{}]*;\s*\})'
     'const\s+char16_t\s*\*\s*k\w+\s*=\s*(?:\w+::)*(?:PathByCode|RowPath|CharaPath)<'
     '(?<![\w:])ClearText\(\),\s*(?:[\w:<>, ]+\([^()]*\),\s*){0,4}?Transition\(0\),\s*Choose\('
+    '(?<![\w>])MarkSeen\(|\bOp::MarkSeen\b'
 )
 # clang-format on
 
