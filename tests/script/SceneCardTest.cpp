@@ -22,8 +22,9 @@
 //
 // With the environment variable TAV_SCENE_PAGES naming a file, every page is
 // written to it as "scene<TAB>plate<TAB>backdrop<TAB>figure 1<TAB>figure
-// 2<TAB>face" (UTF-8, each page once per scene): the first case empties the
-// file, later cases add to it (run them in one process, in order).
+// 2<TAB>face" (UTF-8, each page once per scene, or per part of a dear
+// scene's walk): the first case empties the file, later cases add to it (run
+// them in one process, in order).
 #include "host/window/Placeholder.h"
 #include "platform/Utf16.h"
 #include "scenario/cast/Cast.h"
@@ -47,6 +48,9 @@ namespace GTavTest
 namespace
 {
 
+// The registry is dealt into this many test cases, a dear scene's walk split
+// into parts of a case each (SceneWalk.h, DealWalks), so that no case walks
+// long.
 constexpr std::size_t kSlices = 40;
 constexpr const char* kTablePath = TAV_SOURCE_DIR "/tests/script/data/picture_cards.txt";
 constexpr const char* kNamesPath = TAV_SOURCE_DIR "/data/tav/spr/names.txt";
@@ -242,10 +246,10 @@ public:
     {
     }
 
-    void Check(const GTav::SceneDef& scene, std::ofstream* dump)
+    void Check(const GTav::SceneDef& scene, const WalkPart& part, std::ofstream* dump)
     {
         std::set<std::string> seen;
-        for (const SceneRun& run : ChoicePaths(scene, PathCapOf(scene.name ? scene.name : u"")).runs)
+        for (const SceneRun& run : WalkPartPaths(scene, part).runs)
             for (const Page& page : PagesOf(run))
             {
                 std::string key = page.plate;
@@ -325,7 +329,7 @@ private:
     std::size_t _pages = 0;
 };
 
-class SceneCards : public ::testing::TestWithParam<SceneDeal>
+class SceneCards : public ::testing::TestWithParam<WalkDeal>
 {
 };
 
@@ -334,14 +338,14 @@ TEST_P(SceneCards, EveryCardFitsItsPage)
     std::unique_ptr<std::ofstream> dump;
     if (const char* path = std::getenv("TAV_SCENE_PAGES"))
         dump = std::make_unique<std::ofstream>(path,
-            GetParam().name == DealRegistry(kSlices).front().name ? std::ios::binary | std::ios::trunc
-                                                                  : std::ios::binary | std::ios::app);
+            GetParam().name == DealWalks(kSlices).front().name ? std::ios::binary | std::ios::trunc
+                                                               : std::ios::binary | std::ios::app);
     const bool update = std::getenv("TAV_CARD_TABLE_UPDATE") != nullptr;
     CardTable table = update ? ReadTable() : CardTable {};
     std::span<const GTav::SceneDef* const> scenes = GTav::AllScenes();
     CardReport report(update ? &table : nullptr);
-    for (std::size_t i : GetParam().scenes)
-        report.Check(*scenes[i], dump.get());
+    for (const auto& [i, part] : GetParam().parts)
+        report.Check(*scenes[i], part, dump.get());
     if (update)
     {
         std::ofstream(kTablePath, std::ios::binary | std::ios::trunc) << TableText(table);
@@ -352,8 +356,8 @@ TEST_P(SceneCards, EveryCardFitsItsPage)
     EXPECT_TRUE(report.Clean()) << report.Pages() << " pages checked\n" << report.Text();
 }
 
-INSTANTIATE_TEST_SUITE_P(Registry, SceneCards, ::testing::ValuesIn(DealRegistry(kSlices)),
-    [](const ::testing::TestParamInfo<SceneDeal>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Registry, SceneCards, ::testing::ValuesIn(DealWalks(kSlices)),
+    [](const ::testing::TestParamInfo<WalkDeal>& info) { return info.param.name; });
 
 // The narration face is the narration plate's own picture: its card names
 // nobody, whoever else wears the picture.

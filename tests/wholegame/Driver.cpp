@@ -600,7 +600,7 @@ void Driver::OnTitle(const Frame& frame)
         if (!_failure.empty())
             return;
         if (_phase == Phase::FirstGame)
-            _phase = Phase::AfterFirstGame;
+            _phase = _options.firstGameOnly ? Phase::Leaving : Phase::AfterFirstGame;
         else if (_phase == Phase::ReloadedGame && _loads < static_cast<int>(_progressAtSave.size()))
             _phase = Phase::AfterFirstGame;
         else if (_phase == Phase::ReloadedGame && _options.replay->again)
@@ -654,7 +654,7 @@ void Driver::OnTitle(const Frame& frame)
         break;
     case Phase::ReloadedGame:
     case Phase::Leaving:
-        if (_options.replay->titleCollection && !_collectionVisited)
+        if (_options.replay->titleCollection && !_options.firstGameOnly && !_collectionVisited)
         {
             if (ClickSprite(frame, kTitleCollection))
             {

@@ -67,6 +67,10 @@ public:
         int retryLimit = 40; // answers to one screen before the run counts as stuck
         bool verbose = false; // the transcript notes what the text window said at a choice
         int turnLimit = 300; // answers within one turn before the run counts as going round in circles
+        // The course ends after the first game: the title is left (without
+        // the collection visit) instead of loading the saves. The rest is
+        // played in a later run that resumes the course (see Course).
+        bool firstGameOnly = false;
     };
 
     Driver(GHost::HeadlessSystem& host, ObjectsFunction objects, Options options);
@@ -86,6 +90,15 @@ public:
     // Every prompt answered: "frame kind [key] -> answer".
     const std::vector<std::string>& Transcript() const { return _transcript; }
     int GamesStarted() const { return _gamesStarted; }
+
+    // The course so far, after a first game (firstGameOnly), as text: its
+    // digest lines, the answers given up to each save and the state before
+    // each save's turn. A driver of the same replay resumes from it
+    // (ResumeCourse) at the title, with that game's saves in place: it loads
+    // them and plays on as the one that played the first game would have.
+    std::string Course() const;
+    // False with the reason for a text Course did not write.
+    bool ResumeCourse(const std::string& text, std::string* error);
     int SlotSaves() const { return _slotSaves; }
     int Loads() const { return _loads; }
 

@@ -95,6 +95,11 @@ bool Replay::Parse(const std::string& text, std::string* error)
             titleCollection = true;
             header.push_back(line);
         }
+        else if (word == "split" && rest.empty())
+        {
+            split = true;
+            header.push_back(line);
+        }
         else if (word == "turn" || word == "end")
             expected.push_back(line);
         else

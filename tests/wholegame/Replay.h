@@ -32,6 +32,10 @@
 //   collection                      before leaving, the title's collection
 //                                   mode is visited (its catalogs answered
 //                                   as any other)
+//   split                           the test plays the course in two runs:
+//                                   the first game, then (from its saves
+//                                   and the answers it gave) the reloaded
+//                                   games, the "again" game and the rest
 //   turn 1 state=8 money=200 ...    the digest at the top menu of a turn
 //   end state=0 ...                 the digest when the game has ended
 //
@@ -59,6 +63,7 @@ struct Replay
     std::multimap<int, std::string> orders; // turn -> "UNIT COMMAND [TARGET]", in file order
     bool again = false;
     bool titleCollection = false; // before leaving, the title's collection mode is visited
+    bool split = false; // played in two runs: the first game, then the rest
     std::vector<std::string> expected;
 
     // False with "line N: reason" for a line of no known form.

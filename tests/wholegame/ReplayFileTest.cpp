@@ -68,13 +68,15 @@ TEST(WholeGameReplay, KeepsAnswersSettingsAndExpectedLines)
         "order 5 21 0 a4\norder 5 21 6\nsave 44\nturn 1 money=300\n");
 
     Replay three;
-    ASSERT_TRUE(three.Parse("save 20 36 44\ncollection\n", &error)) << error;
+    ASSERT_TRUE(three.Parse("save 20 36 44\ncollection\nsplit\n", &error)) << error;
     EXPECT_EQ(three.saveTurns, (std::vector<int> { 20, 36, 44 }));
     EXPECT_TRUE(three.titleCollection);
     EXPECT_FALSE(replay.titleCollection);
+    EXPECT_TRUE(three.split);
+    EXPECT_FALSE(replay.split);
 
     for (const char* bad : { "answer choice 1\n", "save soon\n", "save\n", "save 36 20\n", "visit 3 cellar\n",
-             "collection now\n", "play 3\n", "order 5\n", "order soon 21 6\n" })
+             "collection now\n", "split in two\n", "play 3\n", "order 5\n", "order soon 21 6\n" })
     {
         Replay refused;
         EXPECT_FALSE(refused.Parse(std::string("# ok\n") + bad, &error)) << bad;

@@ -13,6 +13,15 @@
 // many registered scenes it played, and the run how many distinct ones all
 // its cases played together; TAV_REPLAY_SCENES=<file> lists them there.
 // TAV_REPLAY_FOLDER=<folder> plays the replay files of another folder.
+//
+// A replay that says "split" is played as two cases, each a game's worth:
+// <case>FirstGame plays the title, the new game and its saves and leaves,
+// leaving those saves and the course so far (Driver::Course) in the build
+// folder; <case>AfterFirstGame starts from them at the title and plays the
+// rest, the reloaded games, the "again" game (whose process has played a
+// game before it, as in one run) and the collection. CTest runs the first
+// before the second (a fixture); run by hand, the second fails without the
+// first's files.
 #include "host/headless/HeadlessSystem.h"
 #include "platform/Module.h"
 #include "platform/Utf16.h"
@@ -66,6 +75,25 @@ std::vector<int> NumbersOf(const char16_t* text)
     return numbers;
 }
 
+// How much of its course a case plays.
+enum class Stage
+{
+    Whole,
+    FirstGame, // a split course's first game
+    AfterFirstGame, // the rest of a split course, from the first game's saves
+};
+
+struct Course
+{
+    std::string file;
+    Stage stage = Stage::Whole;
+};
+
+void PrintTo(const Course& course, std::ostream* out)
+{
+    *out << course.file;
+}
+
 // The replay files, in name order: the project's, or those of the folder
 // TAV_REPLAY_FOLDER names (for recording a new course beside them).
 std::vector<std::string> ReplayFiles()
@@ -82,12 +110,44 @@ std::vector<std::string> ReplayFiles()
     return files;
 }
 
-std::string CaseName(const ::testing::TestParamInfo<std::string>& info)
+// Every replay file's course, a split one as its two cases.
+std::vector<Course> Courses()
 {
-    std::string name = fs::path(info.param).stem().string().substr(std::string("wholegame").size());
+    std::vector<Course> courses;
+    for (const std::string& file : ReplayFiles())
+    {
+        Replay replay;
+        if (!replay.Parse(ReadText(file), nullptr) || !replay.split)
+            courses.push_back({ file, Stage::Whole });
+        else
+        {
+            courses.push_back({ file, Stage::FirstGame });
+            courses.push_back({ file, Stage::AfterFirstGame });
+        }
+    }
+    return courses;
+}
+
+// The course's name: the replay file's name after "wholegame".
+std::string CourseName(const std::string& file)
+{
+    std::string name = fs::path(file).stem().string().substr(std::string("wholegame").size());
     std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
     return name.empty() ? std::string("Main") : name;
 }
+
+std::string CaseName(const ::testing::TestParamInfo<Course>& info)
+{
+    const char* kStageNames[] = { "", "FirstGame", "AfterFirstGame" };
+    return CourseName(info.param.file) + kStageNames[static_cast<int>(info.param.stage)];
+}
+
+// Where a split course's first game leaves its saves and the course so far.
+fs::path CourseFolder(const std::string& file)
+{
+    return fs::path(TAV_COURSE_FOLDER) / CourseName(file);
+}
+constexpr const char* kCourseFile = "course.txt";
 
 // The registered scenes played, as "name/unit": by the case running, and by
 // every case this run.
@@ -142,14 +202,25 @@ public:
 };
 const auto* const kSceneCountReport = ::testing::AddGlobalTestEnvironment(new SceneCountReport);
 
-class WholeGameTest : public ::testing::TestWithParam<std::string>
+class WholeGameTest : public ::testing::TestWithParam<Course>
 {
 protected:
     void SetUp() override
     {
         folder = fs::path(::testing::TempDir()) / ("tav_whole_" + std::to_string(::getpid()));
         fs::remove_all(folder);
+        const fs::path course = CourseFolder(GetParam().file);
+        if (GetParam().stage == Stage::FirstGame)
+            fs::remove_all(course); // none of an earlier run's files stays for the rest to start from
+        if (GetParam().stage == Stage::AfterFirstGame)
+        {
+            ASSERT_TRUE(fs::is_regular_file(course / kCourseFile))
+                << "no first game to go on from in " << course.string() << ": run the case "
+                << CourseName(GetParam().file) << "FirstGame first";
+        }
         fs::create_directories(folder / "saves");
+        if (GetParam().stage == Stage::AfterFirstGame)
+            fs::copy(course / "saves", folder / "saves", fs::copy_options::recursive);
         fs::copy(fs::path(TAV_SOURCE_DIR) / "data", folder / "data", fs::copy_options::recursive);
         // The shipped configuration; the scenario library comes through the
         // pass-through library, which loads the real one.
@@ -172,7 +243,8 @@ protected:
 TEST_P(WholeGameTest, PlaysTheTrialSavesLoadsAndReplays)
 {
     const bool update = UpdateRequested();
-    const std::string& replayFile = GetParam();
+    const std::string& replayFile = GetParam().file;
+    const Stage stage = GetParam().stage;
     Replay replay;
     std::string reason;
     const std::string replayText = ReadText(replayFile);
@@ -201,6 +273,7 @@ TEST_P(WholeGameTest, PlaysTheTrialSavesLoadsAndReplays)
     drive.compare = !update;
     drive.verbose = std::getenv("TAV_REPLAY_VERBOSE") != nullptr;
     drive.variableCount = host.Config().GetInt(u"Drama", u"VarMax", 0);
+    drive.firstGameOnly = stage == Stage::FirstGame;
     for (int i = 0;; ++i)
     {
         char16_t key[16];
@@ -214,6 +287,11 @@ TEST_P(WholeGameTest, PlaysTheTrialSavesLoadsAndReplays)
     }
     ASSERT_FALSE(drive.choiceRects.empty());
     Driver driver(host, objects, drive);
+    if (stage == Stage::AfterFirstGame)
+    {
+        std::string why;
+        ASSERT_TRUE(driver.ResumeCourse(ReadText(CourseFolder(replayFile) / kCourseFile), &why)) << why;
+    }
     InputNotes notes(host);
     DrivenHost driven(host,
         [&]
@@ -262,14 +340,17 @@ TEST_P(WholeGameTest, PlaysTheTrialSavesLoadsAndReplays)
     const char16_t magic[8] = u"TAVGSAV";
     EXPECT_TRUE(globalSave.size() >= sizeof magic && std::memcmp(globalSave.data(), magic, sizeof magic) == 0)
         << "no global save";
-    EXPECT_EQ(driver.GamesStarted(), replay.again ? 2 : 1);
-    if (replay.again)
+    // A split course's first game ends at the title; its saves are loaded
+    // in the case after it, which counts on from the first game's saves.
+    const bool firstGameOnly = stage == Stage::FirstGame;
+    EXPECT_EQ(driver.GamesStarted(), replay.again && !firstGameOnly ? 2 : 1);
+    if (replay.again && !firstGameOnly)
     {
         EXPECT_EQ(driver.SecondGame().size(), driver.FirstRun().size()) << "the second game ran a different course";
     }
     const int saves = static_cast<int>(replay.saveTurns.size());
     EXPECT_EQ(driver.SlotSaves(), saves);
-    EXPECT_EQ(driver.Loads(), saves) << "not every save was loaded again";
+    EXPECT_EQ(driver.Loads(), firstGameOnly ? 0 : saves) << "not every save was loaded again";
     ASSERT_FALSE(driver.FirstRun().empty());
     EXPECT_EQ(driver.FirstRun().back().rfind("end ", 0), 0u) << "the game did not come back to the title";
     // Each reloaded game plays the first game's turns from its save's on.
@@ -281,11 +362,20 @@ TEST_P(WholeGameTest, PlaysTheTrialSavesLoadsAndReplays)
                 const std::string label = LabelOf(line);
                 return label == "end" || std::stoi(label.substr(5)) >= saveTurn;
             }));
-    EXPECT_EQ(driver.Reloaded().size(), reloadedLines) << "the reloaded games did not play the same turns";
+    EXPECT_EQ(driver.Reloaded().size(), firstGameOnly ? 0 : reloadedLines)
+        << "the reloaded games did not play the same turns";
+    if (firstGameOnly)
+    {
+        const fs::path course = CourseFolder(replayFile);
+        fs::create_directories(course);
+        fs::copy(folder / "saves", course / "saves", fs::copy_options::recursive);
+        std::ofstream(course / kCourseFile, std::ios::binary) << driver.Course();
+    }
 
-    // The main replay's course is also tavrun's whole-trial input.
+    // The main replay's course is also tavrun's whole-trial input: one run.
     const bool mainReplay = fs::path(replayFile).filename() == "wholegame.replay"
         && fs::equivalent(fs::path(replayFile).parent_path(), TAV_REPLAY_FOLDER);
+    ASSERT_FALSE(mainReplay && replay.split) << "the main course is tavrun's whole-trial input, played in one run";
     const fs::path inputFile = fs::path(TAV_SOURCE_DIR) / "tools/tavrun/wholegame.input";
     const std::string input
         = mainReplay ? TavrunInput(notes.Lines(), frames, SlotSavesIn(folder / "saves", tav::ToUtf8(global))) : "";
@@ -311,6 +401,6 @@ TEST_P(WholeGameTest, PlaysTheTrialSavesLoadsAndReplays)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Replays, WholeGameTest, ::testing::ValuesIn(ReplayFiles()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Replays, WholeGameTest, ::testing::ValuesIn(Courses()), CaseName);
 
 } // namespace
