@@ -211,13 +211,6 @@ template <const GTav::VarId& Var, int Value> void WithVariable(const GTav::Scene
     static_cast<RecordingDrama&>(*s.Drama).variables[Var] = Value;
 }
 
-// A work register set before the scene runs (a value an earlier scene of
-// the same event left there).
-template <const GTav::WorkId& Reg, int Value> void WithWork(const GTav::SceneDef&, GTav::CGTavScr& s, FakeData&)
-{
-    s.Work[Reg.Index()] = Value;
-}
-
 constexpr StartingState kSubjectIsMember[] = { { "subject", &SubjectIsMember } };
 constexpr StartingState kSummonValues[] = {
     { "value-1", &SummonValue<-1> },
@@ -227,6 +220,22 @@ constexpr StartingState kSummonValues[] = {
     { "value4900", &SummonValue<4900> },
     { "value3600", &SummonValue<3600> },
     { "value0", &SummonValue<0> },
+};
+
+// A knight's story as far as its variable says.
+constexpr StartingState kStoryActive22[] = { { "story22", &WithVariable<GTav::VarStoryActive22, 1> } };
+constexpr StartingState kProgress22[] = {
+    { "progress22=2", &WithVariable<GTav::VarProgress22, 2> },
+    { "progress22=3", &WithVariable<GTav::VarProgress22, 3> },
+    { "progress22=9", &WithVariable<GTav::VarProgress22, 9> },
+    { "progress22=10", &WithVariable<GTav::VarProgress22, 10> },
+    { "progress22=11", &WithVariable<GTav::VarProgress22, 11> },
+};
+constexpr StartingState kOldFlame7[] = { { "oldflame7", &WithVariable<GTav::VarOldFlame7, 1> } };
+constexpr StartingState kQuestionChoice24[] = {
+    { "question24=1", &WithVariable<GTav::VarQuestionChoice24, 1> },
+    { "question24=2", &WithVariable<GTav::VarQuestionChoice24, 2> },
+    { "question24=3", &WithVariable<GTav::VarQuestionChoice24, 3> },
 };
 
 // Scene functions and tables that pick what they play by a state the fresh
@@ -252,6 +261,12 @@ constexpr StatesOfScene kStatesOfScenes[] = {
     { u"FundingRefuse", kSubjectIsMember },
     { u"GiftFromPrincess", kSubjectIsMember },
     { u"GiftToPrincess", kSubjectIsMember },
+    { u"Scr4120GracefulCrueltyDuel", kStoryActive22 },
+    { u"Scr4153DeathmatchSummons", kStoryActive22 },
+    { u"Scr4151TrailOfNightmares", kProgress22 },
+    { u"Scr4151ParentsLoveChildsHatred", kProgress22 },
+    { u"Scr4170EndingLeadInCourt", kOldFlame7 },
+    { u"Scr4351PaintingQuestion", kQuestionChoice24 },
 };
 
 // States every scene is played in too; a path is recorded only where it
