@@ -5,12 +5,14 @@
 #include "script/event/EventFrame.h"
 #include "script/kit/AreaScene.h"
 #include "script/kit/GoodsNotice.h"
+#include "script/kit/SceneRegistry.h"
 #include "script/query/Queries.h"
 #include "script/scene/Pictures.h"
 #include "script/scene/ScriptText.h"
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace GTav
 {
@@ -24,6 +26,7 @@ namespace
 constexpr long kStepBudget = 1000000;
 constexpr int kCallDepthMax = 64;
 int gCallDepth = 0; // scenes run on the engine's single thread
+CGTavScr* gPlayingScript = nullptr; // of the innermost scene RunScene plays
 
 class Runner
 {
@@ -494,9 +497,16 @@ int RunScene(CGTavScr& s, const SceneDef& scene)
         return 0;
     }
     ++gCallDepth;
+    CGTavScr* outer = std::exchange(gPlayingScript, &s);
     int answer = scene.fn ? scene.fn(s) : RunSteps(s, scene.steps, scene.name);
+    gPlayingScript = outer;
     --gCallDepth;
     return answer;
+}
+
+CGTavScr* PlayingScript()
+{
+    return gPlayingScript;
 }
 
 namespace

@@ -1,7 +1,12 @@
 #include "script/kit/SceneRegistry.h"
 
+#include "interfaces/IGTavDrama.h"
+#include "script/CGTavScr.h"
+#include "script/scene/ScriptText.h"
+
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace GTav
@@ -86,7 +91,19 @@ const SceneDef* FindMember(std::u16string_view family, int unit)
 
 const SceneDef* FindScene(std::u16string_view name)
 {
-    return FindMember(name, 0);
+    const SceneDef* scene = FindMember(name, 0);
+    if (!scene)
+        if (CGTavScr* playing = PlayingScript())
+            ReportUnregisteredScene(*playing, name);
+    return scene;
+}
+
+void ReportUnregisteredScene(CGTavScr& s, std::u16string_view name)
+{
+    const std::u16string terminated(name);
+    ScriptText text;
+    FormatScriptText(text, u"%s: no scene is registered under that name", terminated.c_str());
+    s.Drama->ReportScriptError(text);
 }
 
 std::span<const SceneTableFault> SceneTableFaults()

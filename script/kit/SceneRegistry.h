@@ -24,8 +24,18 @@ void UseSceneGroups(std::span<const SceneGroup> groups);
 // Every registered scene, group by group.
 std::span<const SceneDef* const> AllScenes();
 
-// The scene of that name that belongs to no unit, or null.
+// The scene of that name that belongs to no unit, or null. A name nothing
+// registers, looked up while a scene plays, is reported to that scene's
+// script object (ReportUnregisteredScene).
 const SceneDef* FindScene(std::u16string_view name);
+
+// The script object of the scene RunScene is playing (the innermost one), or
+// null when no scene is playing: a lookup made by a scene reports to it.
+CGTavScr* PlayingScript();
+
+// Reports that no scene is registered under the name:
+// "<name>: no scene is registered under that name".
+void ReportUnregisteredScene(CGTavScr& s, std::u16string_view name);
 
 // The member of a family (scenes sharing a name, one per unit), or null
 // when the unit has no member.

@@ -142,9 +142,14 @@ const SceneDef* FindFamilyMember(std::u16string_view family, int id)
 
 int PlayRoot(CGTavScr& s, std::u16string_view name)
 {
-    const SceneDef* scene = FindRoot(name);
+    // Looked up by the member's key, so that a lookup inside a scene is not
+    // reported twice; a root is always registered, so a miss is a fault.
+    const SceneDef* scene = FindMember(name, 0);
     if (!scene)
+    {
+        ReportUnregisteredScene(s, name);
         return 0;
+    }
     RunScene(s, *scene);
     return 1;
 }

@@ -28,7 +28,8 @@
 //   choice of other than 2 to 3 options (the game shows no fewer and cuts
 //   the rest), a common sound it does not have, and a fault the scene
 //   runner reports (a jump to a missing label, a work register or answer
-//   word out of range, an unknown step, a scene without end). The game
+//   word out of range, an unknown step, a scene without end, a scene
+//   looked up by a name nothing registers). The game
 //   reports them and carries on; here each one fails the running test,
 //   unless the test sets expectRefusals to look at them itself.
 #pragma once
@@ -390,6 +391,7 @@ private:
             ": unknown step ",
             ": the scene does not come to an end",
             ": scenes call each other without end",
+            ": no scene is registered under that name",
         };
         for (std::string_view fault : kRunnerFaults)
             if (text.find(fault) != std::string_view::npos)

@@ -5,6 +5,7 @@
 
 #include "script/ScriptIds.h"
 #include "script/kit/SceneRegistry.h"
+#include "script/registry/SceneCatalog.h"
 #include "tests/script/ScriptFixture.h"
 
 namespace GTavTest
@@ -441,6 +442,32 @@ TEST_F(SceneKitTest, FunctionScenesRunThemselves)
     constexpr SceneDef plain = SceneFunction(u"TestPlain", &PlainScene);
     EXPECT_EQ(GTav::RunScene(*script, plain), 7);
     EXPECT_EQ(script->Result(), 42);
+}
+
+// Looks up a name nothing registers, and every registered scene of no unit.
+int LooksUpScenes(GTav::CGTavScr&)
+{
+    const bool found = GTav::FindScene(u"NoSuchScene") != nullptr;
+    for (const SceneDef* scene : GTav::AllScenes())
+        if (scene->unit == 0)
+            GTav::FindScene(scene->name);
+    return found ? 2 : 1;
+}
+
+TEST_F(SceneKitTest, NamesNothingRegistersAreReportedWhileAScenePlays)
+{
+    drama.expectRefusals = true;
+    constexpr SceneDef looker = SceneFunction(u"TestLooker", &LooksUpScenes);
+    EXPECT_EQ(GTav::RunScene(*script, looker), 1);
+    EXPECT_EQ(GTav::PlayRoot(*script, u"NoSuchRoot"), 0);
+    Calls expected = { "ReportScriptError(NoSuchScene: no scene is registered under that name)",
+        "ReportScriptError(NoSuchRoot: no scene is registered under that name)" };
+    EXPECT_EQ(drama.calls, expected);
+    EXPECT_EQ(drama.refusals.size(), 2u);
+    // Outside a scene a lookup only asks: there is no scene to report to.
+    EXPECT_EQ(GTav::PlayingScript(), nullptr);
+    EXPECT_EQ(GTav::FindScene(u"NoSuchScene"), nullptr);
+    EXPECT_EQ(drama.calls.size(), 2u);
 }
 
 TEST(SceneRegistryTest, UnknownNamesAndMembersAnswerNull)

@@ -15,9 +15,13 @@
 // scene function is proven with everything it plays: its own calls, the
 // tables it runs (RunSteps) and the scenes it plays. A changed text, picture,
 // sound, branch, flag or variable fails the line of every scene and path that
-// plays it. A scene function that picks what it plays by a state the fresh
-// one does not hold (a duel's exchange) is played in those states too
-// (kStatesOfScenes), each a line of its own.
+// plays it. A scene that picks what it plays by a state the fresh one does
+// not hold is played in those states too, each path a line of its own
+// ("<key> @<state> [answers]"): every scene in a new game's world and
+// replayed from the gallery (kEveryScene, recorded only where a path plays
+// otherwise than fresh), and the scenes of kStatesOfScenes in the states
+// their row names (a duel's exchange, a summoned guest's affinity, the call
+// concerning the member itself).
 //
 // The registry is dealt into slices, one test case each, and the walk of a
 // dear scene into parts of a case each (SceneWalk.h, DealWalks), spread over
@@ -37,13 +41,16 @@
 //   build-test/bin/test_sceneplay --gtest_filter='ScenePlayFile.*'
 // runs the writing test alone.
 #include "script/kit/SceneRegistry.h"
+#include "script/state/InitialState.h"
 #include "tests/script/ExpectedDigests.h"
 #include "tests/script/SceneWalk.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -58,8 +65,9 @@ namespace
 
 constexpr const char* kExpectedFile = kScenePlayFile;
 constexpr const char* kUpdateSwitch = "TAV_SCENE_PLAY_UPDATE";
-// Each slice takes a few seconds under the sanitizers.
-constexpr std::size_t kSlices = 48;
+// Each slice takes a few seconds under the sanitizers (every scene is played
+// in the states of kEveryScene too).
+constexpr std::size_t kSlices = 96;
 // A scene's failures shown in full; the rest are counted.
 constexpr std::size_t kFailuresShown = 4;
 
@@ -164,8 +172,75 @@ constexpr StartingState kExchanges[] = {
     { "down", &Exchange<4, 0, true> },
 };
 
-// Scene functions that pick what they play by a state the fresh one does not
-// hold: each is played in these states too. Columns: scene, states.
+// A game as it stands when it begins: the state block of a new game (every
+// lord and knight alive where the story puts them, the areas' owners), which
+// the walk's fresh data, all zeros but the names, does not hold.
+void NewGame(const GTav::SceneDef&, GTav::CGTavScr&, FakeData& data)
+{
+    std::memcpy(&data.block, GTav::InitialStateImage(), sizeof data.block);
+}
+
+// Replayed from the gallery: the collection mode, and the replay register a
+// scene's guard sets from it.
+void Replayed(const GTav::SceneDef&, GTav::CGTavScr& s, FakeData& data)
+{
+    data.state = GTav::kStateFun;
+    s.ReplayMode() = 1;
+}
+
+// The call concerns the member itself (a family member's unit as the
+// call's subject and target), in a new game's world.
+void SubjectIsMember(const GTav::SceneDef& scene, GTav::CGTavScr& s, FakeData& data)
+{
+    NewGame(scene, s, data);
+    if (scene.unit > 0)
+        s.Subject = s.Target = scene.unit;
+}
+
+// A summoned guest's affinity, as the call hands it over (a negative one
+// counts as the highest).
+template <int Value> void SummonValue(const GTav::SceneDef& scene, GTav::CGTavScr& s, FakeData& data)
+{
+    SubjectIsMember(scene, s, data);
+    s.SubjectValue = Value;
+}
+
+// A variable of the drama set before the scene runs.
+template <const GTav::VarId& Var, int Value> void WithVariable(const GTav::SceneDef&, GTav::CGTavScr& s, FakeData&)
+{
+    static_cast<RecordingDrama&>(*s.Drama).variables[Var] = Value;
+}
+
+constexpr StartingState kSubjectIsMember[] = { { "subject", &SubjectIsMember } };
+constexpr StartingState kSummonValues[] = {
+    { "value-1", &SummonValue<-1> },
+    { "value8100", &SummonValue<8100> },
+    { "value7000", &SummonValue<7000> },
+    { "value6400", &SummonValue<6400> },
+    { "value4900", &SummonValue<4900> },
+    { "value3600", &SummonValue<3600> },
+    { "value0", &SummonValue<0> },
+};
+
+// A knight's story as far as its variable says.
+constexpr StartingState kStoryActive22[] = { { "story22", &WithVariable<GTav::VarStoryActive22, 1> } };
+constexpr StartingState kProgress22[] = {
+    { "progress22=2", &WithVariable<GTav::VarProgress22, 2> },
+    { "progress22=3", &WithVariable<GTav::VarProgress22, 3> },
+    { "progress22=9", &WithVariable<GTav::VarProgress22, 9> },
+    { "progress22=10", &WithVariable<GTav::VarProgress22, 10> },
+    { "progress22=11", &WithVariable<GTav::VarProgress22, 11> },
+};
+constexpr StartingState kOldFlame7[] = { { "oldflame7", &WithVariable<GTav::VarOldFlame7, 1> } };
+constexpr StartingState kQuestionChoice24[] = {
+    { "question24=1", &WithVariable<GTav::VarQuestionChoice24, 1> },
+    { "question24=2", &WithVariable<GTav::VarQuestionChoice24, 2> },
+    { "question24=3", &WithVariable<GTav::VarQuestionChoice24, 3> },
+};
+
+// Scene functions and tables that pick what they play by a state the fresh
+// one does not hold: each is played in these states too. A scene of a
+// family names every member. Columns: scene, states.
 struct StatesOfScene
 {
     std::u16string_view scene;
@@ -173,31 +248,79 @@ struct StatesOfScene
 };
 constexpr StatesOfScene kStatesOfScenes[] = {
     { u"DispatchDamageReaction", kExchanges },
+    { u"SummonLine", kSummonValues },
+    { u"AidAccept", kSubjectIsMember },
+    { u"AidRefuse", kSubjectIsMember },
+    { u"AssassinatedLine", kSubjectIsMember },
+    { u"DeathLine", kSubjectIsMember },
+    { u"DisgraceLine", kSubjectIsMember },
+    { u"DuelOpeningAttack", kSubjectIsMember },
+    { u"DuelOpeningDefence", kSubjectIsMember },
+    { u"FundingAccept", kSubjectIsMember },
+    { u"FundingOffer", kSubjectIsMember },
+    { u"FundingRefuse", kSubjectIsMember },
+    { u"GiftFromPrincess", kSubjectIsMember },
+    { u"GiftToPrincess", kSubjectIsMember },
+    { u"Scr4120GracefulCrueltyDuel", kStoryActive22 },
+    { u"Scr4153DeathmatchSummons", kStoryActive22 },
+    { u"Scr4151TrailOfNightmares", kProgress22 },
+    { u"Scr4151ParentsLoveChildsHatred", kProgress22 },
+    { u"Scr4170EndingLeadInCourt", kOldFlame7 },
+    { u"Scr4351PaintingQuestion", kQuestionChoice24 },
 };
 
-std::span<const StartingState> StatesOf(const GTav::SceneDef& scene)
+// States every scene is played in too; a path is recorded only where it
+// plays otherwise than the fresh path of the same answers (a scene that never
+// reads the state adds no line).
+constexpr StartingState kEveryScene[] = {
+    { "newgame", &NewGame },
+    { "replayed", &Replayed },
+};
+
+// The states a scene is played in besides the fresh one, by its rows.
+std::vector<StartingState> StatesOf(const GTav::SceneDef& scene)
 {
+    std::vector<StartingState> states;
     for (const StatesOfScene& row : kStatesOfScenes)
         if (scene.name && row.scene == scene.name)
-            return row.states;
-    return {};
+            states.insert(states.end(), row.states.begin(), row.states.end());
+    return states;
 }
 
-void AddPaths(PlayedScene& out, const std::string& key, const ScenePaths& walked)
+std::string PlayedText(const SceneRun& run)
 {
+    std::string played;
+    for (const std::string& call : run.calls)
+        played += call + "\n";
+    played += "-- effects\n";
+    for (const std::string& change : run.stateChanges)
+        played += change + "\n";
+    for (const std::string& change : run.registerChanges)
+        played += change + "\n";
+    return played;
+}
+
+// What each path of a walk played, by its answers.
+using PlayedByAnswers = std::map<std::string, std::string>;
+
+// Adds the walk's paths under `key`; with `fresh`, only those that play
+// otherwise than the fresh path of the same answers.
+PlayedByAnswers AddPaths(
+    PlayedScene& out, const std::string& key, const ScenePaths& walked, const PlayedByAnswers* fresh = nullptr)
+{
+    PlayedByAnswers played;
     out.capped = out.capped || walked.capped;
     for (const SceneRun& run : walked.runs)
     {
-        PlayedPath path { key + " " + AnswersText(run.answers), {} };
-        for (const std::string& call : run.calls)
-            path.played += call + "\n";
-        path.played += "-- effects\n";
-        for (const std::string& change : run.stateChanges)
-            path.played += change + "\n";
-        for (const std::string& change : run.registerChanges)
-            path.played += change + "\n";
+        const std::string answers = AnswersText(run.answers);
+        PlayedPath path { key + " " + answers, PlayedText(run) };
+        played[answers] = path.played;
+        if (fresh)
+            if (auto same = fresh->find(answers); same != fresh->end() && same->second == path.played)
+                continue;
         out.paths.push_back(std::move(path));
     }
+    return played;
 }
 
 // The line of the scenes a part of a scene's walk played: "<key> plays" and
@@ -211,13 +334,19 @@ PlayedScene Play(std::size_t index, const WalkPart& part)
 {
     const GTav::SceneDef& scene = *GTav::AllScenes()[index];
     const std::string& key = SceneKeys()[index];
-    NestedScenes nested;
     PlayedScene out;
-    AddPaths(out, key, WalkPartPaths(scene, part, PlayMode::Game, Record::Effects));
+    std::optional<NestedScenes> nested(std::in_place);
+    const PlayedByAnswers fresh = AddPaths(out, key, WalkPartPaths(scene, part, PlayMode::Game, Record::Effects));
     for (const StartingState& state : StatesOf(scene))
         AddPaths(
             out, key + " @" + state.name, WalkPartPaths(scene, part, PlayMode::Game, Record::Effects, state.prepare));
-    out.plays = nested.List();
+    // The scenes the states every scene is played in reach are proven by
+    // the digests of those paths, not listed.
+    out.plays = nested->List();
+    nested.reset();
+    for (const StartingState& state : kEveryScene)
+        AddPaths(out, key + " @" + state.name,
+            WalkPartPaths(scene, part, PlayMode::Game, Record::Effects, state.prepare), &fresh);
     return out;
 }
 
