@@ -203,7 +203,6 @@ constexpr RuleBlock kContract[] = {
     { .title = u"騎士21：初めての雇用", .progressVar = VarHired21, .before = kFirstHireBefore, .scenes = kH1Plays },
 };
 
-
 constexpr RuleSection kSections[] = {
     { .callKind = CallPersonStart, .blocks = kPersonStart },
     { .callKind = CallTraining, .blocks = kTraining },

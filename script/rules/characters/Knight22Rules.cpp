@@ -202,7 +202,6 @@ constexpr RuleBlock kContract[] = {
     { .title = u"騎士22：雇用", .progressVar = VarEvent4110Hire, .before = kFirstHireBefore, .scenes = kH1Plays, .after = kH1Sets },
 };
 
-
 constexpr CallEndSections kSections = SectionsByCallKind({
     .personStart = kPersonStart,
     .training = kTraining,

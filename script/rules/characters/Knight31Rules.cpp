@@ -115,7 +115,6 @@ constexpr RuleBlock kContract[] = {
     { .title = u"騎士31：初めての雇用", .progressVar = VarEvent6310FirstHire, .before = kFirstHireBefore, .scenes = kH1Plays },
 };
 
-
 constexpr CallEndSections kSections = SectionsByCallKind({
     .training = kTraining,
     .lobbying = kLobbying,

@@ -87,7 +87,6 @@ constexpr RuleBlock kContract[] = {
     { .title = u"騎士32：雇用", .progressVar = VarEvent6410Hire, .before = kFirstHireBefore, .scenes = kH1Plays },
 };
 
-
 constexpr CallEndSections kSections = SectionsByCallKind({
     .training = kTraining,
     .lobbying = kLobbying,

@@ -113,7 +113,6 @@ constexpr RuleBlock kContract[] = {
     { .title = u"騎士33：雇用", .progressVar = VarEvent65xxHire, .before = kFirstHireBefore, .scenes = kH1Plays },
 };
 
-
 constexpr CallEndSections kSections = SectionsByCallKind({
     .personStart = kPersonStart,
     .training = kTraining,

@@ -93,7 +93,6 @@ constexpr RuleBlock kContract[] = {
     { .title = u"マティアス初雇用", .progressVar = VarEvent6610FirstHire, .scenes = kH1Plays },
 };
 
-
 constexpr CallEndSections kSections = SectionsByCallKind({
     .training = kTraining,
     .lobbying = kLobbying,

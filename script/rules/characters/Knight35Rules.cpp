@@ -85,7 +85,6 @@ constexpr RuleBlock kContract[] = {
     { .title = u"テオ雇用", .progressVar = VarEvent67xxHire, .before = kInSeat, .scenes = kH1Plays },
 };
 
-
 constexpr CallEndSections kSections = SectionsByCallKind({
     .personStart = kPersonStart,
     .training = kTraining,

@@ -99,7 +99,6 @@ constexpr RuleBlock kContract[] = {
     { .title = u"ギヨーム初雇用", .progressVar = VarEvent6852FirstHire, .before = kInSeat, .scenes = kH1Plays },
 };
 
-
 constexpr CallEndSections kSections = SectionsByCallKind({
     .training = kTraining,
     .lobbying = kLobbying,

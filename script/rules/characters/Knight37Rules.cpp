@@ -105,7 +105,6 @@ constexpr RuleBlock kContract[] = {
     { .title = u"バスチアン雇用", .progressVar = VarEvent69xxHire, .before = kInSeat, .scenes = kH1Plays },
 };
 
-
 constexpr CallEndSections kSections = SectionsByCallKind({
     .personStart = kPersonStart,
     .training = kTraining,

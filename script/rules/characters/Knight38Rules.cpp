@@ -130,7 +130,6 @@ constexpr RuleBlock kContract[] = {
     { .title = u"セドリック初雇用", .progressVar = VarEvent7010FirstHire, .before = kInSeat, .scenes = kH1Plays },
 };
 
-
 constexpr CallEndSections kSections = SectionsByCallKind({
     .personStart = kPersonStart,
     .training = kTraining,

@@ -61,7 +61,6 @@ constexpr RuleBlock kSummon[] = {
     { .title = u"ミシェル呼び出し１", .progressVar = VarEvent72xxSummon1, .scenes = kS4Plays },
 };
 
-
 constexpr CallEndSections kSections = SectionsByCallKind({
     .training = kTraining,
     .lobbying = kLobbying,

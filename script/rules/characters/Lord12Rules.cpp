@@ -39,7 +39,6 @@ constexpr RuleBlock kGift[] = {
     { .title = u"姫と私・その先", .guard = false, .conditions = kG4If, .caption = false, .after = kG4Then },
 };
 
-
 constexpr CallEndSections kSections = SectionsByCallKind({
     .personStart = kPersonStart,
     .gift = kGift,

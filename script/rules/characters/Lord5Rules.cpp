@@ -37,7 +37,6 @@ constexpr RuleBlock kGift[] = {
       .after = kG3Then },
 };
 
-
 constexpr CallEndSections kSections = SectionsByCallKind({
     .personStart = kPersonStart,
     .gift = kGift,

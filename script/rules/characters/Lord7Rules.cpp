@@ -43,7 +43,6 @@ constexpr RuleBlock kGift[] = {
     { .title = u"姫と英雄３", .conditions = kG4If, .before = kInSeat, .scenes = kG4Plays, .after = kG4Then },
 };
 
-
 constexpr CallEndSections kSections = SectionsByCallKind({
     .personStart = kPersonStart,
     .gift = kGift,

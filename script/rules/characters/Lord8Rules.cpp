@@ -46,7 +46,6 @@ constexpr RuleBlock kGift[] = {
       .conditions = kG4If, .scenes = kG4Plays, .after = kG4Then },
 };
 
-
 constexpr CallEndSections kSections = SectionsByCallKind({
     .personStart = kPersonStart,
     .gift = kGift,

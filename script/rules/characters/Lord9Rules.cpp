@@ -47,7 +47,6 @@ constexpr RuleBlock kGift[] = {
     { .title = u"姫と紳士３", .conditions = kG3If, .scenes = kG3Plays, .after = kG3Then },
 };
 
-
 constexpr CallEndSections kSections = SectionsByCallKind({
     .personStart = kPersonStart,
     .gift = kGift,
