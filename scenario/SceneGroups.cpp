@@ -16,16 +16,20 @@
 #include "scenario/calls/TrainingScenes.h"
 #include "scenario/endings/EndingsScenes.h"
 #include "scenario/freetime/AdvancedRules.h"
+#include "scenario/freetime/BattleNarration.h"
 #include "scenario/freetime/CompatibilityReading.h"
 #include "scenario/freetime/EndingChoiceScenes.h"
-#include "scenario/freetime/FreeTimeScenes.h"
+#include "scenario/freetime/Labyrinth.h"
 #include "scenario/freetime/MaidLines.h"
+#include "scenario/freetime/NightVisitations.h"
 #include "scenario/freetime/Office.h"
 #include "scenario/freetime/RegentTalkGreatVoyage.h"
 #include "scenario/freetime/RuleStoryScenes.h"
 #include "scenario/freetime/RulesTutorial.h"
 #include "scenario/freetime/SideEvents.h"
+#include "scenario/freetime/StrollFrame.h"
 #include "scenario/freetime/SwordOath.h"
+#include "scenario/freetime/TreasureReport.h"
 #include "scenario/knights21/Knights21.h"
 #include "scenario/knights24/Knight24Cast.h"
 #include "scenario/lords/LordScenes.h"
@@ -49,7 +53,16 @@ constexpr SceneGroup kSceneGroups[] = {
     &ContractScenes,
     &AssassinationScenes,
     &GiftScenes,
-    &FreeTimeScenes,
+    &SecretSpiritKitchenScenes,
+    &StablesInfirmaryQuartersScenes,
+    &StorehouseTerraceTrainingScenes,
+    &ThroneRoomScenes,
+    &GardenDungeonScenes,
+    &GateHallCourtyardScenes,
+    &TreasureReportScenes,
+    &NightVisitationScenes,
+    &BattleNarrationScenes,
+    &LabyrinthScenes,
     &RuleStoryScenes,
     &EndingChoiceScenes,
     &SwordOathScenes,

@@ -503,6 +503,63 @@ template <std::size_t N> constexpr std::array<RuleSection, N> SectionsOf(const C
 // preconditions hold, judged before any member runs.
 void RunCourtSections(CGTavScr& s, std::span<const CourtSection> parts, const CallServices& services);
 
+// The preconditions and the first step a character's sections share: a
+// lobbying event while the knight serves the princess, a gift event when the
+// gift comes from her (phase 3), a contract event once it is accepted
+// (phase 4), and the first hire played in area 1.
+inline constexpr Cond kWhenServesPrincess[] = { ServesPrincess() };
+inline constexpr Cond kWhenFromPrincess[] = { PhaseIs(3) };
+inline constexpr Cond kWhenAccepted[] = { PhaseIs(4) };
+inline constexpr Effect kFirstHireBefore[] = { SetAreaOne() };
+
+// A character's blocks by call kind, for the sections every lord and knight
+// keeps in one order (an empty kind has no section).
+struct CallEndBlocks
+{
+    std::span<const RuleBlock> personStart = {};
+    std::span<const RuleBlock> training = {};
+    std::span<const RuleBlock> lobbying = {}; // while serving the princess
+    std::span<const Cond> exploringWhen = {};
+    std::span<const RuleBlock> exploration = {};
+    std::span<const RuleBlock> summon = {};
+    std::span<const RuleBlock> gift = {}; // from the princess
+    std::span<const RuleBlock> contract = {}; // accepted
+};
+
+// The sections built from them: person start, training, lobbying,
+// exploration, summon, gift, contract.
+struct CallEndSections
+{
+    std::array<RuleSection, 7> list {};
+    std::size_t count = 0;
+
+    constexpr std::span<const RuleSection> Sections() const { return { list.data(), count }; }
+};
+
+constexpr CallEndSections SectionsByCallKind(const CallEndBlocks& blocks)
+{
+    struct Kind
+    {
+        std::int32_t callKind;
+        std::span<const Cond> when;
+        std::span<const RuleBlock> blocks;
+    };
+    const Kind kinds[] = {
+        { CallPersonStart, {}, blocks.personStart },
+        { CallTraining, {}, blocks.training },
+        { CallLobbying, kWhenServesPrincess, blocks.lobbying },
+        { CallExploration, blocks.exploringWhen, blocks.exploration },
+        { CallSummon, {}, blocks.summon },
+        { CallGift, kWhenFromPrincess, blocks.gift },
+        { CallContract, kWhenAccepted, blocks.contract },
+    };
+    CallEndSections sections;
+    for (const Kind& kind : kinds)
+        if (!kind.blocks.empty())
+            sections.list[sections.count++] = { .callKind = kind.callKind, .when = kind.when, .blocks = kind.blocks };
+    return sections;
+}
+
 } // namespace GTav::RuleKit
 
 // The moment rules. The table sources are written in this namespace; the

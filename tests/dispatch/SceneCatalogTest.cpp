@@ -245,17 +245,19 @@ TEST(SceneCatalog, RegisteredScenesOnceEach)
 
 // Every catalogued scene is built: a root is registered, and so is every
 // member of a family. A failure names the group and the scene (a family with
-// the members it lacks).
+// the members it lacks), and the fix.
 TEST(SceneCatalog, EveryCataloguedSceneIsBuilt)
 {
+    const char* fix = ": catalogued in script/registry/SceneNames.cpp but not registered; add its row to its "
+                      "story file's kScenes (scenario/README.md), or remove the name from the catalogue";
     for (const GTav::SceneGroupInfo& group : GTav::SceneGroups())
     {
         for (const char16_t* root : group.roots)
-            EXPECT_NE(GTav::FindRoot(root), nullptr) << Utf8(group.title) << ": " << Utf8(root);
+            EXPECT_NE(GTav::FindRoot(root), nullptr) << Utf8(group.title) << ": " << Utf8(root) << fix;
         for (const GTav::FamilyInfo& family : group.families)
             for (int id : GTav::MemberIds(family.members))
                 EXPECT_NE(GTav::FindFamilyMember(family.name, id), nullptr)
-                    << Utf8(group.title) << ": " << Utf8(family.name) << " " << id;
+                    << Utf8(group.title) << ": " << Utf8(family.name) << " " << id << fix;
     }
 }
 

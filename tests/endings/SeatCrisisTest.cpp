@@ -49,7 +49,8 @@ TEST_F(SeatCrisisTest, TheTreasuryChoosesTheBankruptcyAndTheGameEnds)
     {
         data.block.areas[1].stats[2] = row.stat;
         drama.variables[GTav::VarGameOver] = 0;
-        drama.flags[381] = drama.flags[382] = drama.flags[55] = drama.flags[56] = 0;
+        drama.flags[381] = drama.flags[382] = drama.flags[GTav::FlagBankruptcyEndingA]
+            = drama.flags[GTav::FlagBankruptcyEndingB] = 0;
         Reset();
         Play(u"Scr00xxBankruptcyEnding");
         EXPECT_EQ(SpeakerCounts(), row.speakers) << row.stat;
@@ -81,7 +82,7 @@ TEST_F(SeatCrisisTest, OutsideAGameTheRegentOnlyAnnouncesIt)
 
 TEST_F(SeatCrisisTest, TheRiotWarnsWithoutEndingTheGame)
 {
-    drama.flags[64] = 0;
+    drama.flags[GTav::FlagRiotEnding] = 0;
     Play(u"Scr00xxRiot");
     EXPECT_EQ(
         SpeakerCounts(), (std::map<std::string, int> { { "扇動者", 4 }, { "群衆", 1 }, { "摂政", 8 }, { "侍女", 3 } }));
@@ -135,7 +136,7 @@ TEST_F(SeatCrisisTest, TheRevolutionsOutcomeFollowsTheChoiceAndTheTestedStatus)
             + std::to_string(row.ceiling) + "/" + std::to_string(row.prowess);
         Statuses(row.honour, row.ceiling, row.prowess);
         drama.variables[GTav::VarGameOver] = 0;
-        drama.flags[63] = 0;
+        drama.flags[GTav::FlagRevolutionEnding] = 0;
         Reset(row.answers);
         Play(u"Scr0071Revolution");
         EXPECT_EQ(SpeakerCounts(), row.speakers) << name;

@@ -55,7 +55,7 @@ TEST(EndingChoiceScenes, CivilWarFlagOnlyInGameWithoutPartner)
         if (collection)
             stage.data.state = 4;
         ASSERT_TRUE(stage.Play(u"Scr0000CivilWar"));
-        EXPECT_EQ(stage.drama.flags[43], collection ? 0 : 1);
+        EXPECT_EQ(stage.drama.flags[GTav::FlagCivilWarAverted], collection ? 0 : 1);
     }
 }
 

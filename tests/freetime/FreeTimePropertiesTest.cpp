@@ -3,7 +3,11 @@
 // script error when every choice takes its first option, except the scenes
 // whose inputs a new game leaves without a case of theirs, which report as
 // they should.
-#include "scenario/freetime/FreeTimeScenes.h"
+#include "scenario/freetime/BattleNarration.h"
+#include "scenario/freetime/Labyrinth.h"
+#include "scenario/freetime/NightVisitations.h"
+#include "scenario/freetime/StrollFrame.h"
+#include "scenario/freetime/TreasureReport.h"
 #include "tests/freetime/FreeTimeFixture.h"
 
 namespace GTavTest
@@ -66,11 +70,28 @@ std::string SceneName(const ::testing::TestParamInfo<const GTav::SceneDef*>& inf
     return name;
 }
 
+// The group's tables: the castle stroll's rooms, the treasure reports, the
+// night visitations, the fight narration and the labyrinth.
+using Table = std::span<const GTav::SceneDef> (*)();
+constexpr Table kGroupTables[] = {
+    &GTav::SecretSpiritKitchenScenes,
+    &GTav::StablesInfirmaryQuartersScenes,
+    &GTav::StorehouseTerraceTrainingScenes,
+    &GTav::ThroneRoomScenes,
+    &GTav::GardenDungeonScenes,
+    &GTav::GateHallCourtyardScenes,
+    &GTav::TreasureReportScenes,
+    &GTav::NightVisitationScenes,
+    &GTav::BattleNarrationScenes,
+    &GTav::LabyrinthScenes,
+};
+
 std::vector<const GTav::SceneDef*> GroupScenes()
 {
     std::vector<const GTav::SceneDef*> scenes;
-    for (const GTav::SceneDef& scene : GTav::FreeTimeScenes())
-        scenes.push_back(&scene);
+    for (Table table : kGroupTables)
+        for (const GTav::SceneDef& scene : table())
+            scenes.push_back(&scene);
     return scenes;
 }
 

@@ -9,7 +9,6 @@ namespace GTavTest
 namespace
 {
 
-constexpr int kProgress = 104;
 constexpr int kGuardian = 19;
 
 struct VisitSetup
@@ -23,7 +22,7 @@ struct VisitSetup
 // Plays one visit; the stage is left for inspection.
 void Visit(FreeTimeStage& stage, const VisitSetup& visit)
 {
-    stage.drama.variables[kProgress] = visit.progress;
+    stage.drama.variables[GTav::VarLabyrinthProgress] = visit.progress;
     stage.data.duelAnswer = visit.winner;
     stage.data.block.units[1].stamina = visit.stamina;
     for (int choice : visit.choices)
@@ -70,7 +69,7 @@ TEST(Labyrinth, Visits)
     {
         FreeTimeStage stage;
         Visit(stage, c.visit);
-        EXPECT_EQ(stage.drama.variables[kProgress], c.progressAfter) << c.what;
+        EXPECT_EQ(stage.drama.variables[GTav::VarLabyrinthProgress], c.progressAfter) << c.what;
         EXPECT_TRUE(Shows(stage, c.closing)) << c.what;
         EXPECT_EQ(stage.script->LabyrinthOutcome(), c.outcome) << c.what;
         EXPECT_TRUE(stage.Only("ReportScriptError").empty()) << c.what;
@@ -89,7 +88,7 @@ TEST(Labyrinth, DeathEndsTheVisit)
     Visit(stage, { 5, 0, 0, {} });
     EXPECT_TRUE(Shows(stage, kDeath));
     EXPECT_FALSE(Shows(stage, kReturn));
-    EXPECT_EQ(stage.drama.variables[kProgress], 5);
+    EXPECT_EQ(stage.drama.variables[GTav::VarLabyrinthProgress], 5);
     EXPECT_EQ(stage.drama.Presentation().back(), "WaitClick(180)");
 }
 
@@ -100,7 +99,7 @@ TEST(Labyrinth, LastFloor)
     {
         FreeTimeStage stage;
         Visit(stage, { progress, 1, 3, { 0 } });
-        EXPECT_EQ(stage.drama.variables[kProgress], 17);
+        EXPECT_EQ(stage.drama.variables[GTav::VarLabyrinthProgress], 17);
         EXPECT_FALSE(Shows(stage, kReturn));
         EXPECT_TRUE(stage.Only("SelectChoice([いったん引き返す").empty());
     }
@@ -113,7 +112,7 @@ TEST(Labyrinth, ProgressOutOfRange)
         FreeTimeStage stage;
         Visit(stage, { progress, 1, 3, {} });
         EXPECT_EQ(stage.drama.Presentation(), Calls { "ReportScriptError(scr/0050.txt(48))" }) << progress;
-        EXPECT_EQ(stage.drama.variables[kProgress], progress);
+        EXPECT_EQ(stage.drama.variables[GTav::VarLabyrinthProgress], progress);
     }
 }
 
@@ -126,7 +125,7 @@ TEST(Labyrinth, SecretRoom)
     Visit(stage, { 18, 0, 3, {} });
     EXPECT_TRUE(stage.Has("SetSprite(0,tav/spr/bac/ha270000.spr)"));
     EXPECT_EQ(stage.script->LabyrinthOutcome(), 1);
-    EXPECT_EQ(stage.drama.variables[kProgress], 18);
+    EXPECT_EQ(stage.drama.variables[GTav::VarLabyrinthProgress], 18);
 }
 
 // Each floor: its first entry and retry fight the guardian of the tier
@@ -168,7 +167,7 @@ TEST(Labyrinth, Floors)
             const char* sound = first ? floor.firstDefeat : floor.retryDefeat;
             EXPECT_TRUE(stage.Has(std::string("SetSound(tav/snd/") + sound + ".wav)")) << label << first;
             EXPECT_TRUE(Shows(stage, kDefeat)) << label;
-            EXPECT_EQ(stage.drama.variables[kProgress], 2 * (f - 1) + 1) << label;
+            EXPECT_EQ(stage.drama.variables[GTav::VarLabyrinthProgress], 2 * (f - 1) + 1) << label;
             // The first entry's choice answered outside its options: the
             // floor's literal, and the duel all the same.
             Calls reports = stage.Only("ReportScriptError(");
@@ -185,7 +184,7 @@ TEST(Labyrinth, Floors)
         EXPECT_EQ(
             stage.Only("ReportScriptError("), Calls { std::string("ReportScriptError(") + floor.victoryLiteral + ")" })
             << label;
-        EXPECT_EQ(stage.drama.variables[kProgress], 2 * f + 1) << label; // the next floor was entered
+        EXPECT_EQ(stage.drama.variables[GTav::VarLabyrinthProgress], 2 * f + 1) << label; // the next floor was entered
         EXPECT_TRUE(Shows(stage, kFlight)) << label;
     }
 }
@@ -198,7 +197,7 @@ TEST(Labyrinth, ProgressMovesFirst)
     FreeTimeStage entry;
     entry.drama.stopAtWait = 1;
     Visit(entry, { 4, 19, 3, {} });
-    EXPECT_EQ(entry.drama.variables[kProgress], 5);
+    EXPECT_EQ(entry.drama.variables[GTav::VarLabyrinthProgress], 5);
     EXPECT_EQ(entry.drama.Presentation().back(), "WaitFrames(20)");
 
     FreeTimeStage victory;
@@ -215,7 +214,7 @@ TEST(Labyrinth, ProgressMovesFirst)
     FreeTimeStage stopped;
     stopped.drama.stopAtWait = choiceWait - 1;
     Visit(stopped, { 1, 1, 3, { 0 } });
-    EXPECT_EQ(stopped.drama.variables[kProgress], 2);
+    EXPECT_EQ(stopped.drama.variables[GTav::VarLabyrinthProgress], 2);
     EXPECT_EQ(stopped.script->LabyrinthOutcome(), 0);
 }
 

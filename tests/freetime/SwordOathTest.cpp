@@ -20,7 +20,7 @@ TEST(SwordOath, ReplaySwearsEveryLordToThePrincess)
     FreeTimeStage stage;
     stage.data.state = 4;
     ASSERT_TRUE(stage.Play(u"Scr0000SwordOath"));
-    EXPECT_EQ(stage.drama.flags[44], 1);
+    EXPECT_EQ(stage.drama.flags[GTav::FlagSwordOath], 1);
     EXPECT_EQ(stage.script->BishopOath(), 1);
     const std::vector<std::string> expected
         = { "ib029999", "ib020000", "ib020010", "ib020030", "ib020130", "ib021130", "ib121130" };

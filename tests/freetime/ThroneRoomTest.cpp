@@ -177,7 +177,7 @@ TEST(ThroneRoom, StairsEffects)
     ASSERT_GE(stage.drama.calls.size(), 2u);
     EXPECT_EQ(stage.drama.calls[0], "SetVariable(840,1)");
     EXPECT_EQ(stage.drama.calls[1], "MarkSeen(295)");
-    EXPECT_EQ(stage.drama.flags[295], 1);
+    EXPECT_EQ(stage.drama.flags[GTav::FlagStairsSeen], 1);
     EXPECT_TRUE(stage.Has("SetSprite(9,tav/spr/bac/hb000303.spr)"));
     EXPECT_FALSE(stage.Has("SetMusic(0,tav/mus/mus08.mlf)")); // the driver restores it
 }

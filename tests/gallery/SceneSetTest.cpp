@@ -234,8 +234,8 @@ TEST_F(SceneSetTest, NoFlagOrAnUnknownCategoryGivesTwentyEmptyEntries)
 TEST_F(SceneSetTest, RunPlaysTheEntrysRootByName)
 {
     ClearFlags();
-    drama.flags[0] = 1; // item 6 of category 8
-    drama.flags[60] = 1; // items 16 and 17 of category 1
+    drama.flags[GTav::FlagImpossibleRequest] = 1; // item 6 of category 8
+    drama.flags[GTav::FlagMirrorDoubleJoins] = 1; // items 16 and 17 of category 1
     services.allBuilt = false;
     services.built = { "Scr24xxImpossibleRequest", "Unit45EndingLeadIn" };
 

@@ -8,8 +8,6 @@ namespace GTavTest
 namespace
 {
 
-constexpr int kGameOver = 105;
-
 struct LeadInCase
 {
     std::vector<int> answers;
@@ -40,7 +38,7 @@ TEST_P(Knight21LeadIn, LastAnswerLeadsToOathOrFlight)
     EXPECT_EQ(Count("SetMusic(0,tav/mus/mus01.mlf)"), c.oath ? 1 : 0);
     EXPECT_EQ(Count("SetSprite(0,tav/spr/bac/ia580000.spr)"), c.oath ? 1 : 0);
     EXPECT_EQ(Count("SetVoice(tav/vce/hug/hug_40700201.wav)"), c.flight ? 1 : 0);
-    EXPECT_EQ(drama.variables[kGameOver] == 1, c.flight);
+    EXPECT_EQ(drama.variables[GTav::VarGameOver] == 1, c.flight);
     int maidFirst = 0;
     for (int line : { 6, 7, 8, 9, 10 })
         maidFirst += Count(

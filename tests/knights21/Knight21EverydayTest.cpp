@@ -9,8 +9,6 @@ namespace GTavTest
 namespace
 {
 
-constexpr int kStoryActive21 = 7;
-
 class Knight21Everyday : public RouteFixture
 {
 protected:
@@ -57,7 +55,7 @@ class Knight21Outing : public Knight21Everyday, public ::testing::WithParamInter
 TEST_P(Knight21Outing, MutualAffinityByStoryState)
 {
     const OutingCase& c = GetParam();
-    drama.variables[kStoryActive21] = c.storyActive;
+    drama.variables[GTav::VarStoryActive21] = c.storyActive;
     if (c.replay)
         data->SetState(4);
     Play(u"Scr4052Date1", { 2, 2 });
@@ -70,11 +68,11 @@ INSTANTIATE_TEST_SUITE_P(States, Knight21Outing, ::testing::ValuesIn(kOutings));
 
 TEST_F(Knight21Everyday, OutingStoppedOnItsLastPageChangesNothing)
 {
-    drama.variables[kStoryActive21] = 1;
+    drama.variables[GTav::VarStoryActive21] = 1;
     Play(u"Scr4052Date1", { 0, 0 });
     const int waits = drama.waits; // the full run, its end step's wait included
     Restart();
-    drama.variables[kStoryActive21] = 1;
+    drama.variables[GTav::VarStoryActive21] = 1;
     drama.stopAtWait = waits - 1; // the maid's last page
     Play(u"Scr4052Date1", { 0, 0 });
     EXPECT_EQ(Princess(), 1000);

@@ -9,8 +9,6 @@ namespace GTavTest
 namespace
 {
 
-constexpr int kStoryActive21 = 7;
-
 struct LoveChapterCase
 {
     const char16_t* scene;
@@ -46,7 +44,7 @@ TEST_P(Knight21LoveChapter, RaiseAndSeenFlag)
         SetUp();
         U(1).affinity[21] = 1000;
         U(21).affinity[1] = 1000;
-        drama.variables[kStoryActive21] = c.storyActive;
+        drama.variables[GTav::VarStoryActive21] = c.storyActive;
         if (replay)
             data->SetState(4);
         Play(c.scene, { 0, 0, 0 });
@@ -59,7 +57,7 @@ TEST_P(Knight21LoveChapter, RaiseAndSeenFlag)
         }
         EXPECT_EQ(static_cast<int>(U(1).affinity[21]), replay ? 1000 : c.princess);
         EXPECT_EQ(static_cast<int>(U(21).affinity[1]), replay ? 1000 : c.knight);
-        EXPECT_EQ(drama.variables[kStoryActive21], c.storyActive);
+        EXPECT_EQ(drama.variables[GTav::VarStoryActive21], c.storyActive);
     }
 }
 

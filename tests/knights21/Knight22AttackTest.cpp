@@ -13,7 +13,6 @@ namespace
 {
 
 constexpr int kBlackRose = 1292;
-constexpr int kGameOver = 105;
 
 struct AttackCase
 {
@@ -67,7 +66,7 @@ TEST_F(RouteFixture, Knight22NightAttackDefendersEndingAndPrice)
         for (int sector = 3; sector <= 6; ++sector)
             data->Area(1)->SetStat(sector, 2000);
         drama.variables[GTav::VarStoryActive22] = c.storyActive;
-        drama.variables[kGameOver] = 0;
+        drama.variables[GTav::VarGameOver] = 0;
         fun.items[kBlackRose] = 0;
         Play(u"Scr4120GracefulCruelty", { 0 });
         const std::string name = "master " + std::to_string(c.master22) + " story " + std::to_string(c.storyActive)
@@ -77,7 +76,7 @@ TEST_F(RouteFixture, Knight22NightAttackDefendersEndingAndPrice)
         const bool guardFalls = std::any_of(drama.calls.begin(), drama.calls.end(),
             [](const std::string& call) { return call.find("おやすみなさいませ") != std::string::npos; });
         EXPECT_EQ(guardFalls, !c.defends38) << name;
-        EXPECT_EQ(drama.variables[kGameOver], c.gameOver ? 1 : 0) << name;
+        EXPECT_EQ(drama.variables[GTav::VarGameOver], c.gameOver ? 1 : 0) << name;
         EXPECT_EQ(Count("SetSprite(0,tav/spr/bac/ib040000.spr)"), c.gameOver ? 1 : 0) << name;
         EXPECT_EQ(Count("SetVoice(tav/vce/sim/sim_41204702.wav)"), c.gameOver ? 0 : 1) << name;
         EXPECT_EQ(static_cast<int>(U(1).affinity[22]), c.paid ? 1700 : 1000) << name;
@@ -94,13 +93,13 @@ TEST_F(RouteFixture, Knight22NightAttackDefendersEndingAndPrice)
 TEST_F(RouteFixture, Knight22NightAttackStoppedOnTheLastPictureEndsNoGame)
 {
     U(22).master = 0;
-    drama.variables[kGameOver] = 0;
+    drama.variables[GTav::VarGameOver] = 0;
     Play(u"Scr4120GracefulCruelty", { 0 });
     const int waits = drama.waits;
     drama.stopAtWait = waits;
-    drama.variables[kGameOver] = 0;
+    drama.variables[GTav::VarGameOver] = 0;
     Play(u"Scr4120GracefulCruelty", { 0 });
-    EXPECT_EQ(drama.variables[kGameOver], 0);
+    EXPECT_EQ(drama.variables[GTav::VarGameOver], 0);
     EXPECT_EQ(drama.calls.back(), "WaitClick(180)");
 }
 

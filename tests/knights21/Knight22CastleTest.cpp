@@ -12,7 +12,6 @@ namespace
 {
 
 constexpr int kReset = -1;
-constexpr int kSummonMood22 = GTav::VarSummonGuise22;
 
 struct CastleCase
 {
@@ -57,7 +56,7 @@ TEST_F(RouteFixture, Knight22CastleAnswersReleaseAndRaises)
         U(22).contractTerm = 12;
         U(1).affinity[22] = 1000;
         U(22).affinity[1] = 1000;
-        drama.variables[kSummonMood22] = 0;
+        drama.variables[GTav::VarSummonGuise22] = 0;
         Play(c.scene, c.answers);
         const std::string name = RecordingDrama::Text(c.scene) + " " + std::to_string(c.answers.size()) + " answers "
             + (c.answers.empty() ? "" : std::to_string(c.answers.back())) + (c.replay ? " replay" : "");
@@ -68,7 +67,8 @@ TEST_F(RouteFixture, Knight22CastleAnswersReleaseAndRaises)
         EXPECT_EQ(static_cast<int>(U(22).contractTerm), c.released ? 0 : 12) << name;
         EXPECT_EQ(static_cast<int>(U(1).affinity[22]), 1000 + c.gain) << name;
         EXPECT_EQ(static_cast<int>(U(22).affinity[1]), 1000 + c.gain) << name;
-        EXPECT_EQ(drama.variables[kSummonMood22], c.scene == std::u16string(u"Scr4120HomelandChild") ? 1 : 0) << name;
+        EXPECT_EQ(drama.variables[GTav::VarSummonGuise22], c.scene == std::u16string(u"Scr4120HomelandChild") ? 1 : 0)
+            << name;
         if (c.report)
         {
             EXPECT_EQ(Count(c.report), 1) << name;

@@ -11,8 +11,6 @@ namespace GTavTest
 namespace
 {
 
-constexpr int kExit22 = 115;
-constexpr int kEndingItem = 768;
 constexpr int kReset = -1;
 
 struct LeadInCase
@@ -44,7 +42,7 @@ TEST_F(RouteFixture, Knight22LeadInLastAnswerAndRefusal)
         data->SetState(c.replay ? 4 : GTav::kStateNormal);
         script->SceneChoice() = kReset;
         U(22).condition = 0;
-        drama.variables[kExit22] = 0;
+        drama.variables[GTav::VarExit22] = 0;
         Play(c.scene, c.answers);
         const std::string name
             = RecordingDrama::Text(c.scene) + " last " + std::to_string(c.answers[2]) + (c.replay ? " replay" : "");
@@ -52,7 +50,7 @@ TEST_F(RouteFixture, Knight22LeadInLastAnswerAndRefusal)
         EXPECT_EQ(Count(c.seen), 1) << name;
         EXPECT_EQ(Count("SetVoice(tav/vce/rao/rao_41701601.wav)"), c.bites ? 1 : 0) << name;
         EXPECT_EQ(static_cast<int>(U(22).condition), c.leaves ? 2 : 0) << name;
-        EXPECT_EQ(drama.variables[kExit22], c.leaves ? 1 : 0) << name;
+        EXPECT_EQ(drama.variables[GTav::VarExit22], c.leaves ? 1 : 0) << name;
         EXPECT_EQ(Count("SetVoice(tav/vce/god/god_41701101.wav)"), c.scene == std::u16string(u"Scr4170EndingLeadIn"))
             << name;
         EXPECT_EQ(drama.calls.back(), "WaitFrames(20)") << name;
@@ -83,7 +81,7 @@ TEST_F(RouteFixture, Knight22EndingCodasGuestsAndItem)
         data->SetState(c.replay ? 4 : GTav::kStateNormal);
         for (int unit : { 2, 4, 8, 9, 10, 11, 25, 28, 34 })
             U(unit).life = c.alive ? 1 : 2;
-        drama.variables[kEndingItem] = 0;
+        drama.variables[GTav::VarEndingItem] = 0;
         Play(u"Scr4171Ending", { 1 });
         const std::string name = std::string(c.replay ? "replay" : "play") + (c.alive ? " alive" : " dead");
         const bool codas = c.codas > 0;
@@ -94,7 +92,7 @@ TEST_F(RouteFixture, Knight22EndingCodasGuestsAndItem)
         EXPECT_EQ(Count("SetText(0,フェルナン)"), c.alive ? 2 : 0) << name;
         EXPECT_EQ(Count("SetText(0,セレスタン)"), 1) << name;
         EXPECT_EQ(Count("MarkSeen(164)"), 1) << name;
-        EXPECT_EQ(drama.variables[kEndingItem], c.item) << name;
+        EXPECT_EQ(drama.variables[GTav::VarEndingItem], c.item) << name;
     }
 }
 

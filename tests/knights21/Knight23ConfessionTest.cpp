@@ -13,7 +13,6 @@ namespace GTavTest
 namespace
 {
 
-constexpr int kExit23 = 121;
 constexpr int kLetter = 1297;
 
 struct LetterCase
@@ -42,13 +41,13 @@ TEST_F(RouteFixture, Knight23MurderTakesHimOutOfPlayOnEveryPath)
     {
         data->SetState(c.replay ? 4 : GTav::kStateNormal);
         U(23).condition = 0;
-        drama.variables[kExit23] = 0;
+        drama.variables[GTav::VarExit23] = 0;
         fun.items[kLetter] = 0;
         data->Block().areas[1].stats[0] = 1000;
         Play(u"Scr4200Assassination", { c.answer });
         EXPECT_EQ(Count("MarkSeen(222)"), 1);
         EXPECT_EQ(static_cast<int>(U(23).condition), 2) << c.answer;
-        EXPECT_EQ(drama.variables[kExit23], 1) << c.answer;
+        EXPECT_EQ(drama.variables[GTav::VarExit23], 1) << c.answer;
         EXPECT_EQ(fun.items[kLetter], c.gift ? 1 : 0) << c.answer;
         EXPECT_EQ(static_cast<int>(data->Block().areas[1].stats[0]), 1000 + c.comfort) << c.answer;
         EXPECT_EQ(Count("SetVoice(tav/vce/rol/rol_42525501.wav)"), c.answer == 0 ? 1 : 0) << c.answer;
@@ -69,12 +68,12 @@ TEST_F(RouteFixture, Knight23MurderStoppedBeforeItsEndLeavesHimInPlay)
     for (int stopAt : { choiceWait - 1, allWaits - 1 })
     {
         U(23).condition = 0;
-        drama.variables[kExit23] = 0;
+        drama.variables[GTav::VarExit23] = 0;
         drama.host.running = true;
         drama.stopAtWait = stopAt;
         Play(u"Scr4200Assassination", { 2 });
         EXPECT_EQ(static_cast<int>(U(23).condition), 0) << stopAt;
-        EXPECT_EQ(drama.variables[kExit23], 0) << stopAt;
+        EXPECT_EQ(drama.variables[GTav::VarExit23], 0) << stopAt;
     }
 }
 

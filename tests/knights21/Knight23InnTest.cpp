@@ -12,8 +12,6 @@ namespace GTavTest
 namespace
 {
 
-constexpr int kStoryActive = 17;
-
 struct Guest
 {
     int unit;
@@ -61,7 +59,7 @@ TEST_F(RouteFixture, Knight23InnTableHasTheKnightsFoundThere)
             U(g.unit).life = g.life;
         }
         data->SetState(c.replay ? 4 : GTav::kStateNormal);
-        drama.variables[kStoryActive] = 1;
+        drama.variables[GTav::VarStoryActive23] = 1;
         fun.items[1414] = fun.items[1451] = fun.items[1471] = 0;
         U(1).affinity[23] = 1000;
         U(23).affinity[1] = 1000;
@@ -113,7 +111,7 @@ TEST_F(RouteFixture, Knight23PastWomanScenesDrawThemCloser)
     for (const PastWomanCase& c : kPastWomen)
     {
         data->SetState(c.replay ? 4 : GTav::kStateNormal);
-        drama.variables[kStoryActive] = c.story;
+        drama.variables[GTav::VarStoryActive23] = c.story;
         U(1).affinity[23] = 1000;
         U(23).affinity[1] = 1000;
         Play(c.scene, { c.answer, c.answer });
@@ -130,7 +128,7 @@ TEST_F(RouteFixture, Knight23PastWomanScenesDrawThemCloser)
 // during the opening keeps that first gain and no other.
 TEST_F(RouteFixture, Knight23BarmaidGainsOnceWhenStoppedInItsOpening)
 {
-    drama.variables[kStoryActive] = 1;
+    drama.variables[GTav::VarStoryActive23] = 1;
     U(1).affinity[23] = 1000;
     U(23).affinity[1] = 1000;
     drama.stopAtWait = 1;

@@ -11,7 +11,6 @@ namespace GTavTest
 namespace
 {
 
-constexpr int kStoryActive = 17;
 constexpr int kUnset = -1;
 
 struct BalconyCase
@@ -36,7 +35,7 @@ TEST_F(RouteFixture, Knight23BalconyDrawsThemCloserWhileHisStoryRuns)
     for (const BalconyCase& c : kBalconies)
     {
         data->SetState(c.replay ? 4 : GTav::kStateNormal);
-        drama.variables[kStoryActive] = c.story;
+        drama.variables[GTav::VarStoryActive23] = c.story;
         U(1).affinity[23] = 1000;
         U(23).affinity[1] = 1000;
         Play(u"Scr4200Openhearted2", { 2 });

@@ -37,13 +37,13 @@ TEST_F(RouteFixture, Knight23PairsMarkSeenInPlayAndReplay)
         data->SetState(replay ? 4 : GTav::kStateNormal);
         for (const PairCase& c : kPairs)
         {
-            drama.flags[37] = 0;
+            drama.flags[GTav::FlagLessonWith23] = 0;
             Play(c.scene);
             const std::string scene = RecordingDrama::Text(c.scene);
             EXPECT_EQ(Count("MarkSeen(" + std::to_string(c.seen) + ")"), 1) << scene;
             EXPECT_EQ(PagesOf("ロラン"), c.rolandPages) << scene;
             EXPECT_EQ(PagesOf(c.partner), c.partnerPages) << scene;
-            EXPECT_EQ(drama.flags[37], c.seen == 207 ? 1 : 0) << scene << replay;
+            EXPECT_EQ(drama.flags[GTav::FlagLessonWith23], c.seen == 207 ? 1 : 0) << scene << replay;
         }
     }
 }

@@ -10,8 +10,6 @@ namespace GTavTest
 namespace
 {
 
-constexpr int kStoryActive = 12;
-
 class Knight24Early : public Knight24Fixture
 {
 };
@@ -96,7 +94,7 @@ TEST_F(Knight24Early, ErrandKeptAndAffinities)
         Reset();
         SetAffinities(4000);
         Answer() = -1;
-        drama.variables[kStoryActive] = c.storyActive;
+        drama.variables[GTav::VarStoryActive24] = c.storyActive;
         PlayAs(c.replay, c.scene, c.answers);
         EXPECT_EQ(Affinity(1, kMarcel), 4000 + c.toKnight);
         EXPECT_EQ(Affinity(kMarcel, 1), 4000 + c.toPrincess);

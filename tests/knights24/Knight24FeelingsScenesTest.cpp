@@ -9,9 +9,6 @@ namespace GTavTest
 namespace
 {
 
-constexpr int kStoryActive = 12;
-constexpr int kPaintingResumed = 742;
-
 class Knight24Feelings : public Knight24Fixture
 {
 };
@@ -75,20 +72,20 @@ TEST_F(Knight24Feelings, AffinitiesAndThePaintingMark)
         SCOPED_TRACE(testing::Message() << c.replay << " " << c.storyActive);
         Reset();
         SetAffinities(3000);
-        drama.variables[kStoryActive] = c.storyActive;
+        drama.variables[GTav::VarStoryActive24] = c.storyActive;
         PlayAs(c.replay, u"Scr4351SimulatedTrueFeelings", { 3, 3, 3, 3 });
         EXPECT_EQ(Affinity(1, kMarcel), 3000 + c.toKnight);
         EXPECT_EQ(Affinity(kMarcel, 1), 3000 + c.toPrincess);
-        EXPECT_EQ(drama.variables[kPaintingResumed], 1);
+        EXPECT_EQ(drama.variables[GTav::VarPaintingResumed24], 1);
     }
 
     // Stopped at the first wait: the mark is set, nothing else.
     Reset();
     SetAffinities(3000);
-    drama.variables[kStoryActive] = 1;
+    drama.variables[GTav::VarStoryActive24] = 1;
     drama.stopAtWait = 1;
     Play(u"Scr4351SimulatedTrueFeelings", { 0, 0, 0, 0 });
-    EXPECT_EQ(drama.variables[kPaintingResumed], 1);
+    EXPECT_EQ(drama.variables[GTav::VarPaintingResumed24], 1);
     EXPECT_EQ(Affinity(1, kMarcel), 3000);
 
     // The follow-up changes nothing.

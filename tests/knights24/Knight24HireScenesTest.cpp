@@ -8,7 +8,6 @@ namespace GTavTest
 namespace
 {
 
-constexpr int kVarQuestionChoice24 = 781;
 constexpr const char* kAll
     = "SelectChoice([どうして絵を描いていなかったの？|どうして絵を描きたいの？|絵を描くのは楽しい？])";
 
@@ -65,13 +64,13 @@ TEST_F(Knight24Hire, PaintingQuestionOffersWhatWasNotAsked)
         SCOPED_TRACE(testing::Message() << c.stored << (c.replay ? " replay " : " play ") << c.answer);
         Reset();
         if (c.stored >= 0)
-            drama.variables[kVarQuestionChoice24] = c.stored;
+            drama.variables[GTav::VarQuestionChoice24] = c.stored;
         data.state = c.replay ? 4 : GTav::kStateNormal;
         Play(u"Scr4351PaintingQuestion", { c.answer });
         data.state = GTav::kStateNormal;
         EXPECT_EQ(Count(c.menu), 1);
         EXPECT_EQ(Only("SelectChoice(").size(), 1u);
-        EXPECT_EQ(drama.variables[kVarQuestionChoice24], c.storedAfter);
+        EXPECT_EQ(drama.variables[GTav::VarQuestionChoice24], c.storedAfter);
         EXPECT_EQ(MarcelPages(c.voice + 9), c.pages);
         EXPECT_EQ(PagesOf("マルセル"), c.pages);
         EXPECT_EQ(PagesOf("リュシエンヌ"), 1);
@@ -98,11 +97,11 @@ TEST_F(Knight24Hire, BadAnswersReportAndEnd)
     {
         SCOPED_TRACE(c.report);
         Reset();
-        drama.variables[kVarQuestionChoice24] = c.stored;
+        drama.variables[GTav::VarQuestionChoice24] = c.stored;
         Play(c.scene, { 3 });
         EXPECT_EQ(Count(c.report), 1);
         EXPECT_TRUE(Pages().empty());
-        EXPECT_EQ(drama.variables[kVarQuestionChoice24], c.stored);
+        EXPECT_EQ(drama.variables[GTav::VarQuestionChoice24], c.stored);
     }
 }
 
@@ -183,7 +182,7 @@ TEST_F(Knight24Hire, OtherNamesPlayTheSamePieces)
     {
         SCOPED_TRACE(RecordingDrama::Text(c.scene));
         Reset();
-        drama.variables[kVarQuestionChoice24] = c.stored;
+        drama.variables[GTav::VarQuestionChoice24] = c.stored;
         Play(c.scene, { c.answer });
         EXPECT_EQ(Count(c.menu), 1);
         EXPECT_EQ(PagesOf("マルセル"), c.marcelPages);

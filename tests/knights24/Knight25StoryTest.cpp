@@ -8,8 +8,6 @@ namespace GTavTest
 namespace
 {
 
-constexpr int kFlagSwordPractice = 45;
-
 class Knight25Story : public CourtFixture
 {
 protected:
@@ -54,7 +52,7 @@ TEST_F(Knight25Story, SparringAndTraining)
             Play(c.scene);
             EXPECT_EQ(PagesOf(c.other), c.otherPages);
             EXPECT_EQ(PagesOf("リシャール"), c.richardPages);
-            EXPECT_EQ(drama.flags[kFlagSwordPractice], c.opensGallery ? 1 : RecordingDrama::kUnsetValue);
+            EXPECT_EQ(drama.flags[GTav::FlagSwordPractice], c.opensGallery ? 1 : RecordingDrama::kUnsetValue);
             EXPECT_TRUE(Only("SetVariable(").empty());
             EXPECT_TRUE(Only("MarkSeen(").empty());
             EXPECT_EQ(data.block.units[1].affinity[25], 1000);
@@ -66,7 +64,7 @@ TEST_F(Knight25Story, SparringAndTraining)
         Start(false);
         drama.stopAtWait = 1;
         Play(scene);
-        EXPECT_EQ(drama.flags[kFlagSwordPractice], 1) << RecordingDrama::Text(scene);
+        EXPECT_EQ(drama.flags[GTav::FlagSwordPractice], 1) << RecordingDrama::Text(scene);
     }
     // The training with knight 22 is not voiced.
     Start(false);
@@ -81,8 +79,6 @@ TEST_F(Knight25Story, SparringAndTraining)
 TEST_F(Knight25Story, ChronicleEffects)
 {
     constexpr int kUnset = RecordingDrama::kUnsetValue;
-    constexpr int kSecretRoom = 764;
-    constexpr int kFinalEvent = 780;
     struct Case
     {
         const char16_t* scene;
@@ -112,8 +108,8 @@ TEST_F(Knight25Story, ChronicleEffects)
         Start(c.replay);
         drama.stopAtWait = c.stop;
         Play(c.scene);
-        EXPECT_EQ(drama.variables[kSecretRoom], c.secretRoom);
-        EXPECT_EQ(drama.variables[kFinalEvent], c.finalEvent);
+        EXPECT_EQ(drama.variables[GTav::VarSecretRoomFound], c.secretRoom);
+        EXPECT_EQ(drama.variables[GTav::VarHolyKnightLegendRevived25], c.finalEvent);
         EXPECT_EQ(data.block.units[1].affinity[25], 1000 + c.delta);
         EXPECT_EQ(data.block.units[25].affinity[1], 1000 + c.delta);
     }
@@ -137,7 +133,6 @@ TEST_F(Knight25Story, ChronicleEffects)
 // castle's song goes on without a click.
 TEST_F(Knight25Story, VisitsAndLeavingForGood)
 {
-    constexpr int kVarExit25 = 109;
     struct Case
     {
         const char16_t* scene;
@@ -162,7 +157,7 @@ TEST_F(Knight25Story, VisitsAndLeavingForGood)
         drama.stopAtWait = c.stop;
         Play(c.scene);
         EXPECT_EQ(data.block.units[25].condition, c.leaves ? 2 : 0);
-        EXPECT_EQ(drama.variables[kVarExit25], c.leaves ? 1 : RecordingDrama::kUnsetValue);
+        EXPECT_EQ(drama.variables[GTav::VarExit25], c.leaves ? 1 : RecordingDrama::kUnsetValue);
         EXPECT_EQ(data.block.units[1].affinity[25], 1000);
     }
     Start(false);
@@ -189,10 +184,9 @@ TEST_F(Knight25Story, FinalEventAndEnding)
         EXPECT_EQ(Count("SetSprite(0,tav/spr/bac/hb000100.spr)"), 1 + 2);
         EXPECT_TRUE(Only("SetVariable(").empty());
     }
-    constexpr int kVarEndingItem = 768;
     Start(false);
     Play(u"Scr4471Ending");
-    ASSERT_EQ(drama.variables[kVarEndingItem], 25);
+    ASSERT_EQ(drama.variables[GTav::VarEndingItem], 25);
     EXPECT_EQ(Count("MarkSeen(120)"), 1);
     EXPECT_EQ(PagesOf("摂政"), 10);
     // The regent's last page is the 18th page; the opening and the two
@@ -215,7 +209,7 @@ TEST_F(Knight25Story, FinalEventAndEnding)
         Start(c.replay);
         drama.stopAtWait = c.stop;
         Play(u"Scr4471Ending");
-        EXPECT_EQ(drama.variables[kVarEndingItem], c.item);
+        EXPECT_EQ(drama.variables[GTav::VarEndingItem], c.item);
     }
 }
 

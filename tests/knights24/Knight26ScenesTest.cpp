@@ -9,12 +9,6 @@ namespace GTavTest
 namespace
 {
 
-constexpr int kVarStoryActive26 = 9;
-constexpr int kVarExit26 = 107;
-constexpr int kVarBishopEpilogue26 = 741;
-constexpr int kVarUniform26 = 740;
-constexpr int kVarEndingItem = 768;
-
 class Knight26Scenes : public CourtFixture
 {
 protected:
@@ -26,7 +20,7 @@ protected:
         data.block.units[1].affinity[26] = 1000;
         data.block.units[26].affinity[1] = 1000;
         data.block.units[26].condition = 0;
-        drama.variables[kVarStoryActive26] = storyActive;
+        drama.variables[GTav::VarStoryActive26] = storyActive;
         for (int i = 0; i < 4; ++i)
             script->EventTrace[GTav::CGTavScr::kSceneChoice + i] = -1;
         data.state = replay ? 4 : GTav::kStateNormal;
@@ -120,7 +114,7 @@ TEST_F(Knight26Scenes, ChapterEffects)
         Play(c.scene, { 0, 0, 0 });
         EXPECT_EQ(Affinity(1, 26), c.toKnight);
         EXPECT_EQ(Affinity(26, 1), c.toPrincess);
-        EXPECT_EQ(drama.variables[kVarUniform26], c.uniform);
+        EXPECT_EQ(drama.variables[GTav::VarUniform26], c.uniform);
     }
 }
 
@@ -175,7 +169,7 @@ TEST_F(Knight26Scenes, BondWithThisLandAnswers)
         EXPECT_EQ(Affinity(1, 26), c.toKnight);
         EXPECT_EQ(Affinity(26, 1), c.toPrincess);
         EXPECT_EQ(data.block.units[26].condition, c.condition);
-        EXPECT_EQ(drama.variables[kVarExit26], c.exitMark);
+        EXPECT_EQ(drama.variables[GTav::VarExit26], c.exitMark);
         EXPECT_EQ(Count("ReportScriptError(scr/4500.txt(3176))"), c.reports);
         EXPECT_EQ(PagesOf("ノエル") > 38, c.answer != 7);
     }
@@ -220,7 +214,7 @@ TEST_F(Knight26Scenes, LostRoyal3MarksTheBishopsEpilogue)
             Start(1, replay);
             drama.stopAtWait = stop;
             Play(u"Scr4542LostRoyal3");
-            EXPECT_EQ(drama.variables[kVarBishopEpilogue26], 1);
+            EXPECT_EQ(drama.variables[GTav::VarPairEnding26And13], 1);
             EXPECT_EQ(Count("MarkSeen(89)"), 1);
         }
     }
@@ -236,7 +230,7 @@ TEST_F(Knight26Scenes, EndingItem)
 {
     Start(1, false);
     Play(u"Scr4571Ending");
-    ASSERT_EQ(drama.variables[kVarEndingItem], 26);
+    ASSERT_EQ(drama.variables[GTav::VarEndingItem], 26);
     const int lastWait = drama.waits;
     struct Case
     {
@@ -255,7 +249,7 @@ TEST_F(Knight26Scenes, EndingItem)
         Start(1, c.replay);
         drama.stopAtWait = c.stop;
         Play(u"Scr4571Ending");
-        EXPECT_EQ(drama.variables[kVarEndingItem], c.item);
+        EXPECT_EQ(drama.variables[GTav::VarEndingItem], c.item);
     }
 }
 

@@ -9,8 +9,6 @@ namespace GTavTest
 namespace
 {
 
-constexpr int kVarStoryActive27 = 20;
-
 class Knight27Scenes : public CourtFixture
 {
 protected:
@@ -19,7 +17,7 @@ protected:
         Reset();
         data.block.units[1].affinity[27] = 1000;
         data.block.units[27].affinity[1] = 1000;
-        drama.variables[kVarStoryActive27] = storyActive;
+        drama.variables[GTav::VarStoryActive27] = storyActive;
         data.state = replay ? 4 : GTav::kStateNormal;
     }
     void TearDown() override
@@ -160,7 +158,7 @@ TEST_F(Knight27Scenes, SummonAndChapterEffects)
         Play(c.scene, c.answers);
         EXPECT_EQ(Affinity(1, 27), c.toKnight);
         EXPECT_EQ(Affinity(27, 1), c.toPrincess);
-        EXPECT_EQ(drama.flags[53], c.horseFlag);
+        EXPECT_EQ(drama.flags[GTav::FlagOxStopsHorse], c.horseFlag);
         EXPECT_TRUE(Only("MarkSeen(").empty());
         EXPECT_TRUE(Only("SetVariable(").empty());
     }
@@ -297,10 +295,9 @@ TEST_F(Knight27Scenes, LeadInAndEnding)
         EXPECT_EQ(Count("MarkSeen(226)"), 1);
         EXPECT_TRUE(Only("SetVariable(").empty());
     }
-    constexpr int kVarEndingItem = 768;
     Start(1, false);
     Play(u"Scr46xxEnding");
-    ASSERT_EQ(drama.variables[kVarEndingItem], 27);
+    ASSERT_EQ(drama.variables[GTav::VarEndingItem], 27);
     EXPECT_EQ(PagesOf("\u3000\u3000"), 10);
     // The narration and the fade after it; then the knight's page and the two end steps.
     const int pagesWaits = drama.waits - 3;
@@ -321,7 +318,7 @@ TEST_F(Knight27Scenes, LeadInAndEnding)
         Start(1, c.replay);
         drama.stopAtWait = c.stop;
         Play(u"Scr46xxEnding");
-        EXPECT_EQ(drama.variables[kVarEndingItem], c.item);
+        EXPECT_EQ(drama.variables[GTav::VarEndingItem], c.item);
     }
 }
 

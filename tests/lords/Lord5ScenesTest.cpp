@@ -75,10 +75,10 @@ TEST_F(Lord5ScenesTest, SearchChaptersGiveTheirGoodsOnlyInTheGame)
             EXPECT_EQ(Has("SetSound(tav/snd/snd068.wav)"), !replay) << goods;
         }
     }
-    drama.flags[13] = 0;
+    drama.flags[GTav::FlagSagesSearch1] = 0;
     drama.stopAtWait = 1;
     Play(u"Scr21xxSagesSearch");
-    EXPECT_EQ(drama.flags[13], 1); // set before the first wait
+    EXPECT_EQ(drama.flags[GTav::FlagSagesSearch1], 1); // set before the first wait
 }
 
 TEST_F(Lord5ScenesTest, LeadInOutcomesFollowHerAnswersAndValues)

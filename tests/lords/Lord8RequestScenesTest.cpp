@@ -43,9 +43,9 @@ TEST_F(Lord8RequestScenesTest, TheRequestSetsItsGalleryFlagFirst)
     {
         Reset();
         data.state = replay ? 4 : GTav::kStateNormal;
-        drama.flags[0] = 0;
+        drama.flags[GTav::FlagImpossibleRequest] = 0;
         Play(u"Scr24xxImpossibleRequest");
-        EXPECT_EQ(drama.flags[0], 1);
+        EXPECT_EQ(drama.flags[GTav::FlagImpossibleRequest], 1);
         EXPECT_EQ(static_cast<int>(Pages().size()), 44);
         EXPECT_EQ(drama.calls.front(), "SetFlag(0,1)");
     }

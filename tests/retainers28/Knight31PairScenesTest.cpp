@@ -40,7 +40,7 @@ TEST_F(Knight31Pairs, SeenFlagsAndGalleryFlag)
         drama.stopAtWait = row.stopAt;
         Play(row.scene);
         EXPECT_EQ(Has("MarkSeen(" + std::to_string(row.seen) + ")"), row.marked);
-        EXPECT_EQ(drama.flags[41], row.galleryFlag ? 1 : RecordingDrama::kUnsetValue);
+        EXPECT_EQ(drama.flags[GTav::FlagPairSceneWith37And31], row.galleryFlag ? 1 : RecordingDrama::kUnsetValue);
         EXPECT_EQ(data.block.units[31].affinity[23], 1234);
         EXPECT_EQ(data.block.units[31].affinity[37], 1234);
         EXPECT_EQ(data.block.units[1].affinity[31], 1234);

@@ -30,7 +30,6 @@ protected:
     }
 };
 
-constexpr int kVarExit34 = 120;
 constexpr int kConditionGone = 2;
 
 TEST_F(Knight34Ending, AnswersDecideThePathAndTheDeath)
@@ -65,7 +64,7 @@ TEST_F(Knight34Ending, AnswersDecideThePathAndTheDeath)
         Play(u"Scr6610EndingLeadIn", c.answers);
         EXPECT_EQ(script->EventTrace[GTav::CGTavScr::kSceneChoice], c.path);
         EXPECT_EQ(data.UnitAt(34).r->condition, c.gone ? kConditionGone : 0);
-        EXPECT_EQ(drama.variables[kVarExit34], c.gone ? 1 : RecordingDrama::kUnsetValue);
+        EXPECT_EQ(drama.variables[GTav::VarExit34], c.gone ? 1 : RecordingDrama::kUnsetValue);
         EXPECT_EQ(static_cast<int>(Pages().size()), c.pages);
         EXPECT_EQ(Only("ReportScriptError"), c.report ? Calls { c.report } : Calls {});
         EXPECT_TRUE(Has("MarkSeen(197)"));

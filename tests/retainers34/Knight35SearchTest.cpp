@@ -11,7 +11,6 @@ namespace
 using Knight35Search = SpeakerFixture;
 
 constexpr int kStart = 8000;
-constexpr int kVarSearched35 = 345;
 
 TEST_F(Knight35Search, AffinitiesGuessAndMark)
 {
@@ -48,7 +47,7 @@ TEST_F(Knight35Search, AffinitiesGuessAndMark)
         EXPECT_EQ(data.UnitAt(1).r->affinity[35], c.affinity1To35);
         EXPECT_EQ(data.UnitAt(35).r->affinity[1], c.affinity35To1);
         EXPECT_EQ(script->EventTrace[GTav::CGTavScr::kSceneChoice], c.path);
-        EXPECT_EQ(drama.variables[kVarSearched35], c.searched ? 1 : RecordingDrama::kUnsetValue);
+        EXPECT_EQ(drama.variables[GTav::VarSearched35], c.searched ? 1 : RecordingDrama::kUnsetValue);
         EXPECT_EQ(static_cast<int>(Pages().size()), c.pages);
         EXPECT_TRUE(Only("ReportScriptError").empty());
     }

@@ -9,7 +9,12 @@
 #   own tests run abstract ids, and tests/ may only alias catalogue names
 #   through the catalogue);
 # - no call of the engine's int accessors outside script/GameStore.h, the
-#   one place the script crosses into them.
+#   one place the script crosses into them;
+# - in tests/, a stage's variable or flag read or set by the catalogue's name:
+#   no number that has a name there (drama.variables[768]), no local
+#   constant standing for a variable (or a catalogued flag), no second name
+#   for a catalogue id. The tests of the store and of the kit and the rule
+#   protocol themselves run abstract ids and are not searched.
 set -euo pipefail
 cd "$1"
 catalogue=script/ScriptIds.h
@@ -36,6 +41,48 @@ engine='(->|\.)(GetVariable|SetVariable|GetFlag|SetFlag)\('
 if raw=$(grep -rnE "$engine" scenario script --include='*.cpp' --include='*.h' | grep -v "^$boundary:"); then
     echo "$raw"
     echo "read and write variables and flags through ReadVar/WriteVar/ReadFlag/WriteFlag ($boundary)"
+    status=1
+fi
+# Tests that run abstract ids of their own, not the game's.
+abstract='^tests/(drama/|script/SceneKitTest\.cpp|script/SceneVocabularyTest\.cpp|dispatch/RuleProtocolTest\.cpp)'
+tests=$(find tests -name '*.cpp' -o -name '*.h' | grep -vE "$abstract" | sort)
+named=$(grep -oE 'inline constexpr (VarId|FlagId) [A-Za-z0-9_]+ \{ [0-9]+ \};' "$catalogue" |
+    awk '{ print ($3 == "VarId" ? "variables" : "flags") " " $6 " " $4 }')
+if unnamed=$(printf '%s\n' $tests | NAMED="$named" perl -e '
+    my %name;
+    for (split /\n/, $ENV{NAMED}) { my ($kind, $n, $id) = split / /; $name{"$kind $n"} = $id; }
+    my $found = 0;
+    while (my $file = <STDIN>) {
+        chomp $file;
+        open(my $in, "<", $file) or next;
+        my @lines = <$in>;
+        my $text = join("", @lines);
+        # Local constants used as a stage index in this file.
+        my %local;
+        while ($text =~ /constexpr\s+int\s+(k\w+)\s*=\s*(\d+)\s*;/g) { $local{$1} = $2; }
+        for my $i (0 .. $#lines) {
+            my $line = $lines[$i];
+            while ($line =~ /\b(variables|flags)\[\s*(\d+)\s*\]/g) {
+                next unless $name{"$1 $2"};
+                print "$file:", $i + 1, ": $1\[$2\] is $name{\"$1 $2\"}\n"; $found = 1;
+            }
+            while ($line =~ /\b(variables|flags)\[\s*(k\w+)\s*\]/g) {
+                my ($kind, $id) = ($1, $2);
+                next unless exists $local{$id};
+                next if $kind eq "flags" && !$name{"$kind $local{$id}"};
+                my $what = $name{"$kind $local{$id}"} // "unnamed: name it in the catalogue";
+                print "$file:", $i + 1, ": $id ($local{$id}) is $what\n"; $found = 1;
+            }
+            if ($line =~ /constexpr\s+(?:int|auto|(?:GTav::)?(?:VarId|FlagId))\s+k\w+\s*=\s*(?:GTav::)?(?:Var|Flag)[A-Z]\w*\s*;/) {
+                print "$file:", $i + 1, ": a second name for a catalogue id\n"; $found = 1;
+            }
+        }
+    }
+    exit $found;'); then
+    :
+else
+    echo "$unnamed"
+    echo "read and set a stage's variables and flags in tests by their names in $catalogue"
     status=1
 fi
 exit $status

@@ -197,23 +197,19 @@ constexpr RuleBlock kEarlySummon[] = {
 };
 
 // Contract accepted.
-constexpr Effect kH1Before[] = { SetAreaOne() };
 constexpr SceneRef kH1Plays[] = { Root(u"Scr4010FirstHire") };
 
 constexpr RuleBlock kContract[] = {
-    { .title = u"騎士21：初めての雇用", .progressVar = VarHired21, .before = kH1Before, .scenes = kH1Plays },
+    { .title = u"騎士21：初めての雇用", .progressVar = VarHired21, .before = kFirstHireBefore, .scenes = kH1Plays },
 };
-
-constexpr Cond kServesPrincess[] = { ServesPrincess() };
-constexpr Cond kAccepted[] = { PhaseIs(4) };
 
 constexpr RuleSection kSections[] = {
     { .callKind = CallPersonStart, .blocks = kPersonStart },
     { .callKind = CallTraining, .blocks = kTraining },
-    { .callKind = CallLobbying, .when = kServesPrincess, .blocks = kLobbying },
+    { .callKind = CallLobbying, .when = kWhenServesPrincess, .blocks = kLobbying },
     { .callKind = CallSummon, .blocks = kSummon },
     { .callKind = CallSummon, .when = kWindow, .blocks = kEarlySummon },
-    { .callKind = CallContract, .when = kAccepted, .blocks = kContract },
+    { .callKind = CallContract, .when = kWhenAccepted, .blocks = kContract },
 };
 
 // clang-format on

@@ -195,24 +195,20 @@ constexpr RuleBlock kSummon[] = {
 };
 
 // Contract accepted.
-constexpr Effect kH1Before[] = { SetAreaOne() };
 constexpr SceneRef kH1Plays[] = { Root(u"Scr4110Hire") };
 constexpr Effect kH1Sets[] = { SetVar(VarProgress22, 1) };
 
 constexpr RuleBlock kContract[] = {
-    { .title = u"騎士22：雇用", .progressVar = VarEvent4110Hire, .before = kH1Before, .scenes = kH1Plays, .after = kH1Sets },
+    { .title = u"騎士22：雇用", .progressVar = VarEvent4110Hire, .before = kFirstHireBefore, .scenes = kH1Plays, .after = kH1Sets },
 };
 
-constexpr Cond kServesPrincess[] = { ServesPrincess() };
-constexpr Cond kAccepted[] = { PhaseIs(4) };
-
-constexpr RuleSection kSections[] = {
-    { .callKind = CallPersonStart, .blocks = kPersonStart },
-    { .callKind = CallTraining, .blocks = kTraining },
-    { .callKind = CallLobbying, .when = kServesPrincess, .blocks = kLobbying },
-    { .callKind = CallSummon, .blocks = kSummon },
-    { .callKind = CallContract, .when = kAccepted, .blocks = kContract },
-};
+constexpr CallEndSections kSections = SectionsByCallKind({
+    .personStart = kPersonStart,
+    .training = kTraining,
+    .lobbying = kLobbying,
+    .summon = kSummon,
+    .contract = kContract,
+});
 
 // clang-format on
 
@@ -220,7 +216,7 @@ constexpr RuleSet kRules22 = {
     .name = u"RunEventRules22",
     .kind = RuleKind::CallEnd,
     .owner = 22,
-    .sections = kSections,
+    .sections = kSections.Sections(),
     .closingTitle = u"騎士22イベント処理終了",
 };
 

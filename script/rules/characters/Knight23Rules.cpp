@@ -209,25 +209,23 @@ constexpr RuleBlock kSummon[] = {
 };
 
 // Contract accepted.
-constexpr Effect kH1Before[] = { SetAreaOne() };
 constexpr SceneRef kH1Plays[] = { Root(u"Scr4210FirstHire") };
 
 constexpr RuleBlock kContract[] = {
-    { .title = u"騎士23：初めての雇用", .progressVar = VarEvent4210FirstHire, .before = kH1Before, .scenes = kH1Plays },
+    { .title = u"騎士23：初めての雇用", .progressVar = VarEvent4210FirstHire, .before = kFirstHireBefore, .scenes = kH1Plays },
 };
 
-constexpr Cond kServesPrincess[] = { ServesPrincess() };
 constexpr Cond kInArea1[] = { AreaIs(1) };
-constexpr Cond kAccepted[] = { PhaseIs(4) };
 
-constexpr RuleSection kSections[] = {
-    { .callKind = CallPersonStart, .blocks = kPersonStart },
-    { .callKind = CallTraining, .blocks = kTraining },
-    { .callKind = CallLobbying, .when = kServesPrincess, .blocks = kLobbying },
-    { .callKind = CallExploration, .when = kInArea1, .blocks = kExploration },
-    { .callKind = CallSummon, .blocks = kSummon },
-    { .callKind = CallContract, .when = kAccepted, .blocks = kContract },
-};
+constexpr CallEndSections kSections = SectionsByCallKind({
+    .personStart = kPersonStart,
+    .training = kTraining,
+    .lobbying = kLobbying,
+    .exploringWhen = kInArea1,
+    .exploration = kExploration,
+    .summon = kSummon,
+    .contract = kContract,
+});
 
 // clang-format on
 
@@ -235,7 +233,7 @@ constexpr RuleSet kRules23 = {
     .name = u"RunEventRules23",
     .kind = RuleKind::CallEnd,
     .owner = 23,
-    .sections = kSections,
+    .sections = kSections.Sections(),
     .closingTitle = u"騎士23イベント処理終了",
 };
 

@@ -216,27 +216,24 @@ constexpr RuleBlock kGift[] = {
 };
 
 // Contract accepted (and a gift to the princess).
-constexpr Effect kH1Before[] = { SetAreaOne() };
 constexpr SceneRef kH1Plays[] = { Root(u"Scr4310FirstHire") };
 
 constexpr RuleBlock kContract[] = {
-    { .title = u"騎士24：初めての雇用", .progressVar = VarEvent4310FirstHire, .before = kH1Before, .scenes = kH1Plays },
+    { .title = u"騎士24：初めての雇用", .progressVar = VarEvent4310FirstHire, .before = kFirstHireBefore, .scenes = kH1Plays },
 };
 
 constexpr Cond kAtCapital[] = { AreaIs(1) };
-constexpr Cond kServesPrincess[] = { ServesPrincess() };
-constexpr Cond kAccepted[] = { PhaseIs(4) };
 
 constexpr RuleSection kSections[] = {
     { .callKind = CallPersonStart, .blocks = kPersonStart },
     { .callKind = CallPersonStart, .when = kAtCapital, .blocks = kPersonStartAtCapital },
     { .callKind = CallTraining, .blocks = kTraining },
-    { .callKind = CallLobbying, .when = kServesPrincess, .blocks = kLobbying },
+    { .callKind = CallLobbying, .when = kWhenServesPrincess, .blocks = kLobbying },
     { .callKind = CallSummon, .blocks = kSummon },
     { .callKind = CallGift, .blocks = kGift },
     // A gift whose phase is not 3 goes on to the contract row.
-    { .callKind = CallGift, .when = kAccepted, .blocks = kContract },
-    { .callKind = CallContract, .when = kAccepted, .blocks = kContract },
+    { .callKind = CallGift, .when = kWhenAccepted, .blocks = kContract },
+    { .callKind = CallContract, .when = kWhenAccepted, .blocks = kContract },
 };
 
 // clang-format on

@@ -311,7 +311,6 @@ constexpr RuleBlock kContract[] = {
 constexpr Cond kMet[] = { VarIs(VarEventBoyAndSpiritMeet, 1) };
 constexpr Cond kLobbyingInArea6[] = { ServesPrincess(), AreaIs(6) };
 constexpr Cond kAfterFirstDate[] = { VarIs(VarEvent4451Date1, 1) };
-constexpr Cond kAccepted[] = { PhaseIs(4) };
 
 constexpr RuleSection kSections[] = {
     { .callKind = CallPersonStart, .when = kMet, .blocks = kPersonStartAfterMeeting },
@@ -321,7 +320,7 @@ constexpr RuleSection kSections[] = {
     { .callKind = CallExploration, .when = kAfterFirstDate, .blocks = kExplorationAfterDate },
     { .callKind = CallExploration, .blocks = kExploration },
     { .callKind = CallSummon, .blocks = kSummon },
-    { .callKind = CallContract, .when = kAccepted, .blocks = kContract },
+    { .callKind = CallContract, .when = kWhenAccepted, .blocks = kContract },
 };
 
 // clang-format on

@@ -209,26 +209,24 @@ constexpr RuleBlock kSummon[] = {
 };
 
 // Contract accepted.
-constexpr Effect kH1Before[] = { SetAreaOne() };
 constexpr SceneRef kH1Plays[] = { Root(u"Scr4610FirstHire") };
 constexpr Effect kH1Sets[] = { SetVar(VarProgress27, 1) };
 
 constexpr RuleBlock kContract[] = {
-    { .title = u"騎士27：初めての雇用", .progressVar = VarEventFirstHire27, .before = kH1Before, .scenes = kH1Plays, .after = kH1Sets },
+    { .title = u"騎士27：初めての雇用", .progressVar = VarEventFirstHire27, .before = kFirstHireBefore, .scenes = kH1Plays, .after = kH1Sets },
 };
 
-constexpr Cond kServesPrincess[] = { ServesPrincess() };
 constexpr Cond kSearching[] = { VarIs(VarEventTroubledOx, 1) };
-constexpr Cond kAccepted[] = { PhaseIs(4) };
 
-constexpr RuleSection kSections[] = {
-    { .callKind = CallPersonStart, .blocks = kPersonStart },
-    { .callKind = CallTraining, .blocks = kTraining },
-    { .callKind = CallLobbying, .when = kServesPrincess, .blocks = kLobbying },
-    { .callKind = CallExploration, .when = kSearching, .blocks = kExploration },
-    { .callKind = CallSummon, .blocks = kSummon },
-    { .callKind = CallContract, .when = kAccepted, .blocks = kContract },
-};
+constexpr CallEndSections kSections = SectionsByCallKind({
+    .personStart = kPersonStart,
+    .training = kTraining,
+    .lobbying = kLobbying,
+    .exploringWhen = kSearching,
+    .exploration = kExploration,
+    .summon = kSummon,
+    .contract = kContract,
+});
 
 // clang-format on
 
@@ -236,7 +234,7 @@ constexpr RuleSet kRules27 = {
     .name = u"RunEventRules27",
     .kind = RuleKind::CallEnd,
     .owner = 27,
-    .sections = kSections,
+    .sections = kSections.Sections(),
     .closingTitle = u"騎士27イベント処理終了",
 };
 

@@ -146,26 +146,24 @@ constexpr RuleBlock kSummon[] = {
 };
 
 // Contract accepted.
-constexpr Effect kH1Before[] = { SetAreaOne() };
 constexpr SceneRef kH1Plays[] = { Root(u"Scr6010FirstHire") };
 constexpr Effect kH1Sets[] = { SetVar(VarProgress28, 1) };
 
 constexpr RuleBlock kContract[] = {
-    { .title = u"騎士28：初めての雇用", .progressVar = VarEvent6010FirstHire, .before = kH1Before, .scenes = kH1Plays, .after = kH1Sets },
+    { .title = u"騎士28：初めての雇用", .progressVar = VarEvent6010FirstHire, .before = kFirstHireBefore, .scenes = kH1Plays, .after = kH1Sets },
 };
 
-constexpr Cond kServesPrincess[] = { ServesPrincess() };
 constexpr Cond kInArea3[] = { AreaIs(3) };
-constexpr Cond kAccepted[] = { PhaseIs(4) };
 
-constexpr RuleSection kSections[] = {
-    { .callKind = CallPersonStart, .blocks = kPersonStart },
-    { .callKind = CallTraining, .blocks = kTraining },
-    { .callKind = CallLobbying, .when = kServesPrincess, .blocks = kLobbying },
-    { .callKind = CallExploration, .when = kInArea3, .blocks = kExploration },
-    { .callKind = CallSummon, .blocks = kSummon },
-    { .callKind = CallContract, .when = kAccepted, .blocks = kContract },
-};
+constexpr CallEndSections kSections = SectionsByCallKind({
+    .personStart = kPersonStart,
+    .training = kTraining,
+    .lobbying = kLobbying,
+    .exploringWhen = kInArea3,
+    .exploration = kExploration,
+    .summon = kSummon,
+    .contract = kContract,
+});
 
 // clang-format on
 
@@ -173,7 +171,7 @@ constexpr RuleSet kRules28 = {
     .name = u"RunEventRules28",
     .kind = RuleKind::CallEnd,
     .owner = 28,
-    .sections = kSections,
+    .sections = kSections.Sections(),
     .closingTitle = u"騎士28イベント処理終了",
 };
 

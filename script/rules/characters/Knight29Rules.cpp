@@ -121,26 +121,23 @@ constexpr RuleBlock kSummonFirstDate[] = {
 };
 
 // Contract accepted.
-constexpr Effect kH1Before[] = { SetAreaOne() };
 constexpr SceneRef kH1Plays[] = { Root(u"Scr6110Hire") };
 
 constexpr RuleBlock kContract[] = {
-    { .title = u"騎士29：雇用", .progressVar = VarEvent6110Hire, .before = kH1Before, .scenes = kH1Plays },
+    { .title = u"騎士29：雇用", .progressVar = VarEvent6110Hire, .before = kFirstHireBefore, .scenes = kH1Plays },
 };
 
-constexpr Cond kServesPrincess[] = { ServesPrincess() };
 constexpr Cond kAfterFirstDate[] = { VarIs(VarEventFirstDate, 1) };
-constexpr Cond kAccepted[] = { PhaseIs(4) };
 
 constexpr RuleSection kSections[] = {
     { .callKind = CallPersonStart, .blocks = kPersonStart },
     { .callKind = CallTraining, .blocks = kTraining },
-    { .callKind = CallLobbying, .when = kServesPrincess, .blocks = kLobbying },
+    { .callKind = CallLobbying, .when = kWhenServesPrincess, .blocks = kLobbying },
     { .callKind = CallExploration, .blocks = kExploration },
     { .callKind = CallSummon, .blocks = kSummonKeys },
     { .callKind = CallSummon, .when = kAfterFirstDate, .blocks = kSummonAfterDate },
     { .callKind = CallSummon, .blocks = kSummonFirstDate },
-    { .callKind = CallContract, .when = kAccepted, .blocks = kContract },
+    { .callKind = CallContract, .when = kWhenAccepted, .blocks = kContract },
 };
 
 // clang-format on

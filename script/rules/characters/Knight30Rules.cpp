@@ -147,22 +147,20 @@ constexpr RuleBlock kContract[] = {
     { .title = u"騎士30：初めての雇用", .progressVar = VarEvent62xxFirstHire, .scenes = kH1Plays },
 };
 
-constexpr Cond kServesPrincess[] = { ServesPrincess() };
 constexpr Cond kBrothersArea[] = { ServesPrincess(), AreaIs(7), VarIsNot(VarRoute30, kRouteClosed) };
-constexpr Cond kAccepted[] = { PhaseIs(4) };
 
 constexpr RuleSection kSections[] = {
     { .callKind = CallPersonStart, .blocks = kPersonStart },
-    { .callKind = CallPersonStart, .when = kServesPrincess, .blocks = kPersonStartInService },
+    { .callKind = CallPersonStart, .when = kWhenServesPrincess, .blocks = kPersonStartInService },
     { .callKind = CallTraining, .blocks = kTraining },
-    { .callKind = CallLobbying, .when = kServesPrincess, .blocks = kLobbying },
+    { .callKind = CallLobbying, .when = kWhenServesPrincess, .blocks = kLobbying },
     { .callKind = CallLobbying, .when = kBrothersArea, .blocks = kLobbyingInArea7 },
     { .callKind = CallExploration, .blocks = kExploration },
     { .callKind = CallSummon, .blocks = kSummon },
     { .callKind = CallGift, .blocks = kGift },
     // A gift whose phase is not 3 goes on to the contract row.
-    { .callKind = CallGift, .when = kAccepted, .blocks = kContract },
-    { .callKind = CallContract, .when = kAccepted, .blocks = kContract },
+    { .callKind = CallGift, .when = kWhenAccepted, .blocks = kContract },
+    { .callKind = CallContract, .when = kWhenAccepted, .blocks = kContract },
 };
 
 // clang-format on

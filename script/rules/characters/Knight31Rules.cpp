@@ -109,22 +109,18 @@ constexpr RuleBlock kSummon[] = {
 };
 
 // Contract accepted.
-constexpr Effect kH1Before[] = { SetAreaOne() };
 constexpr SceneRef kH1Plays[] = { Root(u"Scr6310FirstHire") };
 
 constexpr RuleBlock kContract[] = {
-    { .title = u"騎士31：初めての雇用", .progressVar = VarEvent6310FirstHire, .before = kH1Before, .scenes = kH1Plays },
+    { .title = u"騎士31：初めての雇用", .progressVar = VarEvent6310FirstHire, .before = kFirstHireBefore, .scenes = kH1Plays },
 };
 
-constexpr Cond kServesPrincess[] = { ServesPrincess() };
-constexpr Cond kAccepted[] = { PhaseIs(4) };
-
-constexpr RuleSection kSections[] = {
-    { .callKind = CallTraining, .blocks = kTraining },
-    { .callKind = CallLobbying, .when = kServesPrincess, .blocks = kLobbying },
-    { .callKind = CallSummon, .blocks = kSummon },
-    { .callKind = CallContract, .when = kAccepted, .blocks = kContract },
-};
+constexpr CallEndSections kSections = SectionsByCallKind({
+    .training = kTraining,
+    .lobbying = kLobbying,
+    .summon = kSummon,
+    .contract = kContract,
+});
 
 // clang-format on
 
@@ -132,7 +128,7 @@ constexpr RuleSet kRules31 = {
     .name = u"RunEventRules31",
     .kind = RuleKind::CallEnd,
     .owner = 31,
-    .sections = kSections,
+    .sections = kSections.Sections(),
     .closingTitle = u"騎士31イベント処理終了",
 };
 

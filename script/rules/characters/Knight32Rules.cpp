@@ -81,22 +81,18 @@ constexpr RuleBlock kSummon[] = {
 };
 
 // Contract accepted.
-constexpr Effect kH1Before[] = { SetAreaOne() };
 constexpr SceneRef kH1Plays[] = { Root(u"Scr6410Hire") };
 
 constexpr RuleBlock kContract[] = {
-    { .title = u"騎士32：雇用", .progressVar = VarEvent6410Hire, .before = kH1Before, .scenes = kH1Plays },
+    { .title = u"騎士32：雇用", .progressVar = VarEvent6410Hire, .before = kFirstHireBefore, .scenes = kH1Plays },
 };
 
-constexpr Cond kServesPrincess[] = { ServesPrincess() };
-constexpr Cond kAccepted[] = { PhaseIs(4) };
-
-constexpr RuleSection kSections[] = {
-    { .callKind = CallTraining, .blocks = kTraining },
-    { .callKind = CallLobbying, .when = kServesPrincess, .blocks = kLobbying },
-    { .callKind = CallSummon, .blocks = kSummon },
-    { .callKind = CallContract, .when = kAccepted, .blocks = kContract },
-};
+constexpr CallEndSections kSections = SectionsByCallKind({
+    .training = kTraining,
+    .lobbying = kLobbying,
+    .summon = kSummon,
+    .contract = kContract,
+});
 
 // clang-format on
 
@@ -104,7 +100,7 @@ constexpr RuleSet kRules32 = {
     .name = u"RunEventRules32",
     .kind = RuleKind::CallEnd,
     .owner = 32,
-    .sections = kSections,
+    .sections = kSections.Sections(),
     .closingTitle = u"騎士32イベント処理終了",
 };
 

@@ -107,23 +107,19 @@ constexpr RuleBlock kSummon[] = {
 };
 
 // Contract accepted.
-constexpr Effect kH1Before[] = { SetAreaOne() };
 constexpr SceneRef kH1Plays[] = { Root(u"Scr65xxHire") };
 
 constexpr RuleBlock kContract[] = {
-    { .title = u"騎士33：雇用", .progressVar = VarEvent65xxHire, .before = kH1Before, .scenes = kH1Plays },
+    { .title = u"騎士33：雇用", .progressVar = VarEvent65xxHire, .before = kFirstHireBefore, .scenes = kH1Plays },
 };
 
-constexpr Cond kServesPrincess[] = { ServesPrincess() };
-constexpr Cond kAccepted[] = { PhaseIs(4) };
-
-constexpr RuleSection kSections[] = {
-    { .callKind = CallPersonStart, .blocks = kPersonStart },
-    { .callKind = CallTraining, .blocks = kTraining },
-    { .callKind = CallLobbying, .when = kServesPrincess, .blocks = kLobbying },
-    { .callKind = CallSummon, .blocks = kSummon },
-    { .callKind = CallContract, .when = kAccepted, .blocks = kContract },
-};
+constexpr CallEndSections kSections = SectionsByCallKind({
+    .personStart = kPersonStart,
+    .training = kTraining,
+    .lobbying = kLobbying,
+    .summon = kSummon,
+    .contract = kContract,
+});
 
 // clang-format on
 
@@ -131,7 +127,7 @@ constexpr RuleSet kRules33 = {
     .name = u"RunEventRules33",
     .kind = RuleKind::CallEnd,
     .owner = 33,
-    .sections = kSections,
+    .sections = kSections.Sections(),
     .closingTitle = u"騎士33イベント処理終了",
 };
 

@@ -93,22 +93,19 @@ constexpr RuleBlock kContract[] = {
     { .title = u"マティアス初雇用", .progressVar = VarEvent6610FirstHire, .scenes = kH1Plays },
 };
 
-constexpr Cond kServesPrincess[] = { ServesPrincess() };
-constexpr Cond kAccepted[] = { PhaseIs(4) };
-
-constexpr RuleSection kSections[] = {
-    { .callKind = CallTraining, .blocks = kTraining },
-    { .callKind = CallLobbying, .when = kServesPrincess, .blocks = kLobbying },
-    { .callKind = CallSummon, .blocks = kSummon },
-    { .callKind = CallContract, .when = kAccepted, .blocks = kContract },
-};
+constexpr CallEndSections kSections = SectionsByCallKind({
+    .training = kTraining,
+    .lobbying = kLobbying,
+    .summon = kSummon,
+    .contract = kContract,
+});
 
 // clang-format on
 
 constexpr RuleSet kRules {
     .name = u"RunEventRules34",
     .owner = 34,
-    .sections = kSections,
+    .sections = kSections.Sections(),
     .closingTitle = u"マティアス個別イベント終了",
 };
 

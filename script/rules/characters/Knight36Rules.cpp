@@ -99,22 +99,19 @@ constexpr RuleBlock kContract[] = {
     { .title = u"ギヨーム初雇用", .progressVar = VarEvent6852FirstHire, .before = kInSeat, .scenes = kH1Plays },
 };
 
-constexpr Cond kServesPrincess[] = { ServesPrincess() };
-constexpr Cond kAccepted[] = { PhaseIs(4) };
-
-constexpr RuleSection kSections[] = {
-    { .callKind = CallTraining, .blocks = kTraining },
-    { .callKind = CallLobbying, .when = kServesPrincess, .blocks = kLobbying },
-    { .callKind = CallSummon, .blocks = kSummon },
-    { .callKind = CallContract, .when = kAccepted, .blocks = kContract },
-};
+constexpr CallEndSections kSections = SectionsByCallKind({
+    .training = kTraining,
+    .lobbying = kLobbying,
+    .summon = kSummon,
+    .contract = kContract,
+});
 
 // clang-format on
 
 constexpr RuleSet kRules {
     .name = u"RunEventRules36",
     .owner = 36,
-    .sections = kSections,
+    .sections = kSections.Sections(),
     .closingTitle = u"ギヨーム個別イベント終了",
 };
 

@@ -105,23 +105,20 @@ constexpr RuleBlock kContract[] = {
     { .title = u"バスチアン雇用", .progressVar = VarEvent69xxHire, .before = kInSeat, .scenes = kH1Plays },
 };
 
-constexpr Cond kServesPrincess[] = { ServesPrincess() };
-constexpr Cond kAccepted[] = { PhaseIs(4) };
-
-constexpr RuleSection kSections[] = {
-    { .callKind = CallPersonStart, .blocks = kPersonStart },
-    { .callKind = CallTraining, .blocks = kTraining },
-    { .callKind = CallLobbying, .when = kServesPrincess, .blocks = kLobbying },
-    { .callKind = CallSummon, .blocks = kSummon },
-    { .callKind = CallContract, .when = kAccepted, .blocks = kContract },
-};
+constexpr CallEndSections kSections = SectionsByCallKind({
+    .personStart = kPersonStart,
+    .training = kTraining,
+    .lobbying = kLobbying,
+    .summon = kSummon,
+    .contract = kContract,
+});
 
 // clang-format on
 
 constexpr RuleSet kRules {
     .name = u"RunEventRules37",
     .owner = 37,
-    .sections = kSections,
+    .sections = kSections.Sections(),
     .closingTitle = u"バスチアン個別イベント終了",
 };
 

@@ -130,24 +130,21 @@ constexpr RuleBlock kContract[] = {
     { .title = u"セドリック初雇用", .progressVar = VarEvent7010FirstHire, .before = kInSeat, .scenes = kH1Plays },
 };
 
-constexpr Cond kServesPrincess[] = { ServesPrincess() };
-constexpr Cond kAccepted[] = { PhaseIs(4) };
-
-constexpr RuleSection kSections[] = {
-    { .callKind = CallPersonStart, .blocks = kPersonStart },
-    { .callKind = CallTraining, .blocks = kTraining },
-    { .callKind = CallLobbying, .when = kServesPrincess, .blocks = kLobbying },
-    { .callKind = CallExploration, .blocks = kExploration },
-    { .callKind = CallSummon, .blocks = kSummon },
-    { .callKind = CallContract, .when = kAccepted, .blocks = kContract },
-};
+constexpr CallEndSections kSections = SectionsByCallKind({
+    .personStart = kPersonStart,
+    .training = kTraining,
+    .lobbying = kLobbying,
+    .exploration = kExploration,
+    .summon = kSummon,
+    .contract = kContract,
+});
 
 // clang-format on
 
 constexpr RuleSet kRules {
     .name = u"RunEventRules38",
     .owner = 38,
-    .sections = kSections,
+    .sections = kSections.Sections(),
     .closingTitle = u"セドリック個別イベント終了",
 };
 

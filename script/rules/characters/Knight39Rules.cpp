@@ -112,25 +112,24 @@ constexpr RuleBlock kContract[] = {
     { .title = u"オスカー初雇用", .progressVar = VarEvent71xxFirstHire, .before = kInSeat, .scenes = kH1Plays },
 };
 
-constexpr Cond kServesPrincess[] = { ServesPrincess() };
 constexpr Cond kInCapitalLate[] = { AreaIs(1), TurnFrom(28) };
-constexpr Cond kAccepted[] = { PhaseIs(4) };
 
-constexpr RuleSection kSections[] = {
-    { .callKind = CallPersonStart, .blocks = kPersonStart },
-    { .callKind = CallTraining, .blocks = kTraining },
-    { .callKind = CallLobbying, .when = kServesPrincess, .blocks = kLobbying },
-    { .callKind = CallExploration, .when = kInCapitalLate, .blocks = kExploration },
-    { .callKind = CallSummon, .blocks = kSummon },
-    { .callKind = CallContract, .when = kAccepted, .blocks = kContract },
-};
+constexpr CallEndSections kSections = SectionsByCallKind({
+    .personStart = kPersonStart,
+    .training = kTraining,
+    .lobbying = kLobbying,
+    .exploringWhen = kInCapitalLate,
+    .exploration = kExploration,
+    .summon = kSummon,
+    .contract = kContract,
+});
 
 // clang-format on
 
 constexpr RuleSet kRules {
     .name = u"RunEventRules39",
     .owner = 39,
-    .sections = kSections,
+    .sections = kSections.Sections(),
     .closingTitle = u"オスカー個別イベント終了",
 };
 

@@ -61,20 +61,18 @@ constexpr RuleBlock kSummon[] = {
     { .title = u"ミシェル呼び出し１", .progressVar = VarEvent72xxSummon1, .scenes = kS4Plays },
 };
 
-constexpr Cond kServesPrincess[] = { ServesPrincess() };
-
-constexpr RuleSection kSections[] = {
-    { .callKind = CallTraining, .blocks = kTraining },
-    { .callKind = CallLobbying, .when = kServesPrincess, .blocks = kLobbying },
-    { .callKind = CallSummon, .blocks = kSummon },
-};
+constexpr CallEndSections kSections = SectionsByCallKind({
+    .training = kTraining,
+    .lobbying = kLobbying,
+    .summon = kSummon,
+});
 
 // clang-format on
 
 constexpr RuleSet kRules {
     .name = u"RunEventRules40",
     .owner = 40,
-    .sections = kSections,
+    .sections = kSections.Sections(),
     .closingTitle = u"ミシェル個別イベント終了",
 };
 

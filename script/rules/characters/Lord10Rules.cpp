@@ -107,14 +107,13 @@ constexpr RuleBlock kGift[] = {
 };
 
 constexpr Cond kDateIsArmed[] = { VarIs(VarDateArmed, 1) };
-constexpr Cond kFromPrincess[] = { PhaseIs(3) };
 
 constexpr CourtSection kTable[] = {
     // The armed date, or else the stab to the heart.
     { .section = { .callKind = CallPersonStart, .when = kDateIsArmed, .blocks = kArmedDate }, .choice = 1 },
     { .section = { .callKind = CallPersonStart, .blocks = kStab }, .choice = 1 },
     { .section = { .callKind = CallPersonStart, .blocks = kInvitation } },
-    { .section = { .callKind = CallGift, .when = kFromPrincess, .blocks = kGift } },
+    { .section = { .callKind = CallGift, .when = kWhenFromPrincess, .blocks = kGift } },
 };
 
 // clang-format on

@@ -39,19 +39,17 @@ constexpr RuleBlock kGift[] = {
     { .title = u"姫と私・その先", .guard = false, .conditions = kG4If, .caption = false, .after = kG4Then },
 };
 
-constexpr Cond kFromPrincess[] = { PhaseIs(3) };
-
-constexpr RuleSection kSections[] = {
-    { .callKind = CallPersonStart, .blocks = kPersonStart },
-    { .callKind = CallGift, .when = kFromPrincess, .blocks = kGift },
-};
+constexpr CallEndSections kSections = SectionsByCallKind({
+    .personStart = kPersonStart,
+    .gift = kGift,
+});
 
 // clang-format on
 
 constexpr RuleSet kRules {
     .name = u"RunEventRules12",
     .owner = 12,
-    .sections = kSections,
+    .sections = kSections.Sections(),
     .closingTitle = u"ピエール個別イベント終了",
 };
 

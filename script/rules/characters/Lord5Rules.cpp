@@ -37,19 +37,17 @@ constexpr RuleBlock kGift[] = {
       .after = kG3Then },
 };
 
-constexpr Cond kFromPrincess[] = { PhaseIs(3) };
-
-constexpr RuleSection kSections[] = {
-    { .callKind = CallPersonStart, .blocks = kPersonStart },
-    { .callKind = CallGift, .when = kFromPrincess, .blocks = kGift },
-};
+constexpr CallEndSections kSections = SectionsByCallKind({
+    .personStart = kPersonStart,
+    .gift = kGift,
+});
 
 // clang-format on
 
 constexpr RuleSet kRules {
     .name = u"RunEventRules5",
     .owner = 5,
-    .sections = kSections,
+    .sections = kSections.Sections(),
     .closingTitle = u"エルネスト個別イベント終了",
 };
 

@@ -43,19 +43,17 @@ constexpr RuleBlock kGift[] = {
     { .title = u"姫と英雄３", .conditions = kG4If, .before = kInSeat, .scenes = kG4Plays, .after = kG4Then },
 };
 
-constexpr Cond kFromPrincess[] = { PhaseIs(3) };
-
-constexpr RuleSection kSections[] = {
-    { .callKind = CallPersonStart, .blocks = kPersonStart },
-    { .callKind = CallGift, .when = kFromPrincess, .blocks = kGift },
-};
+constexpr CallEndSections kSections = SectionsByCallKind({
+    .personStart = kPersonStart,
+    .gift = kGift,
+});
 
 // clang-format on
 
 constexpr RuleSet kRules {
     .name = u"RunEventRules7",
     .owner = 7,
-    .sections = kSections,
+    .sections = kSections.Sections(),
     .closingTitle = u"ガストン個別イベント終了",
 };
 

@@ -46,19 +46,17 @@ constexpr RuleBlock kGift[] = {
       .conditions = kG4If, .scenes = kG4Plays, .after = kG4Then },
 };
 
-constexpr Cond kFromPrincess[] = { PhaseIs(3) };
-
-constexpr RuleSection kSections[] = {
-    { .callKind = CallPersonStart, .blocks = kPersonStart },
-    { .callKind = CallGift, .when = kFromPrincess, .blocks = kGift },
-};
+constexpr CallEndSections kSections = SectionsByCallKind({
+    .personStart = kPersonStart,
+    .gift = kGift,
+});
 
 // clang-format on
 
 constexpr RuleSet kRules {
     .name = u"RunEventRules8",
     .owner = 8,
-    .sections = kSections,
+    .sections = kSections.Sections(),
     .closingTitle = u"アルノー個別イベント終了",
 };
 

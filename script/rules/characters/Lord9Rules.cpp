@@ -47,19 +47,17 @@ constexpr RuleBlock kGift[] = {
     { .title = u"姫と紳士３", .conditions = kG3If, .scenes = kG3Plays, .after = kG3Then },
 };
 
-constexpr Cond kFromPrincess[] = { PhaseIs(3) };
-
-constexpr RuleSection kSections[] = {
-    { .callKind = CallPersonStart, .blocks = kPersonStart },
-    { .callKind = CallGift, .when = kFromPrincess, .blocks = kGift },
-};
+constexpr CallEndSections kSections = SectionsByCallKind({
+    .personStart = kPersonStart,
+    .gift = kGift,
+});
 
 // clang-format on
 
 constexpr RuleSet kRules {
     .name = u"RunEventRules9",
     .owner = 9,
-    .sections = kSections,
+    .sections = kSections.Sections(),
     .closingTitle = u"ルネ個別イベント終了",
 };
 
