@@ -3,12 +3,15 @@
 //
 // A backdrop is named after the kind of place it shows, never after an
 // area: most backdrops serve several places (the town streets stand for
-// five areas' towns, the forest for the knights' journeys and two domains),
-// and a card that named one area would put every other scene in the wrong
-// place. Variants of one picture keep its name with the time or mood in
-// brackets: （夕暮れ）, （夜）, and （回想） for the faded copies that
-// memories, dreams and songs use. Event pictures are named after the moment
-// they show.
+// five areas' towns, the trees for the knights' journeys, two domains and
+// the festival's play), and a card that named one area would put every other
+// scene in the wrong place. A castle room the stroll menu names keeps that
+// name only while every scene that shows it is set there: the infirmary is
+// also the knights' homes and an inn's room, so its card is a plain room.
+// Variants of one picture keep its name with the time or mood in brackets:
+// （夕暮れ）, （夜）, （おぼろげ） for the faded copies that dreams, songs and
+// present-time scenes share, and （回想） only where every use is a memory.
+// Event pictures are named after the moment they show.
 #pragma once
 
 namespace PlaceNames
@@ -52,7 +55,7 @@ constexpr Named kPlaces[] = {
     { u"ha190100", u"地下の通路" },
     { u"ha191000", u"地下牢（夜）" },
     { u"ha192000", u"塔の中（回想）" },
-    { u"ha192100", u"古城の地下広間" },
+    { u"ha192100", u"地下の広間" },
     { u"ha250000", u"庭園" },
     { u"ha251000", u"庭園の奥" },
     { u"ha252000", u"庭園（おぼろげ）" },
@@ -69,24 +72,24 @@ constexpr Named kPlaces[] = {
     { u"ha292000", u"宝物庫" },
     { u"ha300000", u"騎士の詰所" },
     { u"ha301000", u"騎士の詰所（夜）" },
-    { u"ha310000", u"医務室" },
-    { u"ha311000", u"医務室（夜）" },
+    { u"ha310000", u"質素な部屋" },
+    { u"ha311000", u"質素な部屋（夜）" },
     { u"ha320000", u"厩舎" },
     { u"ha330000", u"厨房" },
     { u"ha331000", u"厨房" },
-    { u"ha340000", u"精霊の間" },
-    { u"ha341100", u"精霊の間（夜）" },
-    { u"ha342000", u"精霊の間（おぼろげ）" },
+    { u"ha340000", u"聖域" },
+    { u"ha341100", u"聖域（夜）" },
+    { u"ha342000", u"聖域（おぼろげ）" },
     // Towns, roads and the open country.
     { u"ha010000", u"古城を望む街道" },
     { u"ha011000", u"古城を望む街道（夜）" },
     { u"ha012000", u"古城を望む街道（回想）" },
     { u"ha030000", u"町の通り" },
     { u"ha031000", u"町の通り（夜）" },
-    { u"ha032000", u"寂れた通り" },
-    { u"ha040000", u"森" },
+    { u"ha032000", u"古びた石畳" },
+    { u"ha040000", u"木立" },
     { u"ha040100", u"森に囲まれた地" },
-    { u"ha041000", u"森（夜）" },
+    { u"ha041000", u"木立（夜）" },
     { u"ha042000", u"薄暗い森" },
     { u"ha050000", u"決闘場" },
     { u"ha051000", u"決闘場（夜）" },
@@ -117,7 +120,7 @@ constexpr Named kPlaces[] = {
     { u"ha351100", u"闇夜の空" },
     // Houses: the lords' halls, the 協会's house, the tea room.
     { u"ha100000", u"館の一室" },
-    { u"ha101000", u"館の広間（夜）" },
+    { u"ha101000", u"館の一室（夜）" },
     { u"ha102000", u"館の書斎" },
     { u"ha110000", u"館の応接間" },
     { u"ha111000", u"館の応接間（夜）" },
@@ -227,7 +230,7 @@ constexpr Named kPlaces[] = {
     { u"ia340000", u"女王を守るブノワ" },
     { u"ia350000", u"コランの家" },
     { u"ia350100", u"コランの家の食卓" },
-    { u"ia360000", u"魔女の影" },
+    { u"ia360000", u"鴉を連れた男" },
     { u"ia360100", u"木立の中" },
     { u"ia370000", u"呪いの解ける時" },
     { u"ia370100", u"光の間の輝き" },
