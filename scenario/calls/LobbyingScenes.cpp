@@ -85,39 +85,25 @@ template <int U, class P> constexpr auto Lobby(P page)
         return Steps(Call(kOpenLobbyingScene), KnightFigure<U, 3, 1>(Layer::Figure2), page, EndScene());
 }
 
-// A lord's member: its domain's caption over the narration plate, left on
-// screen for the command's message.
-template <class P> constexpr auto Domain(const char16_t* backdrop, P page)
-{
-    return Steps(Backdrop(backdrop), Wait(30, 30), TextWindow(), CastFace<Cast::kNarration, 0, 1>(), page,
-        ClearLayer(Layer::Face));
-}
+// A lord's member: its domain's backdrop, then its caption over the
+// narration plate (kCaptionWindow, the page, kCaptionShown), left on screen
+// for the command's message.
+constexpr auto kCaptionWindow = Steps(Wait(30, 30), TextWindow(), CastFace<Cast::kNarration, 0, 1>());
+constexpr Step kCaptionShown = ClearLayer(Layer::Face);
 
 // clang-format off
-constexpr auto kLobby1 = Domain(kBac<"ha020000">,
-    Speaks<Cast::kNarration>(u"――王都セレスト　王女リュシエンヌの御座所――"));
-constexpr auto kLobby2 = Domain(kBac<"ha130000">,
-    Speaks<Cast::kNarration>(u"――ヴェルモン　宰相ゴドフロワの領地――"));
-constexpr auto kLobby3 = Domain(kBac<"ha010000">,
-    Speaks<Cast::kNarration>(u"――黒貴族ラウルの居城――", u"黒曜城"));
-constexpr auto kLobby4 = Domain(kBac<"ha170000">,
-    Speaks<Cast::kNarration>(u"――領主バルタザールの治める地――", u"グランディエ"));
-constexpr auto kLobby5 = Domain(kBac<"ha130000">,
-    Speaks<Cast::kNarration>(u"――ソルヴィエ　領主エルネストの領地――"));
-constexpr auto kLobby6 = Domain(kBac<"ha030000">,
-    Speaks<Cast::kNarration>(u"――ポルトラン　領主ヴィクトルの領地――"));
-constexpr auto kLobby7 = Domain(kBac<"ha030000">,
-    Speaks<Cast::kNarration>(u"――領主ガストンの治める地――", u"バルバロワ"));
-constexpr auto kLobby8 = Domain(kBac<"ha180000">,
-    Speaks<Cast::kNarration>(u"――領主アルノーの治める地――", u"ヴァルモール"));
-constexpr auto kLobby9 = Domain(kBac<"ha030000">,
-    Speaks<Cast::kNarration>(u"――領主ルネの治める地――", u"シルヴェーヌ"));
-constexpr auto kLobby10 = Domain(kBac<"ha030000">,
-    Speaks<Cast::kNarration>(u"――領主マルグリットの治める地――", u"ロシュフォール"));
-constexpr auto kLobby11 = Domain(kBac<"ha170000">,
-    Speaks<Cast::kNarration>(u"――メルヴィル　領主フェルナンの領地――"));
-constexpr auto kLobby12 = Domain(kBac<"ha030000">,
-    Speaks<Cast::kNarration>(u"――フランベルジュ　領主ピエールの領地――"));
+constexpr auto kLobby1 = Steps(Backdrop(kBac<"ha020000">), kCaptionWindow, Speaks<Cast::kNarration>(u"――王都セレスト　王女リュシエンヌの御座所――"), kCaptionShown);
+constexpr auto kLobby2 = Steps(Backdrop(kBac<"ha130000">), kCaptionWindow, Speaks<Cast::kNarration>(u"――ヴェルモン　宰相ゴドフロワの領地――"), kCaptionShown);
+constexpr auto kLobby3 = Steps(Backdrop(kBac<"ha010000">), kCaptionWindow, Speaks<Cast::kNarration>(u"――黒貴族ラウルの居城――", u"黒曜城"), kCaptionShown);
+constexpr auto kLobby4 = Steps(Backdrop(kBac<"ha170000">), kCaptionWindow, Speaks<Cast::kNarration>(u"――領主バルタザールの治める地――", u"グランディエ"), kCaptionShown);
+constexpr auto kLobby5 = Steps(Backdrop(kBac<"ha130000">), kCaptionWindow, Speaks<Cast::kNarration>(u"――ソルヴィエ　領主エルネストの領地――"), kCaptionShown);
+constexpr auto kLobby6 = Steps(Backdrop(kBac<"ha030000">), kCaptionWindow, Speaks<Cast::kNarration>(u"――ポルトラン　領主ヴィクトルの領地――"), kCaptionShown);
+constexpr auto kLobby7 = Steps(Backdrop(kBac<"ha030000">), kCaptionWindow, Speaks<Cast::kNarration>(u"――領主ガストンの治める地――", u"バルバロワ"), kCaptionShown);
+constexpr auto kLobby8 = Steps(Backdrop(kBac<"ha180000">), kCaptionWindow, Speaks<Cast::kNarration>(u"――領主アルノーの治める地――", u"ヴァルモール"), kCaptionShown);
+constexpr auto kLobby9 = Steps(Backdrop(kBac<"ha030000">), kCaptionWindow, Speaks<Cast::kNarration>(u"――領主ルネの治める地――", u"シルヴェーヌ"), kCaptionShown);
+constexpr auto kLobby10 = Steps(Backdrop(kBac<"ha030000">), kCaptionWindow, Speaks<Cast::kNarration>(u"――領主マルグリットの治める地――", u"ロシュフォール"), kCaptionShown);
+constexpr auto kLobby11 = Steps(Backdrop(kBac<"ha170000">), kCaptionWindow, Speaks<Cast::kNarration>(u"――メルヴィル　領主フェルナンの領地――"), kCaptionShown);
+constexpr auto kLobby12 = Steps(Backdrop(kBac<"ha030000">), kCaptionWindow, Speaks<Cast::kNarration>(u"――フランベルジュ　領主ピエールの領地――"), kCaptionShown);
 constexpr auto kLobby13 = Steps(Speaks<Cast::kTome>(kDummyLine));
 
 constexpr auto kLobby21 = Lobby<21>(Speaks<Cast::kHugues>(u"主君の名を広めるため、町の有力者に会ってきます。",

@@ -25,24 +25,23 @@ using namespace CallSprites;
 constexpr const char16_t* kEllipsis = u"……";
 constexpr const char16_t* kRiotNoise = kSnd<"069">;
 
-// A crowd scene: the knight leaves the stage, the crowd speaks, then the
-// text window and the upper layers are emptied.
-template <class P> constexpr auto CrowdEnding(P page)
-{
-    return Steps(ClearLayer(Layer::Face), ClearLayer(Layer::Figure1), page, CloseTextWindow(), ClearUpperLayers());
-}
+// A crowd scene: the knight leaves the stage (kKnightLeaves), the crowd
+// speaks, then the text window and the upper layers are emptied
+// (kCrowdDisperses).
+constexpr auto kKnightLeaves = Steps(ClearLayer(Layer::Face), ClearLayer(Layer::Figure1));
+constexpr auto kCrowdDisperses = Steps(CloseTextWindow(), ClearUpperLayers());
 
 // clang-format off
 
-constexpr auto kCrowdFlees = CrowdEnding(Speaks<Cast::kCrowd>(u"ひ、ひいっ！　こいつはやべえ！",
-    u"逃げろ！　みんな逃げろー！"));
-constexpr auto kCrowdYieldsToFame = CrowdEnding(Speaks<Cast::kCrowd>(u"あ、あれは名高い騎士様じゃねえか……！",
-    u"あのお方に逆らうなんて、できっこねえ……。"));
-constexpr auto kCrowdPersuaded = CrowdEnding(Speaks<Cast::kCrowd>(u"……確かに、騎士様の言うとおりだ。",
+constexpr auto kCrowdFlees = Steps(kKnightLeaves, Speaks<Cast::kCrowd>(u"ひ、ひいっ！　こいつはやべえ！",
+    u"逃げろ！　みんな逃げろー！"), kCrowdDisperses);
+constexpr auto kCrowdYieldsToFame = Steps(kKnightLeaves, Speaks<Cast::kCrowd>(u"あ、あれは名高い騎士様じゃねえか……！",
+    u"あのお方に逆らうなんて、できっこねえ……。"), kCrowdDisperses);
+constexpr auto kCrowdPersuaded = Steps(kKnightLeaves, Speaks<Cast::kCrowd>(u"……確かに、騎士様の言うとおりだ。",
     u"こんなことをしても、暮らしはよくならねえ。",
-    u"みんな、今日のところは引き上げよう。"));
-constexpr auto kCrowdReconsiders = CrowdEnding(Speaks<Cast::kCrowd>(u"む……そう言われると、一理あるな……。",
-    u"……しかたねえ、今日はこのへんにしとくか。"));
+    u"みんな、今日のところは引き上げよう。"), kCrowdDisperses);
+constexpr auto kCrowdReconsiders = Steps(kKnightLeaves, Speaks<Cast::kCrowd>(u"む……そう言われると、一理あるな……。",
+    u"……しかたねえ、今日はこのへんにしとくか。"), kCrowdDisperses);
 
 constexpr SceneDef kRiotCrowdFlees = AsScene<kCrowdFlees>(u"RiotCrowdFlees");
 constexpr SceneDef kRiotCrowdYieldsToFame = AsScene<kCrowdYieldsToFame>(u"RiotCrowdYieldsToFame");

@@ -193,6 +193,44 @@ TEST(SceneVocabularyTest, FixedFormSpeakersLinesAndFacesAreTheStepsWrittenOut)
     EXPECT_EQ(DescribeAll(kSpoken, kWritten), DescribeAll(kWritten, kWritten));
 }
 
+// Two on stage (the speaker lit, the other at rest, either side speaking),
+// a voiced line without a wait, a flash and the affinity fragments: the
+// steps they stand for, in the order written out.
+constexpr CastMember kPartner { 4, u"unit4", u"ゴドフロワ", GTav::Sex::Male, GTav::AgeBand::Adult, {}, u"cb00",
+    nullptr };
+
+TEST(SceneVocabularyTest, PairsVoicedLinesFlashesAndAffinitiesAreTheStepsWrittenOut)
+{
+    constexpr auto kSpoken = Steps(PairSpeaks<kSpeaker, 1020, kPartner, 40, kSpeaker>(u"左"),
+        PairSpeaks<kSpeaker, 1020, kPartner, 40, kPartner>(u"右", u"二"),
+        PairSpeaks<kPartner, 130, kSpeaker, 2220, kSpeaker>(Voice<kSpeaker, 7, 8, 9>(), u"声"),
+        Line<kSpeaker>(Voice<kSpeaker, 4151, 27, 28>(), u"一"),
+        Line<kSpeaker>(Voice<kSpeaker, 1, 0, 2>(), u"一", u"二"), Flash(kNotice, kChime, 20),
+        SkippedInReplay(At::L7, AffinityBothWays(23, 700), AddAffinity(1, 37, 5)));
+    constexpr Step kWritten[] = {
+        Sprite(Layer::Figure1, u"tav/spr/cha/cd001021.spr"),
+        Sprite(Layer::Figure2, u"tav/spr/cha/cb000040.spr"),
+        Page(u"ヴァンサン", u"左"),
+        Sprite(Layer::Figure1, u"tav/spr/cha/cd001020.spr"),
+        Sprite(Layer::Figure2, u"tav/spr/cha/cb000041.spr"),
+        Page(u"ゴドフロワ", u"右", u"二"),
+        Sprite(Layer::Figure1, u"tav/spr/cha/cb000130.spr"),
+        Sprite(Layer::Figure2, u"tav/spr/cha/cd002221.spr"),
+        VoicePage(u"ヴァンサン", u"tav/vce/vin/vin_00070809.wav", u"声"),
+        WithText(Make(GTav::Op::Say, 1), u"ヴァンサン", u"tav/vce/vin/vin_41512728.wav", u"一"),
+        WithText(Make(GTav::Op::Say, 2), u"ヴァンサン", u"tav/vce/vin/vin_00010002.wav", u"一", u"二"),
+        Overlay(kNotice),
+        Sound(kChime),
+        Wait(0, 20),
+        IfReplay(At::L7),
+        AddAffinity(1, 23, 700),
+        AddAffinity(23, 1, 700),
+        AddAffinity(1, 37, 5),
+        Label(At::L7),
+    };
+    EXPECT_EQ(DescribeAll(kSpoken, kWritten), DescribeAll(kWritten, kWritten));
+}
+
 constexpr SceneDef kComposedScene = Scene<kComposed>(u"TestComposed");
 
 class SceneVocabularyRunTest : public ScriptFixture
