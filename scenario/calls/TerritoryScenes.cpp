@@ -428,7 +428,8 @@ constexpr auto kRevolution12 = Steps(kRising, kRiotOver, Backdrop(kBac<"ha100000
 // clang-format on
 // The lord in its hall, speaking (pose 03) on layer 1, with the music of
 // hard times left playing.
-constexpr auto kHardTimesInTheHall = Steps(Music(0, kMus<"04">), Backdrop(kBac<"ha100000">), Wait(30, 30), TextWindow());
+constexpr auto kHardTimesInTheHall
+    = Steps(Music(0, kMus<"04">), Backdrop(kBac<"ha100000">), Wait(30, 30), TextWindow());
 
 // clang-format off
 

@@ -48,20 +48,16 @@ patterns=(
 )
 # clang-format on
 
-# Step helpers still waiting for the kit's general form: the calls' families,
-# which choose a figure or a dark knight's face by unit, and the forms whose
-# raw pages are being moved into the kit. Each goes from this list with its
-# helper; a new helper anywhere is refused.
+# Step helpers still waiting for the kit's general form: the losses, whose
+# falling figures follow each unit's (lords' too) own poses, and the forms
+# whose raw pages are being moved into the kit. Each goes from this list
+# with its helper; a new helper anywhere is refused.
 pending_helpers=(
-    scenario/calls/ConversationScenes.cpp:Speaker scenario/calls/ConversationScenes.cpp:Listener
-    scenario/calls/ExplorationScenes.cpp:Search scenario/calls/ExplorationScenes.cpp:DarkSearch
-    scenario/calls/LobbyingScenes.cpp:Lobby
     scenario/calls/LossScenes.cpp:FallFigure scenario/calls/LossScenes.cpp:StandFigure
     scenario/calls/LossScenes.cpp:Notice scenario/calls/LossScenes.cpp:DisgraceOpening
     scenario/calls/LossScenes.cpp:HomeOpening scenario/calls/LossScenes.cpp:Disgrace scenario/calls/LossScenes.cpp:Death
     scenario/calls/LossScenes.cpp:Assassinated scenario/calls/LossScenes.cpp:Overwork
     scenario/calls/LossScenes.cpp:OverworkAtHome
-    scenario/calls/RiotScenes.cpp:Success scenario/calls/RiotScenes.cpp:Failure
     scenario/freetime/SideEventForm.h:Talk scenario/freetime/SideEventForm.h:TitlePage
     scenario/freetime/SideEventForm.h:TitleCard scenario/freetime/SideEventForm.h:ScenePage
     scenario/freetime/SideEventForm.h:Says scenario/freetime/SideEventForm.h:Hears
