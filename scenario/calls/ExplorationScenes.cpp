@@ -85,7 +85,7 @@ constexpr auto kSearch42 = Steps(kSearchOpens, UnitSpeakingFace<42>(), Speaks<Ca
 constexpr auto kSearch43 = Steps(kSearchOpens, UnitSpeakingFace<43>(), Speaks<Cast::kIronKnight>(u"……探す。"), EndScene());
 constexpr auto kSearch44 = Steps(kSearchOpens, UnitSpeakingFace<44>(), Speaks<Cast::kCrimsonKnight>(u"燃やしちまえば早えんだがな……ちっ、探すか！"), EndScene());
 // Unit 45 leaves its face up for the report that follows.
-constexpr auto kSearch45 = Steps(Call(kOpenExplorationScene), TextWindow(), Face(DarkFace<45>()),
+constexpr auto kSearch45 = Steps(kSearchOpens, UnitSpeakingFace<45>(),
     Speaks<Cast::kOdile>(u"ふふ、宝探しなんて久しぶりね。",
         u"何が出てくるか、楽しみだわ。"));
 

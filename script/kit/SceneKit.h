@@ -40,7 +40,7 @@
 //   for the bare path); faces CastFace<Row, Pose, State>() and
 //   FaceByCode<Row, 1001>();
 //   a knight's form follows its service when the step runs. Rows are the
-//   cast sheet's (scenario/cast/); KnightFigure and CharaPath take a unit.
+//   cast sheet's (scenario/cast/); KnightFigure, CharaPath, UnitSpeaks (UnitStage.h) take a unit.
 // - speakers: Speaks<Row>(lines...) and Speaks<Row, Pose>(layer, lines...),
 //   SpeaksByCode<Row, 1041>(layer, lines...) for a form the scene keeps,
 //   each with one step between the figure and the page when the scene

@@ -6,6 +6,7 @@
 #include "script/ScriptIds.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/SceneRegistry.h"
+#include "script/kit/UnitStage.h"
 #include "tests/script/ScriptFixture.h"
 
 #include <string_view>
@@ -227,6 +228,50 @@ TEST(SceneVocabularyTest, PairsVoicedLinesFlashesAndAffinitiesAreTheStepsWritten
         AddAffinity(23, 1, 700),
         AddAffinity(1, 37, 5),
         Label(At::L7),
+    };
+    EXPECT_EQ(DescribeAll(kSpoken, kWritten), DescribeAll(kWritten, kWritten));
+}
+
+// A unit of the call scenes: knights stand in the form their service calls
+// for (unit 26 by the rule given), lords in their one form, units 41 to 45
+// speak through their face; each shape in the order the scenes play it.
+TEST(SceneVocabularyTest, UnitsOfTheCallScenesStandOrSpeakThroughTheirFace)
+{
+    constexpr Step kPage = Page(u"ユーグ", u"一");
+    constexpr auto kSpoken = Steps(UnitSpeaks<21, 3>(Layer::Figure1, kPage), UnitSpeaks<42, 4>(Layer::Figure1, kPage),
+        UnitComesUp<45, 2>(Layer::Figure2), UnitComesUp<28, 3>(Layer::Figure2),
+        UnitSpeaksThenLeaves<28, 3>(Layer::Figure2, kPage), UnitSpeaksThenLeaves<41, 23>(Layer::Figure2, kPage),
+        UnitSpeaks<2, 43, 3>(Layer::Figure1, Uniform26::Fixed, kPage),
+        UnitSpeaks<26, 43, 3>(Layer::Figure1, Uniform26::Read, kPage));
+    constexpr Step kWritten[] = {
+        ServiceFigure(Layer::Figure1, 21, u"tav/spr/cha/cc000031.spr", u"tav/spr/cha/cc001031.spr"),
+        TextWindow(),
+        kPage,
+        ServiceFigure(Layer::Figure1, 21, u"tav/spr/cha/cc000030.spr", u"tav/spr/cha/cc001030.spr"),
+        Face(u"tav/spr/cha/cd140001.spr"),
+        TextWindow(),
+        kPage,
+        ClearLayer(Layer::Face),
+        Face(u"tav/spr/cha/cd170001.spr"),
+        TextWindow(),
+        Sprite(Layer::Figure2, u"tav/spr/cha/cd002031.spr"), // unit 28 always wears form 2
+        Sprite(Layer::Figure2, u"tav/spr/cha/cd002031.spr"),
+        kPage,
+        ClearLayer(Layer::Figure2),
+        Face(u"tav/spr/cha/cd130001.spr"),
+        TextWindow(),
+        kPage,
+        ClearLayer(Layer::Face),
+        Sprite(Layer::Figure1, u"tav/spr/cha/ca030431.spr"), // a faction head falls at one pose, stands at another
+        TextWindow(),
+        kPage,
+        Sprite(Layer::Figure1, u"tav/spr/cha/ca030030.spr"),
+        ServiceFigure(
+            Layer::Figure1, 26, u"tav/spr/cha/cc050431.spr", u"tav/spr/cha/cc050431.spr", u"tav/spr/cha/cc051431.spr"),
+        TextWindow(),
+        kPage,
+        ServiceFigure(
+            Layer::Figure1, 26, u"tav/spr/cha/cc050030.spr", u"tav/spr/cha/cc050030.spr", u"tav/spr/cha/cc051030.spr"),
     };
     EXPECT_EQ(DescribeAll(kSpoken, kWritten), DescribeAll(kWritten, kWritten));
 }

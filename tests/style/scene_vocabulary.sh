@@ -48,16 +48,10 @@ patterns=(
 )
 # clang-format on
 
-# Step helpers still waiting for the kit's general form: the losses, whose
-# falling figures follow each unit's (lords' too) own poses, and the forms
-# whose raw pages are being moved into the kit. Each goes from this list
+# Step helpers still waiting for the kit's general form: the forms whose raw
+# pages are being moved into the kit. Each goes from this list
 # with its helper; a new helper anywhere is refused.
 pending_helpers=(
-    scenario/calls/LossScenes.cpp:FallFigure scenario/calls/LossScenes.cpp:StandFigure
-    scenario/calls/LossScenes.cpp:Notice scenario/calls/LossScenes.cpp:DisgraceOpening
-    scenario/calls/LossScenes.cpp:HomeOpening scenario/calls/LossScenes.cpp:Disgrace scenario/calls/LossScenes.cpp:Death
-    scenario/calls/LossScenes.cpp:Assassinated scenario/calls/LossScenes.cpp:Overwork
-    scenario/calls/LossScenes.cpp:OverworkAtHome
     scenario/freetime/SideEventForm.h:Talk scenario/freetime/SideEventForm.h:TitlePage
     scenario/freetime/SideEventForm.h:TitleCard scenario/freetime/SideEventForm.h:ScenePage
     scenario/freetime/SideEventForm.h:Says scenario/freetime/SideEventForm.h:Hears
