@@ -22,19 +22,6 @@ using Kit::KnightFigure;
 using Kit::Steps;
 using Kit::Uniform26;
 
-// The face picture of units 41 to 45 (the dark knights and the mirror
-// double), which never stand on the stage in these scenes.
-template <int Unit> constexpr const char16_t* DarkFace()
-{
-    static_assert(Unit >= 41 && Unit <= 45);
-    return CharaPath<Unit, 0, 0, 1>();
-}
-
-template <int Unit> constexpr bool IsDarkKnight()
-{
-    return Unit >= 41 && Unit <= 45;
-}
-
 // The SceneDef of a member's or a scene's composed table.
 template <const auto& Table> constexpr SceneDef AsMember(const char16_t* family, int unit)
 {

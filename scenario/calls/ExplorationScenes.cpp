@@ -8,6 +8,7 @@
 #include "scenario/cast/Cast.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
+#include "script/kit/UnitStage.h"
 #include "script/scene/SceneHelpers.h"
 
 namespace GTav
@@ -27,91 +28,64 @@ constexpr Step kOpenExplorationSteps[] = {
 };
 constexpr SceneDef kOpenExplorationScene = Scene<kOpenExplorationSteps>(u"OpenExplorationScene");
 
-// A knight in its fixed figure: opener, text window, figure, page, end.
-template <class P> constexpr auto Search(const char16_t* figure, P page)
-{
-    return Steps(Call(kOpenExplorationScene), TextWindow(), Sprite(Layer::Figure1, figure), page, EndScene());
-}
-
-template <int U, class P> constexpr auto DarkSearch(P page)
-{
-    return Steps(Call(kOpenExplorationScene), TextWindow(), Face(DarkFace<U>()), page, EndScene());
-}
+// A knight: the opener and the text window (kSearchOpens), the knight in
+// its fixed figure speaking (units 41 to 45: its face), its page, the end.
+constexpr auto kSearchOpens = Steps(Call(kOpenExplorationScene), TextWindow());
 
 // Lords do not explore: the opener and a placeholder word.
 constexpr auto kLordPlaceholder = Steps(Call(kOpenExplorationScene), Speaks<Cast::kGodefroy>(kDummyLine));
 
 // clang-format off
-constexpr auto kSearch21 = Search(CharaPath<21, 1, 3, 1>(),
-    Speaks<Cast::kHugues>(u"よし、この辺りを調べてみよう。",
+constexpr auto kSearch21 = Steps(kSearchOpens, SpeaksByCode<Cast::kHugues, 1031>(Layer::Figure1, u"よし、この辺りを調べてみよう。",
         u"姫様のお役に立つものが、",
-        u"何か見つかるかもしれない！"));
-constexpr auto kSearch22 = Search(CharaPath<22, 1, 3, 1>(),
-    Speaks<Cast::kSimon>(u"……探索か。", u"こういう場所には、たいてい何か眠っているものだ。", u"油断はせん。"));
-constexpr auto kSearch23 = Search(CharaPath<23, 1, 3, 1>(),
-    Speaks<Cast::kRoland>(u"怪しい気配がするな。",
+        u"何か見つかるかもしれない！"), EndScene());
+constexpr auto kSearch22 = Steps(kSearchOpens, SpeaksByCode<Cast::kSimon, 1031>(Layer::Figure1, u"……探索か。", u"こういう場所には、たいてい何か眠っているものだ。", u"油断はせん。"), EndScene());
+constexpr auto kSearch23 = Steps(kSearchOpens, SpeaksByCode<Cast::kRoland, 1031>(Layer::Figure1, u"怪しい気配がするな。",
         u"隅々まで調べさせてもらう。",
-        u"何が出てこようと、正面から受けて立つ！"));
-constexpr auto kSearch24 = Search(CharaPath<24, 1, 3, 1>(),
-    Speaks<Cast::kMarcel>(u"慎重に進みましょう。", u"思わぬ掘り出し物が眠っているかもしれません。", u"絵になる景色なら、なお嬉しいのですが。"));
-constexpr auto kSearch25 = Search(CharaPath<25, 1, 3, 1>(),
-    Speaks<Cast::kRichard>(u"姫様の命により、この地を検分いたします。",
+        u"何が出てこようと、正面から受けて立つ！"), EndScene());
+constexpr auto kSearch24 = Steps(kSearchOpens, SpeaksByCode<Cast::kMarcel, 1031>(Layer::Figure1, u"慎重に進みましょう。", u"思わぬ掘り出し物が眠っているかもしれません。", u"絵になる景色なら、なお嬉しいのですが。"), EndScene());
+constexpr auto kSearch25 = Steps(kSearchOpens, SpeaksByCode<Cast::kRichard, 1031>(Layer::Figure1, u"姫様の命により、この地を検分いたします。",
         u"見落としのなきよう、",
-        u"隅々まで改めるといたしましょう。"));
-constexpr auto kSearch26 = Search(CharaPath<26, 0, 3, 1>(),
-    Speaks<Cast::kNoel>(u"……はあ、探索ですか。面倒だなあ。",
-        u"まあ、何か面白いものでもあればいいですけど。"));
-constexpr auto kSearch27 = Search(CharaPath<27, 1, 3, 1>(),
-    Speaks<Cast::kThibault>(u"よっしゃ、片っ端からひっくり返してみるか！"));
-constexpr auto kSearch28 = Search(CharaPath<28, 2, 3, 1>(),
-    Speaks<Cast::kVincent>(u"……探し物か。",
-        u"鼻は利く。邪魔する者がいれば、俺が片付ける。"));
-constexpr auto kSearch29 = Search(CharaPath<29, 1, 3, 1>(),
-    Speaks<Cast::kDamien>(u"では、この辺りを調べてまいります。",
-        u"何か見つかりましたら、すぐにご報告いたします。"));
-constexpr auto kSearch30 = Search(CharaPath<30, 1, 3, 1>(),
-    Speaks<Cast::kJulien>(u"……静かすぎますね。",
+        u"隅々まで改めるといたしましょう。"), EndScene());
+constexpr auto kSearch26 = Steps(kSearchOpens, SpeaksByCode<Cast::kNoel, 31>(Layer::Figure1, u"……はあ、探索ですか。面倒だなあ。",
+        u"まあ、何か面白いものでもあればいいですけど。"), EndScene());
+constexpr auto kSearch27 = Steps(kSearchOpens, SpeaksByCode<Cast::kThibault, 1031>(Layer::Figure1, u"よっしゃ、片っ端からひっくり返してみるか！"), EndScene());
+constexpr auto kSearch28 = Steps(kSearchOpens, SpeaksByCode<Cast::kVincent, 2031>(Layer::Figure1, u"……探し物か。",
+        u"鼻は利く。邪魔する者がいれば、俺が片付ける。"), EndScene());
+constexpr auto kSearch29 = Steps(kSearchOpens, SpeaksByCode<Cast::kDamien, 1031>(Layer::Figure1, u"では、この辺りを調べてまいります。",
+        u"何か見つかりましたら、すぐにご報告いたします。"), EndScene());
+constexpr auto kSearch30 = Steps(kSearchOpens, SpeaksByCode<Cast::kJulien, 1031>(Layer::Figure1, u"……静かすぎますね。",
         u"何かが潜んでいるかもしれません。",
-        u"気を引き締めて進みましょう。"));
-constexpr auto kSearch31 = Search(CharaPath<31, 1, 3, 1>(),
-    Speaks<Cast::kLeon>(u"やれやれ、歩き回るのは性に合わないんですがね。",
-        u"ま、お宝が出るなら話は別ですよ。"));
-constexpr auto kSearch32 = Search(CharaPath<32, 1, 3, 1>(),
-    Speaks<Cast::kBenoit>(u"さがします。いってきます。"));
-constexpr auto kSearch33 = Search(CharaPath<33, 1, 3, 1>(),
-    Speaks<Cast::kColin>(u"ここを調べるのですね。",
+        u"気を引き締めて進みましょう。"), EndScene());
+constexpr auto kSearch31 = Steps(kSearchOpens, SpeaksByCode<Cast::kLeon, 1031>(Layer::Figure1, u"やれやれ、歩き回るのは性に合わないんですがね。",
+        u"ま、お宝が出るなら話は別ですよ。"), EndScene());
+constexpr auto kSearch32 = Steps(kSearchOpens, SpeaksByCode<Cast::kBenoit, 1031>(Layer::Figure1, u"さがします。いってきます。"), EndScene());
+constexpr auto kSearch33 = Steps(kSearchOpens, SpeaksByCode<Cast::kColin, 1031>(Layer::Figure1, u"ここを調べるのですね。",
         u"何が出てくるかは分かりませんが、",
-        u"まあ、探し物は娘たちで慣れていますよ。"));
-constexpr auto kSearch34 = Search(CharaPath<34, 1, 3, 1>(),
-    Speaks<Cast::kMathias>(u"地形と人の往来から推測すると、",
+        u"まあ、探し物は娘たちで慣れていますよ。"), EndScene());
+constexpr auto kSearch34 = Steps(kSearchOpens, SpeaksByCode<Cast::kMathias, 1031>(Layer::Figure1, u"地形と人の往来から推測すると、",
         u"何かが隠されている確率が高いのはこの辺りです。",
-        u"効率よく調べましょう。"));
-constexpr auto kSearch35 = Search(CharaPath<35, 2, 3, 1>(),
-    Speaks<Cast::kTheo>(u"わあ、探検だ！",
+        u"効率よく調べましょう。"), EndScene());
+constexpr auto kSearch35 = Steps(kSearchOpens, SpeaksByCode<Cast::kTheo, 2031>(Layer::Figure1, u"わあ、探検だ！",
         u"姫様のために、すごいものを見つけてきます！",
-        u"……ちょ、ちょっとだけ怖いけど。"));
-constexpr auto kSearch36 = Search(CharaPath<36, 0, 3, 1>(),
-    Speaks<Cast::kGuillaume>(u"……行くぞ。"));
-constexpr auto kSearch37 = Search(CharaPath<37, 1, 3, 1>(),
-    Speaks<Cast::kBastien>(u"何か面白いもんが出てきそうな場所ですね。",
+        u"……ちょ、ちょっとだけ怖いけど。"), EndScene());
+constexpr auto kSearch36 = Steps(kSearchOpens, SpeaksByCode<Cast::kGuillaume, 31>(Layer::Figure1, u"……行くぞ。"), EndScene());
+constexpr auto kSearch37 = Steps(kSearchOpens, SpeaksByCode<Cast::kBastien, 1031>(Layer::Figure1, u"何か面白いもんが出てきそうな場所ですね。",
         u"せっかくですから、",
-        u"妹への土産になるものも探してみますか。"));
-constexpr auto kSearch38 = Search(CharaPath<38, 1, 3, 1>(),
-    Speaks<Cast::kCedric>(u"探索の任、引き受けましたぞ。",
+        u"妹への土産になるものも探してみますか。"), EndScene());
+constexpr auto kSearch38 = Steps(kSearchOpens, SpeaksByCode<Cast::kCedric, 1031>(Layer::Figure1, u"探索の任、引き受けましたぞ。",
         u"山歩きなら、若い者には負けませぬ。",
-        u"吉報を待っていてくだされ。"));
-constexpr auto kSearch39 = Search(CharaPath<39, 1, 3, 1>(),
-    Speaks<Cast::kOscar>(u"お宝の匂いがするな。",
-        u"旅で鍛えた勘ってやつを、見せてやるよ。"));
-constexpr auto kSearch40 = Search(CharaPath<40, 1, 3, 1>(),
-    Speaks<Cast::kMichel>(u"探索ですね！　が、がんばります！",
-        u"僕、隅々まで目を凝らして探します！"));
-constexpr auto kSearch41 = DarkSearch<41>(Speaks<Cast::kMirrorKnight>(u"……隠されしものも、我が鏡には映る。"));
-constexpr auto kSearch42 = DarkSearch<42>(Speaks<Cast::kDuskKnight>(u"……探し物は、闇の中にこそある。"));
-constexpr auto kSearch43 = DarkSearch<43>(Speaks<Cast::kIronKnight>(u"……探す。"));
-constexpr auto kSearch44 = DarkSearch<44>(Speaks<Cast::kCrimsonKnight>(u"燃やしちまえば早えんだがな……ちっ、探すか！"));
+        u"吉報を待っていてくだされ。"), EndScene());
+constexpr auto kSearch39 = Steps(kSearchOpens, SpeaksByCode<Cast::kOscar, 1031>(Layer::Figure1, u"お宝の匂いがするな。",
+        u"旅で鍛えた勘ってやつを、見せてやるよ。"), EndScene());
+constexpr auto kSearch40 = Steps(kSearchOpens, SpeaksByCode<Cast::kMichel, 1031>(Layer::Figure1, u"探索ですね！　が、がんばります！",
+        u"僕、隅々まで目を凝らして探します！"), EndScene());
+constexpr auto kSearch41 = Steps(kSearchOpens, UnitSpeakingFace<41>(), Speaks<Cast::kMirrorKnight>(u"……隠されしものも、我が鏡には映る。"), EndScene());
+constexpr auto kSearch42 = Steps(kSearchOpens, UnitSpeakingFace<42>(), Speaks<Cast::kDuskKnight>(u"……探し物は、闇の中にこそある。"), EndScene());
+constexpr auto kSearch43 = Steps(kSearchOpens, UnitSpeakingFace<43>(), Speaks<Cast::kIronKnight>(u"……探す。"), EndScene());
+constexpr auto kSearch44 = Steps(kSearchOpens, UnitSpeakingFace<44>(), Speaks<Cast::kCrimsonKnight>(u"燃やしちまえば早えんだがな……ちっ、探すか！"), EndScene());
 // Unit 45 leaves its face up for the report that follows.
-constexpr auto kSearch45 = Steps(Call(kOpenExplorationScene), TextWindow(), Face(DarkFace<45>()),
+constexpr auto kSearch45 = Steps(kSearchOpens, UnitSpeakingFace<45>(),
     Speaks<Cast::kOdile>(u"ふふ、宝探しなんて久しぶりね。",
         u"何が出てくるか、楽しみだわ。"));
 

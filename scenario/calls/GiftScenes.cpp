@@ -276,12 +276,6 @@ constexpr SceneDef kGiftPreference = SceneFunction(u"GiftPreference", &GiftPrefe
 constexpr Step kOpenGiftSteps[] = { Music(0, kTalkMusic), HomeBackdrop(kSubject) };
 constexpr SceneDef kOpenGiftScene = Scene<kOpenGiftSteps>(u"OpenGiftScene");
 
-// The jump of a reaction to the label of the page it shows.
-constexpr Step IfPage(Reaction page)
-{
-    return IfWork(kGiftPageWork, Cmp::Eq, static_cast<int>(page), page);
-}
-
 // clang-format off
 
 // GiftFromPrincess. Knights: the effect, the area opener, the text window,
@@ -332,7 +326,7 @@ constexpr Step kFrom7[] = {
 };
 constexpr Step kFrom8[] = {
     Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), CastFace<Cast::kArnaud, 0, 1>(),
-    Call(kGiftPreference), IfPage(Reaction::FirstGift), IfPage(Reaction::Rejected),
+    Call(kGiftPreference), IfWorkIs(kGiftPageWork, Reaction::FirstGift), IfWorkIs(kGiftPageWork, Reaction::Rejected),
     Speaks<Cast::kArnaud>(u"ぼ、僕なんかに贈り物を……？",
         u"あ、ありがとうございます、姫様！"),
     Goto(Reaction::End),
@@ -349,7 +343,7 @@ constexpr Step kFrom8[] = {
 };
 constexpr Step kFrom9[] = {
     Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), CastFace<Cast::kRene, 0, 1>(),
-    Call(kGiftPreference), IfPage(Reaction::FirstGift),
+    Call(kGiftPreference), IfWorkIs(kGiftPageWork, Reaction::FirstGift),
     Speaks<Cast::kRene>(u"姫君からの贈り物とは、身に余る光栄です。",
         u"大切に使わせていただきます。",
         u"どうか、よろしくお伝えください。"),
@@ -362,7 +356,7 @@ constexpr Step kFrom9[] = {
 };
 constexpr Step kFrom10[] = {
     Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), CastFace<Cast::kMarguerite, 0, 1>(),
-    Call(kGiftPreference), IfPage(Reaction::Rejected), IfPage(Reaction::RejectedSecond),
+    Call(kGiftPreference), IfWorkIs(kGiftPageWork, Reaction::Rejected), IfWorkIs(kGiftPageWork, Reaction::RejectedSecond),
     Speaks<Cast::kMarguerite>(u"姫君からの贈り物ですのね。",
         u"お心遣いに感謝すると、お伝えくださいな。"),
     Goto(Reaction::End),
@@ -413,7 +407,7 @@ constexpr Step kFrom23[] = {
 };
 constexpr Step kFrom24[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(24),
-    Call(kGiftPreference), IfPage(Reaction::FirstGift),
+    Call(kGiftPreference), IfWorkIs(kGiftPageWork, Reaction::FirstGift),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4390, 20, 1>(), u"私にですか？　お心遣い、感謝いたします。"),
     Goto(Reaction::End),
     Label(Reaction::FirstGift),
@@ -429,7 +423,7 @@ constexpr Step kFrom25[] = {
 };
 constexpr Step kFrom26[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(26),
-    Call(kGiftPreference), IfPage(Reaction::FirstGift),
+    Call(kGiftPreference), IfWorkIs(kGiftPageWork, Reaction::FirstGift),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4690, 20, 1>(), u"……僕に？　ふうん。まあ、もらっておきます。"),
     Goto(Reaction::End),
     Label(Reaction::FirstGift),
@@ -439,7 +433,7 @@ constexpr Step kFrom26[] = {
 };
 constexpr Step kFrom27[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(27),
-    Call(kGiftPreference), IfPage(Reaction::FirstGift),
+    Call(kGiftPreference), IfWorkIs(kGiftPageWork, Reaction::FirstGift),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4690, 20, 1>(), u"俺なんかにもったいねえ。ありがたくもらっとくぜ！"),
     Goto(Reaction::End),
     Label(Reaction::FirstGift),
@@ -449,7 +443,7 @@ constexpr Step kFrom27[] = {
 };
 constexpr Step kFrom28[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(28),
-    Call(kGiftPreference), IfPage(Reaction::FirstGift), IfPage(Reaction::Rejected),
+    Call(kGiftPreference), IfWorkIs(kGiftPageWork, Reaction::FirstGift), IfWorkIs(kGiftPageWork, Reaction::Rejected),
     Speaks<Cast::kVincent>(u"……俺にか。礼を言う。"),
     Goto(Reaction::End),
     Label(Reaction::FirstGift),
@@ -468,7 +462,7 @@ constexpr Step kFrom29[] = {
 };
 constexpr Step kFrom30[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(30),
-    Call(kGiftPreference), IfPage(Reaction::Rejected), IfPage(Reaction::RejectedSecond),
+    Call(kGiftPreference), IfWorkIs(kGiftPageWork, Reaction::Rejected), IfWorkIs(kGiftPageWork, Reaction::RejectedSecond),
     Speaks<Cast::kJulien>(u"……この身に過ぎたる品です。大切にいたします。"),
     Goto(Reaction::End),
     Label(Reaction::Rejected),
@@ -483,7 +477,7 @@ constexpr Step kFrom30[] = {
 };
 constexpr Step kFrom31[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(31),
-    Call(kGiftPreference), IfPage(Reaction::FirstGift),
+    Call(kGiftPreference), IfWorkIs(kGiftPageWork, Reaction::FirstGift),
     Speaks<Cast::kLeon>(u"おや、私にですか。では遠慮なく。"),
     Goto(Reaction::End),
     Label(Reaction::FirstGift),
@@ -493,7 +487,7 @@ constexpr Step kFrom31[] = {
 };
 constexpr Step kFrom32[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(32),
-    Call(kGiftPreference), IfPage(Reaction::Rejected), IfPage(Reaction::RejectedSecond),
+    Call(kGiftPreference), IfWorkIs(kGiftPageWork, Reaction::Rejected), IfWorkIs(kGiftPageWork, Reaction::RejectedSecond),
     Speaks<Cast::kBenoit>(u"これ、わたしに？　ありがとう、ございます！"),
     Goto(Reaction::End),
     Label(Reaction::Rejected),
@@ -521,7 +515,7 @@ constexpr Step kFrom35[] = {
 };
 constexpr Step kFrom36[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(36),
-    Call(kGiftPreference), IfPage(Reaction::FirstGift), IfPage(Reaction::AlreadyGiven),
+    Call(kGiftPreference), IfWorkIs(kGiftPageWork, Reaction::FirstGift), IfWorkIs(kGiftPageWork, Reaction::AlreadyGiven),
     Speaks<Cast::kGuillaume>(u"……礼は言っておく。"),
     Goto(Reaction::End),
     Label(Reaction::FirstGift),
@@ -550,7 +544,7 @@ constexpr Step kFrom39[] = {
 };
 constexpr Step kFrom40[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(40),
-    Call(kGiftPreference), IfPage(Reaction::FirstGift),
+    Call(kGiftPreference), IfWorkIs(kGiftPageWork, Reaction::FirstGift),
     Speaks<Cast::kMichel>(u"姫様から僕に贈り物……！？　ありがとうございます！"),
     Goto(Reaction::End),
     Label(Reaction::FirstGift),

@@ -9,6 +9,7 @@
 #include "script/CGTavScr.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
+#include "script/kit/UnitStage.h"
 #include "script/scene/SceneHelpers.h"
 
 namespace GTav
@@ -76,103 +77,83 @@ int OpenLobbyingScene(CGTavScr& s)
 
 constexpr SceneDef kOpenLobbyingScene = SceneFunction(u"OpenLobbyingScene", &OpenLobbyingScene);
 
-// A knight (pose 03 on layer 2), or a face for units 41 to 45.
-template <int U, class P> constexpr auto Lobby(P page)
-{
-    if constexpr (IsDarkKnight<U>())
-        return Steps(Call(kOpenLobbyingScene), Face(DarkFace<U>()), TextWindow(), page, EndScene());
-    else
-        return Steps(Call(kOpenLobbyingScene), KnightFigure<U, 3, 1>(Layer::Figure2), page, EndScene());
-}
+// A knight's member: the opener, the knight coming up (pose 03 on layer 2),
+// its page, the end.
 
-// A lord's member: its domain's caption over the narration plate, left on
-// screen for the command's message.
-template <class P> constexpr auto Domain(const char16_t* backdrop, P page)
-{
-    return Steps(Backdrop(backdrop), Wait(30, 30), TextWindow(), CastFace<Cast::kNarration, 0, 1>(), page,
-        ClearLayer(Layer::Face));
-}
+// A lord's member: its domain's backdrop, then its caption over the
+// narration plate (kCaptionWindow, the page, kCaptionShown), left on screen
+// for the command's message.
+constexpr auto kCaptionWindow = Steps(Wait(30, 30), TextWindow(), CastFace<Cast::kNarration, 0, 1>());
+constexpr Step kCaptionShown = ClearLayer(Layer::Face);
 
 // clang-format off
-constexpr auto kLobby1 = Domain(kBac<"ha020000">,
-    Speaks<Cast::kNarration>(u"――王都セレスト　王女リュシエンヌの御座所――"));
-constexpr auto kLobby2 = Domain(kBac<"ha130000">,
-    Speaks<Cast::kNarration>(u"――ヴェルモン　宰相ゴドフロワの領地――"));
-constexpr auto kLobby3 = Domain(kBac<"ha010000">,
-    Speaks<Cast::kNarration>(u"――黒貴族ラウルの居城――", u"黒曜城"));
-constexpr auto kLobby4 = Domain(kBac<"ha170000">,
-    Speaks<Cast::kNarration>(u"――領主バルタザールの治める地――", u"グランディエ"));
-constexpr auto kLobby5 = Domain(kBac<"ha130000">,
-    Speaks<Cast::kNarration>(u"――ソルヴィエ　領主エルネストの領地――"));
-constexpr auto kLobby6 = Domain(kBac<"ha030000">,
-    Speaks<Cast::kNarration>(u"――ポルトラン　領主ヴィクトルの領地――"));
-constexpr auto kLobby7 = Domain(kBac<"ha030000">,
-    Speaks<Cast::kNarration>(u"――領主ガストンの治める地――", u"バルバロワ"));
-constexpr auto kLobby8 = Domain(kBac<"ha180000">,
-    Speaks<Cast::kNarration>(u"――領主アルノーの治める地――", u"ヴァルモール"));
-constexpr auto kLobby9 = Domain(kBac<"ha030000">,
-    Speaks<Cast::kNarration>(u"――領主ルネの治める地――", u"シルヴェーヌ"));
-constexpr auto kLobby10 = Domain(kBac<"ha030000">,
-    Speaks<Cast::kNarration>(u"――領主マルグリットの治める地――", u"ロシュフォール"));
-constexpr auto kLobby11 = Domain(kBac<"ha170000">,
-    Speaks<Cast::kNarration>(u"――メルヴィル　領主フェルナンの領地――"));
-constexpr auto kLobby12 = Domain(kBac<"ha030000">,
-    Speaks<Cast::kNarration>(u"――フランベルジュ　領主ピエールの領地――"));
+constexpr auto kLobby1 = Steps(Backdrop(kBac<"ha020000">), kCaptionWindow, Speaks<Cast::kNarration>(u"――王都セレスト　王女リュシエンヌの御座所――"), kCaptionShown);
+constexpr auto kLobby2 = Steps(Backdrop(kBac<"ha130000">), kCaptionWindow, Speaks<Cast::kNarration>(u"――ヴェルモン　宰相ゴドフロワの領地――"), kCaptionShown);
+constexpr auto kLobby3 = Steps(Backdrop(kBac<"ha010000">), kCaptionWindow, Speaks<Cast::kNarration>(u"――黒貴族ラウルの居城――", u"黒曜城"), kCaptionShown);
+constexpr auto kLobby4 = Steps(Backdrop(kBac<"ha170000">), kCaptionWindow, Speaks<Cast::kNarration>(u"――領主バルタザールの治める地――", u"グランディエ"), kCaptionShown);
+constexpr auto kLobby5 = Steps(Backdrop(kBac<"ha130000">), kCaptionWindow, Speaks<Cast::kNarration>(u"――ソルヴィエ　領主エルネストの領地――"), kCaptionShown);
+constexpr auto kLobby6 = Steps(Backdrop(kBac<"ha030000">), kCaptionWindow, Speaks<Cast::kNarration>(u"――ポルトラン　領主ヴィクトルの領地――"), kCaptionShown);
+constexpr auto kLobby7 = Steps(Backdrop(kBac<"ha030000">), kCaptionWindow, Speaks<Cast::kNarration>(u"――領主ガストンの治める地――", u"バルバロワ"), kCaptionShown);
+constexpr auto kLobby8 = Steps(Backdrop(kBac<"ha180000">), kCaptionWindow, Speaks<Cast::kNarration>(u"――領主アルノーの治める地――", u"ヴァルモール"), kCaptionShown);
+constexpr auto kLobby9 = Steps(Backdrop(kBac<"ha030000">), kCaptionWindow, Speaks<Cast::kNarration>(u"――領主ルネの治める地――", u"シルヴェーヌ"), kCaptionShown);
+constexpr auto kLobby10 = Steps(Backdrop(kBac<"ha030000">), kCaptionWindow, Speaks<Cast::kNarration>(u"――領主マルグリットの治める地――", u"ロシュフォール"), kCaptionShown);
+constexpr auto kLobby11 = Steps(Backdrop(kBac<"ha170000">), kCaptionWindow, Speaks<Cast::kNarration>(u"――メルヴィル　領主フェルナンの領地――"), kCaptionShown);
+constexpr auto kLobby12 = Steps(Backdrop(kBac<"ha030000">), kCaptionWindow, Speaks<Cast::kNarration>(u"――フランベルジュ　領主ピエールの領地――"), kCaptionShown);
 constexpr auto kLobby13 = Steps(Speaks<Cast::kTome>(kDummyLine));
 
-constexpr auto kLobby21 = Lobby<21>(Speaks<Cast::kHugues>(u"主君の名を広めるため、町の有力者に会ってきます。",
+constexpr auto kLobby21 = Steps(Call(kOpenLobbyingScene), UnitComesUp<21, 3>(Layer::Figure2), Speaks<Cast::kHugues>(u"主君の名を広めるため、町の有力者に会ってきます。",
     u"誠意を込めて話せば、きっとわかってもらえるはずだ。",
-    u"行ってきます！"));
-constexpr auto kLobby22 = Lobby<22>(Speaks<Cast::kSimon>(u"……顔つなぎか。性に合わんが、行ってくる。", u"主の評判を上げるのも、騎士の務めだ。"));
-constexpr auto kLobby23 = Lobby<23>(Speaks<Cast::kRoland>(u"主君の名を売ってくる。", u"口は達者なほうじゃないが、", u"酒場の顔なじみになら話は通せる。"));
-constexpr auto kLobby24 = Lobby<24>(Speaks<Cast::kMarcel>(u"人々の声に、耳を傾けてまいります。",
+    u"行ってきます！"), EndScene());
+constexpr auto kLobby22 = Steps(Call(kOpenLobbyingScene), UnitComesUp<22, 3>(Layer::Figure2), Speaks<Cast::kSimon>(u"……顔つなぎか。性に合わんが、行ってくる。", u"主の評判を上げるのも、騎士の務めだ。"), EndScene());
+constexpr auto kLobby23 = Steps(Call(kOpenLobbyingScene), UnitComesUp<23, 3>(Layer::Figure2), Speaks<Cast::kRoland>(u"主君の名を売ってくる。", u"口は達者なほうじゃないが、", u"酒場の顔なじみになら話は通せる。"), EndScene());
+constexpr auto kLobby24 = Steps(Call(kOpenLobbyingScene), UnitComesUp<24, 3>(Layer::Figure2), Speaks<Cast::kMarcel>(u"人々の声に、耳を傾けてまいります。",
     u"主君のお考えを丁寧にお伝えすれば、",
-    u"きっと味方になってくださる方もいるはずです。"));
-constexpr auto kLobby25 = Lobby<25>(Speaks<Cast::kRichard>(u"主君の御名を高めるべく、諸侯の館を訪ねてまいります。",
-    u"騎士の礼節をもって、務めを果たしましょう。"));
-constexpr auto kLobby26 = Lobby<26>(Speaks<Cast::kNoel>(u"……はあ、根回しですか。",
+    u"きっと味方になってくださる方もいるはずです。"), EndScene());
+constexpr auto kLobby25 = Steps(Call(kOpenLobbyingScene), UnitComesUp<25, 3>(Layer::Figure2), Speaks<Cast::kRichard>(u"主君の御名を高めるべく、諸侯の館を訪ねてまいります。",
+    u"騎士の礼節をもって、務めを果たしましょう。"), EndScene());
+constexpr auto kLobby26 = Steps(Call(kOpenLobbyingScene), UnitComesUp<26, 3>(Layer::Figure2), Speaks<Cast::kNoel>(u"……はあ、根回しですか。",
     u"こういうの、得意じゃないんですけどね。",
-    u"……まあ、行くだけ行ってきます。"));
-constexpr auto kLobby27 = Lobby<27>(Speaks<Cast::kThibault>(u"俺にできるのは、酒場で大将の自慢をすることくらいだ。",
-    u"任せとけ、声のでかさなら誰にも負けねえ！"));
-constexpr auto kLobby28 = Lobby<28>(Speaks<Cast::kVincent>(u"口で人を説き伏せるのは、性に合わんが……",
+    u"……まあ、行くだけ行ってきます。"), EndScene());
+constexpr auto kLobby27 = Steps(Call(kOpenLobbyingScene), UnitComesUp<27, 3>(Layer::Figure2), Speaks<Cast::kThibault>(u"俺にできるのは、酒場で大将の自慢をすることくらいだ。",
+    u"任せとけ、声のでかさなら誰にも負けねえ！"), EndScene());
+constexpr auto kLobby28 = Steps(Call(kOpenLobbyingScene), UnitComesUp<28, 3>(Layer::Figure2), Speaks<Cast::kVincent>(u"口で人を説き伏せるのは、性に合わんが……",
     u"俺の顔を見ただけで、話を聞く者もいるだろう。",
-    u"……脅しはしない。行ってくる。"));
-constexpr auto kLobby29 = Lobby<29>(Speaks<Cast::kDamien>(u"主君のため、各地の方々にご挨拶してまいります。",
+    u"……脅しはしない。行ってくる。"), EndScene());
+constexpr auto kLobby29 = Steps(Call(kOpenLobbyingScene), UnitComesUp<29, 3>(Layer::Figure2), Speaks<Cast::kDamien>(u"主君のため、各地の方々にご挨拶してまいります。",
     u"失礼のないよう、言葉を選んで参りましょう。",
-    u"よい知らせをお持ちできるよう努めます。"));
-constexpr auto kLobby30 = Lobby<30>(Speaks<Cast::kJulien>(u"……主君の名を汚さぬよう、務めてまいります。",
-    u"私の言葉でどこまで届くかは、分かりませんが。"));
-constexpr auto kLobby31 = Lobby<31>(Speaks<Cast::kLeon>(u"ま、こういうのは話術がものを言うんですよ。",
+    u"よい知らせをお持ちできるよう努めます。"), EndScene());
+constexpr auto kLobby30 = Steps(Call(kOpenLobbyingScene), UnitComesUp<30, 3>(Layer::Figure2), Speaks<Cast::kJulien>(u"……主君の名を汚さぬよう、務めてまいります。",
+    u"私の言葉でどこまで届くかは、分かりませんが。"), EndScene());
+constexpr auto kLobby31 = Steps(Call(kOpenLobbyingScene), UnitComesUp<31, 3>(Layer::Figure2), Speaks<Cast::kLeon>(u"ま、こういうのは話術がものを言うんですよ。",
     u"ちょいと酒でも振る舞って、",
-    u"主の評判を上げてきましょうかね。"));
-constexpr auto kLobby32 = Lobby<32>(Speaks<Cast::kBenoit>(u"わたしの主君の、よいところ、話してきます。",
-    u"ことば、下手です。でも、まごころ、伝わります。"));
-constexpr auto kLobby33 = Lobby<33>(Speaks<Cast::kColin>(u"では、主君のよいところを伝えてまいります。",
-    u"なに、人と話すのは嫌いではありませんよ。"));
-constexpr auto kLobby34 = Lobby<34>(Speaks<Cast::kMathias>(u"有力者の利害は分析済みです。効率よく説得してきます。"));
-constexpr auto kLobby35 = Lobby<35>(Speaks<Cast::kTheo>(u"僕、主様のいいところ、いっぱい知ってるんです！",
+    u"主の評判を上げてきましょうかね。"), EndScene());
+constexpr auto kLobby32 = Steps(Call(kOpenLobbyingScene), UnitComesUp<32, 3>(Layer::Figure2), Speaks<Cast::kBenoit>(u"わたしの主君の、よいところ、話してきます。",
+    u"ことば、下手です。でも、まごころ、伝わります。"), EndScene());
+constexpr auto kLobby33 = Steps(Call(kOpenLobbyingScene), UnitComesUp<33, 3>(Layer::Figure2), Speaks<Cast::kColin>(u"では、主君のよいところを伝えてまいります。",
+    u"なに、人と話すのは嫌いではありませんよ。"), EndScene());
+constexpr auto kLobby34 = Steps(Call(kOpenLobbyingScene), UnitComesUp<34, 3>(Layer::Figure2), Speaks<Cast::kMathias>(u"有力者の利害は分析済みです。効率よく説得してきます。"), EndScene());
+constexpr auto kLobby35 = Steps(Call(kOpenLobbyingScene), UnitComesUp<35, 3>(Layer::Figure2), Speaks<Cast::kTheo>(u"僕、主様のいいところ、いっぱい知ってるんです！",
     u"それをみんなに話してきますね！",
-    u"きっと、みんな好きになってくれるはずです！"));
-constexpr auto kLobby36 = Lobby<36>(Speaks<Cast::kGuillaume>(u"……口は得意ではない。",
+    u"きっと、みんな好きになってくれるはずです！"), EndScene());
+constexpr auto kLobby36 = Steps(Call(kOpenLobbyingScene), UnitComesUp<36, 3>(Layer::Figure2), Speaks<Cast::kGuillaume>(u"……口は得意ではない。",
     u"だが、主のためだ。",
-    u"……行ってくる。"));
-constexpr auto kLobby37 = Lobby<37>(Speaks<Cast::kBastien>(u"町の連中とは、顔なじみが多いんでね。",
+    u"……行ってくる。"), EndScene());
+constexpr auto kLobby37 = Steps(Call(kOpenLobbyingScene), UnitComesUp<37, 3>(Layer::Figure2), Speaks<Cast::kBastien>(u"町の連中とは、顔なじみが多いんでね。",
     u"主君のいいところ、しっかり話してきますよ。",
-    u"人の信用ってのは、付き合いから生まれるもんです。"));
-constexpr auto kLobby38 = Lobby<38>(Speaks<Cast::kCedric>(u"主君の評判を高める任、引き受けましたぞ。",
+    u"人の信用ってのは、付き合いから生まれるもんです。"), EndScene());
+constexpr auto kLobby38 = Steps(Call(kOpenLobbyingScene), UnitComesUp<38, 3>(Layer::Figure2), Speaks<Cast::kCedric>(u"主君の評判を高める任、引き受けましたぞ。",
     u"昔の顔なじみを順に訪ねて、",
-    u"わしから話をしてまいりましょう。"));
-constexpr auto kLobby39 = Lobby<39>(Speaks<Cast::kOscar>(u"酒場の噂話なら、お手のもんだ。",
-    u"主のいい評判、せいぜい広めてくるさ。"));
-constexpr auto kLobby40 = Lobby<40>(Speaks<Cast::kMichel>(u"主君のよいところ、僕から皆さんにお話ししてきます！",
-    u"い、行ってまいります！"));
-constexpr auto kLobby41 = Lobby<41>(Speaks<Cast::kMirrorKnight>(kEllipsis));
-constexpr auto kLobby42 = Lobby<42>(Speaks<Cast::kDuskKnight>(kEllipsis));
-constexpr auto kLobby43 = Lobby<43>(Speaks<Cast::kIronKnight>(kEllipsis));
-constexpr auto kLobby44 = Lobby<44>(Speaks<Cast::kCrimsonKnight>(kEllipsis));
-constexpr auto kLobby45 = Lobby<45>(Speaks<Cast::kOdile>(u"ふふ、人の心をつかむのは得意なの。",
-    u"わたくしに任せておきなさいな。"));
+    u"わしから話をしてまいりましょう。"), EndScene());
+constexpr auto kLobby39 = Steps(Call(kOpenLobbyingScene), UnitComesUp<39, 3>(Layer::Figure2), Speaks<Cast::kOscar>(u"酒場の噂話なら、お手のもんだ。",
+    u"主のいい評判、せいぜい広めてくるさ。"), EndScene());
+constexpr auto kLobby40 = Steps(Call(kOpenLobbyingScene), UnitComesUp<40, 3>(Layer::Figure2), Speaks<Cast::kMichel>(u"主君のよいところ、僕から皆さんにお話ししてきます！",
+    u"い、行ってまいります！"), EndScene());
+constexpr auto kLobby41 = Steps(Call(kOpenLobbyingScene), UnitComesUp<41, 3>(Layer::Figure2), Speaks<Cast::kMirrorKnight>(kEllipsis), EndScene());
+constexpr auto kLobby42 = Steps(Call(kOpenLobbyingScene), UnitComesUp<42, 3>(Layer::Figure2), Speaks<Cast::kDuskKnight>(kEllipsis), EndScene());
+constexpr auto kLobby43 = Steps(Call(kOpenLobbyingScene), UnitComesUp<43, 3>(Layer::Figure2), Speaks<Cast::kIronKnight>(kEllipsis), EndScene());
+constexpr auto kLobby44 = Steps(Call(kOpenLobbyingScene), UnitComesUp<44, 3>(Layer::Figure2), Speaks<Cast::kCrimsonKnight>(kEllipsis), EndScene());
+constexpr auto kLobby45 = Steps(Call(kOpenLobbyingScene), UnitComesUp<45, 3>(Layer::Figure2), Speaks<Cast::kOdile>(u"ふふ、人の心をつかむのは得意なの。",
+    u"わたくしに任せておきなさいな。"), EndScene());
 
 constexpr SceneDef kLobbyingScenes[] = {
     AsMember<kLobby1>(u"LobbyingLine", 1), AsMember<kLobby2>(u"LobbyingLine", 2),

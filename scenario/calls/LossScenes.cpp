@@ -11,6 +11,7 @@
 #include "script/ScriptIds.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
+#include "script/kit/UnitStage.h"
 #include "script/scene/SceneHelpers.h"
 
 namespace GTav
@@ -37,91 +38,12 @@ int OpenOverworkScene(CGTavScr& s)
 
 constexpr SceneDef kOpenOverworkScene = SceneFunction(u"OpenOverworkScene", &OpenOverworkScene);
 
-// The member's figure falling (pose 43; the bishop and unit 28 pose 03),
-// and standing again (pose 03) once its words are read; units 41 to 45
-// show their face instead and take it away.
-template <int U> constexpr Step FallFigure(Uniform26 form)
-{
-    if constexpr (IsDarkKnight<U>())
-        return Face(DarkFace<U>());
-    else if constexpr (U == 13)
-        return Sprite(Layer::Figure1, CharaPath<U, 0, 3, 1>());
-    else if constexpr (U == 28)
-        return Sprite(Layer::Figure1, CharaPath<U, 2, 3, 1>());
-    else if constexpr (U <= 12)
-        return Sprite(Layer::Figure1, CharaPath<U, 0, 43, 1>());
-    else
-        return KnightFigure<U, 43, 1>(Layer::Figure1, form);
-}
-
-template <int U> constexpr Step StandFigure(Uniform26 form)
-{
-    if constexpr (IsDarkKnight<U>())
-        return ClearLayer(Layer::Face);
-    else if constexpr (U <= 13)
-        return Sprite(Layer::Figure1, CharaPath<U, 0, 3, 0>());
-    else
-        return KnightFigure<U, 3, 0>(Layer::Figure1, form);
-}
-
-// Opening, falling figure, text window, pages, standing figure and, unless
-// the member leaves its picture up, the scene's end.
-template <int U, bool End, std::size_t N, class... P>
-constexpr auto Notice(const std::array<Step, N>& opening, Uniform26 form, P... pages)
-{
-    if constexpr (End)
-        return Join(opening, Steps(FallFigure<U>(form), TextWindow(), pages..., StandFigure<U>(form), EndScene()));
-    else
-        return Join(opening, Steps(FallFigure<U>(form), TextWindow(), pages..., StandFigure<U>(form)));
-}
-
-template <int U> constexpr auto DisgraceOpening()
-{
-    if constexpr (U == 22)
-        return Steps(); // over whatever backdrop is up
-    else if constexpr (U == 25)
-        return Steps(Backdrop(kBac<"ha140000">));
-    else if constexpr (U == 13)
-        return Steps(AreaScene(kSubject));
-    else
-        return Steps(Backdrop(kBac<"ha170000">));
-}
-
-// Deaths and assassinations: a lord at home, a knight in its area's scene.
-template <int U> constexpr auto HomeOpening()
-{
-    if constexpr (U <= 13)
-        return Steps(HomeBackdrop(kSubject));
-    else
-        return Steps(AreaScene(kSubject));
-}
-
-template <int U, class... P> constexpr auto Disgrace(P... pages)
-{
-    return Notice<U, true>(DisgraceOpening<U>(), Uniform26::Fixed, pages...);
-}
-
-template <int U, class... P> constexpr auto Death(P... pages)
-{
-    return Notice<U, true>(HomeOpening<U>(), Uniform26::Fixed, pages...);
-}
-
-template <int U, bool End = true, class... P> constexpr auto Assassinated(P... pages)
-{
-    return Notice<U, End>(HomeOpening<U>(), Uniform26::Read, pages...);
-}
-
-// Collapses of the bishop and the knights, in the sick room.
-template <int U, bool End = true, class... P> constexpr auto Overwork(P... pages)
-{
-    return Notice<U, End>(Steps(Call(kOpenOverworkScene)), Uniform26::Read, pages...);
-}
-
-// Collapses of the lords 2 to 12, in their own rooms.
-template <int U, class... P> constexpr auto OverworkAtHome(const char16_t* backdrop, P... pages)
-{
-    return Notice<U, true>(Steps(Backdrop(backdrop), Wait(10, 10)), Uniform26::Read, pages...);
-}
+// The member falls (pose 43; the bishop and unit 28 pose 03) on layer 1, its
+// words are read, and it stands again (pose 03); units 41 to 45 show their
+// face instead and take it away. Disgraces play over the hall (a knight's
+// own place for 22, 25 and the bishop), deaths and assassinations at a
+// lord's home or in a knight's area scene, collapses in the sick room or a
+// lord's own room.
 
 // clang-format off
 
@@ -158,124 +80,124 @@ int DisgraceLine1(CGTavScr& s)
 
 // clang-format off
 
-constexpr auto kDisgrace2 = Disgrace<2>(
+constexpr auto kDisgrace2 = Steps(Backdrop(kBac<"ha170000">), UnitSpeaks<2, 43, 3>(Layer::Figure1, Uniform26::Fixed,
     Speaks<Cast::kGodefroy>(u"な、なんということだ……この宰相ゴドフロワが、",
-        u"かような辱めを受けようとは……！"));
-constexpr auto kDisgrace3 = Disgrace<3>(
+        u"かような辱めを受けようとは……！")), EndScene());
+constexpr auto kDisgrace3 = Steps(Backdrop(kBac<"ha170000">), UnitSpeaks<3, 43, 3>(Layer::Figure1, Uniform26::Fixed,
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 4690, 40, 1>(), u"……ふん。地に落ちた名などに未練はない。",
         u"だが覚えておけ。",
-        u"私を笑った者は、いずれ必ず後悔させてやる。"));
-constexpr auto kDisgrace4 = Disgrace<4>(
+        u"私を笑った者は、いずれ必ず後悔させてやる。")), EndScene());
+constexpr auto kDisgrace4 = Steps(Backdrop(kBac<"ha170000">), UnitSpeaks<4, 43, 3>(Layer::Figure1, Uniform26::Fixed,
     Speaks<Cast::kBalthazar>(Voice<Cast::kBalthazar, 4690, 40, 1>(), u"武人として、これ以上の恥はない……。",
-        u"もはや合わせる顔もない。わしはこの地を去る。"));
-constexpr auto kDisgrace5 = Disgrace<5>(
+        u"もはや合わせる顔もない。わしはこの地を去る。")), EndScene());
+constexpr auto kDisgrace5 = Steps(Backdrop(kBac<"ha170000">), UnitSpeaks<5, 43, 3>(Layer::Figure1, Uniform26::Fixed,
     Speaks<Cast::kErnest>(u"信を失った領主に、治める資格はありません。",
         u"書物ばかり読んで、民の声を聞き損ねたのでしょう。",
-        u"……潔く身を引きましょう。"));
-constexpr auto kDisgrace6 = Disgrace<6>(
+        u"……潔く身を引きましょう。")), EndScene());
+constexpr auto kDisgrace6 = Steps(Backdrop(kBac<"ha170000">), UnitSpeaks<6, 43, 3>(Layer::Figure1, Uniform26::Fixed,
     Speaks<Cast::kVictor>(u"信用を失った商人に、価値などありませんな。",
         u"帳簿の最後の一行が、こんな形で締めくくられるとは。",
-        u"……潔く、店じまいといたしましょう。"));
-constexpr auto kDisgrace7 = Disgrace<7>(
+        u"……潔く、店じまいといたしましょう。")), EndScene());
+constexpr auto kDisgrace7 = Steps(Backdrop(kBac<"ha170000">), UnitSpeaks<7, 43, 3>(Layer::Figure1, Uniform26::Fixed,
     Speaks<Cast::kGaston>(u"な、なんだとお！？　この俺様が笑い者だと！？",
         u"ぐぬぬ……覚えてやがれ！",
-        u"こんな所、こっちから出て行ってやらあ！"));
-constexpr auto kDisgrace8 = Disgrace<8>(
+        u"こんな所、こっちから出て行ってやらあ！")), EndScene());
+constexpr auto kDisgrace8 = Steps(Backdrop(kBac<"ha170000">), UnitSpeaks<8, 43, 3>(Layer::Figure1, Uniform26::Fixed,
     Speaks<Cast::kArnaud>(u"ぼ、僕のせいで、皆に迷惑を……。",
         u"やっぱり僕なんかに、領主は無理だったんです……。",
-        u"……ごめんなさい。"));
-constexpr auto kDisgrace9 = Disgrace<9>(
+        u"……ごめんなさい。")), EndScene());
+constexpr auto kDisgrace9 = Steps(Backdrop(kBac<"ha170000">), UnitSpeaks<9, 43, 3>(Layer::Figure1, Uniform26::Fixed,
     Speaks<Cast::kRene>(u"人の信を失っては、何も守れません。",
         u"至らぬ身でございました。",
-        u"民には、どうかよき主が現れますように。"));
-constexpr auto kDisgrace10 = Disgrace<10>(
+        u"民には、どうかよき主が現れますように。")), EndScene());
+constexpr auto kDisgrace10 = Steps(Backdrop(kBac<"ha170000">), UnitSpeaks<10, 43, 3>(Layer::Figure1, Uniform26::Fixed,
     Speaks<Cast::kMarguerite>(u"正しくあろうとした結果が、これですのね……。",
         u"いいえ、言い訳はいたしません。",
-        u"恥を知る者として、身を引くのが筋ですわ。"));
-constexpr auto kDisgrace11 = Disgrace<11>(
+        u"恥を知る者として、身を引くのが筋ですわ。")), EndScene());
+constexpr auto kDisgrace11 = Steps(Backdrop(kBac<"ha170000">), UnitSpeaks<11, 43, 3>(Layer::Figure1, Uniform26::Fixed,
     Speaks<Cast::kFernand>(u"ふん、これは手痛い失策じゃわい。",
         u"名を失えば、何をやっても空回りするばかり。",
-        u"工房にこもるとしよう。……今はな。"));
-constexpr auto kDisgrace12 = Disgrace<12>(
+        u"工房にこもるとしよう。……今はな。")), EndScene());
+constexpr auto kDisgrace12 = Steps(Backdrop(kBac<"ha170000">), UnitSpeaks<12, 43, 3>(Layer::Figure1, Uniform26::Fixed,
     Speaks<Cast::kPierre>(u"みんな、ぼくのこと悪く言うんだ……。",
         u"ぼく、何も悪いことしてないのに……。",
-        u"……もういいよ。じいや、おうちに帰ろう。"));
-constexpr auto kDisgrace13 = Disgrace<13>(
+        u"……もういいよ。じいや、おうちに帰ろう。")), EndScene());
+constexpr auto kDisgrace13 = Steps(AreaScene(kSubject), UnitSpeaks<13, 3, 3>(Layer::Figure1, Uniform26::Fixed,
     Speaks<Cast::kCelestin>(u"神の御前で、恥ずべき姿をさらしてしまいました。",
-        u"しばし身を退き、祈りの日々に戻りましょう。"));
-constexpr auto kDisgrace21 = Disgrace<21>(
+        u"しばし身を退き、祈りの日々に戻りましょう。")), EndScene());
+constexpr auto kDisgrace21 = Steps(Backdrop(kBac<"ha170000">), UnitSpeaks<21, 43, 3>(Layer::Figure1, Uniform26::Fixed,
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4690, 40, 2>(), u"僕は……騎士失格だ……。",
         u"剣を捧げた方の顔に、泥を塗ってしまった。",
-        u"もう、ここにはいられない。"));
-constexpr auto kDisgrace22 = Disgrace<22>(
-    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4690, 40, 1>(), u"……ずいぶんと評判を落としたものだ。", u"潮時だな。世話になった。"));
-constexpr auto kDisgrace23 = Disgrace<23>(
-    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4390, 40, 2>(), u"長く剣を取ってきて、この体たらくとはな……！", u"己が許せん。", u"一からやり直すため、ここを去る。"));
-constexpr auto kDisgrace24 = Disgrace<24>(
+        u"もう、ここにはいられない。")), EndScene());
+constexpr auto kDisgrace22 = Steps(UnitSpeaks<22, 43, 3>(Layer::Figure1, Uniform26::Fixed,
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4690, 40, 1>(), u"……ずいぶんと評判を落としたものだ。", u"潮時だな。世話になった。")), EndScene());
+constexpr auto kDisgrace23 = Steps(Backdrop(kBac<"ha170000">), UnitSpeaks<23, 43, 3>(Layer::Figure1, Uniform26::Fixed,
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4390, 40, 2>(), u"長く剣を取ってきて、この体たらくとはな……！", u"己が許せん。", u"一からやり直すため、ここを去る。")), EndScene());
+constexpr auto kDisgrace24 = Steps(Backdrop(kBac<"ha170000">), UnitSpeaks<24, 43, 3>(Layer::Figure1, Uniform26::Fixed,
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4390, 40, 2>(), u"地に落ちた名を引きずって歩くのは、無粋というもの。",
         u"私は、ここで剣を置きましょう。",
-        u"……どうか、お元気で。"));
-constexpr auto kDisgrace25 = Disgrace<25>(
-    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4690, 40, 1>(), u"騎士の誇りを失った僕に、", u"もうお仕えする資格はありません。"));
-constexpr auto kDisgrace26 = Disgrace<26>(
+        u"……どうか、お元気で。")), EndScene());
+constexpr auto kDisgrace25 = Steps(Backdrop(kBac<"ha140000">), UnitSpeaks<25, 43, 3>(Layer::Figure1, Uniform26::Fixed,
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4690, 40, 1>(), u"騎士の誇りを失った僕に、", u"もうお仕えする資格はありません。")), EndScene());
+constexpr auto kDisgrace26 = Steps(Backdrop(kBac<"ha170000">), UnitSpeaks<26, 43, 3>(Layer::Figure1, Uniform26::Fixed,
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4690, 40, 2>(), u"……はは。こうなるとは思ってましたよ。",
         u"僕なんか、どうせこんなもんです。",
-        u"……さよなら。"));
-constexpr auto kDisgrace27 = Disgrace<27>(
+        u"……さよなら。")), EndScene());
+constexpr auto kDisgrace27 = Steps(Backdrop(kBac<"ha170000">), UnitSpeaks<27, 43, 3>(Layer::Figure1, Uniform26::Fixed,
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4690, 40, 1>(), u"すまねえ……俺みてえな無骨者が、",
         u"でけえ顔してたのが間違いだったんだ。",
-        u"田舎に帰って、畑でも耕しまさあ。"));
-constexpr auto kDisgrace28 = Disgrace<28>(
-    Speaks<Cast::kVincent>(u"……分かった。出ていく。どこへ行っても同じだ。"));
-constexpr auto kDisgrace29 = Disgrace<29>(
+        u"田舎に帰って、畑でも耕しまさあ。")), EndScene());
+constexpr auto kDisgrace28 = Steps(Backdrop(kBac<"ha170000">), UnitSpeaks<28, 3, 3>(Layer::Figure1, Uniform26::Fixed,
+    Speaks<Cast::kVincent>(u"……分かった。出ていく。どこへ行っても同じだ。")), EndScene());
+constexpr auto kDisgrace29 = Steps(Backdrop(kBac<"ha170000">), UnitSpeaks<29, 43, 3>(Layer::Figure1, Uniform26::Fixed,
     Speaks<Cast::kDamien>(u"面目次第もございません。",
         u"名を汚した以上、ここに留まるわけにはまいりません。",
-        u"これにて、お暇をいただきます。"));
-constexpr auto kDisgrace30 = Disgrace<30>(
+        u"これにて、お暇をいただきます。")), EndScene());
+constexpr auto kDisgrace30 = Steps(Backdrop(kBac<"ha170000">), UnitSpeaks<30, 43, 3>(Layer::Figure1, Uniform26::Fixed,
     Speaks<Cast::kJulien>(u"……申し訳ありません。",
         u"この身の不徳が、すべてを台無しにした。",
-        u"もう二度と、剣を取る資格はありません。"));
-constexpr auto kDisgrace31 = Disgrace<31>(
+        u"もう二度と、剣を取る資格はありません。")), EndScene());
+constexpr auto kDisgrace31 = Steps(Backdrop(kBac<"ha170000">), UnitSpeaks<31, 43, 3>(Layer::Figure1, Uniform26::Fixed,
     Speaks<Cast::kLeon>(u"いやはや、やらかしましたね。",
-        u"ま、こういう時はさっさと消えるに限りますよ。"));
-constexpr auto kDisgrace32 = Disgrace<32>(
-    Speaks<Cast::kBenoit>(u"わたし、はずかしい……。さようなら、です。"));
-constexpr auto kDisgrace33 = Disgrace<33>(
+        u"ま、こういう時はさっさと消えるに限りますよ。")), EndScene());
+constexpr auto kDisgrace32 = Steps(Backdrop(kBac<"ha170000">), UnitSpeaks<32, 43, 3>(Layer::Figure1, Uniform26::Fixed,
+    Speaks<Cast::kBenoit>(u"わたし、はずかしい……。さようなら、です。")), EndScene());
+constexpr auto kDisgrace33 = Steps(Backdrop(kBac<"ha170000">), UnitSpeaks<33, 43, 3>(Layer::Figure1, Uniform26::Fixed,
     Speaks<Cast::kColin>(u"私としたことが、とんでもないことを……。",
-        u"申し訳ありません。もう、ここにはいられません。"));
-constexpr auto kDisgrace34 = Disgrace<34>(
+        u"申し訳ありません。もう、ここにはいられません。")), EndScene());
+constexpr auto kDisgrace34 = Steps(Backdrop(kBac<"ha170000">), UnitSpeaks<34, 43, 3>(Layer::Figure1, Uniform26::Fixed,
     Speaks<Cast::kMathias>(u"評価が底を打った以上、",
         u"私がここに留まる合理的な理由はありません。",
-        u"……撤退します。"));
-constexpr auto kDisgrace35 = Disgrace<35>(
+        u"……撤退します。")), EndScene());
+constexpr auto kDisgrace35 = Steps(Backdrop(kBac<"ha170000">), UnitSpeaks<35, 43, 3>(Layer::Figure1, Uniform26::Fixed,
     Speaks<Cast::kTheo>(u"う、うう……僕、立派な騎士になれなかった……。",
         u"みんな、ごめんなさい……。",
-        u"……もっと強くなって、いつか帰ってきます。"));
-constexpr auto kDisgrace36 = Disgrace<36>(
+        u"……もっと強くなって、いつか帰ってきます。")), EndScene());
+constexpr auto kDisgrace36 = Steps(Backdrop(kBac<"ha170000">), UnitSpeaks<36, 43, 3>(Layer::Figure1, Uniform26::Fixed,
     Speaks<Cast::kGuillaume>(u"……名など、初めから要らなかった。",
-        u"俺は、また一人に戻るだけだ。"));
-constexpr auto kDisgrace37 = Disgrace<37>(
+        u"俺は、また一人に戻るだけだ。")), EndScene());
+constexpr auto kDisgrace37 = Steps(Backdrop(kBac<"ha170000">), UnitSpeaks<37, 43, 3>(Layer::Figure1, Uniform26::Fixed,
     Speaks<Cast::kBastien>(u"兄貴分を名乗っておきながら、",
         u"皆の信用を失っちまうとはな……。",
-        u"俺は、ここを去るべきなんだろう。"));
-constexpr auto kDisgrace38 = Disgrace<38>(
+        u"俺は、ここを去るべきなんだろう。")), EndScene());
+constexpr auto kDisgrace38 = Steps(Backdrop(kBac<"ha170000">), UnitSpeaks<38, 43, 3>(Layer::Figure1, Uniform26::Fixed,
     Speaks<Cast::kCedric>(u"老いぼれの出る幕は、もうないようじゃ。",
-        u"……村へ帰るとしよう。"));
-constexpr auto kDisgrace39 = Disgrace<39>(
+        u"……村へ帰るとしよう。")), EndScene());
+constexpr auto kDisgrace39 = Steps(Backdrop(kBac<"ha170000">), UnitSpeaks<39, 43, 3>(Layer::Figure1, Uniform26::Fixed,
     Speaks<Cast::kOscar>(u"……こりゃあ、まずいことになっちまったな。",
         u"みんなの目が冷てえや。",
-        u"しばらく、旅の空に戻るとするか。"));
-constexpr auto kDisgrace40 = Disgrace<40>(
+        u"しばらく、旅の空に戻るとするか。")), EndScene());
+constexpr auto kDisgrace40 = Steps(Backdrop(kBac<"ha170000">), UnitSpeaks<40, 43, 3>(Layer::Figure1, Uniform26::Fixed,
     Speaks<Cast::kMichel>(u"皆さん、僕のことを見限ってしまったんですね……。",
         u"僕なりに、精一杯やってきたのに……。",
-        u"……ぐすっ。僕、家に帰ります……。"));
-constexpr auto kDisgrace41 = Disgrace<41>(Speaks<Cast::kMirrorKnight>(u"……鏡は曇り、もはや何も映さぬ。"));
-constexpr auto kDisgrace42 = Disgrace<42>(Speaks<Cast::kDuskKnight>(u"……宵闇に、名など要らぬ。"));
-constexpr auto kDisgrace43 = Disgrace<43>(Speaks<Cast::kIronKnight>(u"……去る。"));
-constexpr auto kDisgrace44 = Disgrace<44>(Speaks<Cast::kCrimsonKnight>(u"ちっ、俺の炎もここまでか……！"));
-constexpr auto kDisgrace45 = Disgrace<45>(
+        u"……ぐすっ。僕、家に帰ります……。")), EndScene());
+constexpr auto kDisgrace41 = Steps(Backdrop(kBac<"ha170000">), UnitSpeaks<41, 43, 3>(Layer::Figure1, Uniform26::Fixed, Speaks<Cast::kMirrorKnight>(u"……鏡は曇り、もはや何も映さぬ。")), EndScene());
+constexpr auto kDisgrace42 = Steps(Backdrop(kBac<"ha170000">), UnitSpeaks<42, 43, 3>(Layer::Figure1, Uniform26::Fixed, Speaks<Cast::kDuskKnight>(u"……宵闇に、名など要らぬ。")), EndScene());
+constexpr auto kDisgrace43 = Steps(Backdrop(kBac<"ha170000">), UnitSpeaks<43, 43, 3>(Layer::Figure1, Uniform26::Fixed, Speaks<Cast::kIronKnight>(u"……去る。")), EndScene());
+constexpr auto kDisgrace44 = Steps(Backdrop(kBac<"ha170000">), UnitSpeaks<44, 43, 3>(Layer::Figure1, Uniform26::Fixed, Speaks<Cast::kCrimsonKnight>(u"ちっ、俺の炎もここまでか……！")), EndScene());
+constexpr auto kDisgrace45 = Steps(Backdrop(kBac<"ha170000">), UnitSpeaks<45, 43, 3>(Layer::Figure1, Uniform26::Fixed,
     Speaks<Cast::kOdile>(u"あら……わたくしの名も、ずいぶん安くなったものね。",
-        u"いいわ、舞台を降りてあげる。"));
+        u"いいわ、舞台を降りてあげる。")), EndScene());
 
 // ------------------------------------------------------------------- Death
 
@@ -285,95 +207,95 @@ constexpr auto kDeath1 = Steps(
     Speaks<Cast::kMaid>(u"姫様……！　姫様ぁっ……！",
         u"どうして、どうしてこんなことに……！"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), EndScene());
-constexpr auto kDeath2 = Death<2>(
-    Speaks<Cast::kGodefroy>(u"ば、馬鹿な……この、わしが……。"));
-constexpr auto kDeath3 = Death<3>(
+constexpr auto kDeath2 = Steps(HomeBackdrop(kSubject), UnitSpeaks<2, 43, 3>(Layer::Figure1, Uniform26::Fixed,
+    Speaks<Cast::kGodefroy>(u"ば、馬鹿な……この、わしが……。")), EndScene());
+constexpr auto kDeath3 = Steps(HomeBackdrop(kSubject), UnitSpeaks<3, 43, 3>(Layer::Figure1, Uniform26::Fixed,
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 4690, 30, 2>(), u"……ふっ、私を倒すか。",
         u"悪くない……腕だ……。",
-        u"せいぜい……退屈しない国を……作るんだな……。"));
-constexpr auto kDeath4 = Death<4>(
+        u"せいぜい……退屈しない国を……作るんだな……。")), EndScene());
+constexpr auto kDeath4 = Steps(HomeBackdrop(kSubject), UnitSpeaks<4, 43, 3>(Layer::Figure1, Uniform26::Fixed,
     Speaks<Cast::kBalthazar>(Voice<Cast::kBalthazar, 4690, 30, 1>(), u"見事じゃ……！　武人として、悔いはない……。",
-        u"戦場で果てるは、本懐……じゃ……。"));
-constexpr auto kDeath5 = Death<5>(
+        u"戦場で果てるは、本懐……じゃ……。")), EndScene());
+constexpr auto kDeath5 = Steps(HomeBackdrop(kSubject), UnitSpeaks<5, 43, 3>(Layer::Figure1, Uniform26::Fixed,
     Speaks<Cast::kErnest>(u"まだ……読みたい本が……ありましたのに……。",
-        u"知ることも……ここで、終わりですか……。"));
-constexpr auto kDeath6 = Death<6>(
+        u"知ることも……ここで、終わりですか……。")), EndScene());
+constexpr auto kDeath6 = Steps(HomeBackdrop(kSubject), UnitSpeaks<6, 43, 3>(Layer::Figure1, Uniform26::Fixed,
     Speaks<Cast::kVictor>(u"計算……違い、でしたな……。",
         u"この取引は……私の負け、です……。",
-        u"……港を、頼みますよ……。"));
-constexpr auto kDeath7 = Death<7>(
+        u"……港を、頼みますよ……。")), EndScene());
+constexpr auto kDeath7 = Steps(HomeBackdrop(kSubject), UnitSpeaks<7, 43, 3>(Layer::Figure1, Uniform26::Fixed,
     Speaks<Cast::kGaston>(u"が、がは……っ！　こ、この俺様が……！",
-        u"ちくしょう……まだ、暴れたりねえってのに……。"));
-constexpr auto kDeath8 = Death<8>(
+        u"ちくしょう……まだ、暴れたりねえってのに……。")), EndScene());
+constexpr auto kDeath8 = Steps(HomeBackdrop(kSubject), UnitSpeaks<8, 43, 3>(Layer::Figure1, Uniform26::Fixed,
     Speaks<Cast::kArnaud>(u"い、痛い……。",
         u"僕、やっぱり……戦いなんて、向いてなかった……。",
-        u"みんな……ごめん……。"));
-constexpr auto kDeath9 = Death<9>(
+        u"みんな……ごめん……。")), EndScene());
+constexpr auto kDeath9 = Steps(HomeBackdrop(kSubject), UnitSpeaks<9, 43, 3>(Layer::Figure1, Uniform26::Fixed,
     Speaks<Cast::kRene>(u"これも……定め、でしょうか……。",
         u"民のことを……どうか……。",
-        u"……穏やかな、国を……。"));
-constexpr auto kDeath10 = Death<10>(
+        u"……穏やかな、国を……。")), EndScene());
+constexpr auto kDeath10 = Steps(HomeBackdrop(kSubject), UnitSpeaks<10, 43, 3>(Layer::Figure1, Uniform26::Fixed,
     Speaks<Cast::kMarguerite>(u"あなた……わたくし、守れませんでした……。",
         u"でも……悔いは、ありません……。",
-        u"あなたの地を……最後まで……。"));
-constexpr auto kDeath11 = Death<11>(
+        u"あなたの地を……最後まで……。")), EndScene());
+constexpr auto kDeath11 = Steps(HomeBackdrop(kSubject), UnitSpeaks<11, 43, 3>(Layer::Figure1, Uniform26::Fixed,
     Speaks<Cast::kFernand>(u"まさか……わしの命が、ここで尽きるとは……。",
         u"ふ、ふん……読み違えたわい……。",
-        u"あの発明……完成させたかった……のう……。"));
-constexpr auto kDeath12 = Death<12>(
+        u"あの発明……完成させたかった……のう……。")), EndScene());
+constexpr auto kDeath12 = Steps(HomeBackdrop(kSubject), UnitSpeaks<12, 43, 3>(Layer::Figure1, Uniform26::Fixed,
     Speaks<Cast::kPierre>(u"いたいよ……じいや……。",
         u"叔父上……たすけて……",
-        u"……ぼく……いい子に……するから……。"));
-constexpr auto kDeath13 = Death<13>(
+        u"……ぼく……いい子に……するから……。")), EndScene());
+constexpr auto kDeath13 = Steps(HomeBackdrop(kSubject), UnitSpeaks<13, 3, 3>(Layer::Figure1, Uniform26::Fixed,
     Speaks<Cast::kCelestin>(u"神よ……この魂を、御許へ……。",
-        u"皆に……安らぎのあらんことを……。"));
-constexpr auto kDeath21 = Death<21>(
+        u"皆に……安らぎのあらんことを……。")), EndScene());
+constexpr auto kDeath21 = Steps(AreaScene(kSubject), UnitSpeaks<21, 43, 3>(Layer::Figure1, Uniform26::Fixed,
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4690, 30, 2>(), u"くっ……まだ、守りたいものが……あったのに……。",
-        u"最後まで……お仕え、できなくて……すみません……。"));
-constexpr auto kDeath22 = Death<22>(
-    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4690, 30, 2>(), u"……しくじった、か……。", u"混じり物の俺にしては……上出来な最期だ……。", u"……さらばだ。"));
-constexpr auto kDeath23 = Death<23>(
+        u"最後まで……お仕え、できなくて……すみません……。")), EndScene());
+constexpr auto kDeath22 = Steps(AreaScene(kSubject), UnitSpeaks<22, 43, 3>(Layer::Figure1, Uniform26::Fixed,
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4690, 30, 2>(), u"……しくじった、か……。", u"混じり物の俺にしては……上出来な最期だ……。", u"……さらばだ。")), EndScene());
+constexpr auto kDeath23 = Steps(AreaScene(kSubject), UnitSpeaks<23, 43, 3>(Layer::Figure1, Uniform26::Fixed,
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4390, 30, 2>(), u"戦いの中で……逝けるなら……本望だ……。",
-        u"あとは……頼んだ……。"));
-constexpr auto kDeath24 = Death<24>(
-    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4390, 30, 2>(), u"最後に……もう一枚……描きたかった……。", u"……まあ、いいでしょう……。"));
-constexpr auto kDeath25 = Death<25>(
+        u"あとは……頼んだ……。")), EndScene());
+constexpr auto kDeath24 = Steps(AreaScene(kSubject), UnitSpeaks<24, 43, 3>(Layer::Figure1, Uniform26::Fixed,
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4390, 30, 2>(), u"最後に……もう一枚……描きたかった……。", u"……まあ、いいでしょう……。")), EndScene());
+constexpr auto kDeath25 = Steps(AreaScene(kSubject), UnitSpeaks<25, 43, 3>(Layer::Figure1, Uniform26::Fixed,
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4690, 30, 2>(), u"騎士として……戦いの中で果てるなら……",
-        u"ご先祖様も……許して……くださるでしょうか……。"));
-constexpr auto kDeath26 = Death<26>(
+        u"ご先祖様も……許して……くださるでしょうか……。")), EndScene());
+constexpr auto kDeath26 = Steps(AreaScene(kSubject), UnitSpeaks<26, 43, 3>(Layer::Figure1, Uniform26::Fixed,
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4690, 30, 1>(), u"……はは、かっこ悪いなあ……僕……。",
-        u"……でも、ちょっとだけ……楽しかった……です……。"));
-constexpr auto kDeath27 = Death<27>(
+        u"……でも、ちょっとだけ……楽しかった……です……。")), EndScene());
+constexpr auto kDeath27 = Steps(AreaScene(kSubject), UnitSpeaks<27, 43, 3>(Layer::Figure1, Uniform26::Fixed,
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4690, 30, 1>(), u"へへ……ちっと、無理しすぎたかな……。",
-        u"おっかあ……今、帰るよ……。"));
-constexpr auto kDeath28 = Death<28>(Speaks<Cast::kVincent>(u"……ここまで、か……。"));
-constexpr auto kDeath29 = Death<29>(Speaks<Cast::kDamien>(u"無念……お役に立てず、申し訳……ございません……。"));
-constexpr auto kDeath30 = Death<30>(Speaks<Cast::kJulien>(u"……姫君……お先に……失礼、します……。"));
-constexpr auto kDeath31 = Death<31>(Speaks<Cast::kLeon>(u"やれやれ……最後くらい、楽させてくださいよ……。"));
-constexpr auto kDeath32 = Death<32>(Speaks<Cast::kBenoit>(u"わたし……騎士、でした……か……。"));
-constexpr auto kDeath33 = Death<33>(
+        u"おっかあ……今、帰るよ……。")), EndScene());
+constexpr auto kDeath28 = Steps(AreaScene(kSubject), UnitSpeaks<28, 3, 3>(Layer::Figure1, Uniform26::Fixed, Speaks<Cast::kVincent>(u"……ここまで、か……。")), EndScene());
+constexpr auto kDeath29 = Steps(AreaScene(kSubject), UnitSpeaks<29, 43, 3>(Layer::Figure1, Uniform26::Fixed, Speaks<Cast::kDamien>(u"無念……お役に立てず、申し訳……ございません……。")), EndScene());
+constexpr auto kDeath30 = Steps(AreaScene(kSubject), UnitSpeaks<30, 43, 3>(Layer::Figure1, Uniform26::Fixed, Speaks<Cast::kJulien>(u"……姫君……お先に……失礼、します……。")), EndScene());
+constexpr auto kDeath31 = Steps(AreaScene(kSubject), UnitSpeaks<31, 43, 3>(Layer::Figure1, Uniform26::Fixed, Speaks<Cast::kLeon>(u"やれやれ……最後くらい、楽させてくださいよ……。")), EndScene());
+constexpr auto kDeath32 = Steps(AreaScene(kSubject), UnitSpeaks<32, 43, 3>(Layer::Figure1, Uniform26::Fixed, Speaks<Cast::kBenoit>(u"わたし……騎士、でした……か……。")), EndScene());
+constexpr auto kDeath33 = Steps(AreaScene(kSubject), UnitSpeaks<33, 43, 3>(Layer::Figure1, Uniform26::Fixed,
     Speaks<Cast::kColin>(u"妻に……娘たちに……伝えて、ください……。",
-        u"……愛している、と……。"));
-constexpr auto kDeath34 = Death<34>(
+        u"……愛している、と……。")), EndScene());
+constexpr auto kDeath34 = Steps(AreaScene(kSubject), UnitSpeaks<34, 43, 3>(Layer::Figure1, Uniform26::Fixed,
     Speaks<Cast::kMathias>(u"計算、外れ……か……。",
         u"確率の低い方を……引いてしまった……。",
-        u"……非合理な、最期だ……。"));
-constexpr auto kDeath35 = Death<35>(Speaks<Cast::kTheo>(u"僕……もっと、強く……なりたかった……なあ……。"));
-constexpr auto kDeath36 = Death<36>(Speaks<Cast::kGuillaume>(u"……ようやく、眠れる……。"));
-constexpr auto kDeath37 = Death<37>(Speaks<Cast::kBastien>(u"すまねえ……妹よ……。"));
-constexpr auto kDeath38 = Death<38>(Speaks<Cast::kCedric>(u"すまぬ……妻よ……無念……。"));
-constexpr auto kDeath39 = Death<39>(
+        u"……非合理な、最期だ……。")), EndScene());
+constexpr auto kDeath35 = Steps(AreaScene(kSubject), UnitSpeaks<35, 43, 3>(Layer::Figure1, Uniform26::Fixed, Speaks<Cast::kTheo>(u"僕……もっと、強く……なりたかった……なあ……。")), EndScene());
+constexpr auto kDeath36 = Steps(AreaScene(kSubject), UnitSpeaks<36, 43, 3>(Layer::Figure1, Uniform26::Fixed, Speaks<Cast::kGuillaume>(u"……ようやく、眠れる……。")), EndScene());
+constexpr auto kDeath37 = Steps(AreaScene(kSubject), UnitSpeaks<37, 43, 3>(Layer::Figure1, Uniform26::Fixed, Speaks<Cast::kBastien>(u"すまねえ……妹よ……。")), EndScene());
+constexpr auto kDeath38 = Steps(AreaScene(kSubject), UnitSpeaks<38, 43, 3>(Layer::Figure1, Uniform26::Fixed, Speaks<Cast::kCedric>(u"すまぬ……妻よ……無念……。")), EndScene());
+constexpr auto kDeath39 = Steps(AreaScene(kSubject), UnitSpeaks<39, 43, 3>(Layer::Figure1, Uniform26::Fixed,
     Speaks<Cast::kOscar>(u"へっ……ついてねえや……。",
-        u"オスカー様……俺も、今……そっちへ……。"));
-constexpr auto kDeath40 = Death<40>(
+        u"オスカー様……俺も、今……そっちへ……。")), EndScene());
+constexpr auto kDeath40 = Steps(AreaScene(kSubject), UnitSpeaks<40, 43, 3>(Layer::Figure1, Uniform26::Fixed,
     Speaks<Cast::kMichel>(u"痛い……目の前が、暗い……。",
         u"僕……なんだか、眠くなってきました……。",
-        u"……父上……ごめん、なさい……。"));
-constexpr auto kDeath41 = Death<41>(Speaks<Cast::kMirrorKnight>(u"……鏡は、砕け散る……。"));
-constexpr auto kDeath42 = Death<42>(Speaks<Cast::kDuskKnight>(u"……夜が、明ける……か……。"));
-constexpr auto kDeath43 = Death<43>(Speaks<Cast::kIronKnight>(u"……無念。"));
-constexpr auto kDeath44 = Death<44>(Speaks<Cast::kCrimsonKnight>(u"俺の炎が……消える……だと……！"));
-constexpr auto kDeath45 = Death<45>(Speaks<Cast::kOdile>(u"ふふ……幕切れにしては、悪くないわね……。"));
+        u"……父上……ごめん、なさい……。")), EndScene());
+constexpr auto kDeath41 = Steps(AreaScene(kSubject), UnitSpeaks<41, 43, 3>(Layer::Figure1, Uniform26::Fixed, Speaks<Cast::kMirrorKnight>(u"……鏡は、砕け散る……。")), EndScene());
+constexpr auto kDeath42 = Steps(AreaScene(kSubject), UnitSpeaks<42, 43, 3>(Layer::Figure1, Uniform26::Fixed, Speaks<Cast::kDuskKnight>(u"……夜が、明ける……か……。")), EndScene());
+constexpr auto kDeath43 = Steps(AreaScene(kSubject), UnitSpeaks<43, 43, 3>(Layer::Figure1, Uniform26::Fixed, Speaks<Cast::kIronKnight>(u"……無念。")), EndScene());
+constexpr auto kDeath44 = Steps(AreaScene(kSubject), UnitSpeaks<44, 43, 3>(Layer::Figure1, Uniform26::Fixed, Speaks<Cast::kCrimsonKnight>(u"俺の炎が……消える……だと……！")), EndScene());
+constexpr auto kDeath45 = Steps(AreaScene(kSubject), UnitSpeaks<45, 43, 3>(Layer::Figure1, Uniform26::Fixed, Speaks<Cast::kOdile>(u"ふふ……幕切れにしては、悪くないわね……。")), EndScene());
 
 // ------------------------------------------------------------ Assassinated
 
@@ -435,141 +357,139 @@ int AssassinatedLine1(CGTavScr& s)
 
 // clang-format off
 
-constexpr auto kAssassinated2 = Assassinated<2>(
+constexpr auto kAssassinated2 = Steps(HomeBackdrop(kSubject), UnitSpeaks<2, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kGodefroy>(u"ぐっ……！　き、貴様、誰の差し金だ……！",
         u"このゴドフロワを闇討ちとは……卑怯な……。",
-        u"わしの、野望が……。"));
-constexpr auto kAssassinated3 = Assassinated<3>(
+        u"わしの、野望が……。")), EndScene());
+constexpr auto kAssassinated3 = Steps(HomeBackdrop(kSubject), UnitSpeaks<3, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kRaoul>(u"……背中から、とはな……。",
         u"私には……ふさわしい最期かもしれん……。",
-        u"……ふん……笑わせる……。"));
-constexpr auto kAssassinated4 = Assassinated<4>(
+        u"……ふん……笑わせる……。")), EndScene());
+constexpr auto kAssassinated4 = Steps(HomeBackdrop(kSubject), UnitSpeaks<4, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kBalthazar>(u"な、何奴……！　ぐ、ぐおお……！",
         u"武人が、刃も交えず果てるとは……。",
-        u"無念……じゃ……。"));
-constexpr auto kAssassinated5 = Assassinated<5>(
+        u"無念……じゃ……。")), EndScene());
+constexpr auto kAssassinated5 = Steps(HomeBackdrop(kSubject), UnitSpeaks<5, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kErnest>(u"な……誰に、雇われたのです……？",
         u"私の知る……何かが……邪魔だったのですね……。",
-        u"……約束は……守りましたよ……。"));
-constexpr auto kAssassinated6 = Assassinated<6>(
+        u"……約束は……守りましたよ……。")), EndScene());
+constexpr auto kAssassinated6 = Steps(HomeBackdrop(kSubject), UnitSpeaks<6, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kVictor>(u"な……誰に、雇われたのです……？",
         u"私の首に……それほどの値が……ついていたとは……。",
-        u"……高く、売れたもの……ですな……。"));
-constexpr auto kAssassinated7 = Assassinated<7>(
+        u"……高く、売れたもの……ですな……。")), EndScene());
+constexpr auto kAssassinated7 = Steps(HomeBackdrop(kSubject), UnitSpeaks<7, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kGaston>(u"ぐあっ！？　て、てめえ、どこから……！",
         u"ひ、卑怯だぞ……正面から、来やがれ……！",
-        u"ち、ちくしょう……。"));
-constexpr auto kAssassinated8 = Assassinated<8>(
+        u"ち、ちくしょう……。")), EndScene());
+constexpr auto kAssassinated8 = Steps(HomeBackdrop(kSubject), UnitSpeaks<8, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kArnaud>(u"え……？　あ……血……？",
         u"ど、どうして……僕なんかを……。",
-        u"こわい……よ……。"));
-constexpr auto kAssassinated9 = Assassinated<9>(
+        u"こわい……よ……。")), EndScene());
+constexpr auto kAssassinated9 = Steps(HomeBackdrop(kSubject), UnitSpeaks<9, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kRene>(u"あなたは……誰に、命じられたのですか……？",
         u"……いいえ、恨みはいたしません……。",
-        u"どうか、民には……手を……。"));
-constexpr auto kAssassinated10 = Assassinated<10>(
+        u"どうか、民には……手を……。")), EndScene());
+constexpr auto kAssassinated10 = Steps(HomeBackdrop(kSubject), UnitSpeaks<10, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kMarguerite>(u"卑劣な……！　闇に紛れて刃を振るうなんて……！",
         u"このような非道……決して、許されませんわ……。",
-        u"民を……誰か……。"));
-constexpr auto kAssassinated11 = Assassinated<11>(
+        u"民を……誰か……。")), EndScene());
+constexpr auto kAssassinated11 = Steps(HomeBackdrop(kSubject), UnitSpeaks<11, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kFernand>(u"ふ……ふん……このわしが、不意を突かれるとは……。",
         u"見事な手際……誰の、差し金じゃ……？",
-        u"……ああ、聞くまでもないわい……。"));
-constexpr auto kAssassinated12 = Assassinated<12>(
+        u"……ああ、聞くまでもないわい……。")), EndScene());
+constexpr auto kAssassinated12 = Steps(HomeBackdrop(kSubject), UnitSpeaks<12, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kPierre>(u"だ、だれ……何するの……！",
         u"ぼ、ぼくは……領主なんだぞ……じいや……。",
-        u"……こわい、よ……。"));
-constexpr auto kAssassinated13 = Assassinated<13>(
+        u"……こわい、よ……。")), EndScene());
+constexpr auto kAssassinated13 = Steps(HomeBackdrop(kSubject), UnitSpeaks<13, 3, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kCelestin>(u"神よ……この者の罪を、お赦しください……。",
-        u"……私は、御許へ参ります……。"));
-constexpr auto kAssassinated21 = Assassinated<21>(
+        u"……私は、御許へ参ります……。")), EndScene());
+constexpr auto kAssassinated21 = Steps(AreaScene(kSubject), UnitSpeaks<21, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kHugues>(u"ぐっ……！　不意打ち、か……！",
         u"こんな所で……倒れるわけには……！",
-        u"くそっ……体が、動かない……。"));
-constexpr auto kAssassinated22 = Assassinated<22>(
-    Speaks<Cast::kSimon>(u"……やられた、か。", u"刺客に背中を取られるとは、", u"俺も……鈍ったものだ……。"));
-constexpr auto kAssassinated23 = Assassinated<23>(
+        u"くそっ……体が、動かない……。")), EndScene());
+constexpr auto kAssassinated22 = Steps(AreaScene(kSubject), UnitSpeaks<22, 43, 3>(Layer::Figure1, Uniform26::Read,
+    Speaks<Cast::kSimon>(u"……やられた、か。", u"刺客に背中を取られるとは、", u"俺も……鈍ったものだ……。")), EndScene());
+constexpr auto kAssassinated23 = Steps(AreaScene(kSubject), UnitSpeaks<23, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kRoland>(u"卑怯者め……！　正面から来い……！",
         u"こんな……闇討ちの刃に……",
-        u"倒れるというのか……！"));
-constexpr auto kAssassinated24 = Assassinated<24>(
+        u"倒れるというのか……！")), EndScene());
+constexpr auto kAssassinated24 = Steps(AreaScene(kSubject), UnitSpeaks<24, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kMarcel>(u"背中からとは……無粋な、剣ですね……。",
         u"……せめて、美しく……倒れたかった……。",
-        u"姫君に……よろしく……。"));
-constexpr auto kAssassinated25 = Assassinated<25>(
+        u"姫君に……よろしく……。")), EndScene());
+constexpr auto kAssassinated25 = Steps(AreaScene(kSubject), UnitSpeaks<25, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kRichard>(u"騎士に刃を向けるなら、",
         u"せめて名乗ってから……にしていただきたかった……。",
-        u"……無作法な、ことです……。"));
-constexpr auto kAssassinated26 = Assassinated<26>(
+        u"……無作法な、ことです……。")), EndScene());
+constexpr auto kAssassinated26 = Steps(AreaScene(kSubject), UnitSpeaks<26, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kNoel>(u"……っ！　な、なんで、僕が……。",
         u"……はは、こんなの……聞いてない……。",
-        u"……ちょっと、痛い、かな……。"));
-constexpr auto kAssassinated27 = Assassinated<27>(
+        u"……ちょっと、痛い、かな……。")), EndScene());
+constexpr auto kAssassinated27 = Steps(AreaScene(kSubject), UnitSpeaks<27, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kThibault>(u"ぐはっ……！　ひ、卑怯だぞ、てめえ……！",
-        u"ちくしょう……こんな、死に方……。"));
+        u"ちくしょう……こんな、死に方……。")), EndScene());
 // Unit 28 hears the blade coming.
-constexpr auto kAssassinated28 = Join(HomeOpening<28>(), Steps(
-    FallFigure<28>(Uniform26::Read), TextWindow(), Sound(kSnd<"070">),
+constexpr auto kAssassinated28 = Steps(AreaScene(kSubject), UnitSpeaks<28, 3, 3>(Layer::Figure1, Uniform26::Read, Sound(kSnd<"070">),
     Speaks<Cast::kVincent>(u"ぐっ……！？　気配に、気づかなかっただと……！",
         u"……なかなかの、腕だ……。",
-        u"……姫……すまん……。"),
-    StandFigure<28>(Uniform26::Read), EndScene()));
-constexpr auto kAssassinated29 = Assassinated<29>(
+        u"……姫……すまん……。")), EndScene());
+constexpr auto kAssassinated29 = Steps(AreaScene(kSubject), UnitSpeaks<29, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kDamien>(u"な……何者……！",
         u"このような形で……果てるとは……。",
-        u"お役に……立てず……。"));
-constexpr auto kAssassinated30 = Assassinated<30>(
+        u"お役に……立てず……。")), EndScene());
+constexpr auto kAssassinated30 = Steps(AreaScene(kSubject), UnitSpeaks<30, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kJulien>(u"……そうか。",
         u"ついに、追いつかれましたか……。",
-        u"……これも、運命でしょう……。"));
-constexpr auto kAssassinated31 = Assassinated<31>(
+        u"……これも、運命でしょう……。")), EndScene());
+constexpr auto kAssassinated31 = Steps(AreaScene(kSubject), UnitSpeaks<31, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kLeon>(u"おっと……こいつは、避けられませんでしたね……。",
         u"やれやれ……油断大敵、ってやつか……。",
-        u"……昼寝の続きでも……しますか……。"));
-constexpr auto kAssassinated32 = Assassinated<32>(
+        u"……昼寝の続きでも……しますか……。")), EndScene());
+constexpr auto kAssassinated32 = Steps(AreaScene(kSubject), UnitSpeaks<32, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kBenoit>(u"うしろから……ずるい……。",
-        u"くやしい、です……。"));
-constexpr auto kAssassinated33 = Assassinated<33>(
+        u"くやしい、です……。")), EndScene());
+constexpr auto kAssassinated33 = Steps(AreaScene(kSubject), UnitSpeaks<33, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kColin>(u"な……に……？",
-        u"家に……帰らなければ……娘たちが……。"));
-constexpr auto kAssassinated34 = Assassinated<34>(
+        u"家に……帰らなければ……娘たちが……。")), EndScene());
+constexpr auto kAssassinated34 = Steps(AreaScene(kSubject), UnitSpeaks<34, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kMathias>(u"この可能性は……考慮していませんでした……。",
-        u"……不覚、です……。"));
+        u"……不覚、です……。")), EndScene());
 // Unit 35 falls in its plain form, or crouches (pose 03) in the uniform.
-constexpr auto kAssassinated35 = Join(HomeOpening<35>(), Steps(
+constexpr auto kAssassinated35 = Join(AreaScene(kSubject), Steps(
     ServiceFigure(Layer::Figure1, 35, CharaPath<35, 0, 43, 1>(), CharaPath<35, 2, 3, 1>()), TextWindow(),
     Speaks<Cast::kTheo>(u"いたっ……！　な、なに……？",
         u"う……うまく、立てないや……。",
         u"……おかあさん……。"),
     ServiceFigure(Layer::Figure1, 35, CharaPath<35, 0, 3, 0>(), CharaPath<35, 2, 3, 0>()), EndScene()));
-constexpr auto kAssassinated36 = Assassinated<36>(
+constexpr auto kAssassinated36 = Steps(AreaScene(kSubject), UnitSpeaks<36, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kGuillaume>(u"……ちっ。",
         u"背中を預ける相手など、いなかったからな……。",
-        u"……当然の、報いか……。"));
-constexpr auto kAssassinated37 = Assassinated<37>(
+        u"……当然の、報いか……。")), EndScene());
+constexpr auto kAssassinated37 = Steps(AreaScene(kSubject), UnitSpeaks<37, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kBastien>(u"くそ……こいつは、もう……助からねえな……。",
-        u"……妹を……頼みます……。"));
-constexpr auto kAssassinated38 = Assassinated<38>(
+        u"……妹を……頼みます……。")), EndScene());
+constexpr auto kAssassinated38 = Steps(AreaScene(kSubject), UnitSpeaks<38, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kCedric>(u"ぐっ……！",
         u"英雄も……闇討ちには、勝てぬか……。",
-        u"……姫様……すまぬ……。"));
-constexpr auto kAssassinated39 = Assassinated<39>(
+        u"……姫様……すまぬ……。")), EndScene());
+constexpr auto kAssassinated39 = Steps(AreaScene(kSubject), UnitSpeaks<39, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kOscar>(u"ぐっ……！　闇討ち、かよ……。",
         u"俺みてえな流れ者を、狙ってどうすんだ……。",
-        u"……ついて、ねえなあ……。"));
-constexpr auto kAssassinated40 = Assassinated<40>(
+        u"……ついて、ねえなあ……。")), EndScene());
+constexpr auto kAssassinated40 = Steps(AreaScene(kSubject), UnitSpeaks<40, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kMichel>(u"う、うう……痛い……。",
         u"どうして、僕なんかを……狙ったんですか……？",
-        u"……誰か……。"));
-constexpr auto kAssassinated41 = Assassinated<41>(Speaks<Cast::kMirrorKnight>(u"……影に、刃は……届かぬはず……。"));
-constexpr auto kAssassinated42 = Assassinated<42>(Speaks<Cast::kDuskKnight>(u"……闇討ちとは、皮肉なものだ……。"));
-constexpr auto kAssassinated43 = Assassinated<43>(Speaks<Cast::kIronKnight>(u"……ぬかった。"));
+        u"……誰か……。")), EndScene());
+constexpr auto kAssassinated41 = Steps(AreaScene(kSubject), UnitSpeaks<41, 43, 3>(Layer::Figure1, Uniform26::Read, Speaks<Cast::kMirrorKnight>(u"……影に、刃は……届かぬはず……。")), EndScene());
+constexpr auto kAssassinated42 = Steps(AreaScene(kSubject), UnitSpeaks<42, 43, 3>(Layer::Figure1, Uniform26::Read, Speaks<Cast::kDuskKnight>(u"……闇討ちとは、皮肉なものだ……。")), EndScene());
+constexpr auto kAssassinated43 = Steps(AreaScene(kSubject), UnitSpeaks<43, 43, 3>(Layer::Figure1, Uniform26::Read, Speaks<Cast::kIronKnight>(u"……ぬかった。")), EndScene());
 // Unit 44's scene stays on screen for the report that follows.
-constexpr auto kAssassinated44 = Assassinated<44, false>(
-    Speaks<Cast::kCrimsonKnight>(u"俺の背中を狙うとは……いい度胸だ……ぜ……。"));
-constexpr auto kAssassinated45 = Assassinated<45>(
+constexpr auto kAssassinated44 = Steps(AreaScene(kSubject), UnitSpeaks<44, 43, 3>(Layer::Figure1, Uniform26::Read,
+    Speaks<Cast::kCrimsonKnight>(u"俺の背中を狙うとは……いい度胸だ……ぜ……。")));
+constexpr auto kAssassinated45 = Steps(AreaScene(kSubject), UnitSpeaks<45, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kOdile>(u"あら……わたくしが、こんな幕引きを迎えるなんて……。",
-        u"……皮肉な、ものね……。"));
+        u"……皮肉な、ものね……。")), EndScene());
 
 // ---------------------------------------------------------------- Overwork
 
@@ -581,34 +501,34 @@ constexpr auto kOverwork1 = Steps(
     Speaks<Cast::kMaid>(u"ご無理をなさりすぎです……。",
         u"今日はもう、ゆっくりお休みくださいませ。"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), EndScene());
-constexpr auto kOverwork2 = OverworkAtHome<2>(kBac<"ha101000">,
+constexpr auto kOverwork2 = Steps(Backdrop(kBac<"ha101000">), Wait(10, 10), UnitSpeaks<2, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kGodefroy>(u"う、うむ……？　目の前が、ぐらりと……。",
         u"い、いかん……宰相たる者、",
         u"このような所で倒れるわけには……。"),
     Speaks<Cast::kGodefroy>(u"ぐ、ぐう……少し、休ませてもらうぞ……。",
-        u"わしがおらねば、国が回らんというのに……。"));
-constexpr auto kOverwork3 = OverworkAtHome<3>(kBac<"ha351100">,
+        u"わしがおらねば、国が回らんというのに……。")), EndScene());
+constexpr auto kOverwork3 = Steps(Backdrop(kBac<"ha351100">), Wait(10, 10), UnitSpeaks<3, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kRaoul>(u"……くっ、体が言うことを聞かん。",
-        u"この私が、疲れなどに膝をつくとはな……。"));
-constexpr auto kOverwork4 = OverworkAtHome<4>(kBac<"ha100000">,
+        u"この私が、疲れなどに膝をつくとはな……。")), EndScene());
+constexpr auto kOverwork4 = Steps(Backdrop(kBac<"ha100000">), Wait(10, 10), UnitSpeaks<4, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kBalthazar>(u"むう……？　足が、もつれおる……。",
         u"この程度の務めで倒れるとは、",
-        u"鍛え方が足りなかったか……。"));
-constexpr auto kOverwork5 = OverworkAtHome<5>(kBac<"ha100000">,
-    Speaks<Cast::kErnest>(u"……少々、夜更かしが過ぎましたかね。"));
-constexpr auto kOverwork6 = OverworkAtHome<6>(kBac<"ha100000">,
+        u"鍛え方が足りなかったか……。")), EndScene());
+constexpr auto kOverwork5 = Steps(Backdrop(kBac<"ha100000">), Wait(10, 10), UnitSpeaks<5, 43, 3>(Layer::Figure1, Uniform26::Read,
+    Speaks<Cast::kErnest>(u"……少々、夜更かしが過ぎましたかね。")), EndScene());
+constexpr auto kOverwork6 = Steps(Backdrop(kBac<"ha100000">), Wait(10, 10), UnitSpeaks<6, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kVictor>(u"……少々、働きすぎましたかな。",
         u"今日の商いは、ここまでに。",
-        u"……しばらく、休ませていただきますよ。"));
-constexpr auto kOverwork7 = OverworkAtHome<7>(kBac<"ha111000">,
+        u"……しばらく、休ませていただきますよ。")), EndScene());
+constexpr auto kOverwork7 = Steps(Backdrop(kBac<"ha111000">), Wait(10, 10), UnitSpeaks<7, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kGaston>(u"ぐおお……腹は減るし、体は重てえし……。",
-        u"お、俺様としたことが……もう、動けねえ……。"));
-constexpr auto kOverwork8 = OverworkAtHome<8>(kBac<"ha101000">,
+        u"お、俺様としたことが……もう、動けねえ……。")), EndScene());
+constexpr auto kOverwork8 = Steps(Backdrop(kBac<"ha101000">), Wait(10, 10), UnitSpeaks<8, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kArnaud>(u"あ、あれ……？　なんだか、目が回って……。",
         u"す、すみません……少しだけ……。"),
     Speaks<Cast::kArnaud>(u"いえ、大丈夫です！　まだやれます……！",
         u"……あ、やっぱり無理かも……。",
-        u"ごめんなさい、横にならせてください……。"));
+        u"ごめんなさい、横にならせてください……。")), EndScene());
 // Unit 9 smiles it away first (pose 13), then gives in.
 constexpr auto kOverwork9 = Join(Steps(Backdrop(kBac<"ha111000">), Wait(10, 10)), Steps(
     Sprite(Layer::Figure1, CharaPath<9, 0, 13, 1>()), TextWindow(),
@@ -618,93 +538,93 @@ constexpr auto kOverwork9 = Join(Steps(Backdrop(kBac<"ha111000">), Wait(10, 10))
     Speaks<Cast::kRene>(u"……と申し上げたいところですが、",
         u"どうにも、体が重くて……。",
         u"今日はもう、休ませていただきます。"),
-    StandFigure<9>(Uniform26::Read), EndScene()));
-constexpr auto kOverwork10 = OverworkAtHome<10>(kBac<"ha211000">,
+    UnitFigure<9, 3, kSilent>(Layer::Figure1, Uniform26::Read), EndScene()));
+constexpr auto kOverwork10 = Steps(Backdrop(kBac<"ha211000">), Wait(10, 10), UnitSpeaks<10, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kMarguerite>(u"この程度のこと、なんでも……。",
         u"民が苦しんでいるというのに、",
-        u"休んでなど……いられ……ません……。"));
-constexpr auto kOverwork11 = OverworkAtHome<11>(kBac<"ha201000">,
+        u"休んでなど……いられ……ません……。")), EndScene());
+constexpr auto kOverwork11 = Steps(Backdrop(kBac<"ha201000">), Wait(10, 10), UnitSpeaks<11, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kFernand>(u"ごほっ……計算外じゃな。",
-        u"この老体、もう無理がきかんわい……。"));
-constexpr auto kOverwork12 = OverworkAtHome<12>(kBac<"ha100000">,
+        u"この老体、もう無理がきかんわい……。")), EndScene());
+constexpr auto kOverwork12 = Steps(Backdrop(kBac<"ha100000">), Wait(10, 10), UnitSpeaks<12, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kPierre>(u"ふわぁ……もう、くたくただよ……。",
-        u"……ぼく、ちょっと寝るね……。"));
+        u"……ぼく、ちょっと寝るね……。")), EndScene());
 // The bishop's scene stays on screen for the report that follows.
-constexpr auto kOverwork13 = Overwork<13, false>(
+constexpr auto kOverwork13 = Steps(Call(kOpenOverworkScene), UnitSpeaks<13, 3, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kCelestin>(u"……祈りの途中で、意識が……。",
-        u"神よ、しばしの休息を、お許しください……。"));
-constexpr auto kOverwork21 = Overwork<21>(
+        u"神よ、しばしの休息を、お許しください……。")));
+constexpr auto kOverwork21 = Steps(Call(kOpenOverworkScene), UnitSpeaks<21, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kHugues>(u"まだ……まだやれます……！",
-        u"くっ……足に、力が入らない……。"));
-constexpr auto kOverwork22 = Overwork<22>(
-    Speaks<Cast::kSimon>(u"……駄目だ。", u"日の下で、働きすぎた。", u"しばらく休ませてもらう。"));
-constexpr auto kOverwork23 = Overwork<23>(
+        u"くっ……足に、力が入らない……。")), EndScene());
+constexpr auto kOverwork22 = Steps(Call(kOpenOverworkScene), UnitSpeaks<22, 43, 3>(Layer::Figure1, Uniform26::Read,
+    Speaks<Cast::kSimon>(u"……駄目だ。", u"日の下で、働きすぎた。", u"しばらく休ませてもらう。")), EndScene());
+constexpr auto kOverwork23 = Steps(Call(kOpenOverworkScene), UnitSpeaks<23, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kRoland>(u"この程度で倒れるなど……不甲斐ない……！",
-        u"だが……体が、言うことを聞かん……。"));
-constexpr auto kOverwork24 = Overwork<24>(
+        u"だが……体が、言うことを聞かん……。")), EndScene());
+constexpr auto kOverwork24 = Steps(Call(kOpenOverworkScene), UnitSpeaks<24, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kMarcel>(u"おや……少し、目まいが……。",
         u"徹夜で筆を執るのとは、勝手が違いますね……。",
-        u"少しだけ、休ませてください。"));
-constexpr auto kOverwork25 = Overwork<25>(
+        u"少しだけ、休ませてください。")), EndScene());
+constexpr auto kOverwork25 = Steps(Call(kOpenOverworkScene), UnitSpeaks<25, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kRichard>(u"お見苦しいところを……お見せしました……。",
-        u"少しだけ、休ませてください。"));
-constexpr auto kOverwork26 = Overwork<26>(
+        u"少しだけ、休ませてください。")), EndScene());
+constexpr auto kOverwork26 = Steps(Call(kOpenOverworkScene), UnitSpeaks<26, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kNoel>(u"……だから言ったじゃないですか。",
         u"僕、こういうの向いてないって……。",
-        u"……もう無理です。寝ます。"));
-constexpr auto kOverwork27 = Overwork<27>(
+        u"……もう無理です。寝ます。")), EndScene());
+constexpr auto kOverwork27 = Steps(Call(kOpenOverworkScene), UnitSpeaks<27, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kThibault>(u"へへ……力仕事なら任せろって、言ったんだがなあ……。",
         u"さすがに、へばっちまった……。",
-        u"ちっと、横にならせてくだせえ……。"));
-constexpr auto kOverwork28 = Overwork<28>(
+        u"ちっと、横にならせてくだせえ……。")), EndScene());
+constexpr auto kOverwork28 = Steps(Call(kOpenOverworkScene), UnitSpeaks<28, 3, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kVincent>(u"……さすがに、堪えた……。",
         u"慣れない仕事ばかりで、体より頭が疲れた……。",
-        u"……少し、寝る……。"));
-constexpr auto kOverwork29 = Overwork<29>(
+        u"……少し、寝る……。")), EndScene());
+constexpr auto kOverwork29 = Steps(Call(kOpenOverworkScene), UnitSpeaks<29, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kDamien>(u"面目ない……。",
         u"務めの途中で倒れるなど……。",
-        u"しばし、お暇をいただきたく……。"));
-constexpr auto kOverwork30 = Overwork<30>(
+        u"しばし、お暇をいただきたく……。")), EndScene());
+constexpr auto kOverwork30 = Steps(Call(kOpenOverworkScene), UnitSpeaks<30, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kJulien>(u"……まだです。",
         u"まだ、倒れるわけには……。",
-        u"……くっ……。"));
-constexpr auto kOverwork31 = Overwork<31>(
+        u"……くっ……。")), EndScene());
+constexpr auto kOverwork31 = Steps(Call(kOpenOverworkScene), UnitSpeaks<31, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kLeon>(u"ほら、言わんこっちゃない……。",
-        u"働きすぎは、体に毒なんですよ……。"));
-constexpr auto kOverwork32 = Overwork<32>(Speaks<Cast::kBenoit>(u"……つかれ、ました……。"));
-constexpr auto kOverwork33 = Overwork<33>(
+        u"働きすぎは、体に毒なんですよ……。")), EndScene());
+constexpr auto kOverwork32 = Steps(Call(kOpenOverworkScene), UnitSpeaks<32, 43, 3>(Layer::Figure1, Uniform26::Read, Speaks<Cast::kBenoit>(u"……つかれ、ました……。")), EndScene());
+constexpr auto kOverwork33 = Steps(Call(kOpenOverworkScene), UnitSpeaks<33, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kColin>(u"いやはや、面目ない……。",
         u"若い頃のつもりで、無理をしすぎたようです……。",
-        u"少しだけ、休ませてください……。"));
-constexpr auto kOverwork34 = Overwork<34>(
+        u"少しだけ、休ませてください……。")), EndScene());
+constexpr auto kOverwork34 = Steps(Call(kOpenOverworkScene), UnitSpeaks<34, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kMathias>(u"疲労の蓄積を、見誤りました……。",
-        u"休息は……合理的な判断、です……。"));
-constexpr auto kOverwork35 = Overwork<35>(
+        u"休息は……合理的な判断、です……。")), EndScene());
+constexpr auto kOverwork35 = Steps(Call(kOpenOverworkScene), UnitSpeaks<35, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kTheo>(u"はあ、はあ……ぼ、僕、まだ大丈夫……",
         u"……じゃ、ないかも……。",
-        u"目の前が、ぐるぐるする……。"));
-constexpr auto kOverwork36 = Overwork<36>(Speaks<Cast::kGuillaume>(u"……少し、眠る。"));
-constexpr auto kOverwork37 = Overwork<37>(
+        u"目の前が、ぐるぐるする……。")), EndScene());
+constexpr auto kOverwork36 = Steps(Call(kOpenOverworkScene), UnitSpeaks<36, 43, 3>(Layer::Figure1, Uniform26::Read, Speaks<Cast::kGuillaume>(u"……少し、眠る。")), EndScene());
+constexpr auto kOverwork37 = Steps(Call(kOpenOverworkScene), UnitSpeaks<37, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kBastien>(u"張り切りすぎて、",
         u"体のことなんて忘れてたな……。",
-        u"兄貴分が倒れてちゃ、世話ないや……。"));
-constexpr auto kOverwork38 = Overwork<38>(
+        u"兄貴分が倒れてちゃ、世話ないや……。")), EndScene());
+constexpr auto kOverwork38 = Steps(Call(kOpenOverworkScene), UnitSpeaks<38, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kCedric>(u"寄る年波には……勝てんわい……。",
-        u"……少し、休ませてもらおう……。"));
-constexpr auto kOverwork39 = Overwork<39>(
+        u"……少し、休ませてもらおう……。")), EndScene());
+constexpr auto kOverwork39 = Steps(Call(kOpenOverworkScene), UnitSpeaks<39, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kOscar>(u"くそ……一歩も動けねえ……。",
-        u"旅暮らしの体も、さすがに限界か……。"));
-constexpr auto kOverwork40 = Overwork<40>(
+        u"旅暮らしの体も、さすがに限界か……。")), EndScene());
+constexpr auto kOverwork40 = Steps(Call(kOpenOverworkScene), UnitSpeaks<40, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kMichel>(u"ぼ、僕、もうへとへとです……。",
         u"まぶたが、勝手に閉じちゃって……。",
-        u"……すう、すう……。"));
-constexpr auto kOverwork41 = Overwork<41>(Speaks<Cast::kMirrorKnight>(u"……鏡にも、休息は要る……。"));
-constexpr auto kOverwork42 = Overwork<42>(Speaks<Cast::kDuskKnight>(u"……しばし、闇に身を沈める……。"));
-constexpr auto kOverwork43 = Overwork<43>(Speaks<Cast::kIronKnight>(u"……休む。"));
-constexpr auto kOverwork44 = Overwork<44>(Speaks<Cast::kCrimsonKnight>(u"くそっ……俺の炎が、くすぶってやがる……！"));
-constexpr auto kOverwork45 = Overwork<45>(
+        u"……すう、すう……。")), EndScene());
+constexpr auto kOverwork41 = Steps(Call(kOpenOverworkScene), UnitSpeaks<41, 43, 3>(Layer::Figure1, Uniform26::Read, Speaks<Cast::kMirrorKnight>(u"……鏡にも、休息は要る……。")), EndScene());
+constexpr auto kOverwork42 = Steps(Call(kOpenOverworkScene), UnitSpeaks<42, 43, 3>(Layer::Figure1, Uniform26::Read, Speaks<Cast::kDuskKnight>(u"……しばし、闇に身を沈める……。")), EndScene());
+constexpr auto kOverwork43 = Steps(Call(kOpenOverworkScene), UnitSpeaks<43, 43, 3>(Layer::Figure1, Uniform26::Read, Speaks<Cast::kIronKnight>(u"……休む。")), EndScene());
+constexpr auto kOverwork44 = Steps(Call(kOpenOverworkScene), UnitSpeaks<44, 43, 3>(Layer::Figure1, Uniform26::Read, Speaks<Cast::kCrimsonKnight>(u"くそっ……俺の炎が、くすぶってやがる……！")), EndScene());
+constexpr auto kOverwork45 = Steps(Call(kOpenOverworkScene), UnitSpeaks<45, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kOdile>(u"ふう……さすがに、少し疲れたわ。",
-        u"しばらく休ませてもらうわね。"));
+        u"しばらく休ませてもらうわね。")), EndScene());
 
 constexpr SceneDef kLossScenes[] = {
     SceneFunction(u"DisgraceLine", &DisgraceLine1, 1),

@@ -75,12 +75,6 @@ enum class Answer
     Arrived, // after unit 26's figure
 };
 
-// Jumps to the band's label when the affinity reaches the threshold.
-constexpr Step Band(int threshold, Answer label)
-{
-    return IfWork(kValueWork, Cmp::Ge, threshold, label);
-}
-
 // clang-format off
 
 // The regent announces the guest; the announcement of a guest who cannot
@@ -174,7 +168,7 @@ constexpr Step kLine21[] = {
     Call(kAnnounceSummonArrival),
     Call(kReadSummonControl21), IfWork(CGTavScr::kResult, Cmp::Eq, 1, Answer::Letter),
     FigureByCode<Cast::kHugues, 1131>(Layer::Figure2),
-    Call(kReadSummonValue), Band(8100, Answer::Band1), Band(6400, Answer::Band2),
+    Call(kReadSummonValue), IfWork(kValueWork, Cmp::Ge, 8100, Answer::Band1), IfWork(kValueWork, Cmp::Ge, 6400, Answer::Band2),
     Speaks<Cast::kHugues>(u"お、お招きありがとう、姫様！",
         u"その……僕なんかが毎日来ちゃって、迷惑じゃない？",
         u"困ったときは、遠慮なく言ってね！"),
@@ -193,7 +187,7 @@ constexpr Step kLine21[] = {
 constexpr Step kLine22[] = {
     Call(kAnnounceSummonArrival), FigureByCode<Cast::kSimon, 1031>(Layer::Figure2),
     Call(kReadSummonControl22), IfWork(CGTavScr::kResult, Cmp::Eq, 1, Answer::Band3),
-    Call(kReadSummonValue), Band(4900, Answer::Band1),
+    Call(kReadSummonValue), IfWork(kValueWork, Cmp::Ge, 4900, Answer::Band1),
     Speaks<Cast::kSimon>(u"呼ばれたから来た。", u""),
     Call(kCloseSummonTogether), Return(),
     Label(Answer::Band1),
@@ -208,7 +202,7 @@ constexpr Step kLine22[] = {
 };
 constexpr Step kLine23[] = {
     Call(kAnnounceSummonArrival), FigureByCode<Cast::kRoland, 1131>(Layer::Figure2),
-    Call(kReadSummonValue), Band(8100, Answer::Band1), Band(6400, Answer::Band2),
+    Call(kReadSummonValue), IfWork(kValueWork, Cmp::Ge, 8100, Answer::Band1), IfWork(kValueWork, Cmp::Ge, 6400, Answer::Band2),
     Speaks<Cast::kRoland>(u"お招きにあずかり、参上しました。",
         u"何かお困りのことがあれば、",
         u"このロランにお申しつけください。"),
@@ -225,7 +219,7 @@ constexpr Step kLine23[] = {
 };
 constexpr Step kLine24[] = {
     Call(kAnnounceSummonArrival), FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2),
-    Call(kReadSummonValue), Band(7000, Answer::Band1), Band(4900, Answer::Band2),
+    Call(kReadSummonValue), IfWork(kValueWork, Cmp::Ge, 7000, Answer::Band1), IfWork(kValueWork, Cmp::Ge, 4900, Answer::Band2),
     Speaks<Cast::kMarcel>(u"お招きいただき、ありがとうございます。",
         u"私でよろしければ、お話し相手を務めましょう。"),
     Call(kCloseSummonTalk), Return(),
@@ -240,7 +234,7 @@ constexpr Step kLine24[] = {
 };
 constexpr Step kLine25[] = {
     Call(kAnnounceSummonArrival), FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
-    Call(kReadSummonValue), Band(6400, Answer::Band1),
+    Call(kReadSummonValue), IfWork(kValueWork, Cmp::Ge, 6400, Answer::Band1),
     Speaks<Cast::kRichard>(u"リシャール、お召しにより参上いたしました。",
         u"姫様のお招き、騎士として身に余る光栄に存じます。",
         u"何なりとお申しつけください。"),
@@ -258,7 +252,7 @@ constexpr Step kLine26[] = {
     Label(Answer::InUniform),
     FigureByCode<Cast::kNoel, 1031>(Layer::Figure2),
     Label(Answer::Arrived),
-    Call(kReadSummonValue), Band(8100, Answer::Band1), Band(6400, Answer::Band2), Band(3600, Answer::Band3),
+    Call(kReadSummonValue), IfWork(kValueWork, Cmp::Ge, 8100, Answer::Band1), IfWork(kValueWork, Cmp::Ge, 6400, Answer::Band2), IfWork(kValueWork, Cmp::Ge, 3600, Answer::Band3),
     FigureByCode<Cast::kRegent, 31>(Layer::Figure2), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kRegentMusic), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kRegent>(u"姫様、ノエル殿のことですが……",
         u"お招きの使いを出したのですが、",
@@ -284,7 +278,7 @@ constexpr Step kLine26[] = {
 };
 constexpr Step kLine27[] = {
     Call(kAnnounceSummonArrival), FigureByCode<Cast::kThibault, 1031>(Layer::Figure2),
-    Call(kReadSummonValue), Band(7000, Answer::Band1), Band(4900, Answer::Band2),
+    Call(kReadSummonValue), IfWork(kValueWork, Cmp::Ge, 7000, Answer::Band1), IfWork(kValueWork, Cmp::Ge, 4900, Answer::Band2),
     Speaks<Cast::kThibault>(u"へい、お呼びですかい、姫様。",
         u"俺みてえなのが城に上がると、肩が凝っていけねえや。"),
     Call(kCloseSummonTogether), Return(),
@@ -306,7 +300,7 @@ constexpr Step kLine27[] = {
 };
 constexpr Step kLine28[] = {
     Call(kAnnounceSummonArrival), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2),
-    Call(kReadSummonValue), Band(8100, Answer::Band1), Band(6400, Answer::Band2), Band(4900, Answer::Band3),
+    Call(kReadSummonValue), IfWork(kValueWork, Cmp::Ge, 8100, Answer::Band1), IfWork(kValueWork, Cmp::Ge, 6400, Answer::Band2), IfWork(kValueWork, Cmp::Ge, 4900, Answer::Band3),
     Speaks<Cast::kVincent>(u"……何の用だ。"),
     Call(kCloseSummonTogether), Return(),
     Label(Answer::Band1),
@@ -326,7 +320,7 @@ constexpr Step kLine28[] = {
 };
 constexpr Step kLine29[] = {
     Call(kAnnounceSummonArrival), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
-    Call(kReadSummonValue), Band(7000, Answer::Band1), Band(4900, Answer::Band2),
+    Call(kReadSummonValue), IfWork(kValueWork, Cmp::Ge, 7000, Answer::Band1), IfWork(kValueWork, Cmp::Ge, 4900, Answer::Band2),
     Speaks<Cast::kDamien>(u"ダミアン、お召しにより参上いたしました。",
         u"このような場は不慣れでして……",
         u"粗相がありましたら、お許しください。"),
@@ -344,7 +338,7 @@ constexpr Step kLine29[] = {
 };
 constexpr Step kLine30[] = {
     Call(kAnnounceSummonArrival), FigureByCode<Cast::kJulien, 1031>(Layer::Figure2),
-    Call(kReadSummonValue), Band(8100, Answer::Band1), Band(6400, Answer::Band2), Band(4900, Answer::Band3),
+    Call(kReadSummonValue), IfWork(kValueWork, Cmp::Ge, 8100, Answer::Band1), IfWork(kValueWork, Cmp::Ge, 6400, Answer::Band2), IfWork(kValueWork, Cmp::Ge, 4900, Answer::Band3),
     FigureByCode<Cast::kRegent, 31>(Layer::Figure2), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kRegentMusic), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kRegent>(u"姫様、ジュリアン殿は参られませんでした。",
         u"務めがあるゆえ持ち場を離れられぬ、とのことです。",
@@ -371,7 +365,7 @@ constexpr Step kLine30[] = {
 };
 constexpr Step kLine31[] = {
     Call(kAnnounceSummonArrival), FigureByCode<Cast::kLeon, 1131>(Layer::Figure2),
-    Call(kReadSummonValue), Band(7000, Answer::Band1),
+    Call(kReadSummonValue), IfWork(kValueWork, Cmp::Ge, 7000, Answer::Band1),
     Speaks<Cast::kLeon>(u"やれやれ、お城に呼ばれるとは。",
         u"何かしでかした覚えはないのですがね。",
         u"……冗談ですよ。お招き、感謝します。"),
@@ -384,7 +378,7 @@ constexpr Step kLine31[] = {
 };
 constexpr Step kLine32[] = {
     Call(kAnnounceSummonArrival), FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
-    Call(kReadSummonValue), Band(4900, Answer::Band1),
+    Call(kReadSummonValue), IfWork(kValueWork, Cmp::Ge, 4900, Answer::Band1),
     Speaks<Cast::kBenoit>(u"姫さま、よんだ？　ブノワ、来ました。"),
     Call(kCloseSummonTogether), Return(),
     Label(Answer::Band1),
@@ -393,7 +387,7 @@ constexpr Step kLine32[] = {
 };
 constexpr Step kLine33[] = {
     Call(kAnnounceSummonArrival), FigureByCode<Cast::kColin, 1131>(Layer::Figure2),
-    Call(kReadSummonValue), Band(7000, Answer::Band1), Band(4900, Answer::Band2),
+    Call(kReadSummonValue), IfWork(kValueWork, Cmp::Ge, 7000, Answer::Band1), IfWork(kValueWork, Cmp::Ge, 4900, Answer::Band2),
     Speaks<Cast::kColin>(u"お招きありがとうございます、姫様。",
         u"娘たちに、今日は姫様とお茶だと自慢してきましたよ。"),
     Call(kCloseSummonTalk), Return(),
@@ -410,7 +404,7 @@ constexpr Step kLine33[] = {
 };
 constexpr Step kLine34[] = {
     Call(kAnnounceSummonArrival),
-    Call(kReadSummonValue), Band(8100, Answer::Band1), Band(6400, Answer::Band2), Band(4900, Answer::Band3),
+    Call(kReadSummonValue), IfWork(kValueWork, Cmp::Ge, 8100, Answer::Band1), IfWork(kValueWork, Cmp::Ge, 6400, Answer::Band2), IfWork(kValueWork, Cmp::Ge, 4900, Answer::Band3),
     FigureByCode<Cast::kRegent, 31>(Layer::Figure2), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kRegentMusic), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kRegent>(u"姫様、マティアス殿からお返事がございました。",
         u"今は研究が佳境ゆえ、城へは上がれぬと。",
@@ -453,7 +447,7 @@ constexpr Step kLine34[] = {
 };
 constexpr Step kLine35[] = {
     Call(kAnnounceSummonArrival), FigureByCode<Cast::kTheo, 2131>(Layer::Figure2),
-    Call(kReadSummonValue), Band(8100, Answer::Band1), Band(6400, Answer::Band2),
+    Call(kReadSummonValue), IfWork(kValueWork, Cmp::Ge, 8100, Answer::Band1), IfWork(kValueWork, Cmp::Ge, 6400, Answer::Band2),
     Speaks<Cast::kTheo>(u"テ、テオです！　お招きありがとうございます！",
         u"お城の中って、こんなに広いんですね……。",
         u"迷子にならないようにしなきゃ。"),
@@ -474,7 +468,7 @@ constexpr Step kLine35[] = {
 };
 constexpr Step kLine36[] = {
     Call(kAnnounceSummonArrival),
-    Call(kReadSummonValue), Band(8100, Answer::Band1),
+    Call(kReadSummonValue), IfWork(kValueWork, Cmp::Ge, 8100, Answer::Band1),
     FigureByCode<Cast::kRegent, 31>(Layer::Figure2), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kRegentMusic), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kRegent>(u"姫様、ギヨーム殿はお見えになりません。",
         u"使いの者には、ただ一言、",
@@ -493,7 +487,7 @@ constexpr Step kLine36[] = {
 };
 constexpr Step kLine37[] = {
     Call(kAnnounceSummonArrival), FigureByCode<Cast::kBastien, 1031>(Layer::Figure2),
-    Call(kReadSummonValue), Band(8100, Answer::Band1), Band(6400, Answer::Band2), Band(4900, Answer::Band3),
+    Call(kReadSummonValue), IfWork(kValueWork, Cmp::Ge, 8100, Answer::Band1), IfWork(kValueWork, Cmp::Ge, 6400, Answer::Band2), IfWork(kValueWork, Cmp::Ge, 4900, Answer::Band3),
     FigureByCode<Cast::kRegent, 31>(Layer::Figure2), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kRegentMusic), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kRegent>(u"姫様、バスチアン殿は参られませんでした。",
         u"町の若い者たちの揉め事を、",
@@ -533,7 +527,7 @@ constexpr Step kLine37[] = {
 };
 constexpr Step kLine38[] = {
     Call(kAnnounceSummonArrival), FigureByCode<Cast::kCedric, 1031>(Layer::Figure2),
-    Call(kReadSummonValue), Band(8100, Answer::Band1), Band(6400, Answer::Band2), Band(4900, Answer::Band3),
+    Call(kReadSummonValue), IfWork(kValueWork, Cmp::Ge, 8100, Answer::Band1), IfWork(kValueWork, Cmp::Ge, 6400, Answer::Band2), IfWork(kValueWork, Cmp::Ge, 4900, Answer::Band3),
     FigureByCode<Cast::kRegent, 31>(Layer::Figure2), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kRegentMusic), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kRegent>(u"姫様、セドリック殿は参られぬとのことです。",
         u"奥方のお加減が優れぬと、丁重なお断りでございました。",
@@ -560,7 +554,7 @@ constexpr Step kLine38[] = {
 };
 constexpr Step kLine39[] = {
     Call(kAnnounceSummonArrival), FigureByCode<Cast::kOscar, 1031>(Layer::Figure2),
-    Call(kReadSummonValue), Band(7000, Answer::Band1), Band(4900, Answer::Band2),
+    Call(kReadSummonValue), IfWork(kValueWork, Cmp::Ge, 7000, Answer::Band1), IfWork(kValueWork, Cmp::Ge, 4900, Answer::Band2),
     FigureByCode<Cast::kRegent, 31>(Layer::Figure2), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kRegentMusic), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kRegent>(u"姫様、オスカー殿を探させたのですが、",
         u"酒場にも宿にも、姿が見えぬそうで。",
@@ -582,7 +576,7 @@ constexpr Step kLine39[] = {
 };
 constexpr Step kLine40[] = {
     Call(kAnnounceSummonArrival), FigureByCode<Cast::kMichel, 1031>(Layer::Figure2),
-    Call(kReadSummonValue), Band(7000, Answer::Band1),
+    Call(kReadSummonValue), IfWork(kValueWork, Cmp::Ge, 7000, Answer::Band1),
     Speaks<Cast::kMichel>(u"し、失礼いたします、姫様。",
         u"お呼びと聞いて、急いで参りました。",
         u"お城の奥は、広くて迷いそうですね。"),

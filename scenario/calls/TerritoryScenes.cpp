@@ -189,111 +189,126 @@ template <int A> int TerritorySupport(CGTavScr& s)
 // -------------------------------------------------------------------- Riot
 
 // clang-format on
-// The riot: its music and noise (none at the black noble's seat), the
-// uprising's picture, the agitator's pages, the crowd's cry, the narration,
-// and the stage emptied.
-template <bool Noise = true, std::size_t A, std::size_t N>
-constexpr auto Riot(const std::array<Step, A>& agitator, Step crowd, const std::array<Step, N>& narration)
-{
-    auto rest = Join(
-        Steps(Backdrop(kBac<"ib010000">), Wait(10, 10), CastFace<Cast::kAncientHolyKnight, 0, 1>(), TextWindow()),
-        agitator, Steps(Sound(kRiotNoise), ClearLayer(Layer::Face), crowd, CastFace<Cast::kNarration, 0, 1>()),
-        narration, Steps(CloseTextWindow(), ClearUpperLayers()));
-    if constexpr (Noise)
-        return Join(Steps(Music(30, kRiotMusic), Sound(kRiotNoise)), rest);
-    else
-        return Join(Steps(Music(30, kRiotMusic)), rest);
-}
+// The riot: its music and noise (kRiotBegins; at the black noble's seat
+// kRiotBeginsQuietly, without the noise), the uprising's picture and the
+// agitator's face (kAgitatorRises), the agitator's pages, the noise and the
+// crowd's cry (kCrowdCries, the cry), the narration (kRiotNarrated, its
+// pages), and the stage emptied (kRiotOver).
+constexpr auto kRiotBegins = Steps(Music(30, kRiotMusic), Sound(kRiotNoise));
+constexpr auto kRiotBeginsQuietly = Steps(Music(30, kRiotMusic));
+constexpr auto kAgitatorRises
+    = Steps(Backdrop(kBac<"ib010000">), Wait(10, 10), CastFace<Cast::kAncientHolyKnight, 0, 1>(), TextWindow());
+constexpr auto kCrowdCries = Steps(Sound(kRiotNoise), ClearLayer(Layer::Face));
+constexpr Step kRiotNarrated = CastFace<Cast::kNarration, 0, 1>();
+constexpr auto kRiotOver = Steps(CloseTextWindow(), ClearUpperLayers());
 
 // clang-format off
 
-constexpr auto kRiot1 = Riot(Steps(
+constexpr auto kRiot1 = Steps(kRiotBegins, kAgitatorRises,
     Speaks<Cast::kAgitator>(u"聞け、王都の民よ！",
         u"税は上がる一方、パンの値は倍になった！",
         u"このままでは、冬を越せずに飢え死にだ！"),
     Speaks<Cast::kAgitator>(u"王宮の連中は、俺たちのことなど見ちゃいない！",
         u"声を上げろ！　武器を取れ！",
-        u"今こそ、俺たちの力を見せる時だ！")),
-    Speaks<Cast::kCrowd>(u"そうだ、そうだ！　やっちまえ！"),
-    Steps(Speaks<Cast::kNarration>(u"王都セレストで、民衆の暴動が起きた。",
-        u"怒れる人々が、通りを埋め尽くしている……。")));
-constexpr auto kRiot2 = Riot(Steps(
+        u"今こそ、俺たちの力を見せる時だ！"),
+    kCrowdCries, Speaks<Cast::kCrowd>(u"そうだ、そうだ！　やっちまえ！"),
+    kRiotNarrated,
+    Speaks<Cast::kNarration>(u"王都セレストで、民衆の暴動が起きた。",
+        u"怒れる人々が、通りを埋め尽くしている……。"),
+    kRiotOver);
+constexpr auto kRiot2 = Steps(kRiotBegins, kAgitatorRises,
     Speaks<Cast::kAgitator>(u"ヴェルモンの民よ、目を覚ませ！",
         u"宰相様は王都で贅沢三昧、",
         u"俺たちには重い税を課すばかりだ！"),
     Speaks<Cast::kAgitator>(u"もう我慢の限界だ！",
-        u"館へ押しかけろ！")),
-    Speaks<Cast::kCrowd>(u"押しかけろー！"),
-    Steps(Speaks<Cast::kNarration>(u"ヴェルモンで暴動が起きた。",
-        u"宰相の館の前に、群衆が押し寄せている……。")));
-constexpr auto kRiot3 = Riot<false>(Steps(
+        u"館へ押しかけろ！"),
+    kCrowdCries, Speaks<Cast::kCrowd>(u"押しかけろー！"),
+    kRiotNarrated,
+    Speaks<Cast::kNarration>(u"ヴェルモンで暴動が起きた。",
+        u"宰相の館の前に、群衆が押し寄せている……。"),
+    kRiotOver);
+constexpr auto kRiot3 = Steps(kRiotBeginsQuietly, kAgitatorRises,
     Speaks<Cast::kAgitatorInBlack>(u"黒曜城の者どもよ……",
         u"恐怖に縛られた暮らしに、いつまで耐えるのだ。",
         u"闇の主に、報いを受けさせる時が来た。"),
     Speaks<Cast::kAgitatorInBlack>(u"恐れるな。",
         u"俺たちは数で勝る。",
-        u"城門を破れ……！")),
-    Speaks<Cast::kCrowdInBlack>(u"おおおお……！"),
-    Steps(Speaks<Cast::kNarration>(u"黒曜城の城下で、不穏な動きが起きた。",
+        u"城門を破れ……！"),
+    kCrowdCries, Speaks<Cast::kCrowdInBlack>(u"おおおお……！"),
+    kRiotNarrated,
+    Speaks<Cast::kNarration>(u"黒曜城の城下で、不穏な動きが起きた。",
         u"黒衣に身を包んだ者たちが、",
         u"夜陰に乗じて城門へ押し寄せている。"),
     Speaks<Cast::kNarration>(u"黒貴族の支配に怯えてきた民の怒りが、",
         u"ついに噴き出したのだ。",
-        u"城下は、たちまち炎に包まれた……。")));
-constexpr auto kRiot4 = Riot(Steps(
+        u"城下は、たちまち炎に包まれた……。"),
+    kRiotOver);
+constexpr auto kRiot4 = Steps(kRiotBegins, kAgitatorRises,
     Speaks<Cast::kAgitator>(u"グランディエの民よ、聞いてくれ！",
         u"戦、戦で男手は取られ、",
         u"畑は荒れ放題だ！"),
     Speaks<Cast::kAgitator>(u"もう兵隊に取られるのはごめんだ！",
-        u"領主様に思い知らせてやれ！")),
-    Speaks<Cast::kCrowd>(u"おう、やってやろうぜ！"),
-    Steps(Speaks<Cast::kNarration>(u"グランディエで暴動が起きた。",
-        u"戦に疲れた民が、館を取り囲んでいる……。")));
-constexpr auto kRiot5 = Riot(Steps(
+        u"領主様に思い知らせてやれ！"),
+    kCrowdCries, Speaks<Cast::kCrowd>(u"おう、やってやろうぜ！"),
+    kRiotNarrated,
+    Speaks<Cast::kNarration>(u"グランディエで暴動が起きた。",
+        u"戦に疲れた民が、館を取り囲んでいる……。"),
+    kRiotOver);
+constexpr auto kRiot5 = Steps(kRiotBegins, kAgitatorRises,
     Speaks<Cast::kAgitator>(u"ソルヴィエの皆の衆！",
         u"帳簿の上じゃ儲かってるらしいが、",
         u"俺たちの懐はすっからかんだ！"),
     Speaks<Cast::kAgitator>(u"金はどこへ消えた！",
-        u"蔵を開けさせろ！")),
-    Speaks<Cast::kCrowd>(u"蔵を開けろー！"),
-    Steps(Speaks<Cast::kNarration>(u"ソルヴィエで暴動が起きた。",
-        u"群衆が、領主の蔵へと詰めかけている……。")));
-constexpr auto kRiot6 = Riot(Steps(
+        u"蔵を開けさせろ！"),
+    kCrowdCries, Speaks<Cast::kCrowd>(u"蔵を開けろー！"),
+    kRiotNarrated,
+    Speaks<Cast::kNarration>(u"ソルヴィエで暴動が起きた。",
+        u"群衆が、領主の蔵へと詰めかけている……。"),
+    kRiotOver);
+constexpr auto kRiot6 = Steps(kRiotBegins, kAgitatorRises,
     Speaks<Cast::kAgitator>(u"港の仲間たちよ！",
         u"船は止まり、仕事はなくなった！"),
     Speaks<Cast::kAgitator>(u"黙ってりゃ、飢えるだけだ！",
-        u"港を占拠しろ！")),
-    Speaks<Cast::kCrowd>(u"港へ行くぞー！"),
-    Steps(Speaks<Cast::kNarration>(u"ポルトランで暴動が起きた。",
-        u"荒くれた港の男たちが、波止場を埋め尽くしている……。")));
-constexpr auto kRiot7 = Riot(Steps(
+        u"港を占拠しろ！"),
+    kCrowdCries, Speaks<Cast::kCrowd>(u"港へ行くぞー！"),
+    kRiotNarrated,
+    Speaks<Cast::kNarration>(u"ポルトランで暴動が起きた。",
+        u"荒くれた港の男たちが、波止場を埋め尽くしている……。"),
+    kRiotOver);
+constexpr auto kRiot7 = Steps(kRiotBegins, kAgitatorRises,
     Speaks<Cast::kAgitator>(u"バルバロワの野郎ども！",
         u"領主は酒と喧嘩に明け暮れて、",
         u"俺たちの暮らしなんざ気にも留めねえ！"),
     Speaks<Cast::kAgitator>(u"だったら、こっちも暴れてやるまでだ！",
         u"拳には拳だ！",
-        u"館をぶっ壊せ！")),
-    Speaks<Cast::kCrowd>(u"ぶっ壊せー！"),
-    Steps(Speaks<Cast::kNarration>(u"バルバロワで暴動が起きた。",
-        u"怒号が飛び交い、町のあちこちで火の手が上がっている……。")));
-constexpr auto kRiot8 = Riot(Steps(
+        u"館をぶっ壊せ！"),
+    kCrowdCries, Speaks<Cast::kCrowd>(u"ぶっ壊せー！"),
+    kRiotNarrated,
+    Speaks<Cast::kNarration>(u"バルバロワで暴動が起きた。",
+        u"怒号が飛び交い、町のあちこちで火の手が上がっている……。"),
+    kRiotOver);
+constexpr auto kRiot8 = Steps(kRiotBegins, kAgitatorRises,
     Speaks<Cast::kAgitator>(u"ヴァルモールの民よ！",
         u"頼りない領主に、この地は任せておけん！",
-        u"俺たちの手で、暮らしを守るんだ！")),
-    Speaks<Cast::kCrowd>(u"そうだ、俺たちの手で！"),
-    Steps(Speaks<Cast::kNarration>(u"ヴァルモールで暴動が起きた。",
-        u"群衆が、領主の館へ押し寄せている……。")));
-constexpr auto kRiot9 = Riot(Steps(
+        u"俺たちの手で、暮らしを守るんだ！"),
+    kCrowdCries, Speaks<Cast::kCrowd>(u"そうだ、俺たちの手で！"),
+    kRiotNarrated,
+    Speaks<Cast::kNarration>(u"ヴァルモールで暴動が起きた。",
+        u"群衆が、領主の館へ押し寄せている……。"),
+    kRiotOver);
+constexpr auto kRiot9 = Steps(kRiotBegins, kAgitatorRises,
     Speaks<Cast::kAgitator>(u"シルヴェーヌの皆さん！",
         u"穏やかなお言葉ばかりで、",
         u"暮らしは少しもよくならないじゃありませんか！"),
     Speaks<Cast::kAgitator>(u"優しいだけの領主様では、",
         u"この冬は越せません！",
-        u"今こそ、声を上げるのです！")),
-    Speaks<Cast::kCrowd>(u"声を上げろー！"),
-    Steps(Speaks<Cast::kNarration>(u"シルヴェーヌで暴動が起きた。",
-        u"静かな町に、怒りの声が響き渡っている……。")));
-constexpr auto kRiot10 = Riot(Steps(
+        u"今こそ、声を上げるのです！"),
+    kCrowdCries, Speaks<Cast::kCrowd>(u"声を上げろー！"),
+    kRiotNarrated,
+    Speaks<Cast::kNarration>(u"シルヴェーヌで暴動が起きた。",
+        u"静かな町に、怒りの声が響き渡っている……。"),
+    kRiotOver);
+constexpr auto kRiot10 = Steps(kRiotBegins, kAgitatorRises,
     Speaks<Cast::kAgitator>(u"ロシュフォールの民よ！",
         u"正義、正義と口では言うが、",
         u"領主様の正義で腹は膨れるか！"),
@@ -301,36 +316,44 @@ constexpr auto kRiot10 = Riot(Steps(
         u"息をするのもやっとだ！"),
     Speaks<Cast::kAgitator>(u"もうたくさんだ！",
         u"掟など破ってしまえ！",
-        u"俺たちの正義を見せてやれ！")),
-    Speaks<Cast::kCrowd>(u"おおーっ！"),
-    Steps(Speaks<Cast::kNarration>(u"ロシュフォールで暴動が起きた。",
-        u"厳しい掟に耐えかねた民が、立ち上がった……。")));
-constexpr auto kRiot11 = Riot(Steps(
+        u"俺たちの正義を見せてやれ！"),
+    kCrowdCries, Speaks<Cast::kCrowd>(u"おおーっ！"),
+    kRiotNarrated,
+    Speaks<Cast::kNarration>(u"ロシュフォールで暴動が起きた。",
+        u"厳しい掟に耐えかねた民が、立ち上がった……。"),
+    kRiotOver);
+constexpr auto kRiot11 = Steps(kRiotBegins, kAgitatorRises,
     Speaks<Cast::kAgitator>(u"メルヴィルの民よ、騙されるな！",
         u"領主は裏で、よからぬことを企んでいる！"),
     Speaks<Cast::kAgitator>(u"俺たちは、駒じゃない！",
-        u"館へ押しかけて、問いただせ！")),
-    Speaks<Cast::kCrowd>(u"問いただせー！"),
-    Steps(Speaks<Cast::kNarration>(u"メルヴィルで暴動が起きた。",
-        u"疑心に駆られた民が、館の門を叩いている……。")));
-constexpr auto kRiot12 = Riot(Steps(
+        u"館へ押しかけて、問いただせ！"),
+    kCrowdCries, Speaks<Cast::kCrowd>(u"問いただせー！"),
+    kRiotNarrated,
+    Speaks<Cast::kNarration>(u"メルヴィルで暴動が起きた。",
+        u"疑心に駆られた民が、館の門を叩いている……。"),
+    kRiotOver);
+constexpr auto kRiot12 = Steps(kRiotBegins, kAgitatorRises,
     Speaks<Cast::kAgitator>(u"フランベルジュの皆の衆！",
         u"細けえ取り立てばかりで、",
         u"息が詰まりそうだ！"),
     Speaks<Cast::kAgitator>(u"もう帳簿の数字に縛られるのはごめんだ！",
-        u"役所を取り囲め！")),
-    Speaks<Cast::kCrowd>(u"取り囲めー！"),
-    Steps(Speaks<Cast::kNarration>(u"フランベルジュで暴動が起きた。",
-        u"役所の前に、怒れる群衆が集まっている……。")));
-constexpr auto kRiot13Scene = Riot(Steps(
+        u"役所を取り囲め！"),
+    kCrowdCries, Speaks<Cast::kCrowd>(u"取り囲めー！"),
+    kRiotNarrated,
+    Speaks<Cast::kNarration>(u"フランベルジュで暴動が起きた。",
+        u"役所の前に、怒れる群衆が集まっている……。"),
+    kRiotOver);
+constexpr auto kRiot13Scene = Steps(kRiotBegins, kAgitatorRises,
     Speaks<Cast::kAgitator>(u"聖都アルバの信徒たちよ！",
         u"祈りだけでは、腹は満たされぬ！",
         u"協会の蔵には、麦が山と積まれているというのに！"),
     Speaks<Cast::kAgitator>(u"神の名のもとに、施しを求めよ！",
-        u"聖堂へ向かえ！")),
-    Speaks<Cast::kCrowd>(u"聖堂へー！"),
-    Steps(Speaks<Cast::kNarration>(u"聖都アルバで暴動が起きた。",
-        u"聖堂の前に、飢えた信徒たちが押し寄せている……。")));
+        u"聖堂へ向かえ！"),
+    kCrowdCries, Speaks<Cast::kCrowd>(u"聖堂へー！"),
+    kRiotNarrated,
+    Speaks<Cast::kNarration>(u"聖都アルバで暴動が起きた。",
+        u"聖堂の前に、飢えた信徒たちが押し寄せている……。"),
+    kRiotOver);
 constexpr SceneDef kTerritoryRiot13Scene = AsScene<kRiot13Scene>(u"TerritoryRiot13Scene");
 // Area 13's riot follows its caption.
 constexpr auto kRiot13 = Join(kCaption13, Steps(Call(kTerritoryRiot13Scene)));
@@ -344,13 +367,10 @@ constexpr auto kRising = Join(Steps(Music(0, kRiotMusic), Sound(kRiotNoise)), Ba
             u"領主の館へとなだれ込んだ……。")));
 
 // clang-format on
-// The rising, the stage cleared, then the lord in its hall.
-template <int A, class P> constexpr auto Revolution(P page)
-{
-    return Join(kRising, Steps(CloseTextWindow(), ClearUpperLayers()),
-        Backdrop(A == 6 ? kBac<"ha101000"> : kBac<"ha100000">), Wait(30, 30),
-        Steps(TextWindow(), Sprite(Layer::Figure1, LordFigure<A>()), page));
-}
+// The rising, the stage cleared (kRiotOver), then the lord's hall
+// (ha101000 for area 6, else ha100000) and the lord speaking (pose 03) on
+// layer 1 (kLordInTheHall first).
+constexpr auto kLordInTheHall = Steps(Wait(30, 30), TextWindow());
 
 // clang-format off
 
@@ -358,80 +378,100 @@ template <int A, class P> constexpr auto Revolution(P page)
 constexpr auto kRevolution1 = Join(kRising, Steps(
     Speaks<Cast::kNarration>(u"王都は炎に包まれ、",
         u"王家の権威は地に落ちた……。")));
-constexpr auto kRevolution2 = Revolution<2>(Speaks<Cast::kGodefroy>(u"ば、馬鹿な……！　民ごときが、この宰相に刃向かうとは……！",
+constexpr auto kRevolution2 = Steps(kRising, kRiotOver, Backdrop(kBac<"ha100000">), kLordInTheHall,
+    Speaks<Cast::kGodefroy, 3>(Layer::Figure1, u"ば、馬鹿な……！　民ごときが、この宰相に刃向かうとは……！",
     u"ええい、兵は何をしておる！",
     u"わしは、わしは認めんぞ……！"));
-constexpr auto kRevolution3 = Revolution<3>(Speaks<Cast::kRaoul>(u"……ふん、民が牙を剥いたか。",
+constexpr auto kRevolution3 = Steps(kRising, kRiotOver, Backdrop(kBac<"ha100000">), kLordInTheHall,
+    Speaks<Cast::kRaoul, 3>(Layer::Figure1, u"……ふん、民が牙を剥いたか。",
     u"私の支配も、ここまでということか。",
     u"……面白い。だが、これで終わりだと思うなよ。"));
-constexpr auto kRevolution4 = Revolution<4>(Speaks<Cast::kBalthazar>(u"なんと……民に背かれるとは……。",
+constexpr auto kRevolution4 = Steps(kRising, kRiotOver, Backdrop(kBac<"ha100000">), kLordInTheHall,
+    Speaks<Cast::kBalthazar, 3>(Layer::Figure1, u"なんと……民に背かれるとは……。",
     u"戦ばかりに目を向け、足元を見ておらなんだ。",
     u"武人として、これほどの不覚はないわい……。"));
-constexpr auto kRevolution5 = Revolution<5>(Speaks<Cast::kErnest>(u"書物の文字ばかり追って、",
+constexpr auto kRevolution5 = Steps(kRising, kRiotOver, Backdrop(kBac<"ha100000">), kLordInTheHall,
+    Speaks<Cast::kErnest, 3>(Layer::Figure1, u"書物の文字ばかり追って、",
     u"民の顔を見ていなかったということですか……。",
     u"……これは、取り返しのつかない過ちですね。"));
-constexpr auto kRevolution6 = Revolution<6>(Speaks<Cast::kVictor>(u"帳簿の数字ばかり追って、",
+constexpr auto kRevolution6 = Steps(kRising, kRiotOver, Backdrop(kBac<"ha101000">), kLordInTheHall,
+    Speaks<Cast::kVictor, 3>(Layer::Figure1, u"帳簿の数字ばかり追って、",
     u"民の顔を見ていなかったということですか……。",
     u"……これは、取り返しのつかない損失ですな。"));
-constexpr auto kRevolution7 = Revolution<7>(Speaks<Cast::kGaston>(u"な、なんだとお！？　民どもが俺様に逆らうだと！？",
+constexpr auto kRevolution7 = Steps(kRising, kRiotOver, Backdrop(kBac<"ha100000">), kLordInTheHall,
+    Speaks<Cast::kGaston, 3>(Layer::Figure1, u"な、なんだとお！？　民どもが俺様に逆らうだと！？",
     u"くそっ、どいつもこいつも……！",
     u"覚えてやがれ、必ず取り返してやる！"));
-constexpr auto kRevolution8 = Revolution<8>(Speaks<Cast::kArnaud>(u"そ、そんな……みんな、どうして……。",
+constexpr auto kRevolution8 = Steps(kRising, kRiotOver, Backdrop(kBac<"ha100000">), kLordInTheHall,
+    Speaks<Cast::kArnaud, 3>(Layer::Figure1, u"そ、そんな……みんな、どうして……。",
     u"僕、一生懸命やってきたつもりだったのに……。",
     u"……やっぱり、僕じゃ駄目だったんだ……。"));
-constexpr auto kRevolution9 = Revolution<9>(Speaks<Cast::kRene>(u"民の声に、耳を傾けているつもりでした……。",
+constexpr auto kRevolution9 = Steps(kRising, kRiotOver, Backdrop(kBac<"ha100000">), kLordInTheHall,
+    Speaks<Cast::kRene, 3>(Layer::Figure1, u"民の声に、耳を傾けているつもりでした……。",
     u"ですが、届いていなかったのですね。",
     u"……すべては、私の不徳の致すところです。"));
-constexpr auto kRevolution10 = Revolution<10>(Speaks<Cast::kMarguerite>(u"正しい政をしてきたはずですのに……！",
+constexpr auto kRevolution10 = Steps(kRising, kRiotOver, Backdrop(kBac<"ha100000">), kLordInTheHall,
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure1, u"正しい政をしてきたはずですのに……！",
     u"なぜ、民はわたくしに背くの……。",
     u"……わたくしの信じた道は、独りよがりでしたのね。"));
-constexpr auto kRevolution11 = Revolution<11>(Speaks<Cast::kFernand>(u"ふん……民草の怒りまでは、",
+constexpr auto kRevolution11 = Steps(kRising, kRiotOver, Backdrop(kBac<"ha100000">), kLordInTheHall,
+    Speaks<Cast::kFernand, 3>(Layer::Figure1, u"ふん……民草の怒りまでは、",
     u"読み切れなんだか。",
     u"……わしとしたことが、手痛い失策じゃ。"));
-constexpr auto kRevolution12 = Revolution<12>(Speaks<Cast::kPierre>(u"な、なんでみんな怒ってるの……。",
+constexpr auto kRevolution12 = Steps(kRising, kRiotOver, Backdrop(kBac<"ha100000">), kLordInTheHall,
+    Speaks<Cast::kPierre, 3>(Layer::Figure1, u"な、なんでみんな怒ってるの……。",
     u"ぼく、ちゃんと領主やってたのに。",
     u"じいやぁ、なんとかしてよぉ……。"));
 
 // ------------------------------------------------------------- Bankruptcy
 
 // clang-format on
-// The lord in its hall, with the music of hard times left playing.
-template <int A, class P> constexpr auto Bankruptcy(P page)
-{
-    return Join(Steps(Music(0, kMus<"04">)), Backdrop(kBac<"ha100000">), Wait(30, 30),
-        Steps(TextWindow(), Sprite(Layer::Figure1, LordFigure<A>()), page));
-}
+// The lord in its hall, speaking (pose 03) on layer 1, with the music of
+// hard times left playing.
+constexpr auto kHardTimesInTheHall
+    = Steps(Music(0, kMus<"04">), Backdrop(kBac<"ha100000">), Wait(30, 30), TextWindow());
 
 // clang-format off
 
-constexpr auto kBankruptcy2 = Bankruptcy<2>(Speaks<Cast::kGodefroy>(u"な、なに……国庫が空だと！？",
+constexpr auto kBankruptcy2 = Steps(kHardTimesInTheHall,
+    Speaks<Cast::kGodefroy, 3>(Layer::Figure1, u"な、なに……国庫が空だと！？",
     u"わしの財が、いつの間にこれほど……。",
     u"ええい、誰ぞ、金を工面してまいれ！"));
-constexpr auto kBankruptcy3 = Bankruptcy<3>(Speaks<Cast::kRaoul>(u"……金が尽きたか。",
+constexpr auto kBankruptcy3 = Steps(kHardTimesInTheHall,
+    Speaks<Cast::kRaoul, 3>(Layer::Figure1, u"……金が尽きたか。",
     u"ふん、ならば奪うまでだ。"));
-constexpr auto kBankruptcy4 = Bankruptcy<4>(Speaks<Cast::kBalthazar>(u"武具にばかり金をかけすぎたか……。",
+constexpr auto kBankruptcy4 = Steps(kHardTimesInTheHall,
+    Speaks<Cast::kBalthazar, 3>(Layer::Figure1, u"武具にばかり金をかけすぎたか……。",
     u"これでは兵を養えませんぞ……。"));
-constexpr auto kBankruptcy5 = Bankruptcy<5>(Speaks<Cast::kErnest>(u"ま、まさか……この私が、破産とは……。",
+constexpr auto kBankruptcy5 = Steps(kHardTimesInTheHall,
+    Speaks<Cast::kErnest, 3>(Layer::Figure1, u"ま、まさか……この私が、破産とは……。",
     u"書物を買い込みすぎたのでしょうか……。",
     u"学者の領主とは、やはり頼りないものですね。"));
-constexpr auto kBankruptcy6 = Bankruptcy<6>(Speaks<Cast::kVictor>(u"ま、まさか……この私が、破産とは……。",
+constexpr auto kBankruptcy6 = Steps(kHardTimesInTheHall,
+    Speaks<Cast::kVictor, 3>(Layer::Figure1, u"ま、まさか……この私が、破産とは……。",
     u"帳簿のどこで計算を誤ったのか……。",
     u"商いに通じた者として、これ以上の屈辱はありませんな。"));
-constexpr auto kBankruptcy7 = Bankruptcy<7>(Speaks<Cast::kGaston>(u"なにい！？　金がねえだと！？",
+constexpr auto kBankruptcy7 = Steps(kHardTimesInTheHall,
+    Speaks<Cast::kGaston, 3>(Layer::Figure1, u"なにい！？　金がねえだと！？",
     u"宴会と喧嘩に使いすぎたか……。",
     u"ちくしょう、酒も買えねえじゃねえか！"));
-constexpr auto kBankruptcy8 = Bankruptcy<8>(Speaks<Cast::kArnaud>(u"ど、どうしよう……お金が、もうありません……。",
+constexpr auto kBankruptcy8 = Steps(kHardTimesInTheHall,
+    Speaks<Cast::kArnaud, 3>(Layer::Figure1, u"ど、どうしよう……お金が、もうありません……。",
     u"僕のやりくりが下手だったから……。",
     u"み、みんなに、なんて謝れば……。"));
-constexpr auto kBankruptcy9 = Bankruptcy<9>(Speaks<Cast::kRene>(u"施しを続けるうちに、",
+constexpr auto kBankruptcy9 = Steps(kHardTimesInTheHall,
+    Speaks<Cast::kRene, 3>(Layer::Figure1, u"施しを続けるうちに、",
     u"蔵がすっかり空になってしまいました。",
     u"……これでは、誰も救えませんね。"));
-constexpr auto kBankruptcy10 = Bankruptcy<10>(Speaks<Cast::kMarguerite>(u"財政の破綻だなんて……。",
+constexpr auto kBankruptcy10 = Steps(kHardTimesInTheHall,
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure1, u"財政の破綻だなんて……。",
     u"正しさだけでは、国は治められないということですのね……。"));
-constexpr auto kBankruptcy11 = Bankruptcy<11>(Speaks<Cast::kFernand>(u"むう……発明をするにも、",
+constexpr auto kBankruptcy11 = Steps(kHardTimesInTheHall,
+    Speaks<Cast::kFernand, 3>(Layer::Figure1, u"むう……発明をするにも、",
     u"先立つものが必要じゃったか。",
     u"これは、とんだ誤算じゃわい。"));
-constexpr auto kBankruptcy12 = Bankruptcy<12>(Speaks<Cast::kPierre>(u"お金が……ないの……？",
+constexpr auto kBankruptcy12 = Steps(kHardTimesInTheHall,
+    Speaks<Cast::kPierre, 3>(Layer::Figure1, u"お金が……ないの……？",
     u"じいやに任せてたはずなのに……。",
     u"どうしよう、叔父上に叱られちゃう……。"));
 

@@ -34,22 +34,19 @@ inline constexpr Step kRegentSpeaks = Speaking<Cast::kRegent, 4>(Layer::Figure2)
 inline constexpr std::array<Step, 8> kSetStage = { ClearScreen(), Transition(0), Backdrop(kBac<"ha080000">),
     kMaidListens, kRegentListens, Wait(30, 20), CastFace<Cast::kPrincess, 0, 1>(), TextWindow() };
 
-// A full-screen picture of a game screen: the text and the upper layers
-// emptied, shown through 30 frames, two waits of 30 frames (a picture of a
+// A full-screen picture of a game screen, written kScreenCleared,
+// Backdrop(picture), kScreenShown: the screen cleared at once, the picture
+// as the backdrop, the text and the upper layers emptied, shown through 30
+// frames, two waits of 30 frames (kDecideScreenShown, for a picture of a
 // decide button: five), each followed by the continue check; then the text
 // window for the talk over it.
-constexpr std::array<Step, 11> Picture(const char16_t* picture)
-{
-    return { ClearScreen(), Transition(0), Backdrop(picture), ClearLayer(Layer::TextWindow), ClearText(),
-        ClearLayer(Layer::Face), ClearLayer(Layer::Effect12), ClearLayer(Layer::Effect13), Wait(30, 30), Pause(30),
-        TextWindow() };
-}
-constexpr std::array<Step, 14> DecidePicture(const char16_t* picture)
-{
-    return { ClearScreen(), Transition(0), Backdrop(picture), ClearLayer(Layer::TextWindow), ClearText(),
-        ClearLayer(Layer::Face), ClearLayer(Layer::Effect12), ClearLayer(Layer::Effect13), Wait(30, 30), Pause(30),
-        Pause(30), Pause(30), Pause(30), TextWindow() };
-}
+inline constexpr std::array<Step, 2> kScreenCleared = { ClearScreen(), Transition(0) };
+inline constexpr std::array<Step, 8> kScreenShown
+    = { ClearLayer(Layer::TextWindow), ClearText(), ClearLayer(Layer::Face), ClearLayer(Layer::Effect12),
+          ClearLayer(Layer::Effect13), Wait(30, 30), Pause(30), TextWindow() };
+inline constexpr std::array<Step, 11> kDecideScreenShown
+    = { ClearLayer(Layer::TextWindow), ClearText(), ClearLayer(Layer::Face), ClearLayer(Layer::Effect12),
+          ClearLayer(Layer::Effect13), Wait(30, 30), Pause(30), Pause(30), Pause(30), Pause(30), TextWindow() };
 
 // What a pass leaves: its result and the scene that follows (kEnd for none).
 struct Outcome

@@ -20,12 +20,6 @@ using namespace Knights21;
 constexpr const char16_t* kEllipsis = u"……";
 constexpr TraceId kPathChoice = CGTavScr::kSceneChoice;
 
-// +600 both ways, outside replay, without the story-state test.
-template <class L> constexpr auto BothWays600(L label)
-{
-    return OutsideReplay(label, AddAffinity(1, 21, 600), AddAffinity(21, 1, 600));
-}
-
 // clang-format off
 enum class SwordMemory { OfferSword = 1, DontKnowWho, DontRemember, MaidPraises, Rewarded };
 constexpr auto kScr4000SwordMemory = Steps(
@@ -104,7 +98,7 @@ constexpr auto kScr4000SwordMemory = Steps(
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4051, 90, 12>(), u"……その意気でございます。"),
     FigureByCode<Cast::kMaid, 141>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4051, 90, 13>(), u"では手始めに、", u"剣の手入れの油で汚した床を拭いてくださいませ。"),
-    BothWays600(SwordMemory::Rewarded),
+    OutsideReplay(SwordMemory::Rewarded, AffinityBothWays(21, 600)),
     EndScene()
 );
 
@@ -191,7 +185,7 @@ constexpr auto kScr4020NastyRumour = Steps(
     FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4020, 1, 4>(), u"ユーグ様がお知りになったら、", u"さぞ落ち込まれることでしょう。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4020, 1, 11>(), u"あれも騎士だ。", u"姫様のためと思えば、耐えてくれよう。"),
-    BothWays600(NastyRumour::Rewarded),
+    OutsideReplay(NastyRumour::Rewarded, AffinityBothWays(21, 600)),
     EndScene()
 );
 
@@ -267,7 +261,7 @@ constexpr auto kScr4000DrivingTheNail = Steps(
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 91, 3>(), u"……姫様には、", u"わたくしからお伝えいたします。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4052, 91, 15>(), u"頼む。", u"姫様のお心も、支えて差し上げてくれ。"),
     EndScene(),
-    BothWays600(DrivingTheNail::Rewarded),
+    OutsideReplay(DrivingTheNail::Rewarded, AffinityBothWays(21, 600)),
     EndScene()
 );
 
@@ -352,7 +346,7 @@ constexpr auto kScr4040WhatAreYouThinking = Steps(
     Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 4040, 10, 9>(), u"許さずともよい。", u"だが覚えておけ、お前がそばにいる限り、姫の足枷になるのだ。"),
     FigureByCode<Cast::kHugues, 1020>(Layer::Figure1),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4040, 10, 8>(), u"……失礼します。", u"返書は、後ほど受け取りに参ります。"),
-    BothWays600(WhatAreYouThinking::Rewarded),
+    OutsideReplay(WhatAreYouThinking::Rewarded, AffinityBothWays(21, 600)),
     EndScene()
 );
 // clang-format on
@@ -416,7 +410,7 @@ constexpr auto kScr4000Consolation = Steps(
     Label(Consolation::Trust), Speaks<Cast::kPrincess>(u"その気持ちを信じて"), FigureByCode<Cast::kHugues, 1021>(Layer::Figure1), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 21>(), u"この気持ちを……？"), Speaks<Cast::kHugues>( Voice<Cast::kHugues, 4052, 92, 22>(), u"姫様を守りたいって気持ち。", u"それだけは、嘘じゃない。"), FigureByCode<Cast::kHugues, 1121>(Layer::Figure1), Speaks<Cast::kHugues>( Voice<Cast::kHugues, 4052, 92, 23>(), u"噂に振り回されて、", u"一番大事なことを忘れかけてたんだね。"), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 24>(), u"うん、もう迷わないよ。"), Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 15>(), u"ようやくいつものユーグ様に戻られましたね。"), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 25>(), u"心配かけてごめん、侍女さん。"), Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 16>(), u"まったくです。"), Speaks<Cast::kMaid>( Voice<Cast::kMaid, 4052, 92, 17>(), u"ですが、姫様のお言葉が効いたようで", u"何よりでございます。"), Goto(Consolation::Closing),
     Label(Consolation::SilentAgain), Speaks<Cast::kPrincess>(kEllipsis), Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 18>(), u"姫様……？"), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 26>(), u"……そう、だよね。", u"姫様だって困るよね。"), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 27>(), u"ごめん。", u"今日はもう行くよ。"), ClearLayer(Layer::Figure1), Sound(kSnd<"013">), Transition(20), Pause(30), Pause(30), FigureByCode<Cast::kMaid, 41>(Layer::Figure2), Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 19>(), u"ユーグ様……。"), EndScene(), Return(),
     Label(Consolation::Closing),
-    BothWays600(Consolation::Rewarded),
+    OutsideReplay(Consolation::Rewarded, AffinityBothWays(21, 600)),
     EndScene()
 );
 

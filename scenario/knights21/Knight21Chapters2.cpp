@@ -16,15 +16,6 @@ namespace
 
 using namespace Knights21;
 
-template <class L> constexpr auto BothWays600(L label)
-{
-    return OutsideReplay(label, AddAffinity(1, 21, 600), AddAffinity(21, 1, 600));
-}
-template <class L> constexpr auto Mutual600(L label)
-{
-    return OutsideReplay(label, MutualAffinity(21, VarStoryActive21, 600));
-}
-
 // clang-format off
 enum class ThatIsLove { Clumsy = 1, StrongShoulders, NeverMind, MaidSighs, Play, ThankHim, StayHere, Evening, MoreTime, EnoughForToday, HuguesToRegent, Rewarded };
 constexpr auto kScr4000ThatIsLove = Steps(
@@ -169,7 +160,7 @@ constexpr auto kScr4000ThatIsLove = Steps(
     ClearLayer(Layer::Figure1), Sound(kSnd<"010">), Transition(10), Pause(30), Pause(30),
     FigureByCode<Cast::kRegent, 31>(Layer::Figure2),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4052, 93, 13>(), u"若いとは、眩しいものだな。"),
-    Mutual600(ThatIsLove::Rewarded),
+    OutsideReplay(ThatIsLove::Rewarded, MutualAffinity(21, VarStoryActive21, 600)),
     EndScene()
 );
 
@@ -284,7 +275,7 @@ constexpr auto kScr4000OnTopOfTheWorld = Steps(
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4020, 3, 5>(), u"すみません。", u"つい、嬉しくて。"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure2),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4020, 3, 4>(), u"気持ちはわかる。", u"だが、己の立場は忘れぬようにな。"),
-    BothWays600(OnTopOfTheWorld::Rewarded),
+    OutsideReplay(OnTopOfTheWorld::Rewarded, AffinityBothWays(21, 600)),
     EndScene()
 );
 
@@ -431,7 +422,7 @@ constexpr auto kScr4051YoungWorries = Steps(
     FigureByCode<Cast::kMaid, 431>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4051, 80, 18>(), u"姫様にお伝えするべきか……。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4051, 80, 19>(), u"いいえ、これはユーグ様が", u"ご自分で決めることですわね。"),
-    BothWays600(YoungWorries::Rewarded),
+    OutsideReplay(YoungWorries::Rewarded, AffinityBothWays(21, 600)),
     EndScene()
 );
 
@@ -490,7 +481,7 @@ constexpr auto kScr4020RegentAndPrincessKnight = Steps(
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4020, 4, 17>(), u"どの道を選んでも、", u"姫様を想う心だけは曲げぬようにな。"),
     FigureByCode<Cast::kHugues, 1020>(Layer::Figure1),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4020, 4, 12>(), u"……はい。", u"必ず、答えを出します。"),
-    Mutual600(RegentAndPrincessKnight::Rewarded),
+    OutsideReplay(RegentAndPrincessKnight::Rewarded, MutualAffinity(21, VarStoryActive21, 600)),
     EndScene()
 );
 

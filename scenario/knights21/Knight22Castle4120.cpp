@@ -20,12 +20,6 @@ using namespace Knights21;
 constexpr TraceId kSceneChoice = CGTavScr::kSceneChoice;
 constexpr TraceId kSceneChoice2 = CGTavScr::kSceneChoice + 1;
 
-// Both affinities between the princess and him, unless in a replay.
-template <class L> constexpr auto BothWays700(L skip)
-{
-    return OutsideReplay(skip, AddAffinity(1, 22, 700), AddAffinity(22, 1, 700));
-}
-
 // ---------------------------------------------------------------- the groans
 
 // clang-format off
@@ -55,7 +49,7 @@ constexpr auto kScr4120WeepingWoman = Steps(
     FigureByCode<Cast::kMaid, 40>(Layer::Figure2), FigureByCode<Cast::kRegent, 21>(Layer::Figure1),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4120, 15, 3>(), u"……侍女殿の言うことにも、一理ある。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4120, 15, 4>(), u"しばらくは様子を見ましょう。", u"ただし、これ以上続くようであれば別だ。"),
-    BothWays700(Groans::Raised),
+    OutsideReplay(Groans::Raised, AffinityBothWays(22, 700)),
     EndScene());
 // clang-format on
 
@@ -464,7 +458,7 @@ constexpr auto kScr4120HomelandChild = Steps(
     SetVar(VarSummonGuise22, 1),
     Call(kDeparture), Check(),
     Call(kFather), Check(),
-    BothWays700(Homeland::Raised),
+    OutsideReplay(Homeland::Raised, AffinityBothWays(22, 700)),
     EndScene());
 
 // ---------------------------------------------------------------- the dreams

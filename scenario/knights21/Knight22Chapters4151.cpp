@@ -20,11 +20,8 @@ constexpr int kBirdcage = 1705;
 constexpr TraceId kSceneChoice = CGTavScr::kSceneChoice;
 
 // The raise of the princess's affinity toward him, and of his toward her
-// while his story runs, unless the replay mark the scene stored is set.
-template <class L> constexpr auto Mutual700(L skip)
-{
-    return Steps(IfReplay(skip), MutualAffinity(22, VarStoryActive22, 700), Label(skip));
-}
+// while his story runs.
+constexpr Step kCloser = MutualAffinity(22, VarStoryActive22, 700);
 
 // clang-format off
 // The prompt of his questions: he listens, the text emptied, the princess's face.
@@ -124,7 +121,7 @@ constexpr auto kScr4151CagedBird = Steps(
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4151, 10, 2>(), u"シモン殿ご自身が、働きで示すほかあるまい。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4151, 10, 3>(), u"戦で手柄を立てれば、", u"民の見る目も変わりましょう。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4151, 10, 4>(), u"それまでは、姫様もお心を", u"乱されませぬよう。"),
-    ReplayGuard(), Mutual700(Bird::Raised),
+    ReplayGuard(), SkippedInReplay(Bird::Raised, kCloser),
     EndScene());
 
 // ---------------------------------------------------------------- parents and child
@@ -174,7 +171,7 @@ constexpr auto kScr4151AnswerDarkOne = Steps(
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4151, 26, 5>(), u"日の光が苦手なのも、", u"この血のせいでな。"),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4151, 26, 6>(), u"……恐ろしいか、姫君。"),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4151, 26, 7>(), u"いや、答えずともよい。", u"話せて、少し気が楽になった。"),
-    Mutual700(DarkOne::Raised));
+    SkippedInReplay(DarkOne::Raised, kCloser));
 
 enum class Secret { Promise = 1, Threaten, Ours, Talk, Agree, Seems, DontKnow, Raise, Raised, Affinity };
 
@@ -269,19 +266,19 @@ constexpr auto kScr4151AnswerTellMore = Steps(
     Goto(Secret::Raise),
     Label(Secret::Agree), Speaks<Cast::kPrincess>(u"親と子は、愛し合うものよ。"),
     FigureByCode<Cast::kSimon, 1031>(Layer::Figure2),
-    VoiceSay(Cast::kSimon.plate, Voice<Cast::kSimon, 4151, 27, 28>().path, u"……そうであれば、よいのだがな。"),
+    Line<Cast::kSimon>(Voice<Cast::kSimon, 4151, 27, 28>(), u"……そうであれば、よいのだがな。"),
     Goto(Secret::Raised),
     Label(Secret::Seems), Speaks<Cast::kPrincess>(u"そうとは限らないみたいね。"),
     FigureByCode<Cast::kSimon, 1031>(Layer::Figure2),
-    VoiceSay(Cast::kSimon.plate, Voice<Cast::kSimon, 4151, 27, 29>().path, u"ああ。俺と父を見れば、わかるだろう。"),
+    Line<Cast::kSimon>(Voice<Cast::kSimon, 4151, 27, 29>(), u"ああ。俺と父を見れば、わかるだろう。"),
     Goto(Secret::Raised),
     Label(Secret::DontKnow), Speaks<Cast::kPrincess>(u"わからないわ"),
     FigureByCode<Cast::kSimon, 1031>(Layer::Figure2),
-    VoiceSay(Cast::kSimon.plate, Voice<Cast::kSimon, 4151, 27, 30>().path, u"……俺にも、わからん。", u"わからぬまま、ここまで来てしまった。"),
+    Line<Cast::kSimon>(Voice<Cast::kSimon, 4151, 27, 30>(), u"……俺にも、わからん。", u"わからぬまま、ここまで来てしまった。"),
     Label(Secret::Raised),
     ShowPage(),
     Label(Secret::Raise),
-    Mutual700(Secret::Affinity));
+    SkippedInReplay(Secret::Affinity, kCloser));
 
 constexpr SceneDef kPiece1 = Scene<kScr4151AutoStoryPiece1>(u"Scr4151AutoStoryPiece1");
 constexpr SceneDef kGlad = Scene<kScr4151AnswerGlad>(u"Scr4151AnswerGlad");
@@ -293,25 +290,25 @@ enum class Talk { Replayed = 1, Stage, Glad, Homeland, Third, Done };
 // clang-format on
 
 // The two questions of the talk: the caller played the opening before, a
-// replay plays it here. The index chosen is kept for the story rules.
-template <std::size_t N>
-constexpr auto ParentsAndChild(
-    const std::array<Step, N>& prompt, const char16_t* report, const char16_t* third, const SceneDef& thirdAnswer)
-{
-    return Steps(ReplayGuard(), IfReplay(Talk::Replayed), Goto(Talk::Stage), Label(Talk::Replayed), Call(kPiece1),
-        Check(), Label(Talk::Stage), FigureByCode<Cast::kSimon, 1030>(Layer::Figure2), prompt,
-        Choose(report, u"よかったわね", u"故郷では何をしていたの？", third).IntoTrace(kSceneChoice),
-        Branch(Talk::Glad, Talk::Homeland, Talk::Third), Goto(Talk::Done), Label(Talk::Glad), Call(kGlad), Check(),
-        Goto(Talk::Done), Label(Talk::Homeland), Call(kHomeland), Check(), Goto(Talk::Done), Label(Talk::Third),
-        Call(thirdAnswer), Check(), Label(Talk::Done), EndScene());
-}
+// replay plays it here (kTalkStage); then the prompt, the choice, whose
+// index is kept for the story rules, and its answers (kTalkAnswers, the
+// third answer's scene, kTalkDone).
+constexpr auto kTalkStage = Steps(ReplayGuard(), IfReplay(Talk::Replayed), Goto(Talk::Stage), Label(Talk::Replayed),
+    Call(kPiece1), Check(), Label(Talk::Stage), FigureByCode<Cast::kSimon, 1030>(Layer::Figure2));
+constexpr auto kTalkAnswers
+    = Steps(Branch(Talk::Glad, Talk::Homeland, Talk::Third), Goto(Talk::Done), Label(Talk::Glad), Call(kGlad), Check(),
+        Goto(Talk::Done), Label(Talk::Homeland), Call(kHomeland), Check(), Goto(Talk::Done), Label(Talk::Third));
+constexpr auto kTalkDone = Steps(Check(), Label(Talk::Done), EndScene());
 
-constexpr std::array<Step, 0> kNoPrompt {};
 // clang-format off
-constexpr auto kScr4151ParentsLove
-    = ParentsAndChild(kNoPrompt, u"scr/4151.txt(1571)", u"本当に夜の眷属なの？", kDarkOne);
-constexpr auto kScr4151ChildsHatred
-    = ParentsAndChild(ChoicePrompt(), u"scr/4151.txt(1616)", u"あなたのことを聞かせて", kTellMore);
+constexpr auto kScr4151ParentsLove = Steps(
+    kTalkStage,
+    Choose(u"scr/4151.txt(1571)", u"よかったわね", u"故郷では何をしていたの？", u"本当に夜の眷属なの？").IntoTrace(kSceneChoice),
+    kTalkAnswers, Call(kDarkOne), kTalkDone);
+constexpr auto kScr4151ChildsHatred = Steps(
+    kTalkStage, ChoicePrompt(),
+    Choose(u"scr/4151.txt(1616)", u"よかったわね", u"故郷では何をしていたの？", u"あなたのことを聞かせて").IntoTrace(kSceneChoice),
+    kTalkAnswers, Call(kTellMore), kTalkDone);
 
 enum class Closing { Raised = 1 };
 
@@ -404,7 +401,7 @@ constexpr auto kScr4151AutoStoryPiece2 = Steps(
     CastFace<Cast::kSpy, 0, 1>(), FigureByCode<Cast::kRegent, 30>(Layer::Figure1),
     Speaks<Cast::kSpy>(u"承知いたしました。"),
     ClearLayer(Layer::Face), Sound(kSnd<"026">), Wait(10, 10),
-    ReplayGuard(), Mutual700(Child::Raised),
+    ReplayGuard(), SkippedInReplay(Child::Raised, kCloser),
     EndScene());
 
 constexpr SceneDef kPiece2 = Scene<kScr4151AutoStoryPiece2>(u"Scr4151AutoStoryPiece2");

@@ -16,11 +16,6 @@ namespace
 
 using namespace Knights21;
 
-template <class L> constexpr auto BothWays700(L skip)
-{
-    return OutsideReplay(skip, AddAffinity(1, 22, 700), AddAffinity(22, 1, 700));
-}
-
 // ---------------------------------------------------------------- the holy sword
 
 // clang-format off
@@ -147,7 +142,7 @@ constexpr auto kScr4120HeroStatue = Steps(
     FigureByCode<Cast::kSimon, 1040>(Layer::Figure2), FigureByCode<Cast::kRegent, 21>(Layer::Figure1),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4120, 92, 5>(), u"ならば、なおのこと胸を張れ。", u"それが、姫様のお力にもなる。"),
     ReplayGuard(), Call(kPlot), Check(),
-    ReplayGuard(), BothWays700(Hero::Raised),
+    ReplayGuard(), OutsideReplay(Hero::Raised, AffinityBothWays(22, 700)),
     EndScene());
 
 // ---------------------------------------------------------------- the thirst
@@ -217,7 +212,7 @@ constexpr auto kScr4120LoveAndOtherDemons = Steps(
     ClearLayer(Layer::Figure1), Wait(20, 20),
     FigureByCode<Cast::kSimon, 1441>(Layer::Figure2),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4120, 83, 9>(), u"……。"),
-    ReplayGuard(), BothWays700(Thirst::Raised),
+    ReplayGuard(), OutsideReplay(Thirst::Raised, AffinityBothWays(22, 700)),
     EndScene());
 // clang-format on
 

@@ -269,7 +269,7 @@ constexpr auto kScr4200MenHaveHistories = Steps(
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 50, 33>(), u"ロラン様……。"),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kRoland, 1021>(Layer::Figure2),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 50, 57>(), u"あの女の名はミレイユ。", u"……魔女と呼ばれた女です。"),
-    CloserBothWays(Confess::Closer),
+    OutsideReplay(Confess::Closer, kCloserBothWays),
     EndScene());
 
 // The news of his death and his last letter.

@@ -52,21 +52,9 @@ constexpr SceneDef kKeepPresence30 = SceneFunction(u"Scr4200InnPresence30", &Kee
 constexpr SceneDef kKeepPresence35 = SceneFunction(u"Scr4200InnPresence35", &KeepPresence<kKept35>);
 constexpr SceneDef kKeepPresence21 = SceneFunction(u"Scr4200InnPresence21", &KeepPresence<kKept21>);
 
-// A jump to `absent` unless the kept values put the knight in the capital
-// (area 1) and alive.
-template <class L> constexpr std::array<Step, 2> UnlessPresent(const Kept& k, L absent)
-{
-    return { IfWork(k.location, Cmp::Ne, 1, absent), IfWork(k.life, Cmp::Ne, 1, absent) };
-}
-
-// The knight's figure on layer 1: `serving` when the kept master is the
-// princess, else `other`.
-template <class L>
-constexpr auto KeptFigure(const Kept& k, const char16_t* serving, const char16_t* other, L servingLabel, L shown)
-{
-    return Steps(IfWork(k.master, Cmp::Eq, 1, servingLabel), Sprite(Layer::Figure1, other), Goto(shown),
-        Label(servingLabel), Sprite(Layer::Figure1, serving), Label(shown));
-}
+// A knight is present when the kept values put it in the capital (area 1)
+// and alive; its figure on layer 1 is the serving one when the kept master
+// is the princess.
 
 // clang-format off
 enum class Inn {
@@ -150,14 +138,14 @@ constexpr auto kScr4200InnComrades1 = Steps(
     Speaks<Cast::kTavernSoldier>(u"ロラン殿！　……おっと、ここでは", u"ロランの旦那、でしたな。", u"ささ、こちらの席へどうぞ。"),
     Speaks<Cast::kTavernSoldier>(u"ちょうど肉が焼けるところでして。", u"お嬢さん方も、遠慮なさらず。"),
     ReplayGuard(), Call(kKeepPresence30),
-    UnlessPresent(kKept30, Inn::NoJulien),
-    KeptFigure(kKept30, PathByCode<Cast::kJulien, 1021>(), PathByCode<Cast::kJulien, 21>(), Inn::JulienServing, Inn::JulienShown),
+    IfWork(kKept30.location, Cmp::Ne, 1, Inn::NoJulien), IfWork(kKept30.life, Cmp::Ne, 1, Inn::NoJulien),
+    IfWork(kKept30.master, Cmp::Eq, 1, Inn::JulienServing), FigureByCode<Cast::kJulien, 21>(Layer::Figure1), Goto(Inn::JulienShown), Label(Inn::JulienServing), FigureByCode<Cast::kJulien, 1021>(Layer::Figure1), Label(Inn::JulienShown),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure2), CastFace<Cast::kPrincess, 20, 1>(),
     Speaks<Cast::kJulien>(u"……おや、ロラン殿。", u"今日は私が、厨房をお借りしています。", u"どうぞ、召し上がっていってください。"),
     Label(Inn::NoJulien),
     Call(kKeepPresence35),
-    UnlessPresent(kKept35, Inn::NoTheo),
-    KeptFigure(kKept35, PathByCode<Cast::kTheo, 2021>(), PathByCode<Cast::kTheo, 21>(), Inn::TheoServing, Inn::TheoShown),
+    IfWork(kKept35.location, Cmp::Ne, 1, Inn::NoTheo), IfWork(kKept35.life, Cmp::Ne, 1, Inn::NoTheo),
+    IfWork(kKept35.master, Cmp::Eq, 1, Inn::TheoServing), FigureByCode<Cast::kTheo, 21>(Layer::Figure1), Goto(Inn::TheoShown), Label(Inn::TheoServing), FigureByCode<Cast::kTheo, 2021>(Layer::Figure1), Label(Inn::TheoShown),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure2), CastFace<Cast::kPrincess, 20, 1>(),
     Speaks<Cast::kTheo>(u"ロランさん！　僕も来てますよ！", u"ミーちゃんも一緒です。", u"ほら、ご挨拶して。"),
     Label(Inn::NoTheo),
@@ -197,8 +185,8 @@ constexpr auto kScr4200InnComrades1 = Steps(
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 30, 17>(), u"ここの連中は、", u"気のいい奴ばかりだ。"),
     Label(Inn::Greeted),
     Call(kKeepPresence21),
-    UnlessPresent(kKept21, Inn::NoHugues),
-    KeptFigure(kKept21, PathByCode<Cast::kHugues, 1021>(), PathByCode<Cast::kHugues, 21>(), Inn::HuguesServing, Inn::HuguesShown),
+    IfWork(kKept21.location, Cmp::Ne, 1, Inn::NoHugues), IfWork(kKept21.life, Cmp::Ne, 1, Inn::NoHugues),
+    IfWork(kKept21.master, Cmp::Eq, 1, Inn::HuguesServing), FigureByCode<Cast::kHugues, 21>(Layer::Figure1), Goto(Inn::HuguesShown), Label(Inn::HuguesServing), FigureByCode<Cast::kHugues, 1021>(Layer::Figure1), Label(Inn::HuguesShown),
     CastFace<Cast::kPrincess, 20, 1>(),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4252, 30, 1>(), u"ロラン殿！　……えっ、そちらの方は、", u"ひ、ひめ……。"),
     FaceByCode<Cast::kRoland, 1001>(),
@@ -211,17 +199,17 @@ constexpr auto kScr4200InnComrades1 = Steps(
     FigureByCode<Cast::kRoland, 1020>(Layer::Figure1), CastFace<Cast::kTavernSoldier, 0, 1>(),
     Speaks<Cast::kTavernSoldier>(u"そういうことです。", u"階級章は、戸口に置いてくるもんでさ。"),
     CastFace<Cast::kPrincess, 20, 1>(),
-    UnlessPresent(kKept30, Inn::NoJulien2),
-    KeptFigure(kKept30, PathByCode<Cast::kJulien, 1121>(), PathByCode<Cast::kJulien, 121>(), Inn::Julien2Serving, Inn::Julien2Shown),
+    IfWork(kKept30.location, Cmp::Ne, 1, Inn::NoJulien2), IfWork(kKept30.life, Cmp::Ne, 1, Inn::NoJulien2),
+    IfWork(kKept30.master, Cmp::Eq, 1, Inn::Julien2Serving), FigureByCode<Cast::kJulien, 121>(Layer::Figure1), Goto(Inn::Julien2Shown), Label(Inn::Julien2Serving), FigureByCode<Cast::kJulien, 1121>(Layer::Figure1), Label(Inn::Julien2Shown),
     Speaks<Cast::kJulien>(u"この煮込みは、少し自信があるのです。", u"……こほっ。失礼。", u"熱いうちに、どうぞ。"),
     Label(Inn::NoJulien2),
-    UnlessPresent(kKept35, Inn::NoTheo2),
-    KeptFigure(kKept35, PathByCode<Cast::kTheo, 2121>(), PathByCode<Cast::kTheo, 121>(), Inn::Theo2Serving, Inn::Theo2Shown),
+    IfWork(kKept35.location, Cmp::Ne, 1, Inn::NoTheo2), IfWork(kKept35.life, Cmp::Ne, 1, Inn::NoTheo2),
+    IfWork(kKept35.master, Cmp::Eq, 1, Inn::Theo2Serving), FigureByCode<Cast::kTheo, 121>(Layer::Figure1), Goto(Inn::Theo2Shown), Label(Inn::Theo2Serving), FigureByCode<Cast::kTheo, 2121>(Layer::Figure1), Label(Inn::Theo2Shown),
     Speaks<Cast::kTheo>(u"ミーちゃんが、お嬢さんのことを", u"気に入ったって言ってます！"),
     Speaks<Cast::kTheo>(u"……あれ？　お嬢さん、どこかで", u"お会いしたような……。", u"ま、いっか！"),
     Label(Inn::NoTheo2),
-    UnlessPresent(kKept21, Inn::NoHugues2),
-    KeptFigure(kKept21, PathByCode<Cast::kHugues, 1121>(), PathByCode<Cast::kHugues, 121>(), Inn::Hugues2Serving, Inn::Hugues2Shown),
+    IfWork(kKept21.location, Cmp::Ne, 1, Inn::NoHugues2), IfWork(kKept21.life, Cmp::Ne, 1, Inn::NoHugues2),
+    IfWork(kKept21.master, Cmp::Eq, 1, Inn::Hugues2Serving), FigureByCode<Cast::kHugues, 121>(Layer::Figure1), Goto(Inn::Hugues2Shown), Label(Inn::Hugues2Serving), FigureByCode<Cast::kHugues, 1121>(Layer::Figure1), Label(Inn::Hugues2Shown),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4252, 30, 2>(), u"……わかりました。", u"今日の僕は、何も見ていません。"),
     Label(Inn::NoHugues2),
     FigureByCode<Cast::kRoland, 1021>(Layer::Figure1),
@@ -473,7 +461,7 @@ constexpr auto kScr4200FormerLover1 = Steps(
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 32, 13>(), u"親父、こっちにも料理を頼む！"),
     FigureByCode<Cast::kRoland, 1020>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 32, 16>(), u"もう、ロラン様ったら。", u"はぐらかすのがお上手ですこと。"),
-    CloserWhileHisStoryRuns(Shepherd::Closer),
+    OutsideReplay(Shepherd::Closer, kCloserWhileHisStoryRuns),
     EndScene());
 
 // The new barmaid.
@@ -481,7 +469,7 @@ enum class Barmaid { Glare = 1, Lean, Pinch, Arrives, Past, Ask, Aside, Closer, 
 
 constexpr auto kScr4200FormerLover2 = Steps(
     Sound(kSnd<"001">), ClearScreen(), Transition(0),
-    CloserWhileHisStoryRuns(Barmaid::Closer),
+    OutsideReplay(Barmaid::Closer, kCloserWhileHisStoryRuns),
     SceneOpening(SeenMark::First, kBarmaidSeen, Music(30, kMus<"10">), Backdrop(kBac<"ha300200">), FigureByCode<Cast::kRoland, 1020>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
         Wait(30, 30)),
     WindowWithFace<Cast::kPrincess, 201>(), CastFace<Cast::kShepherd, 0, 1>(),
@@ -607,7 +595,7 @@ constexpr auto kScr4200FormerLover2 = Steps(
     FigureByCode<Cast::kRoland, 1020>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 35, 17>(), u"……かしこまりました。"),
     Label(Barmaid::Settled),
-    CloserWhileHisStoryRuns(Barmaid::Closer2),
+    OutsideReplay(Barmaid::Closer2, kCloserWhileHisStoryRuns),
     EndScene());
 
 constexpr SceneDef kScenes[] = {

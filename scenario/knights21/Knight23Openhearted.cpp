@@ -150,7 +150,7 @@ constexpr auto kScr4200Openhearted2 = Steps(
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4220, 1, 14>(), u"いつも決まって、", u"あの方々とご一緒ですわ。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4220, 1, 15>(), u"……そうですわ、姫様。", u"よいことを思いつきました。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4220, 1, 16>(), u"ロラン様に、姫様を城下へ", u"お連れいただくのです。ふふ、お任せくださいまし。"),
-    CloserWhileHisStoryRuns(Balcony::Closer),
+    OutsideReplay(Balcony::Closer, kCloserWhileHisStoryRuns),
     EndScene());
 
 // He refuses the tavern; the maid and the regent talk it over.
@@ -332,7 +332,7 @@ constexpr auto kScr4200KnightsSecret = Steps(
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 21, 24>(), u"姫様のお口に合うものは、", u"何一つないかもしれません。"),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 21, 25>(), u"ですが、あそこには", u"城にはない笑い声がある。"),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 21, 26>(), u"それを、姫様にも", u"見ていただきたいんです。"),
-    CloserBothWays(Secret::Closer),
+    OutsideReplay(Secret::Closer, kCloserBothWays),
     EndScene());
 
 constexpr SceneDef kKnightsSecret = Scene<kScr4200KnightsSecret>(u"Scr4200KnightsSecret");

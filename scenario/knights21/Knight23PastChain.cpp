@@ -365,7 +365,7 @@ constexpr auto kScr4201Enchantress3V2 = Steps(
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4242, 56, 54>(), u"……かたじけない。ですが、あの女が", u"動く前に、こちらも手を打たねば。"),
     FigureByCode<Cast::kRoland, 1040>(Layer::Figure2), CastFace<Cast::kMaid, 0, 1>(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4242, 56, 39>(), u"もう、ロラン様ったら。", u"今日くらいは、お休みくださいまし。"),
-    CloserBothWays(Fire::Closer),
+    OutsideReplay(Fire::Closer, kCloserBothWays),
     EndScene());
 
 constexpr SceneDef kEnchantress3V2 = Scene<kScr4201Enchantress3V2>(u"Scr4201Enchantress3V2");

@@ -23,15 +23,14 @@ constexpr int kRegentTalkSeen = 219;
 // The maid on layer 1 and Roland on layer 2; each reply opens with the
 // princess's answer and ends with Roland leaving.
 
-// Roland leaves: the maid calls after him, he answers from outside, and the
-// princess's face comes back once the room has settled.
-template <class Call, class Outside> constexpr auto LeavesAfter(const Call& maidCalls, const Outside& outside)
-{
-    return Steps(ClearLayer(Layer::Figure2), Sound(kSnd<"012">), Pause(20),
-        FigureByCode<Cast::kMaid, 221>(Layer::Figure1), maidCalls, FaceByCode<Cast::kRoland, 1001>(),
-        FigureByCode<Cast::kMaid, 20>(Layer::Figure1), outside, ClearLayer(Layer::Face), Sound(kSnd<"010">),
-        Wait(10, 30, kTrs<"4">), CastFace<Cast::kPrincess, 0, 1>());
-}
+// Roland leaves (kRolandLeaves): the maid calls after him, he answers from
+// outside (kFromOutside, his words), and the princess's face comes back once
+// the room has settled (kRoomSettles).
+constexpr auto kRolandLeaves
+    = Steps(ClearLayer(Layer::Figure2), Sound(kSnd<"012">), Pause(20), FigureByCode<Cast::kMaid, 221>(Layer::Figure1));
+constexpr auto kFromOutside = Steps(FaceByCode<Cast::kRoland, 1001>(), FigureByCode<Cast::kMaid, 20>(Layer::Figure1));
+constexpr auto kRoomSettles
+    = Steps(ClearLayer(Layer::Face), Sound(kSnd<"010">), Wait(10, 30, kTrs<"4">), CastFace<Cast::kPrincess, 0, 1>());
 
 // clang-format off
 constexpr Step kWhereTo45 = Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 45, 6>(), u"あっ、ロラン様！", u"どちらへいらっしゃいますの？");
@@ -89,9 +88,10 @@ constexpr auto kScr4200PunchReply = Steps(
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 47, 8>(), u"やきもち……ですか。"),
     FigureByCode<Cast::kRoland, 1441>(Layer::Figure2),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 47, 9>(), u"……参ったな。"),
-    LeavesAfter(kWhereTo45, Steps(
-        Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 47, 10>(), u"……思ったより、", u"強い一発でした。"),
-        Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 47, 11>(), u"わけは、日を改めて必ずお話しします。", u"今日は、これで。"))));
+    kRolandLeaves, kWhereTo45, kFromOutside,
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 47, 10>(), u"……思ったより、", u"強い一発でした。"),
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 47, 11>(), u"わけは、日を改めて必ずお話しします。", u"今日は、これで。"),
+    kRoomSettles);
 
 constexpr auto kScr4200NoScoldingReply = Steps(
     Speaks<Cast::kPrincess>(u"叱ったりしないわ。", u"無事でよかった。"),
@@ -115,7 +115,7 @@ constexpr auto kScr4200NoScoldingReply = Steps(
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRoland, 1041>(Layer::Figure2),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 46, 5>(), u"……肝に銘じます。"),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 46, 6>(), u"姫様、この埋め合わせは必ず。"),
-    LeavesAfter(kWhereTo44, kAnotherDay44));
+    kRolandLeaves, kWhereTo44, kFromOutside, kAnotherDay44, kRoomSettles);
 
 constexpr auto kScr4200WholeReasonReply = Steps(
     Speaks<Cast::kPrincess>(u"わけを、全部話して。"),
@@ -142,7 +142,7 @@ constexpr auto kScr4200WholeReasonReply = Steps(
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRoland, 1041>(Layer::Figure2),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 44, 8>(), u"……肝に銘じます。"),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 44, 9>(), u"姫様、いつか必ず、", u"すべてお話しする日が来ます。"),
-    LeavesAfter(kWhereTo44, kAnotherDay44));
+    kRolandLeaves, kWhereTo44, kFromOutside, kAnotherDay44, kRoomSettles);
 
 enum class Frank { Doing = 1, Better, Hate, Asked, Wrong, Who, Dislike, Heard };
 
@@ -183,8 +183,9 @@ constexpr auto kScr4200FrankTalk = Steps(
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 45, 7>(), u"やきもち……ですか。"),
     FigureByCode<Cast::kRoland, 1041>(Layer::Figure2),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 45, 8>(), u"……いや、俺はそんなつもりでは。"),
-    LeavesAfter(kWhereTo45,
-        Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 45, 9>(), u"……頭を冷やしてまいります。", u"今日のところは、これで失礼します。")));
+    kRolandLeaves, kWhereTo45, kFromOutside,
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 45, 9>(), u"……頭を冷やしてまいります。", u"今日のところは、これで失礼します。"),
+    kRoomSettles);
 
 constexpr SceneDef kPunch = Scene<kScr4200PunchReply>(u"Scr4200ReturnPunch");
 constexpr SceneDef kForgive = Scene<kScr4200NoScoldingReply>(u"Scr4200ReturnForgive");
@@ -198,39 +199,43 @@ constexpr SceneDef kSpeakFrankly = Scene<kScr4200FrankTalk>(u"Scr4200ReturnSpeak
 enum class Back { First = 1, Reasons, Frankly, Gone };
 // clang-format on
 
-template <class Reply>
-constexpr auto RolandComesBack(const char16_t* report, const char16_t* firstAnswer, const Reply& firstReply)
-{
-    return Steps(ClearScreen(), Transition(0), Music(30, kMus<"06">), Backdrop(kBac<"ha081000">),
-        FigureByCode<Cast::kRoland, 1040>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2),
-        Wait(30, 30), WindowWithFace(), FigureByCode<Cast::kRoland, 1041>(Layer::Figure1),
-        FigureByCode<Cast::kRegent, 20>(Layer::Figure2),
-        Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 41, 1>(), u"夜分に申し訳ありません、姫様。"),
-        FigureByCode<Cast::kRoland, 1040>(Layer::Figure1), FigureByCode<Cast::kRegent, 121>(Layer::Figure2),
-        Speaks<Cast::kRegent>(
-            Voice<Cast::kRegent, 4252, 41, 1>(), u"まったくだ。姫様がどれほどお待ちに", u"なったと思っている。"),
-        FigureByCode<Cast::kRoland, 1041>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2),
-        Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 41, 2>(), u"……返す言葉もありません。"),
-        Speaks<Cast::kRoland>(
-            Voice<Cast::kRoland, 4252, 41, 3>(), u"お約束を破ったこと、", u"心よりお詫び申し上げます。"),
-        FigureByCode<Cast::kRoland, 1040>(Layer::Figure1), ChoicePrompt(),
-        Choose(report, firstAnswer, u"わけを全部話して", u"なら、はっきり言わせてもらうわ"),
-        Branch(Back::First, Back::Reasons, Back::Frankly), Goto(Back::Gone), Label(Back::First), firstReply,
-        Goto(Back::Gone), Label(Back::Reasons), Call(kExplain), Goto(Back::Gone), Label(Back::Frankly),
-        Call(kSpeakFrankly), Label(Back::Gone), FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
-        Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 41, 1>(), u"……行ってしまわれましたわね。"),
-        Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 41, 2>(), u"ロラン様にも、何かご事情が", u"おありのようでした。"),
-        Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 41, 3>(), u"お知りになりたければ、わたくしが",
-            u"町で聞いたことを、またお話しいたします。"),
-        EndScene());
-}
+// His return up to the princess's first answer (kRolandAtTheDoor, the
+// choice with that answer, kRolandAnswered), its reply, then the other
+// answers' replies and the maid's words once he has gone (kRolandGone).
+constexpr auto kRolandAtTheDoor = Steps(ClearScreen(), Transition(0), Music(30, kMus<"06">), Backdrop(kBac<"ha081000">),
+    FigureByCode<Cast::kRoland, 1040>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Wait(30, 30),
+    WindowWithFace(),
+    PairSpeaks<Cast::kRoland, 1040, Cast::kRegent, 20, Cast::kRoland>(
+        Voice<Cast::kRoland, 4252, 41, 1>(), u"夜分に申し訳ありません、姫様。"),
+    PairSpeaks<Cast::kRoland, 1040, Cast::kRegent, 120, Cast::kRegent>(
+        Voice<Cast::kRegent, 4252, 41, 1>(), u"まったくだ。姫様がどれほどお待ちに", u"なったと思っている。"),
+    PairSpeaks<Cast::kRoland, 1040, Cast::kRegent, 20, Cast::kRoland>(
+        Voice<Cast::kRoland, 4252, 41, 2>(), u"……返す言葉もありません。"),
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 41, 3>(), u"お約束を破ったこと、", u"心よりお詫び申し上げます。"),
+    FigureByCode<Cast::kRoland, 1040>(Layer::Figure1), ChoicePrompt());
+constexpr auto kRolandAnswered
+    = Steps(Branch(Back::First, Back::Reasons, Back::Frankly), Goto(Back::Gone), Label(Back::First));
+constexpr auto kRolandGone = Steps(Goto(Back::Gone), Label(Back::Reasons), Call(kExplain), Goto(Back::Gone),
+    Label(Back::Frankly), Call(kSpeakFrankly), Label(Back::Gone), FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 41, 1>(), u"……行ってしまわれましたわね。"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 41, 2>(), u"ロラン様にも、何かご事情が", u"おありのようでした。"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 41, 3>(), u"お知りになりたければ、わたくしが",
+        u"町で聞いたことを、またお話しいたします。"),
+    EndScene());
 
 // clang-format off
 constexpr auto kScr4200ReturnLetIn = Steps(
-    RolandComesBack(u"scr/4200.txt(5478)", u"叱ったりしないわ、無事でよかった",
-        Steps(FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kRoland, 1040>(Layer::Figure2), Call(kForgive))));
+    kRolandAtTheDoor,
+    Choose(u"scr/4200.txt(5478)", u"叱ったりしないわ、無事でよかった", u"わけを全部話して", u"なら、はっきり言わせてもらうわ"),
+    kRolandAnswered,
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kRoland, 1040>(Layer::Figure2), Call(kForgive),
+    kRolandGone);
 constexpr auto kScr4200ReturnMeetFirst = Steps(
-    RolandComesBack(u"scr/4200.txt(5598)", u"一発殴らせて", Call(kPunch)));
+    kRolandAtTheDoor,
+    Choose(u"scr/4200.txt(5598)", u"一発殴らせて", u"わけを全部話して", u"なら、はっきり言わせてもらうわ"),
+    kRolandAnswered,
+    Call(kPunch),
+    kRolandGone);
 
 constexpr SceneDef kLetIn = Scene<kScr4200ReturnLetIn>(u"Scr4200ReturnLetIn");
 constexpr SceneDef kMeetFirst = Scene<kScr4200ReturnMeetFirst>(u"Scr4200ReturnMeetFirst");

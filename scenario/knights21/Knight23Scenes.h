@@ -17,15 +17,9 @@ inline constexpr int kUnit = 23;
 inline constexpr int kCloser = 700;
 
 // The princess toward Roland and, while his story runs, back.
-template <class L> constexpr auto CloserWhileHisStoryRuns(L skip)
-{
-    return OutsideReplay(skip, MutualAffinity(kUnit, VarStoryActive23, kCloser));
-}
+inline constexpr Step kCloserWhileHisStoryRuns = MutualAffinity(kUnit, VarStoryActive23, kCloser);
 
 // The princess toward Roland and Roland toward her, without asking.
-template <class L> constexpr auto CloserBothWays(L skip)
-{
-    return OutsideReplay(skip, AddAffinity(1, kUnit, kCloser), AddAffinity(kUnit, 1, kCloser));
-}
+inline constexpr auto kCloserBothWays = AffinityBothWays(kUnit, kCloser);
 
 } // namespace GTav::Knight23

@@ -46,14 +46,6 @@ using namespace Kit;
 // The kit's: the text emptied before a choice.
 using Kit::ClearText;
 
-// A voiced line written without its click wait: the last line of a branch,
-// shown by the one wait after the branches.
-constexpr Step VoiceSay(
-    const char16_t* name, const char16_t* voice, const char16_t* line1, const char16_t* line2 = nullptr)
-{
-    return WithText(Make(Op::Say, line2 ? 2 : 1), name, voice, line1, line2);
-}
-
 } // namespace Knights21
 
 } // namespace GTav

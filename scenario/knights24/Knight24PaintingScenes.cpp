@@ -24,31 +24,12 @@ constexpr int kPortraitFurniture = 1693;
 
 enum class Lesson { Answer0 = 1, Answer1, Answer2, Next, Answer3, Answer4, Answer5, Pose, Rewarded };
 
-// clang-format on
-// Music at once, the stage and text emptied, the backdrop and stands
-// through 30 frames, then the text window (and the princess's face).
-constexpr auto OpenOn(const char16_t* music, const char16_t* backdrop, Step stand)
-{
-    return Steps(
-        Music(0, music), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(backdrop), stand, Wait(30, 30));
-}
-
-constexpr auto OpenOn(const char16_t* music, const char16_t* backdrop, Step stand1, Step stand2)
-{
-    return Steps(Music(0, music), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(backdrop), stand1, stand2,
-        Wait(30, 30));
-}
-// clang-format off
+// An opening after its music: the stage and text emptied at once; the
+// backdrop and stands follow through 30 frames.
+constexpr auto kClearedStage = Steps(ClearScreen(), HideTextWindow(), Transition(0));
 constexpr auto kWindow = Steps(TextWindow(), CastFace<Cast::kPrincess, 0, 1>());
-
-// clang-format on
 // Black first, then the place with Marcel standing.
-constexpr auto BlackThen(const char16_t* backdrop, Step stand, int frames, int blackWait, int wait)
-{
-    return Steps(ClearScreen(), Backdrop(kPlainBackdrop), Wait(frames, blackWait), Backdrop(backdrop), stand,
-        Wait(frames, wait));
-}
-// clang-format off
+constexpr auto kBlack = Steps(ClearScreen(), Backdrop(kPlainBackdrop));
 
 constexpr auto kMarcelChooses = Steps(FigureByCode<Cast::kMarcel, 1030>(Layer::Figure2), ChoicePrompt());
 constexpr auto kLessonReward = OutsideReplay(Lesson::Rewarded, AddAffinity(1, kMarcelUnit, 700), AddAffinity(kMarcelUnit, 1, 700));
@@ -56,11 +37,11 @@ constexpr auto kLessonReward = OutsideReplay(Lesson::Rewarded, AddAffinity(1, kM
 // ---------------------------------------------------------------- lesson 1
 
 constexpr auto kScr4351PrincessPaintingLessons1 = Steps(
-    OpenOn(kMus<"08">, kBac<"ha080000">, FigureByCode<Cast::kMaid, 21>(Layer::Figure1)), kWindow,
+    Music(0, kMus<"08">), kClearedStage, Backdrop(kBac<"ha080000">), FigureByCode<Cast::kMaid, 21>(Layer::Figure1), Wait(30, 30), kWindow,
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4351, 51, 1>(), u"姫様、マルセル様がお庭でお待ちですわ。", u"今日から肖像画を描いてくださるとか。"),
     Speaks<Cast::kMaid, 12>(Layer::Figure1, Voice<Cast::kMaid, 4351, 51, 2>(), u"お贈りした画材を、朝からずっと", u"並べたり眺めたりなさっていましたのよ。", u"まるで子供のようでしたわ。"),
     Speaks<Cast::kMaid, 42>(Layer::Figure1, Voice<Cast::kMaid, 4351, 51, 3>(), u"さあ、御髪を整えましょう。", u"後の世まで残る絵なのですから、", u"いちばんお美しい姫様でなくては。"),
-    BlackThen(kBac<"ha090000">, FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2), 20, 20, 20),
+    kBlack, Wait(20, 20), Backdrop(kBac<"ha090000">), FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2), Wait(20, 20),
     kWindow,
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 51, 1>(), u"お待ちしておりました、姫君。", u"どうぞ、そちらの椅子へ。光の具合も上々です。"),
     FigureByCode<Cast::kMarcel, 1030>(Layer::Figure2),
@@ -126,7 +107,7 @@ constexpr auto kScr4351PrincessPaintingLessons1 = Steps(
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 51, 18>(), u"では、始めましょう。", u"動かないで、とは申しません。", u"話しながらのほうが、表情が生きますから。"),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 51, 19>(), u"何か、私に聞きたいことはありますか？", u"退屈しのぎに、何でもお答えしますよ。"),
     Call(kScr43xxQuestionAnswer),
-    BlackThen(kBac<"ha090000">, FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2), 20, 30, 20),
+    kBlack, Wait(20, 30), Backdrop(kBac<"ha090000">), FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2), Wait(20, 20),
     kWindow,
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 51, 20>(), u"……今日はここまでにしましょう。", u"日が傾くと、色が変わってしまいますから。"),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 51, 21>(), u"下描きは上々です。", u"まだお見せできませんが、", u"楽しみにしていてください。"),
@@ -141,13 +122,13 @@ constexpr auto kScr4351PrincessPaintingLessons1 = Steps(
 // ---------------------------------------------------------------- lesson 2
 
 constexpr auto kScr4351PrincessPaintingLessons2 = Steps(
-    OpenOn(kMus<"08">, kBac<"ha090000">, FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2)), kWindow,
+    Music(0, kMus<"08">), kClearedStage, Backdrop(kBac<"ha090000">), FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2), Wait(30, 30), kWindow,
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 52, 1>(), u"ようこそ、姫君。", u"今日は顔の陰影を描き込みます。"),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 52, 2>(), u"少しだけ、右を向いていただけますか。", u"……ええ、そのまま。"),
     FigureByCode<Cast::kMarcel, 1131>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 52, 3>(), u"黙っていると表情が固くなりますね。", u"前のように、また何か聞いてください。"),
     Call(kScr43xxQuestionAnswer),
-    BlackThen(kBac<"ha090000">, FigureByCode<Cast::kMarcel, 1030>(Layer::Figure2), 20, 30, 20),
+    kBlack, Wait(20, 30), Backdrop(kBac<"ha090000">), FigureByCode<Cast::kMarcel, 1030>(Layer::Figure2), Wait(20, 20),
     kWindow, Sound(kSnd<"008">), Pause(30),
     CastFace<Cast::kMaid, 0, 1>(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4351, 52, 1>(), u"失礼いたします。姫様、お茶をお持ちしました。"),
@@ -189,7 +170,7 @@ constexpr auto kScr4351PrincessPaintingLessons2 = Steps(
 // ---------------------------------------------------------------- lesson 3
 
 constexpr auto kScr4351PrincessPaintingLessons3 = Steps(
-    OpenOn(kMus<"08">, kBac<"ha090000">, FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2)), kWindow,
+    Music(0, kMus<"08">), kClearedStage, Backdrop(kBac<"ha090000">), FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2), Wait(30, 30), kWindow,
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 53, 1>(), u"今日は色を重ねていきます。", u"しばらく、じっとしていてくださいね。"),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 53, 2>(), u"姫君の髪は、光の当たり方で", u"金にも、蜂蜜の色にも見えるのです。"),
     FigureByCode<Cast::kMarcel, 1131>(Layer::Figure2),
@@ -199,7 +180,7 @@ constexpr auto kScr4351PrincessPaintingLessons3 = Steps(
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 53, 5>(), u"一枚で銅貨二枚。", u"パンと宿代になれば上出来でした。"),
     FigureByCode<Cast::kMarcel, 1231>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 53, 6>(), u"こんなに長く一人の方を描くのは、", u"実は初めてなのですよ。"),
-    BlackThen(kBac<"ha091000">, FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2), 20, 20, 30),
+    kBlack, Wait(20, 20), Backdrop(kBac<"ha091000">), FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2), Wait(20, 30),
     kWindow,
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 53, 7>(), u"……日が傾いてきましたね。", u"夕日の中の姫君も、また美しい。"),
     FigureByCode<Cast::kMarcel, 1431>(Layer::Figure2),
@@ -221,7 +202,7 @@ constexpr auto kScr4351PrincessPaintingLessons3 = Steps(
 // ---------------------------------------------------------------- the break
 
 constexpr auto kPaintingBreakSteps = Steps(
-    OpenOn(kMus<"03">, kBac<"ha090000">, FigureByCode<Cast::kMaid, 20>(Layer::Figure1)), TextWindow(),
+    Music(0, kMus<"03">), kClearedStage, Backdrop(kBac<"ha090000">), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Wait(30, 30), TextWindow(),
     FaceByCode<Cast::kDrillKnight, 1>(),
     Speaks<Cast::kDrillKnight>(u"おい、今日もマルセルの奴は稽古に来ないのか？"),
     FaceByCode<Cast::kOtherDrillKnight, 1>(),
@@ -241,7 +222,7 @@ constexpr auto kPaintingBreakSteps = Steps(
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 54, 3>(), u"古い傷です。剣でやられたのが、", u"ときどき思い出したように痛むだけで。"),
     FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2), Speaks<Cast::kMaid, 43>(Layer::Figure1, Voice<Cast::kMaid, 4351, 54, 7>(), u"だけ、ではありません。", u"すぐに寮母様に診ていただかないと。"),
     Speaks<Cast::kMaid, 3>(Layer::Figure1, Voice<Cast::kMaid, 4351, 54, 8>(), u"姫様にも申し上げなくては。"),
-    BlackThen(kBac<"ha310000">, FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2), 20, 20, 20),
+    kBlack, Wait(20, 20), Backdrop(kBac<"ha310000">), FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2), Wait(20, 20),
     TextWindow(),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1041>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 54, 4>(), u"侍女殿、それだけはどうか。", u"姫君には黙っていてください。"),
@@ -302,7 +283,7 @@ int Scr4351PaintingBreak(CGTavScr& s)
 constexpr const char16_t* kModelWasGood = u"……モデルがよかったのは、確かですがね。";
 
 constexpr auto kScr4351PrincessPaintingLessons4 = Steps(
-    OpenOn(kMus<"08">, kBac<"ha090000">, FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2)), kWindow,
+    Music(0, kMus<"08">), kClearedStage, Backdrop(kBac<"ha090000">), FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2), Wait(30, 30), kWindow,
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4351, 55, 1>(), u"姫様、今日で絵が仕上がるそうですわ。"),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1041>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 55, 1>(), u"ええ、最後のひと筆を入れるだけです。", u"侍女殿のおかげで、手も休められました。"),
@@ -339,7 +320,7 @@ constexpr auto kScr4351PrincessPaintingLessons4 = Steps(
     FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 55, 10>(), u"では、動かないで。", u"これが最後のひと筆です。"),
     Music(30, nullptr),
-    BlackThen(kBac<"ha091000">, FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2), 10, 10, 10),
+    kBlack, Wait(10, 10), Backdrop(kBac<"ha091000">), FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2), Wait(10, 10),
     kWindow,
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 55, 11>(), u"……できました。"),
     FigureByCode<Cast::kMarcel, 1131>(Layer::Figure2),
@@ -373,7 +354,7 @@ constexpr auto kScr4351PrincessPaintingLessons4 = Steps(
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 55, 18>(), u"ですがこの絵だけは、", u"本物に追いつけませんでした。"),
     Sound(kSnd<"068">), GiveItem(kPortraitFurniture), CastFace<Cast::kGoodsNotice, 0, 1>(),
     Speaks<Cast::kNarration>(u"マルセルの描いた姫の肖像画を、", u"姫の部屋に飾ることになった。", u"『姫君の肖像画』を手に入れた！"),
-    BlackThen(kBac<"ha161000">, FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2), 20, 20, 20),
+    kBlack, Wait(20, 20), Backdrop(kBac<"ha161000">), FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2), Wait(20, 20),
     kWindow,
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 55, 19>(), u"額縁も、なんとか間に合いました。", u"姫君のお部屋に飾っていただけますか。"),
     FigureByCode<Cast::kMarcel, 1131>(Layer::Figure2),

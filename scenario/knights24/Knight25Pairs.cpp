@@ -75,15 +75,6 @@ constexpr auto kScr4442PairWith6 = Steps(
 
 // ---------------------------------------------------------------- the black noble's castle
 
-// clang-format on
-// A verse of the castle's song: three narration pages that go on by
-// themselves, the third held longer.
-constexpr auto Verse(std::array<Step, 3> pages)
-{
-    return Steps(pages[0], Wait(10, 20), pages[1], Wait(10, 20), pages[2], Wait(10, 30));
-}
-// clang-format off
-
 constexpr auto kScr4442PairWith3Part1 = Steps(
     Music(0, kMus<"13">), ClearScreen(), HideTextWindow(), Backdrop(kPlainBackdrop), Wait(0, 10),
     Backdrop(kBac<"ha010000">), Wait(30, 30),
@@ -103,17 +94,17 @@ constexpr auto kScr4442PairWith3Part1 = Steps(
     // The castle's song.
     ClearScreen(), Backdrop(kBac<"ha002000">), Wait(30, 30, kTrs<"6">),
     TextWindow(),
-    Verse({ Line<Cast::kNarration>(u"眠れ、眠れ、夜の子よ"),
-        Line<Cast::kNarration>(u"眠れ、眠れ、夜の子よ", u"月は高く、城は黒く"),
-        Line<Cast::kNarration>(u"眠れ、眠れ、夜の子よ", u"月は高く、城は黒く", u"誰も知らぬ、古き罪") }),
+    Line<Cast::kNarration>(u"眠れ、眠れ、夜の子よ"), Wait(10, 20),
+    Line<Cast::kNarration>(u"眠れ、眠れ、夜の子よ", u"月は高く、城は黒く"), Wait(10, 20),
+    Line<Cast::kNarration>(u"眠れ、眠れ、夜の子よ", u"月は高く、城は黒く", u"誰も知らぬ、古き罪"), Wait(10, 30),
     Backdrop(kBac<"ha122000">), Wait(30, 30, kTrs<"6">),
-    Verse({ Line<Cast::kNarration>(u"剣を捧げし、騎士ひとり"),
-        Line<Cast::kNarration>(u"剣を捧げし、騎士ひとり", u"主を裏切り、名を失う"),
-        Line<Cast::kNarration>(u"剣を捧げし、騎士ひとり", u"主を裏切り、名を失う", u"その血は今も、夜を行く") }),
+    Line<Cast::kNarration>(u"剣を捧げし、騎士ひとり"), Wait(10, 20),
+    Line<Cast::kNarration>(u"剣を捧げし、騎士ひとり", u"主を裏切り、名を失う"), Wait(10, 20),
+    Line<Cast::kNarration>(u"剣を捧げし、騎士ひとり", u"主を裏切り、名を失う", u"その血は今も、夜を行く"), Wait(10, 30),
     Backdrop(kBac<"ha112000">), Wait(30, 30, kTrs<"6">),
-    Verse({ Line<Cast::kNarration>(u"眠れ、眠れ"),
-        Line<Cast::kNarration>(u"眠れ、眠れ", u"罪も誇りも、夜に溶け", u"夜は長く"),
-        Line<Cast::kNarration>(u"眠れ、眠れ", u"罪も誇りも、夜に溶け", u"夜は長く、夢は深い") }),
+    Line<Cast::kNarration>(u"眠れ、眠れ"), Wait(10, 20),
+    Line<Cast::kNarration>(u"眠れ、眠れ", u"罪も誇りも、夜に溶け", u"夜は長く"), Wait(10, 20),
+    Line<Cast::kNarration>(u"眠れ、眠れ", u"罪も誇りも、夜に溶け", u"夜は長く、夢は深い"), Wait(10, 30),
     // The black noble's hall.
     ClearScreen(), Backdrop(kBac<"ha212000">), FigureByCode<Cast::kRaoul, 20>(Layer::Figure1), FigureByCode<Cast::kRichard, 1040>(Layer::Figure2), Wait(0, 10),
     TextWindow(),

@@ -27,13 +27,11 @@ enum class Visit
     NoReward
 };
 
-// His visit opening in the hall, standing at a pose (form, pose, state).
-template <int Code> constexpr auto RicOpening()
-{
-    return Steps(Music(0, kMus<"08">), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(kBac<"ha160000">),
-        FigureByCode<Cast::kRichard, Code>(Layer::Figure2), Wait(30, 30), TextWindow(),
-        CastFace<Cast::kPrincess, 0, 1>());
-}
+// His visit opening in the hall: the music and the emptied stage, his
+// figure at the pose the visit gives, then the text window.
+constexpr auto kRicHall
+    = Steps(Music(0, kMus<"08">), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(kBac<"ha160000">));
+constexpr auto kRicWindow = Steps(Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>());
 
 // clang-format off
 constexpr auto kRicChoice = ChoicePrompt(FigureByCode<Cast::kRichard, 1030>(Layer::Figure2));
@@ -50,7 +48,7 @@ constexpr Step kScr4451Farewell[] = {
 constexpr SceneDef kFarewell = Scene<kScr4451Farewell>(u"Scr4451Farewell");
 
 constexpr auto kScr4451Summon1 = Steps(
-    RicOpening<1031>(),
+    kRicHall, FigureByCode<Cast::kRichard, 1031>(Layer::Figure2), kRicWindow,
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 81, 1>(), u"お呼びでしょうか、姫様！", u"リシャール、ただいま参上いたしました。"),
     FigureByCode<Cast::kRichard, 1231>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 81, 2>(), u"あ、いえ、その……", u"姫様とお話しできると思うと、何を話せばいいのか", u"頭の中が真っ白になってしまって。"),
@@ -82,7 +80,7 @@ constexpr auto kScr4451Summon1 = Steps(
 );
 
 constexpr auto kScr4451Summon2 = Steps(
-    RicOpening<1031>(),
+    kRicHall, FigureByCode<Cast::kRichard, 1031>(Layer::Figure2), kRicWindow,
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 83, 1>(), u"姫様、お呼びと伺って飛んでまいりました。", u"今日は何のご用でしょう？"),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 83, 2>(), u"あ、お茶が冷めていますね。", u"僕が淹れ直してまいりましょうか。"),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 83, 3>(), u"実は、お茶の淹れ方には少し自信があるんです。", u"家では母上にいつも褒められていました。", u"……騎士の自慢にはなりませんけれど。"),
@@ -129,7 +127,7 @@ constexpr auto kScr4451Summon2 = Steps(
 );
 
 constexpr auto kScr4451Summon3 = Steps(
-    RicOpening<1030>(),
+    kRicHall, FigureByCode<Cast::kRichard, 1030>(Layer::Figure2), kRicWindow,
     FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 84, 1>(), u"姫様、お呼びでしょうか。"),
     FigureByCode<Cast::kRichard, 1131>(Layer::Figure2),
@@ -177,7 +175,7 @@ constexpr auto kScr4451Summon3 = Steps(
 );
 
 constexpr auto kScr4451Date2 = Steps(
-    RicOpening<1030>(),
+    kRicHall, FigureByCode<Cast::kRichard, 1030>(Layer::Figure2), kRicWindow,
     FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 20, 1>(), u"姫様、今日は僕の故郷の話をさせてください。", u"小さな町ですが、とてもいいところなんです。"),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 20, 2>(), u"春になると丘一面に花が咲いて、", u"町の人たちはみんなで祭りをするんです。", u"子供の頃は、僕も花冠を編んで走り回っていました。"),
@@ -290,7 +288,7 @@ constexpr Step kScr4451LineageResearch[] = {
 constexpr SceneDef kLineageResearch = Scene<kScr4451LineageResearch>(u"Scr4451LineageResearch");
 
 constexpr auto kScr4451Date1 = Steps(
-    RicOpening<1031>(),
+    kRicHall, FigureByCode<Cast::kRichard, 1031>(Layer::Figure2), kRicWindow,
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 10, 1>(), u"姫様、今日は家から届いたお菓子をお持ちしました。", u"母上の手作りの焼き菓子です。", u"よかったら召し上がってください。"),
     FigureByCode<Cast::kRichard, 1131>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 10, 2>(), u"僕の家に代々伝わる味なんですよ。", u"蜂蜜と木の実がたっぷり入っていて、", u"疲れたときにはこれが一番なんです。"),
@@ -510,7 +508,7 @@ constexpr SceneDef kMenu3 = Scene<kScr4451InnocentWishMenu3>(u"Scr4451InnocentWi
 constexpr SceneDef kMenu2 = Scene<kScr4451InnocentWishMenu2>(u"Scr4451InnocentWishMenu2");
 
 constexpr auto kScr4451InnocentWish = Steps(
-    RicOpening<1030>(),
+    kRicHall, FigureByCode<Cast::kRichard, 1030>(Layer::Figure2), kRicWindow,
     FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 82, 1>(), u"姫様、僕はひとり旅が好きなんです。", u"知らない町、知らない道。"),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 82, 2>(), u"歩いているだけで、胸がわくわくするんです。", u"子供っぽいって笑われますけど。"),

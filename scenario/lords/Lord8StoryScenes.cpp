@@ -182,12 +182,10 @@ constexpr auto kNoblesseObligeV2 = Steps(
     Speaks<Cast::kMaid>(u"お友達もいなくて、きっとお寂しいですよね。"),
     Speaks<Cast::kMaid>(u"姫様、アルノー様の領地へ", u"遊びに行ってみませんか？"),
     Speaks<Cast::kMaid>(u"年の近い方が来てくだされば、", u"きっとお喜びになりますよ。"),
-    Sound(kSnd<"012">), FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
-    Speaks<Cast::kRegent>(u"本当は、自分が遊びに行きたいだけでしょう。"),
+    Sound(kSnd<"012">), PairSpeaks<Cast::kRegent, 20, Cast::kMaid, 40, Cast::kRegent>(u"本当は、自分が遊びに行きたいだけでしょう。"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Speaks<Cast::kMaid, 74>(Layer::Figure2, u"ち、違います！"),
     Speaks<Cast::kMaid, 64>(Layer::Figure2, u"……あそこの野菜と果物は、", u"ちょっと気になりますけど。"),
-    FigureByCode<Cast::kRegent, 621>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
-    Speaks<Cast::kRegent>(u"ですが、諸侯と親しくなるのは良いことです。"),
+    PairSpeaks<Cast::kRegent, 620, Cast::kMaid, 40, Cast::kRegent>(u"ですが、諸侯と親しくなるのは良いことです。"),
     Speaks<Cast::kRegent>(u"目的は、あくまで彼らの票ですから。"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Speaks<Cast::kMaid, 44>(Layer::Figure2, u"摂政様は、すぐそうやって計算なさるんだから。"),
     ChoicePromptKeepingFace(),
@@ -247,22 +245,22 @@ constexpr auto kDarkVisitor = Steps(
 constexpr SceneDef kDarkVisitorDef = Scene<kDarkVisitor>(u"Scr2453DarkVisitor");
 
 // clang-format off
-constexpr Step kRegentAndMaid[] = {
+constexpr auto kRegentAndMaid = Steps(
     EndScene(), Check(),
     Music(0, kMus<"07">), Backdrop(kBac<"ha081000">), Wait(10, 10),
     TextWindow(),
-    FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Speaks<Cast::kRegent>(u"姫様は、アルノー殿とずいぶん仲良くなられたようですね。"),
-    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 141>(Layer::Figure2), Speaks<Cast::kMaid>(u"はい！　とても楽しそうでした。"),
+    PairSpeaks<Cast::kRegent, 20, Cast::kMaid, 40, Cast::kRegent>(u"姫様は、アルノー殿とずいぶん仲良くなられたようですね。"),
+    PairSpeaks<Cast::kRegent, 20, Cast::kMaid, 140, Cast::kMaid>(u"はい！　とても楽しそうでした。"),
     Speaks<Cast::kMaid>(u"それに、あそこのキャベツ、本当においしかったんです。"),
-    FigureByCode<Cast::kRegent, 621>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Speaks<Cast::kRegent>(u"……それが目当てでしたか。"),
-    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 241>(Layer::Figure2), Speaks<Cast::kMaid>(u"ち、違いますよ！"),
-    FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Speaks<Cast::kRegent>(u"まあ、よいでしょう。"),
+    PairSpeaks<Cast::kRegent, 620, Cast::kMaid, 40, Cast::kRegent>(u"……それが目当てでしたか。"),
+    PairSpeaks<Cast::kRegent, 20, Cast::kMaid, 240, Cast::kMaid>(u"ち、違いますよ！"),
+    PairSpeaks<Cast::kRegent, 20, Cast::kMaid, 40, Cast::kRegent>(u"まあ、よいでしょう。"),
     Speaks<Cast::kRegent>(u"姫様にもアルノー殿にも、遊び相手が必要です。"),
-    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 441>(Layer::Figure2), Speaks<Cast::kMaid>(u"お二人とも、たまには羽目を外さないと。"),
-    FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Speaks<Cast::kRegent>(u"それはそうと。"),
+    PairSpeaks<Cast::kRegent, 20, Cast::kMaid, 440, Cast::kMaid>(u"お二人とも、たまには羽目を外さないと。"),
+    PairSpeaks<Cast::kRegent, 20, Cast::kMaid, 40, Cast::kRegent>(u"それはそうと。"),
     Speaks<Cast::kRegent>(u"公費で、いったいどれだけ食べたのです？"),
-    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 641>(Layer::Figure2), Speaks<Cast::kMaid>(u"……え、ええと。", u"キャベツを、少々……。"),
-};
+    PairSpeaks<Cast::kRegent, 20, Cast::kMaid, 640, Cast::kMaid>(u"……え、ええと。", u"キャベツを、少々……。")
+);
 // clang-format on
 constexpr SceneDef kRegentAndMaidDef = Scene<kRegentAndMaid>(u"Scr2453RegentAndMaid");
 

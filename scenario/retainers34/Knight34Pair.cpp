@@ -16,15 +16,10 @@ namespace
 
 using namespace Knight34Stage;
 
-// The training ground with both knights: the mark, the affinities, the
-// grove and the two figures.
-template <int Seen, int Partner, class Opening> constexpr auto TrainingOpening(Opening stands)
-{
-    return Steps(SceneOpening(SeenMark::First, Seen, AddAffinity(Partner, 34, 1000), AddAffinity(34, Partner, 1000),
-                     ClearScreen(), HideTextWindow(), Transition(0), Music(0, kMus<"03">), Backdrop(kBac<"ha260000">),
-                     Wait(10, 10)),
-        TextWindow(), stands);
-}
+// The training ground with both knights, after the mark and the
+// affinities: the grove, then the two figures.
+constexpr auto kTrainingGround = Steps(ClearScreen(), HideTextWindow(), Transition(0), Music(0, kMus<"03">),
+    Backdrop(kBac<"ha260000">), Wait(10, 10), TextWindow());
 
 // clang-format off
 // Who speaks on the next pages: the speaker's figure in its speaking pose,
@@ -35,7 +30,8 @@ constexpr auto k39Bristles = Steps(FigureInForm<Cast::kMathias, 1, 4, 0>(Layer::
 constexpr auto k34Smiles = Steps(FigureInForm<Cast::kMathias, 1, 24, 1>(Layer::Figure1), FigureInForm<Cast::kOscar, 1, 2, 0>(Layer::Figure2));
 
 constexpr auto kScr66xxImpostorAndCoward1 = Join(
-    TrainingOpening<245, 39>(Steps(FigureInForm<Cast::kMathias, 1, 4, 0>(Layer::Figure1), FigureInForm<Cast::kOscar, 1, 2, 1>(Layer::Figure2))),
+    SceneOpening(SeenMark::First, 245, AddAffinity(39, 34, 1000), AddAffinity(34, 39, 1000), kTrainingGround),
+    FigureInForm<Cast::kMathias, 1, 4, 0>(Layer::Figure1), FigureInForm<Cast::kOscar, 1, 2, 1>(Layer::Figure2),
     Steps(
     Speaks<Cast::kOscar>(u"よう、マティアス。", u"ちょうどいい、一本付き合えよ。"),
     Speaks<Cast::kOscar>(u"木剣なら怪我もしねえだろ。"),
@@ -74,7 +70,8 @@ constexpr auto kScr66xxImpostorAndCoward1 = Join(
     EndScene()));
 
 constexpr auto kScr66xxImpostorAndCoward2 = Join(
-    TrainingOpening<246, 39>(Steps(FigureInForm<Cast::kMathias, 1, 4, 0>(Layer::Figure1), FigureInForm<Cast::kOscar, 1, 22, 1>(Layer::Figure2))),
+    SceneOpening(SeenMark::First, 246, AddAffinity(39, 34, 1000), AddAffinity(34, 39, 1000), kTrainingGround),
+    FigureInForm<Cast::kMathias, 1, 4, 0>(Layer::Figure1), FigureInForm<Cast::kOscar, 1, 22, 1>(Layer::Figure2),
     Steps(
     Speaks<Cast::kOscar>(u"今日こそ付き合ってもらうぜ。", u"逃げるなよ、腰抜け。"),
     k34Speaks,
@@ -106,7 +103,8 @@ constexpr auto kScr66xxImpostorAndCoward2 = Join(
     EndScene()));
 
 constexpr auto kScr66xxImpostorAndCoward3 = Join(
-    TrainingOpening<247, 39>(Steps(FigureInForm<Cast::kMathias, 1, 4, 0>(Layer::Figure1), FigureInForm<Cast::kOscar, 1, 22, 1>(Layer::Figure2))),
+    SceneOpening(SeenMark::First, 247, AddAffinity(39, 34, 1000), AddAffinity(34, 39, 1000), kTrainingGround),
+    FigureInForm<Cast::kMathias, 1, 4, 0>(Layer::Figure1), FigureInForm<Cast::kOscar, 1, 22, 1>(Layer::Figure2),
     Steps(
     Speaks<Cast::kOscar>(u"約束だ、マティアス。", u"今日こそ剣を抜いてもらう。"),
     k34Speaks,

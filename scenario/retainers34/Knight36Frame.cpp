@@ -38,7 +38,7 @@ enum class Greeting
 };
 
 constexpr auto kScr6852FirstHire = Steps(
-    Opening(kMus<"06">, kBac<"ha070000">), Wait(20, 30),
+    Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha070000">), Wait(20, 30),
     WindowWithFace(), FigureInForm<Cast::kRegent, 0, 3, 1>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"姫様、近ごろ城に出入りしております騎士を", u"お連れいたしました。"),
     Sound(kSnd<"014">), kGuillaumeSpeaks,
@@ -74,7 +74,7 @@ constexpr const char16_t* kAReason = u"わたしが、あなたに戦う理由�
 
 // clang-format off
 constexpr auto kLeadInOpening = Steps(
-    SceneOpening(SeenMark::First, 138, Opening(kMus<"12">, kBac<"ha251000">), FigureInForm<Cast::kGuillaume, 0, 3, 0>(Layer::Figure2), Wait(20, 30)),
+    SceneOpening(SeenMark::First, 138, Music(0, kMus<"12">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha251000">), FigureInForm<Cast::kGuillaume, 0, 3, 0>(Layer::Figure2), Wait(20, 30)),
     WindowWithFace(), FigureInForm<Cast::kGuillaume, 0, 3, 1>(Layer::Figure2),
     Speaks<Cast::kGuillaume>(u"……俺を呼んだのは、何の用だ。"),
     Speaks<Cast::kGuillaume>(u"……剣誓の儀、か。", u"……俺には、関わりのないことだ。"),
@@ -196,12 +196,6 @@ enum class Reign
     Blood,
 };
 
-// An aside when its lord is alive; a stop inside it ends the ending.
-template <class L> constexpr auto AsideIfAlive(const SceneDef& test, const SceneDef& aside, L skip)
-{
-    return Steps(Call(test), IfWork(CGTavScr::kResult, Cmp::Ne, 1, skip), Call(aside), Check(), Label(skip));
-}
-
 constexpr const char16_t* kCryVictory = u"わたしに勝利を！";
 constexpr const char16_t* kCryNoPrisoners = u"一人も生かして帰すな！";
 constexpr const char16_t* kCryBlood = u"大地を異教徒の血で染めよ！";
@@ -209,7 +203,7 @@ constexpr const char16_t* kCryBlood = u"大地を異教徒の血で染めよ！"
 // clang-format off
 constexpr auto kScr6871Ending = Join(
     Steps(
-        SceneOpening(SeenMark::First, 139, Opening(kMus<"01">, kBac<"hb010000">), Wait(30, 30)),
+        SceneOpening(SeenMark::First, 139, Music(0, kMus<"01">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"hb010000">), Wait(30, 30)),
         TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
         Speaks<Cast::kNarration>(u"新たな女王の治世は、", u"鉄の掟とともに始まった。"),
         Speaks<Cast::kNarration>(u"逆らう者は容赦なく罰せられ、", u"諸侯は女王の前に膝を折った。"),
@@ -217,18 +211,18 @@ constexpr auto kScr6871Ending = Join(
         Speaks<Cast::kNarration>(u"鍛冶場の火は夜も絶えず、", u"若者は次々と兵に取られた。"),
         Speaks<Cast::kNarration>(u"民は女王を恐れ、", u"やがて誰も逆らわなくなった。"),
         Speaks<Cast::kNarration>(u"その傍らには、いつも", u"名も知れぬ黒い騎士の姿があった。")),
-    AsideIfAlive(kAlive4, kAside4, Reign::NoAside4),
+    Call(kAlive4), IfWork(CGTavScr::kResult, Cmp::Ne, 1, Reign::NoAside4), Call(kAside4), Check(), Label(Reign::NoAside4),
     Steps(
         CastFace<Cast::kNarration, 0, 1>(),
         Speaks<Cast::kNarration>(u"古くからの諸侯の多くは、", u"口をつぐむことを選んだ。"),
         Speaks<Cast::kNarration>(u"異を唱えた者は、", u"ひとり、またひとりと姿を消した。")),
-    AsideIfAlive(kAlive2, kAside2, Reign::NoAside2),
+    Call(kAlive2), IfWork(CGTavScr::kResult, Cmp::Ne, 1, Reign::NoAside2), Call(kAside2), Check(), Label(Reign::NoAside2),
     Steps(
         CastFace<Cast::kNarration, 0, 1>(),
         Speaks<Cast::kNarration>(u"王国の力は、かつてないほど", u"強大なものとなった。"),
         Speaks<Cast::kNarration>(u"そして即位から一年。", u"女王は北の国々へ兵を向けた。"),
         Speaks<Cast::kNarration>(u"異教を討つという名目のもとに。")),
-    AsideIfAlive(kAlive3, kAside3, Reign::NoAside3),
+    Call(kAlive3), IfWork(CGTavScr::kResult, Cmp::Ne, 1, Reign::NoAside3), Call(kAside3), Check(), Label(Reign::NoAside3),
     Steps(
         CastFace<Cast::kNarration, 0, 1>(),
         Speaks<Cast::kNarration>(u"北へ送られた軍を率いるのは、", u"敵味方から恐れられる一人の戦士。"),
@@ -263,7 +257,7 @@ constexpr auto kRichardBeams = Steps(FigureInForm<Cast::kRichard, 1, 22, 1>(Laye
 constexpr auto kGuillaumeAnswers = Steps(FigureInForm<Cast::kRichard, 1, 2, 0>(Layer::Figure1), FigureInForm<Cast::kGuillaume, 0, 4, 1>(Layer::Figure2));
 
 constexpr auto kScr68xxEndingEpilogue = Steps(
-    Opening(kMus<"03">, kBac<"ha040000">), FigureInForm<Cast::kGuillaume, 0, 43, 1>(Layer::Figure2), Wait(30, 30), Pause(10),
+    Music(0, kMus<"03">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha040000">), FigureInForm<Cast::kGuillaume, 0, 43, 1>(Layer::Figure2), Wait(30, 30), Pause(10),
     TextWindow(), Sound(kSnd<"009">), FaceByCode<Cast::kRichard, 1301>(), FigureInForm<Cast::kGuillaume, 0, 3, 0>(Layer::Figure2),
     Speaks<Cast::kRichard>(u"待ってください、ギヨーム殿！"),
     ClearLayer(Layer::Face), kGuillaumeAnswers,

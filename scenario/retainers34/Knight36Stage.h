@@ -12,11 +12,4 @@ namespace GTav::Knight36Stage
 
 using namespace Kit;
 
-// A scene's opening: music, the screen cleared and the text window, face
-// and effects emptied, the backdrop, then a plain transition and a wait.
-constexpr auto Opening(const char16_t* music, const char16_t* backdrop)
-{
-    return Steps(Music(0, music), ClearScreen(), HideTextWindow(), Backdrop(backdrop));
-}
-
 } // namespace GTav::Knight36Stage

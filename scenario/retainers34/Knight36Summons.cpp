@@ -24,7 +24,7 @@ constexpr auto kSpeaks = FigureInForm<Cast::kGuillaume, 0, 3, 1>(Layer::Figure2)
 constexpr auto kSilentPrompt = Steps(FigureInForm<Cast::kGuillaume, 0, 3, 0>(Layer::Figure2), ChoicePromptKeepingFace());
 
 constexpr auto kScr68xxSummon1 = Steps(
-    Opening(kMus<"08">, kBac<"ha160000">), Wait(20, 30),
+    Music(0, kMus<"08">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha160000">), Wait(20, 30),
     WindowWithFace(), kSpeaks,
     Speaks<Cast::kGuillaume>(u"……呼んだか、姫。", u"……ギヨーム、参上した。"),
     Speaks<Cast::kGuillaume>(u"……用がないなら、俺は行く。"),
@@ -88,7 +88,7 @@ enum class Wish
 // After the memory the scene ends when the game no longer goes on: its
 // close would otherwise raise her affinity after a stop.
 constexpr auto kScr6851Summon2 = Steps(
-    Opening(kMus<"06">, kBac<"ha160000">), FigureInForm<Cast::kGuillaume, 0, 3, 0>(Layer::Figure2), Wait(20, 30),
+    Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha160000">), FigureInForm<Cast::kGuillaume, 0, 3, 0>(Layer::Figure2), Wait(20, 30),
     WindowWithFace(), kSpeaks,
     Speaks<Cast::kGuillaume>(u"……また呼んだのか。"),
     Speaks<Cast::kGuillaume>(u"……俺に、何を望む。"),
@@ -127,7 +127,7 @@ enum class Fury
 };
 
 constexpr auto kScr6851UnapproachableFury = Steps(
-    Opening(kMus<"06">, kBac<"ha160000">), FigureInForm<Cast::kGuillaume, 0, 3, 0>(Layer::Figure2), Wait(20, 30),
+    Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha160000">), FigureInForm<Cast::kGuillaume, 0, 3, 0>(Layer::Figure2), Wait(20, 30),
     WindowWithFace(), kSpeaks,
     Speaks<Cast::kGuillaume>(u"……姫。", u"……騎士を呼びつけるのが、お前の趣味か。"),
     kSilentPrompt,
@@ -165,7 +165,7 @@ constexpr auto kMaidOutraged = Steps(FigureInForm<Cast::kMaid, 0, 72, 1>(Layer::
 constexpr auto kGuillaumeRetorts = Steps(FigureInForm<Cast::kMaid, 0, 2, 0>(Layer::Figure1), FigureInForm<Cast::kGuillaume, 0, 4, 1>(Layer::Figure2));
 
 constexpr auto kScr68xxVersusMaid = Steps(
-    Opening(kMus<"06">, kBac<"ha150000">), Wait(0, 10),
+    Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha150000">), Wait(0, 10),
     TextWindow(), kMaidScolds,
     Speaks<Cast::kMaid>(u"ギヨーム様！", u"お待ちくださいまし！"),
     kGuillaumeRetorts,
@@ -214,7 +214,7 @@ enum class Moment
 };
 
 constexpr auto kScr6851Summon4 = Steps(
-    Opening(kMus<"06">, kBac<"ha160000">), CastFace<Cast::kPrincess, 0, 1>(), Wait(0, 10),
+    Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha160000">), CastFace<Cast::kPrincess, 0, 1>(), Wait(0, 10),
     WindowWithFace(), kSpeaks,
     Speaks<Cast::kGuillaume>(u"……姫か。"),
     Speaks<Cast::kGuillaume>(u"……少しなら、時間をやる。"),

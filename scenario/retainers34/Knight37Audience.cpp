@@ -15,12 +15,6 @@ namespace
 
 using namespace Knight37Stage;
 
-// The close: the affinity outside a replay, then the end.
-template <class L> constexpr auto SummonClose(L skip, int delta)
-{
-    return Steps(IfReplay(skip), AddAffinity(1, 37, delta), Label(skip), EndScene());
-}
-
 // clang-format off
 enum class Audience1 { Lovely = 1, Story, Hard, Close, Replayed };
 // clang-format on
@@ -95,7 +89,7 @@ constexpr auto kAudience1 = Steps(
     Speaks<Cast::kBastien>(u"す、少し頭を冷やしてきます。", u"失礼します。"),
     ClearLayer(Layer::Figure1), Sound(kSnd<"058">), Pause(30),
     Label(Audience1::Close),
-    SummonClose(Audience1::Replayed, 500));
+    SkippedInReplay(Audience1::Replayed, AddAffinity(1, 37, 500)), EndScene());
 
 enum class Audience2 { StandIn = 1, Returns, Gladly, Close, Replayed };
 // clang-format on
@@ -175,7 +169,7 @@ constexpr auto kAudience2 = Steps(
     Speaks<Cast::kBastien>(u"でも、嬉しいです。"),
     Speaks<Cast::kBastien>(u"今日から俺は、姫様の兄貴です！"),
     Label(Audience2::Close),
-    SummonClose(Audience2::Replayed, 500));
+    SkippedInReplay(Audience2::Replayed, AddAffinity(1, 37, 500)), EndScene());
 
 enum class Date { Replayed = 1 };
 constexpr auto kDate = Steps(
@@ -190,7 +184,7 @@ constexpr auto kDate = Steps(
     ClearLayer(Layer::Face), Sound(kSnd<"058">), FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"……お二人とも、行ってしまわれましたわ。"),
     Speaks<Cast::kMaid>(u"ふふ。", u"兄貴分のお顔ではありませんでしたわね。"),
-    SummonClose(Date::Replayed, 1500));
+    SkippedInReplay(Date::Replayed, AddAffinity(1, 37, 1500)), EndScene());
 // clang-format on
 
 constexpr SceneDef kScenes[] = {

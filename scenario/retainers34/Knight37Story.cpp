@@ -19,11 +19,8 @@ using namespace Knight37Stage;
 
 constexpr int kAffinity = 1500;
 
-// The close every chapter shares: the affinity outside a replay, the end.
-template <class L> constexpr auto ChapterClose(L skip)
-{
-    return Steps(IfReplay(skip), AddAffinity(1, 37, kAffinity), Label(skip), EndScene());
-}
+// The affinity every chapter closes with, outside a replay.
+constexpr Step kChapterAffinity = AddAffinity(1, 37, kAffinity);
 
 // clang-format off
 enum class Chapter1 { Gladly = 1, Declines, Busy, Close, Replayed };
@@ -91,7 +88,7 @@ constexpr auto kMainStory1 = Steps(
     Speaks<Cast::kBastien>(u"姫様の負担にならないように。"),
     Speaks<Cast::kBastien>(u"それじゃ、よろしくお願いします！"),
     Label(Chapter1::Close),
-    ChapterClose(Chapter1::Replayed));
+    SkippedInReplay(Chapter1::Replayed, kChapterAffinity), EndScene());
 // clang-format on
 
 enum class Chapter2
@@ -129,7 +126,7 @@ constexpr auto kMainStory2 = Steps(
     Speaks<Cast::kMaid>(u"バスチアン様より、ずっとしっかり", u"していらっしゃいますわ。"),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"さっそくお返事を書かれますか？", u"便箋をご用意いたしますわ。"),
-    ChapterClose(Chapter2::Replayed));
+    SkippedInReplay(Chapter2::Replayed, kChapterAffinity), EndScene());
 
 enum class Chapter3 { Clinging = 1, Hates, Happy, Close, Replayed };
 // clang-format on
@@ -222,7 +219,7 @@ constexpr auto kMainStory3 = Steps(
     Speaks<Cast::kBastien>(u"俺も、あいつが妹で幸せですよ。"),
     Speaks<Cast::kBastien>(u"今度の手紙に、そう書いてやろうかな。", u"……いや、照れくさいな。"),
     Label(Chapter3::Close),
-    ChapterClose(Chapter3::Replayed));
+    SkippedInReplay(Chapter3::Replayed, kChapterAffinity), EndScene());
 
 constexpr auto kMainStory4Letter = Steps(
     SceneOpening(148), SetVar(VarChapter37Part4, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
@@ -254,7 +251,7 @@ constexpr auto kMainStory4End = Steps(
     FigureByCode<Cast::kMaid, 131>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"それにしても、", u"姫様のお話が多くなった、ですって。"),
     Speaks<Cast::kMaid>(u"……ふふ。これはもしかすると、", u"もしかしますわね。"),
-    ChapterClose(Chapter4::Replayed));
+    SkippedInReplay(Chapter4::Replayed, kChapterAffinity), EndScene());
 // clang-format on
 
 // The second letter; what the maid says after it depends on whether he
@@ -319,7 +316,7 @@ constexpr auto kMainStory5 = Steps(
     FigureByCode<Cast::kMaid, 131>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"わたくし、見ものですわ。"),
     Speaks<Cast::kMaid>(u"姫様も、覚悟なさいませね。"),
-    ChapterClose(Chapter5::Replayed));
+    SkippedInReplay(Chapter5::Replayed, kChapterAffinity), EndScene());
 // clang-format on
 
 constexpr SceneDef kScenes[] = {

@@ -196,12 +196,6 @@ constexpr auto kMysticApostleVisit = Steps(
     Backdrop(kBac<"ha002000">), Wait(30, 30, kTrs<"5">));
 // clang-format on
 
-template <class... Lines>
-constexpr std::array<Step, 4> Rage(const char16_t* flash, const char16_t* sound, int wait, Lines... lines)
-{
-    return { Overlay(flash), Sound(sound), Wait(0, wait), Line<Cast::kCedric>(lines...) };
-}
-
 // clang-format off
 constexpr auto kMysticApostleMemory = Steps(
     Music(30, kMus<"04">), FigureByCode<Cast::kCedric, 1040>(Layer::Figure2), TextWindow(), CastFace<Cast::kViola, 0, 1>(),
@@ -227,11 +221,11 @@ constexpr auto kMysticApostleMemory = Steps(
     FigureByCode<Cast::kRaoul, 30>(Layer::Figure1), FaceByCode<Cast::kAncientHolyKnight, 1001>(), Speaks<Cast::kCedric>(u"ラウル……貴様ァァッ！"),
     FaceByCode<Cast::kAncientHolyKnight, 1001>(),
     Line<Cast::kCedric>(u"うおおおおっ！"), Wait(0, 10),
-    Rage(kBac<"hb020001">, kSnd<"006">, 10, u"許さん！"), Wait(10, 10),
-    Rage(kBac<"hb020002">, kSnd<"007">, 10, u"許さんぞ！"), Wait(0, 20),
-    Rage(kBac<"hb040004">, kSnd<"018">, 20, u"貴様だけは！"), Wait(10, 10),
-    Rage(kBac<"hb020004">, kSnd<"007">, 10, u"この手で！"), Wait(0, 20),
-    Rage(kBac<"hb000002">, kSnd<"018">, 30, u"ラウルゥゥッ！"), Wait(10, 30),
+    Flash(kBac<"hb020001">, kSnd<"006">, 10), Line<Cast::kCedric>(u"許さん！"), Wait(10, 10),
+    Flash(kBac<"hb020002">, kSnd<"007">, 10), Line<Cast::kCedric>(u"許さんぞ！"), Wait(0, 20),
+    Flash(kBac<"hb040004">, kSnd<"018">, 20), Line<Cast::kCedric>(u"貴様だけは！"), Wait(10, 10),
+    Flash(kBac<"hb020004">, kSnd<"007">, 10), Line<Cast::kCedric>(u"この手で！"), Wait(0, 20),
+    Flash(kBac<"hb000002">, kSnd<"018">, 30), Line<Cast::kCedric>(u"ラウルゥゥッ！"), Wait(10, 30),
     FigureByCode<Cast::kRaoul, 31>(Layer::Figure1), ClearLayer(Layer::Face), Speaks<Cast::kRaoul>(u"……なんという剣だ。"),
     FigureByCode<Cast::kRaoul, 30>(Layer::Figure1), FaceByCode<Cast::kAncientHolyKnight, 1001>(), Speaks<Cast::kCedric>(u"返せ……！", u"あの子を、返せ！"),
     FigureByCode<Cast::kRaoul, 31>(Layer::Figure1), ClearLayer(Layer::Face), Speaks<Cast::kRaoul>(u"人の子の命など、", u"私には何の重みもない。"),

@@ -222,7 +222,7 @@ constexpr auto kSubjugationPrelude = Steps(
 constexpr auto kSubjugationDuel = Steps(
     FigureByCode<Cast::kRaoul, 20>(Layer::Figure1), FigureByCode<Cast::kCedric, 1040>(Layer::Figure2), WindowWithFace(),
     FigureByCode<Cast::kRaoul, 21>(Layer::Figure1), FigureByCode<Cast::kCedric, 1040>(Layer::Figure2), Speaks<Cast::kRaoul>(u"二百年の夜を、その身に刻むがいい！"),
-    BattleFlashSequence(),
+    kBattleFlashes,
     FigureByCode<Cast::kRaoul, 20>(Layer::Figure1), FigureByCode<Cast::kCedric, 1041>(Layer::Figure2), Speaks<Cast::kCedric>(u"ぬうっ……！", u"さすがに、重いのう。"),
     FigureByCode<Cast::kRaoul, 21>(Layer::Figure1), FigureByCode<Cast::kCedric, 1040>(Layer::Figure2), Speaks<Cast::kRaoul>(u"どうした。", u"あの夜の勢いはどこへ行った。"),
     FigureByCode<Cast::kRaoul, 20>(Layer::Figure1), FigureByCode<Cast::kCedric, 1041>(Layer::Figure2), Speaks<Cast::kCedric>(u"年寄りはいたわるものじゃぞ。"),
@@ -263,7 +263,7 @@ constexpr auto kSubjugationDuelWithSword = Steps(
     FigureByCode<Cast::kRaoul, 20>(Layer::Figure1), FigureByCode<Cast::kCedric, 1041>(Layer::Figure2), Speaks<Cast::kCedric>(u"お前を眠らせるためじゃろうて。"),
     FigureByCode<Cast::kRaoul, 21>(Layer::Figure1), FigureByCode<Cast::kCedric, 1040>(Layer::Figure2), Speaks<Cast::kRaoul>(u"二百年前、その剣が", u"私の同胞を焼いた。"),
     FigureByCode<Cast::kRaoul, 21>(Layer::Figure1), FigureByCode<Cast::kCedric, 1040>(Layer::Figure2), Speaks<Cast::kRaoul>(u"……よかろう。", u"その剣ごと、砕いてくれる！"),
-    BattleFlashSequence(),
+    kBattleFlashes,
     FigureByCode<Cast::kRaoul, 20>(Layer::Figure1), FigureByCode<Cast::kCedric, 1041>(Layer::Figure2), Speaks<Cast::kCedric>(u"ぬうん！"),
     FigureByCode<Cast::kRaoul, 21>(Layer::Figure1), FigureByCode<Cast::kCedric, 1040>(Layer::Figure2), Speaks<Cast::kRaoul>(u"くっ……剣が、光を……！"),
     FigureByCode<Cast::kRaoul, 20>(Layer::Figure1), FigureByCode<Cast::kCedric, 1041>(Layer::Figure2), Speaks<Cast::kCedric>(u"まだじゃ！"),

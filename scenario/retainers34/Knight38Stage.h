@@ -23,17 +23,9 @@ constexpr std::array<Step, 2> TimedLine(int frames, int wait, const char16_t* na
 
 // The short battle montage of the black noble's fights: three flashes with
 // their sounds over three battle pictures, each held for 30 frames.
-constexpr std::array<Step, 15> BattleFlashSequence()
-{
-    return { Overlay(kBac<"hb020002">), Transition(0), Sound(kSnd<"006">), Backdrop(kBac<"ha122000">), Wait(0, 30),
-        Overlay(kBac<"hb020001">), Transition(0), Sound(kSnd<"007">), Backdrop(kBac<"ha062000">), Wait(0, 30),
-        Overlay(kBac<"hb040003">), Transition(0), Sound(kSnd<"015">), Backdrop(kBac<"ha032000">), Wait(0, 30) };
-}
-
-// A flash on layer 9 with its sound, shown at once and held.
-constexpr std::array<Step, 3> Flash(const char16_t* picture, const char16_t* sound, int wait)
-{
-    return { Overlay(picture), Sound(sound), Wait(0, wait) };
-}
+inline constexpr std::array<Step, 15> kBattleFlashes
+    = { Overlay(kBac<"hb020002">), Transition(0), Sound(kSnd<"006">), Backdrop(kBac<"ha122000">), Wait(0, 30),
+          Overlay(kBac<"hb020001">), Transition(0), Sound(kSnd<"007">), Backdrop(kBac<"ha062000">), Wait(0, 30),
+          Overlay(kBac<"hb040003">), Transition(0), Sound(kSnd<"015">), Backdrop(kBac<"ha032000">), Wait(0, 30) };
 
 } // namespace GTav::Knight38Stage

@@ -27,9 +27,11 @@
 //   before or after its steps), WindowWithFace, ClearText, ChoicePrompt
 //   (with the princess's face, or another face or figures given),
 //   ChoicePromptKeepingFace, CutTo
-//   (through the plain backdrop), ChangeBackdrop, GoodsNotice<Row, Code>,
+//   (through the plain backdrop), ChangeBackdrop, Flash (an effect picture
+//   with its sound), GoodsNotice<Row, Code>,
 //   GoodsNoticeOpeningWindow<Row, Code> (the notice with a row's picture),
-//   OutsideReplay (effects a replay skips);
+//   OutsideReplay (effects a replay skips), SkippedInReplay (the same after
+//   the scene's own replay guard), AffinityBothWays;
 // - layers: Layer::Backdrop, Figure1, Figure2, Effect, TextWindow, Face, ...;
 // - named labels: an enum of the table's own wherever a label goes
 //   (kNoBranch for a choice's index that runs no branch);
@@ -40,13 +42,15 @@
 //   for the bare path); faces CastFace<Row, Pose, State>() and
 //   FaceByCode<Row, 1001>();
 //   a knight's form follows its service when the step runs. Rows are the
-//   cast sheet's (scenario/cast/); KnightFigure and CharaPath take a unit.
+//   cast sheet's (scenario/cast/); KnightFigure, CharaPath, UnitSpeaks (UnitStage.h) take a unit.
 // - speakers: Speaks<Row>(lines...) and Speaks<Row, Pose>(layer, lines...),
 //   SpeaksByCode<Row, 1041>(layer, lines...) for a form the scene keeps,
 //   each with one step between the figure and the page when the scene
-//   needs it (a listener's figure, a face); voiced with
+//   needs it (a listener's figure, a face); two on stage
+//   PairSpeaks<Left, 1020, Right, 40, Speaker>(lines...); voiced with
 //   Voice<Row, bank, scene, line>(): plate, figure and voice folder from the
-//   cast row. Line<Row>(lines...) writes a line without a wait of its own.
+//   cast row. Line<Row>(lines...) and Line<Row>(Voice<...>(), lines...)
+//   write a line without a wait of its own.
 //   A page's line count is its own: a three-line page with empty lines is
 //   written with its empty lines (u"").
 //
@@ -67,6 +71,7 @@
 //                   the princess's, WindowWithFace<Row, Code>() for a row's);
 //                   ClearLayer(Layer::Face) clears it
 //   speaker         Speaks<Row> / Speaks<Row, Pose> / SpeaksByCode<Row, Code>
+//                   / PairSpeaks<Left, Code, Right, Code, Speaker>
 //   line, no wait   Line<Row>, shown by the next wait
 // Page, VoicePage, Say and Sprite with a path are the steps these are built
 // from (and what tables outside the scenario, without cast rows, use).
@@ -781,6 +786,11 @@ constexpr Step MutualAffinity(int knight, VarId storyVariable, int delta)
 {
     return Make(Op::MutualAffinity, knight, storyVariable.Index(), delta);
 }
+// The princess toward a unit and the unit toward her, by the same delta.
+constexpr std::array<Step, 2> AffinityBothWays(int unit, int delta)
+{
+    return { AddAffinity(1, unit, delta), AddAffinity(unit, 1, delta) };
+}
 constexpr Step GiveItem(int id)
 {
     return Make(Op::GiveItem, id);
@@ -860,6 +870,12 @@ template <LabelName E> constexpr Step IfVar(VarId variable, Cmp cmp, int value, 
 template <LabelName E> constexpr Step IfWork(WorkId reg, Cmp cmp, int value, E label)
 {
     return Compare(Op::IfWork, cmp, reg.Index(), value, LabelId(label));
+}
+// Jumps to `label` when the register holds the label's own number (labels
+// named after the values a scene function leaves in the register).
+template <LabelName E> constexpr Step IfWorkIs(WorkId reg, E label)
+{
+    return IfWork(reg, Cmp::Eq, LabelId(label), label);
 }
 template <LabelName E> constexpr Step IfFlag(FlagId flag, Cmp cmp, int value, E label)
 {
@@ -1090,6 +1106,13 @@ constexpr std::array<Step, 4> ChangeBackdrop(const char16_t* backdrop)
     return { ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(backdrop) };
 }
 
+// A flash on the effect layer with its sound, shown at once and held for
+// `wait` frames (a blow, a spell, a memory).
+constexpr std::array<Step, 3> Flash(const char16_t* picture, const char16_t* sound, int wait)
+{
+    return { Overlay(picture), Sound(sound), Wait(0, wait) };
+}
+
 // The acquisition notice of goods in an open text window: the sound, the
 // grant, the notice picture in the face slot and the notice page.
 constexpr std::array<Step, 4> GoodsNotice(int id, const char16_t* sound, const char16_t* face)
@@ -1108,6 +1131,13 @@ constexpr std::array<Step, 5> GoodsNoticeOpeningWindow(int id, const char16_t* s
 template <class L, class... Effects> constexpr auto OutsideReplay(L skip, const Effects&... effects)
 {
     return Steps(ReplayGuard(), IfReplay(skip), effects..., Label(skip));
+}
+
+// The same where the scene has already run its replay guard: a jump past the
+// effects in replay, the effects, and the label `skip` after them.
+template <class L, class... Effects> constexpr auto SkippedInReplay(L skip, const Effects&... effects)
+{
+    return Steps(IfReplay(skip), effects..., Label(skip));
 }
 
 // ---------------------------------------------------------------- figures
@@ -1437,6 +1467,30 @@ constexpr std::array<Step, 3> SpeaksByCode(Layer layer, Step between, Rest... re
     return { FigureByCode<Row, Code>(layer), between, Speaks<Row>(rest...) };
 }
 
+// Whether two rows are the same person (by their keys: the compiler does not
+// compare the addresses of two rows).
+constexpr bool SameRow(const CastMember& a, const CastMember& b)
+{
+    return std::u16string_view(a.key) == std::u16string_view(b.key);
+}
+
+// Two members on stage, one on the left (Layer::Figure1) and one on the
+// right (Layer::Figure2), each by its picture code at rest (state digit 0:
+// 1020 is form 1, pose 02): the speaker's figure speaking, the other's
+// silent, then the speaker's page. The speaker is one of the two.
+template <const CastMember& Left, int LeftCode, const CastMember& Right, int RightCode, const CastMember& Speaker,
+    class... Rest>
+requires RowPageParts<Speaker, Rest...>
+constexpr std::array<Step, 3> PairSpeaks(Rest... rest)
+{
+    static_assert(LeftCode % 10 == kSilent && RightCode % 10 == kSilent, "a pair's codes are at rest");
+    constexpr bool kLeftSpeaks = SameRow(Speaker, Left);
+    static_assert(!SameRow(Left, Right) && (kLeftSpeaks || SameRow(Speaker, Right)), "the speaker is one of the pair");
+    return { FigureByCode<Left, LeftCode + (kLeftSpeaks ? kSpeaking : kSilent)>(Layer::Figure1),
+        FigureByCode<Right, RightCode + (kLeftSpeaks ? kSilent : kSpeaking)>(Layer::Figure2),
+        Speaks<Speaker>(rest...) };
+}
+
 // The row's line written under its plate without a wait of its own: the
 // next wait (WaitPage, ShowPage, a Choose) shows it.
 template <const CastMember& Row, class... Lines>
@@ -1444,6 +1498,12 @@ requires PageLines<Lines...>
 constexpr Step Line(Lines... lines)
 {
     return Say(Row.plate, lines...);
+}
+template <const CastMember& Row, class... Lines>
+requires PageLines<Lines...>
+constexpr Step Line(VoiceLine voice, Lines... lines)
+{
+    return WithText(Make(Op::Say, static_cast<int>(sizeof...(Lines))), Row.plate, voice.path, lines...);
 }
 
 } // namespace Kit

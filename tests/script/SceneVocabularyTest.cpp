@@ -6,6 +6,7 @@
 #include "script/ScriptIds.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/SceneRegistry.h"
+#include "script/kit/UnitStage.h"
 #include "tests/script/ScriptFixture.h"
 
 #include <string_view>
@@ -190,6 +191,88 @@ TEST(SceneVocabularyTest, FixedFormSpeakersLinesAndFacesAreTheStepsWrittenOut)
         Say(u"ヴァンサン", u"一", u"二"),
         Face(u"tav/spr/cha/cd001001.spr"),
         Make(GTav::Op::Branch, 1, GTav::kNoLabel, 3),
+    };
+    EXPECT_EQ(DescribeAll(kSpoken, kWritten), DescribeAll(kWritten, kWritten));
+}
+
+// Two on stage (the speaker lit, the other at rest, either side speaking),
+// a voiced line without a wait, a flash and the affinity fragments: the
+// steps they stand for, in the order written out.
+constexpr CastMember kPartner { 4, u"unit4", u"ゴドフロワ", GTav::Sex::Male, GTav::AgeBand::Adult, {}, u"cb00",
+    nullptr };
+
+TEST(SceneVocabularyTest, PairsVoicedLinesFlashesAndAffinitiesAreTheStepsWrittenOut)
+{
+    constexpr auto kSpoken = Steps(PairSpeaks<kSpeaker, 1020, kPartner, 40, kSpeaker>(u"左"),
+        PairSpeaks<kSpeaker, 1020, kPartner, 40, kPartner>(u"右", u"二"),
+        PairSpeaks<kPartner, 130, kSpeaker, 2220, kSpeaker>(Voice<kSpeaker, 7, 8, 9>(), u"声"),
+        Line<kSpeaker>(Voice<kSpeaker, 4151, 27, 28>(), u"一"),
+        Line<kSpeaker>(Voice<kSpeaker, 1, 0, 2>(), u"一", u"二"), Flash(kNotice, kChime, 20),
+        SkippedInReplay(At::L7, AffinityBothWays(23, 700), AddAffinity(1, 37, 5)));
+    constexpr Step kWritten[] = {
+        Sprite(Layer::Figure1, u"tav/spr/cha/cd001021.spr"),
+        Sprite(Layer::Figure2, u"tav/spr/cha/cb000040.spr"),
+        Page(u"ヴァンサン", u"左"),
+        Sprite(Layer::Figure1, u"tav/spr/cha/cd001020.spr"),
+        Sprite(Layer::Figure2, u"tav/spr/cha/cb000041.spr"),
+        Page(u"ゴドフロワ", u"右", u"二"),
+        Sprite(Layer::Figure1, u"tav/spr/cha/cb000130.spr"),
+        Sprite(Layer::Figure2, u"tav/spr/cha/cd002221.spr"),
+        VoicePage(u"ヴァンサン", u"tav/vce/vin/vin_00070809.wav", u"声"),
+        WithText(Make(GTav::Op::Say, 1), u"ヴァンサン", u"tav/vce/vin/vin_41512728.wav", u"一"),
+        WithText(Make(GTav::Op::Say, 2), u"ヴァンサン", u"tav/vce/vin/vin_00010002.wav", u"一", u"二"),
+        Overlay(kNotice),
+        Sound(kChime),
+        Wait(0, 20),
+        IfReplay(At::L7),
+        AddAffinity(1, 23, 700),
+        AddAffinity(23, 1, 700),
+        AddAffinity(1, 37, 5),
+        Label(At::L7),
+    };
+    EXPECT_EQ(DescribeAll(kSpoken, kWritten), DescribeAll(kWritten, kWritten));
+}
+
+// A unit of the call scenes: knights stand in the form their service calls
+// for (unit 26 by the rule given), lords in their one form, units 41 to 45
+// speak through their face; each shape in the order the scenes play it.
+TEST(SceneVocabularyTest, UnitsOfTheCallScenesStandOrSpeakThroughTheirFace)
+{
+    constexpr Step kPage = Page(u"ユーグ", u"一");
+    constexpr auto kSpoken = Steps(UnitSpeaks<21, 3>(Layer::Figure1, kPage), UnitSpeaks<42, 4>(Layer::Figure1, kPage),
+        UnitComesUp<45, 2>(Layer::Figure2), UnitComesUp<28, 3>(Layer::Figure2),
+        UnitSpeaksThenLeaves<28, 3>(Layer::Figure2, kPage), UnitSpeaksThenLeaves<41, 23>(Layer::Figure2, kPage),
+        UnitSpeaks<2, 43, 3>(Layer::Figure1, Uniform26::Fixed, kPage),
+        UnitSpeaks<26, 43, 3>(Layer::Figure1, Uniform26::Read, kPage));
+    constexpr Step kWritten[] = {
+        ServiceFigure(Layer::Figure1, 21, u"tav/spr/cha/cc000031.spr", u"tav/spr/cha/cc001031.spr"),
+        TextWindow(),
+        kPage,
+        ServiceFigure(Layer::Figure1, 21, u"tav/spr/cha/cc000030.spr", u"tav/spr/cha/cc001030.spr"),
+        Face(u"tav/spr/cha/cd140001.spr"),
+        TextWindow(),
+        kPage,
+        ClearLayer(Layer::Face),
+        Face(u"tav/spr/cha/cd170001.spr"),
+        TextWindow(),
+        Sprite(Layer::Figure2, u"tav/spr/cha/cd002031.spr"), // unit 28 always wears form 2
+        Sprite(Layer::Figure2, u"tav/spr/cha/cd002031.spr"),
+        kPage,
+        ClearLayer(Layer::Figure2),
+        Face(u"tav/spr/cha/cd130001.spr"),
+        TextWindow(),
+        kPage,
+        ClearLayer(Layer::Face),
+        Sprite(Layer::Figure1, u"tav/spr/cha/ca030431.spr"), // a faction head falls at one pose, stands at another
+        TextWindow(),
+        kPage,
+        Sprite(Layer::Figure1, u"tav/spr/cha/ca030030.spr"),
+        ServiceFigure(
+            Layer::Figure1, 26, u"tav/spr/cha/cc050431.spr", u"tav/spr/cha/cc050431.spr", u"tav/spr/cha/cc051431.spr"),
+        TextWindow(),
+        kPage,
+        ServiceFigure(
+            Layer::Figure1, 26, u"tav/spr/cha/cc050030.spr", u"tav/spr/cha/cc050030.spr", u"tav/spr/cha/cc051030.spr"),
     };
     EXPECT_EQ(DescribeAll(kSpoken, kWritten), DescribeAll(kWritten, kWritten));
 }

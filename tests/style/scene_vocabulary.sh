@@ -15,8 +15,10 @@
 #            (Page(Row.plate, ...), Say(u"...", ...))
 #   alias    a local name for a row's picture (const char16_t* kX = PathByCode<...>())
 #   prompt   a choice lead-in written out (ClearText(), ..., Transition(0), Choose(...))
-#   helper   a file's own speaker helper (constexpr auto XSays(...), or one that
-#            ends in Speaks<...>(lines...) of the lines it is handed)
+#   helper   a file's own step helper: a function that returns a Step, an
+#            array of Steps, or anything but scenes (tables are constants,
+#            not functions; the few still waiting for a kit step are named
+#            in pending_helpers below, file and name)
 #   seen     a seen mark set by hand in a table (KitRaw::MarkSeen(...),
 #            Make(Op::MarkSeen, ...)) instead of through an opening
 # Numeric labels and bare layer numbers need no search: the kit takes only an
@@ -32,7 +34,7 @@ spellings=(
     "the variable's name in script/ScriptIds.h"
     "FaceByCode<Row, Code>() / FigureByCode<Row, Code>(layer), WindowWithFace<Row, Code>(); ClearLayer(Layer::Face) to clear the face"
     "Speaks<Row>(...) for a page, Line<Row>(...) for a line without a wait"
-    "Speaks<Row, Pose> / SpeaksByCode<Row, Code> where the page is spoken, the figures around it as steps"
+    "the kit's step or fragment (Speaks, PairSpeaks, Line, Flash, OutsideReplay, ...), or a namespace-scope table of the steps the scenes share"
     "the row's picture where it is used: FigureByCode / FaceByCode / WindowWithFace<Row, Code>, GoodsNotice<Row, Code>"
     "ChoicePrompt(), ChoicePrompt(face or figures) or ChoicePromptKeepingFace() before the Choose"
     "SceneOpening(seen, ...), SceneOpeningOnPlain, or SceneOpening(SeenMark::First or Last, seen, steps...)"
@@ -43,12 +45,31 @@ patterns=(
     '(inline\s+)?constexpr\s+int\s+k?Var\w*\s*='
     '\b(Face\(|WindowWithFace\(|Sprite\(\s*Layer::\w+,)\s*(PathByCode|RowPath)<|\bFace\(\s*nullptr\s*\)|\b(Face|WindowWithFace)\(\s*k(Princess|Narration)Face\s*\)'
     '(?<![\w:.])(Say|Page|VoicePage)\(\s*(u"|[\w:]+\.plate\b)'
-    '(?m)^(?:template\s*<[^>]*>\s*)?constexpr\s+(?:auto|std::array<Step,\s*\d+>)\s+(?:\w*Says\w*\s*\(|\w+\s*\([^{;]*\)\s*\{\s*return\s[^;{}]*Speaks<[^<>]*>\(\s*(?:Layer::\w+,\s*)?(?:voice,\s*)?(?:lines\.\.\.|line\d?\b)[^;{}]*;\s*\})'
+    '(?m)^[ \t]*(?:template\s*<[^>]*>\s*)?(?:static\s+)?(?:inline\s+)?constexpr\s+(?:(?:Step|std::array<Step,\s*[\w:]+>)\s+(\w+)\s*\([^;{}]*\)\s*(?:requires\s[^{;]*)?\{|auto\s+(\w+)\s*\([^;{}]*\)\s*(?:requires\s[^{;]*)?\{(?!(?:[^{}]|\{[^{}]*\})*?\bSceneDef\b))'
     'const\s+char16_t\s*\*\s*k\w+\s*=\s*(?:\w+::)*(?:PathByCode|RowPath|CharaPath)<'
     '(?<![\w:])ClearText\(\),\s*(?:[\w:<>, ]+\([^()]*\),\s*){0,4}?Transition\(0\),\s*Choose\('
     '(?<![\w>])MarkSeen\(|\bOp::MarkSeen\b'
 )
 # clang-format on
+
+# Step helpers still waiting for the kit's general form: the forms whose raw
+# pages are being moved into the kit. Each goes from this list
+# with its helper; a new helper anywhere is refused.
+pending_helpers=(
+    scenario/freetime/SideEventForm.h:Talk scenario/freetime/SideEventForm.h:TitlePage
+    scenario/freetime/SideEventForm.h:TitleCard scenario/freetime/SideEventForm.h:ScenePage
+    scenario/freetime/SideEventForm.h:Says scenario/freetime/SideEventForm.h:Hears
+    scenario/freetime/SideEventForm.h:HearsFace scenario/freetime/SideEventForm.h:First
+    scenario/freetime/SideEventForm.h:Second scenario/freetime/SideEventForm.h:Hear
+    scenario/retainers34/Knight35Stage.h:CatPage scenario/retainers34/Knight38Stage.h:TimedLine
+)
+# Table builders: one skeleton that many tables share, filled from a row of
+# data (the festival's invitations: an answer row each, one choice built
+# from them); not a helper of one scene's steps.
+table_builders=(
+    scenario/endings/FestivalInvitation.h:Said scenario/endings/FestivalInvitation.h:SaidFacing
+    scenario/endings/FestivalInvitation.h:Answered scenario/endings/FestivalInvitation.h:InvitationChoice
+)
 
 if [ -d .git ] || [ -f .git ]; then
     files=$(git ls-files 'scenario/*.cpp' 'scenario/*.h' | grep -v '^scenario/cast/' || true)
@@ -59,14 +80,24 @@ fi
 # One perl run counts every pattern in every file: "file n1 n2 ...", files
 # with a nonzero count only.
 found=$(
-    printf '%s\n' $files | perl -e '
+    printf '%s\n' $files | PENDING_HELPERS="${pending_helpers[*]} ${table_builders[*]}" perl -e '
+        my %pending = map { $_ => 1 } split(/ /, $ENV{PENDING_HELPERS});
         my @patterns = map { qr/$_/ } @ARGV;
         while (my $file = <STDIN>) {
             chomp $file;
             open(my $in, "<", $file) or next;
             local $/;
             my $text = <$in>;
-            my @counts = map { my $n = 0; $n++ while $text =~ /$_/g; $n } @patterns;
+            # A match that names a function (the helper pattern) counts
+            # unless the function is one of the pending ones.
+            my @counts = map {
+                my $n = 0;
+                while ($text =~ /$_/g) {
+                    my $name = defined $1 ? $1 : $2;
+                    $n++ unless defined $name && $pending{"$file:$name"};
+                }
+                $n
+            } @patterns;
             my $total = 0;
             $total += $_ for @counts;
             print join(" ", $file, @counts), "\n" if $total;
