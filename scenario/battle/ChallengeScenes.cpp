@@ -21,7 +21,9 @@ namespace
 {
 
 using namespace Battle;
-using Kit::PathByCode;
+using Kit::CastPicture;
+using Kit::PictureOf;
+using Kit::Show;
 
 constexpr int kDarkKnights = 41;
 
@@ -29,8 +31,8 @@ struct NoticeRow
 {
     int unit;
     const char16_t* code;
-    const char16_t* plain; // pose 41, master other than the princess
-    const char16_t* serving; // pose 41, serving the princess
+    CastPicture plain; // pose 41, master other than the princess
+    CastPicture serving; // pose 41, serving the princess
     int servingForm; // the form of the pose-40 figure serving the princess
     int bank; // voice bank of the page (scene 00, line 01); 0: not voiced
     Lines page;
@@ -39,61 +41,61 @@ struct NoticeRow
 
 // clang-format off
 constexpr NoticeRow kNotices[] = {
-    { 21, u"cc00", PathByCode<Cast::kHugues, 241>(), PathByCode<Cast::kHugues, 1241>(), 1, 4690,
+    { 21, u"cc00", PictureOf<Cast::kHugues, 241>(), PictureOf<Cast::kHugues, 1241>(), 1, 4690,
         L(u"突然の訪問、失礼します！", u"正々堂々、決闘を申し込みに参りました！"), {} },
-    { 22, u"cc01", PathByCode<Cast::kSimon, 41>(), PathByCode<Cast::kSimon, 1041>(), 1, 4690,
+    { 22, u"cc01", PictureOf<Cast::kSimon, 41>(), PictureOf<Cast::kSimon, 1041>(), 1, 4690,
         L(u"……邪魔をする。", u"主の命により、", u"貴殿に決闘を申し込みに来た。"), {} },
-    { 23, u"cc02", PathByCode<Cast::kRoland, 241>(), PathByCode<Cast::kRoland, 1241>(), 1, 4390,
+    { 23, u"cc02", PictureOf<Cast::kRoland, 241>(), PictureOf<Cast::kRoland, 1241>(), 1, 4390,
         L(u"決闘を申し込む！", u"古強者の剣、受けてもらおう！"), {} },
-    { 24, u"cc03", PathByCode<Cast::kMarcel, 241>(), PathByCode<Cast::kMarcel, 1241>(), 1, 4390,
+    { 24, u"cc03", PictureOf<Cast::kMarcel, 241>(), PictureOf<Cast::kMarcel, 1241>(), 1, 4390,
         L(u"お邪魔いたします。", u"一枚の絵のような決闘を、申し込みに参りました。"), {} },
-    { 25, u"cc04", PathByCode<Cast::kRichard, 241>(), PathByCode<Cast::kRichard, 1241>(), 1, 4690,
+    { 25, u"cc04", PictureOf<Cast::kRichard, 241>(), PictureOf<Cast::kRichard, 1241>(), 1, 4690,
         L(u"ご無礼いたします！", u"主の名において、決闘を申し込みます！"), {} },
-    { 26, u"cc05", PathByCode<Cast::kNoel, 41>(), PathByCode<Cast::kNoel, 241>(), 1, 4690,
+    { 26, u"cc05", PictureOf<Cast::kNoel, 41>(), PictureOf<Cast::kNoel, 241>(), 1, 4690,
         L(u"……どうも。", u"決闘の申し込みに来ました。面倒ですけど。"), {} },
-    { 27, u"cc06", PathByCode<Cast::kThibault, 241>(), PathByCode<Cast::kThibault, 1241>(), 1, 4690,
+    { 27, u"cc06", PictureOf<Cast::kThibault, 241>(), PictureOf<Cast::kThibault, 1241>(), 1, 4690,
         L(u"おう、邪魔するぜ！", u"決闘だ、決闘！　受けてくだせえ！"), {} },
-    { 28, u"cd00", PathByCode<Cast::kVincent, 2041>(), PathByCode<Cast::kVincent, 2041>(), 2, 0,
+    { 28, u"cd00", PictureOf<Cast::kVincent, 2041>(), PictureOf<Cast::kVincent, 2041>(), 2, 0,
         L(u"……決闘を申し込む。逃げるなよ。"), {} },
-    { 29, u"cd01", PathByCode<Cast::kDamien, 241>(), PathByCode<Cast::kDamien, 1241>(), 1, 0,
+    { 29, u"cd01", PictureOf<Cast::kDamien, 241>(), PictureOf<Cast::kDamien, 1241>(), 1, 0,
         L(u"突然の訪問、お許しください。", u"主の命により、", u"決闘を申し込みに参りました。"), {} },
-    { 30, u"cd02", PathByCode<Cast::kJulien, 41>(), PathByCode<Cast::kJulien, 1041>(), 1, 0,
+    { 30, u"cd02", PictureOf<Cast::kJulien, 41>(), PictureOf<Cast::kJulien, 1041>(), 1, 0,
         L(u"……主の命により参りました。", u"決闘を、お受けいただきたい。"), {} },
-    { 31, u"cd03", PathByCode<Cast::kLeon, 141>(), PathByCode<Cast::kLeon, 1141>(), 1, 0,
+    { 31, u"cd03", PictureOf<Cast::kLeon, 141>(), PictureOf<Cast::kLeon, 1141>(), 1, 0,
         L(u"やれやれ、どうも。", u"気乗りしないんですがね、", u"決闘の申し込みに来ましたよ。"), {} },
-    { 32, u"cd04", PathByCode<Cast::kBenoit, 41>(), PathByCode<Cast::kBenoit, 1041>(), 1, 0,
+    { 32, u"cd04", PictureOf<Cast::kBenoit, 41>(), PictureOf<Cast::kBenoit, 1041>(), 1, 0,
         L(u"けっとう、もうしこみます。しょうぶ、です。"), {} },
-    { 33, u"cd05", PathByCode<Cast::kColin, 141>(), PathByCode<Cast::kColin, 1141>(), 1, 0,
+    { 33, u"cd05", PictureOf<Cast::kColin, 141>(), PictureOf<Cast::kColin, 1141>(), 1, 0,
         L(u"突然お邪魔して申し訳ない。", u"決闘を申し込みに参りました。"), {} },
-    { 34, u"cd06", PathByCode<Cast::kMathias, 141>(), PathByCode<Cast::kMathias, 1141>(), 1, 0,
+    { 34, u"cd06", PictureOf<Cast::kMathias, 141>(), PictureOf<Cast::kMathias, 1141>(), 1, 0,
         L(u"失礼します。", u"合理的に判断した結果、", u"あなたに決闘を申し込むことにしました。"), {} },
-    { 35, u"cd07", PathByCode<Cast::kTheo, 41>(), PathByCode<Cast::kTheo, 2041>(), 2, 0,
+    { 35, u"cd07", PictureOf<Cast::kTheo, 41>(), PictureOf<Cast::kTheo, 2041>(), 2, 0,
         L(u"た、頼もう！", u"決闘を申し込みに来ました！"), {} },
-    { 36, u"cd08", PathByCode<Cast::kGuillaume, 441>(), PathByCode<Cast::kGuillaume, 441>(), 0, 0,
+    { 36, u"cd08", PictureOf<Cast::kGuillaume, 441>(), PictureOf<Cast::kGuillaume, 441>(), 0, 0,
         L(u"……邪魔をする。", u"……用件は一つだ。", u"……決闘を受けろ。"), L(u"……逃げるなよ。") },
-    { 37, u"cd09", PathByCode<Cast::kBastien, 241>(), PathByCode<Cast::kBastien, 1241>(), 1, 0,
+    { 37, u"cd09", PictureOf<Cast::kBastien, 241>(), PictureOf<Cast::kBastien, 1241>(), 1, 0,
         L(u"いやあ、突然すみませんね。", u"恨みはないんですが、主のためでして。", u"決闘を申し込ませてもらいます。"), {} },
-    { 38, u"cd10", PathByCode<Cast::kCedric, 41>(), PathByCode<Cast::kCedric, 1041>(), 1, 0,
+    { 38, u"cd10", PictureOf<Cast::kCedric, 41>(), PictureOf<Cast::kCedric, 1041>(), 1, 0,
         L(u"御免。", u"老いぼれではあるが、主の命により", u"決闘を申し込みに参った。"), {} },
-    { 39, u"cd11", PathByCode<Cast::kOscar, 241>(), PathByCode<Cast::kOscar, 1241>(), 1, 0,
+    { 39, u"cd11", PictureOf<Cast::kOscar, 241>(), PictureOf<Cast::kOscar, 1241>(), 1, 0,
         L(u"よう、邪魔するぜ。", u"雇い主の言いつけでな、", u"決闘を申し込みに来た。"), {} },
-    { 40, u"cd12", PathByCode<Cast::kMichel, 441>(), PathByCode<Cast::kMichel, 1441>(), 1, 0,
+    { 40, u"cd12", PictureOf<Cast::kMichel, 441>(), PictureOf<Cast::kMichel, 1441>(), 1, 0,
         L(u"し、失礼します！", u"ぼ、僕、ミシェルと申します。", u"決闘を申し込みに参りました！"), {} },
 };
 
 struct FaceNoticeRow
 {
     int unit;
-    const char16_t* face;
+    CastPicture face;
     Lines page;
 };
 
 constexpr FaceNoticeRow kFaceNotices[] = {
-    { 41, PathByCode<Cast::kMirrorKnight, 1>(), L(u"……決闘を、申し込む。") },
-    { 42, PathByCode<Cast::kDuskKnight, 1>(), L(u"……闇より、決闘を申し込む。") },
-    { 43, PathByCode<Cast::kIronKnight, 1>(), L(u"……決闘だ。") },
-    { 44, PathByCode<Cast::kCrimsonKnight, 1>(), L(u"へっ、決闘を申し込みに来てやったぜ！") },
-    { 45, PathByCode<Cast::kOdile, 1>(), L(u"ふふ、決闘を申し込みに来たわ。") },
+    { 41, PictureOf<Cast::kMirrorKnight, 1>(), L(u"……決闘を、申し込む。") },
+    { 42, PictureOf<Cast::kDuskKnight, 1>(), L(u"……闇より、決闘を申し込む。") },
+    { 43, PictureOf<Cast::kIronKnight, 1>(), L(u"……決闘だ。") },
+    { 44, PictureOf<Cast::kCrimsonKnight, 1>(), L(u"へっ、決闘を申し込みに来てやったぜ！") },
+    { 45, PictureOf<Cast::kOdile, 1>(), L(u"ふふ、決闘を申し込みに来たわ。") },
 };
 
 // The challenged lord's answers: refusal, avoidance, acceptance.
@@ -243,10 +245,10 @@ int KnightNotice(CGTavScr& s, const NoticeRow& row)
     ScriptText path;
     AnnounceChallengeVisit(s);
     bool serving = UnitView(s, row.unit).GetMaster() == kPrincessUnit;
-    const char16_t* arriving = serving ? row.serving : row.plain;
+    CastPicture arriving = serving ? row.serving : row.plain;
     if (row.unit == 26 && serving && InUniform(s, row.unit))
-        arriving = PathByCode<Cast::kNoel, 1241>();
-    drama->SetSprite(kLayerFigure1, arriving);
+        arriving = PictureOf<Cast::kNoel, 1241>();
+    Show(s, Layer::Figure1, arriving);
     drama->SetTransition(10, nullptr, 0.0f);
     drama->WaitFrames(10);
     if (!CanContinue(s))
@@ -258,7 +260,7 @@ int KnightNotice(CGTavScr& s, const NoticeRow& row)
         return 0;
     if (row.second.count)
     {
-        drama->SetSprite(kLayerFigure1, PathByCode<Cast::kGuillaume, 41>());
+        Show(s, Layer::Figure1, PictureOf<Cast::kGuillaume, 41>());
         if (!PlayPage(s, CastName(row.unit), nullptr, row.second))
             return 0;
     }
@@ -278,7 +280,7 @@ int FaceNotice(CGTavScr& s, const FaceNoticeRow& row)
     if (!CanContinue(s))
         return 0;
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
-    drama->SetSprite(kLayerFace, row.face);
+    Show(s, Layer::Face, row.face);
     return PlayPage(s, CastName(row.unit), nullptr, row.page);
 }
 
@@ -301,7 +303,7 @@ template <Reply Kind> int ChallengeReply(CGTavScr& s, int unit)
     {
         if (Kind != Refuse)
             drama->SetSprite(kLayerTextWindow, kTextWindowPath);
-        drama->SetSprite(kLayerFace, kPrincessFace);
+        Show(s, Layer::Face, PictureOf<Cast::kPrincess, 1>());
         return PlayPage(s, Cast::kPrincess.plate, nullptr, row->answer[Kind]);
     }
     drama->SetSprite(kLayerFace, nullptr);

@@ -25,7 +25,9 @@ namespace
 {
 
 using namespace Battle;
-using Kit::PathByCode;
+using Kit::CastPicture;
+using Kit::PictureOf;
+using Kit::Show;
 
 enum Kind
 {
@@ -91,7 +93,7 @@ struct ReactionRow
 {
     int unit;
     int bank; // the voice bank of the reactions (scene 04); 0: not voiced
-    const char16_t* sprite; // the fixed sprite of the member
+    CastPicture sprite; // the fixed sprite of the member
     Reaction kind[4]; // none, light, medium, heavy
     Take defeat;
 };
@@ -107,7 +109,7 @@ constexpr const char16_t* kEffects[] = {
 
 // clang-format off
 constexpr ReactionRow kReactions[] = {
-    { 1, 291, nullptr, {
+    { 1, 291, {}, {
         R(F(L(u"ふふっ、当たりませんよ！", u"姫様のお世話で鍛えた身のこなし、", u"甘く見ないでくださいね！")),
           F(L(u"平気です、まだまだいけます！")),
           F(L(u"あら、今のは攻撃だったんですか？", u"全然痛くありませんでした！")),
@@ -122,13 +124,13 @@ constexpr ReactionRow kReactions[] = {
           D(L(u"きゃあああっ！")),
           D(L(u"はぁ、はぁ……", u"膝が……笑って……", u"でも、まだ……倒れるわけには……！"))) },
       {} },
-    { 2, 0, PathByCode<Cast::kGodefroy, 1>(), {
+    { 2, 0, PictureOf<Cast::kGodefroy, 1>(), {
         R(X(L(u"ふん、そのような剣、この宰相には届かぬわ！"))),
         R(X(L(u"むっ……！", u"この宰相の衣を汚すとは、無礼者め！"))),
         R(X(L(u"ぐぬっ……おのれ……！"))),
         R(X(L(u"ぐおおっ……！", u"こ、このわしが……こんな若造に……！"))) },
       X(L(u"ま、待て……待つのだ……！", u"わしを誰だと思っておる……", u"宰相ゴドフロワであるぞ……")) },
-    { 3, 4691, PathByCode<Cast::kRaoul, 1>(), {
+    { 3, 4691, PictureOf<Cast::kRaoul, 1>(), {
         R(F(L(u"ふん。")), F(L(u"遅い。")), F(L(u"その程度か。")),
           F(L(u"くだらん。", u"私に傷をつけたければ、本気で来い。"))),
         R(F(L(u"……かすったか。")), P(L(u"ほう、少しはやるようだな。", u"だが、それだけだ。")),
@@ -140,7 +142,7 @@ constexpr ReactionRow kReactions[] = {
           P(L(u"がはっ……！", u"この私が……膝を突くだと……！")),
           P(L(u"おのれ……！"))) },
       X(L(u"馬鹿な……この私が……", u"貴様ごときに……", u"……覚えていろ……")) },
-    { 4, 4691, PathByCode<Cast::kBalthazar, 1>(), {
+    { 4, 4691, PictureOf<Cast::kBalthazar, 1>(), {
         R(P(L(u"温いわっ！")), P(L(u"効かぬ効かぬ！")), P(L(u"その程度で、このバルタザールは倒れんぞ！")),
           P(L(u"見切ったり！", u"若いの、剣筋が素直すぎるぞ。", u"もっと腰を入れて打ち込んでこい！"))),
         R(P(L(u"ぬうっ、かすり傷よ！")), P(L(u"ほう、やりおるわ！", u"だが、まだまだ浅い！")),
@@ -150,7 +152,7 @@ constexpr ReactionRow kReactions[] = {
         R(D(L(u"ぐはあっ……！", u"こ、これしきで……倒れるものか……！")), D(L(u"ぐおおおっ！")),
           D(L(u"ぬうっ……老いたか……", u"いや、まだだ……！")), D(L(u"がはっ……！"))) },
       X(L(u"む、無念……！", u"この老骨、もはや立てぬわ……")) },
-    { 5, 0, PathByCode<Cast::kErnest, 1>(), {
+    { 5, 0, PictureOf<Cast::kErnest, 1>(), {
         R(F(L(u"足音で、わかりますよ。")), F(L(u"おやおや。", u"風を切る音が、教えてくれました。")),
           F(L(u"焦ってはいけませんよ。", u"剣は、息づかいまで語るものです。")),
           F(L(u"ふむ、聞こえましたよ。", u"あなたの剣には、癖がある。", u"目が見えずとも、読むのは難しくありません。"))),
@@ -162,7 +164,7 @@ constexpr ReactionRow kReactions[] = {
         R(D(L(u"がはっ……！")), D(L(u"ぐ、ううっ……！")), P(L(u"まずい……", u"このままでは、持ちこたえられない……！")),
           P(L(u"ば、馬鹿な……", u"私の耳が、聞き逃すなど……！"))) },
       X(L(u"ここまで、ですか……", u"引き際を知るのも、学のうち……", u"降参いたします……")) },
-    { 6, 0, PathByCode<Cast::kVictor, 1>(), {
+    { 6, 0, PictureOf<Cast::kVictor, 1>(), {
         R(F(L(u"おっと、危ない。")), F(L(u"効きませんな。")), F(L(u"それで終わりですかな。", u"元手の無駄遣いですぞ。")), F(L(u"遅い、遅い。"))),
         R(F(L(u"おっと。", u"かすっただけですな。")), F(L(u"……ふむ。", u"この程度、", u"帳簿に載せるほどの損でもない。")),
           F(L(u"っ……。", u"お気になさらず、大したことはありません。")), F(L(u"……少しは、おやりになるようですな。", u"ですが、それだけです。"))),
@@ -171,7 +173,7 @@ constexpr ReactionRow kReactions[] = {
           P(L(u"……はぁ、はぁ……", u"……ここで損切りなど……", u"いたしません……")),
           P(L(u"……が、はっ……", u"……まだ、取引は終わっていない……"))) },
       X(L(u"……やれやれ……", u"……体が……動きませんな……", u"……この取引、私の負けです……")) },
-    { 7, 0, PathByCode<Cast::kGaston, 1>(), {
+    { 7, 0, PictureOf<Cast::kGaston, 1>(), {
         R(F(L(u"がっはっは！", u"蚊に刺されたほどにも感じねえぞ！")), F(L(u"おいおい、", u"それで攻撃のつもりかよ！")),
           F(L(u"ぬるい！　ぬるすぎるぜ！", u"もっと腰を入れて来いやあ！")),
           F(L(u"どうした、どうした！", u"俺様はピンピンしてるぜ！"))),
@@ -185,7 +187,7 @@ constexpr ReactionRow kReactions[] = {
           P(L(u"が、がっはっは……", u"さすがに……", u"ちいと効いたぜ……")),
           P(L(u"ぬおおおっ……！", u"俺様を……", u"なめるなよお……！"))) },
       X(L(u"が、がっはっは……", u"参った参った……", u"今日のところは、俺様の負けだ……")) },
-    { 8, 0, PathByCode<Cast::kArnaud, 1>(), {
+    { 8, 0, PictureOf<Cast::kArnaud, 1>(), {
         R(F(L(u"よ、よけられた……！")), F(L(u"あ、当たらなかった……？")), F(L(u"た、助かった……")),
           F(L(u"ふう……", u"ぼ、僕だって、よけるくらいは……！"))),
         R(D(L(u"い、痛っ……！", u"で、でも、まだ大丈夫……です……")), D(L(u"ひっ……！", u"か、かすっただけ……だよね……？")),
@@ -195,7 +197,7 @@ constexpr ReactionRow kReactions[] = {
         R(D(L(u"うわああっ！")), D(L(u"げほっ……", u"ぼ、僕……", u"死んじゃうのかな……")),
           D(L(u"い、いやだ……", u"まだ……", u"倒れたくない……！")), D(L(u"う、うう……", u"も、もう……だめかも……"))) },
       X(L(u"ご、ごめんなさい……", u"僕の……負けです……", u"もう、許してください……")) },
-    { 9, 0, PathByCode<Cast::kRene, 1>(), {
+    { 9, 0, PictureOf<Cast::kRene, 1>(), {
         R(D(L(u"ああ、どうか剣をお収めください……", u"無益な争いは、何も生みません。")),
           D(L(u"よけるので精一杯です……", u"私は、争いごとは苦手なのですよ。")),
           D(L(u"危ないところでした……", u"お互い、怪我のないうちに……")),
@@ -209,7 +211,7 @@ constexpr ReactionRow kReactions[] = {
           D(L(u"う、うう……", u"神よ……", u"どうか、お守りください……")),
           D(L(u"ここまで、でしょうか……", u"いえ……", u"まだ、まだです……"))) },
       X(L(u"私の負けです……", u"どうか、これ以上の争いは……", u"おやめください……")) },
-    { 10, 0, PathByCode<Cast::kMarguerite, 1>(), {
+    { 10, 0, PictureOf<Cast::kMarguerite, 1>(), {
         R(F(L(u"その剣、わたくしには届きませんわ！")), F(L(u"甘くてよ！", u"そのような剣で、わたくしは倒せませんわ！")), F(L(u"見切りましたわ！")),
           F(L(u"まだ未熟ですわね。", u"剣には心が宿るもの。", u"あなたの剣には、それが足りません。"))),
         R(F(L(u"むっ……！", u"かすり傷です、構いませんわ！")), F(L(u"なかなかおやりになるのね。", u"でも、わたくしは折れません！")),
@@ -219,7 +221,7 @@ constexpr ReactionRow kReactions[] = {
         R(D(L(u"ぐあああっ！")), D(L(u"が、はっ……！")), D(L(u"そ、そんな……", u"わたくしが……敗れるというの……！")),
           P(L(u"まだですわ……！", u"夫の地のためにも、ここで倒れるわけには……！"))) },
       X(L(u"無念ですわ……", u"わたくしの剣は、", u"あなたに及ばなかったのね……")) },
-    { 11, 0, PathByCode<Cast::kFernand, 1>(), {
+    { 11, 0, PictureOf<Cast::kFernand, 1>(), {
         R(F(L(u"ふん、当たるものか。")), F(L(u"外れじゃ、外れ。", u"狙いが正直すぎるわい。")),
           F(L(u"残念じゃったな。", u"お前さんの動きなど、", u"からくり仕掛けより単純じゃ。")),
           F(L(u"ふん……", u"若いもんは、すぐ焦る。", u"もっと頭を使って振らんか。"))),
@@ -233,7 +235,7 @@ constexpr ReactionRow kReactions[] = {
           D(L(u"ぐあっ……", u"ま、まずい……", u"この老体では……")),
           P(L(u"くっ……", u"最後の仕掛けは……", u"まだ残っておる……"))) },
       X(L(u"ふ、ふん……", u"完敗、じゃ……", u"今回は、お前さんに花を持たせてやるわい……")) },
-    { 12, 0, PathByCode<Cast::kPierre, 1>(), {
+    { 12, 0, PictureOf<Cast::kPierre, 1>(), {
         R(F(L(u"わわっ、危ない！", u"もう、乱暴しないでよ！")),
           F(L(u"当たらないよーだ！", u"へへん、", u"ぼくの方がすばしっこいもんね！")),
           F(L(u"見えてるもんね。", u"そんなの、ぜんぜん怖くないよ。")),
@@ -247,7 +249,7 @@ constexpr ReactionRow kReactions[] = {
           D(L(u"う、うう……", u"こんなかっこ悪いとこ、", u"みんなに見られるなんて……")),
           D(L(u"はぁ……はぁ……", u"足が……", u"もう動かないよぉ……"))) },
       X(L(u"ま、参ったよぉ……", u"もうやめて……", u"ぼくの負けでいいから……")) },
-    { 21, 4691, nullptr, {
+    { 21, 4691, {}, {
         R(F(L(u"よしっ、見えた！", u"その動き、読めてますよ！")), F(L(u"当たりません！")), F(L(u"まだまだ！")),
           P(L(u"ふう……危なかった。", u"でも、負けませんよ！"))),
         R(D(L(u"くっ……！", u"か、かすっただけです！")), F(L(u"いてっ……", u"でも、これくらい平気です！")),
@@ -257,7 +259,7 @@ constexpr ReactionRow kReactions[] = {
         R(D(L(u"ぐああっ！", u"ま、まだ……", u"倒れるわけには……！")), D(L(u"が、はっ……", u"体が……", u"言うことを、聞かない……")),
           D(L(u"ぐっ……", u"こ、ここまでか……いや、まだだ！"))) },
       D(L(u"す、すみません……", u"もう、立てません……")) },
-    { 22, 4691, nullptr, {
+    { 22, 4691, {}, {
         R(F(L(u"遅いな。")), F(L(u"当たらん。")), F(L(u"見え見えだ。")), P(L(u"……危ないところだ。"))),
         R(F(L(u"ちっ、かすったか。")), F(L(u"ほう、", u"少しはやるな。")), F(L(u"……っ、", u"今のは少し油断したな。")),
           P(L(u"かすり傷だ、気にするな。"))),
@@ -265,7 +267,7 @@ constexpr ReactionRow kReactions[] = {
         R(D(L(u"ぐあっ……！")), D(L(u"が、はっ……", u"これは、割に合わん……")),
           D(L(u"くそっ……", u"ここで終わるつもりはない……")), P(L(u"……まだ、やれる……"))) },
       D(L(u"ちっ……", u"今日は、俺の負けにしておいてやる……")) },
-    { 23, 4391, nullptr, {
+    { 23, 4391, {}, {
         R(F(L(u"甘い！", u"伊達に歳は食っていない！")), F(L(u"見切った！", u"その剣には、", u"迷いがある！")),
           F(L(u"当たらぬ！", u"己を信じぬ剣など、恐るるに足らず！")),
           F(L(u"まだまだ！", u"この程度では、", u"俺の剣は揺るがない！"))),
@@ -276,7 +278,7 @@ constexpr ReactionRow kReactions[] = {
         R(D(L(u"ぐああっ！", u"ま、負けるわけには……！")), D(L(u"が、はっ……！")),
           D(L(u"はぁ、はぁ……", u"まだだ……", u"まだ、俺の剣は折れていない……！"))) },
       D(L(u"くっ……", u"見事だ……", u"俺の、負けだ……")) },
-    { 24, 4391, nullptr, {
+    { 24, 4391, {}, {
         R(F(L(u"当たりませんよ。")), F(L(u"無粋な剣ですね。", u"もう少し、", u"美しく振るえませんか。")),
           F(L(u"よけるのは得意なんです。", u"ご婦人の平手打ちで鍛えましたから。")),
           F(L(u"危ないところでした……", u"できることなら、", u"誰も傷つけずに終わりたい……"))),
@@ -288,7 +290,7 @@ constexpr ReactionRow kReactions[] = {
         R(D(L(u"ぐああっ……！", u"わ、私は……", u"まだ……")), D(L(u"はぁ……はぁ……", u"どうして……", u"こんなことに……")),
           D(L(u"う、ううっ……", u"それでも……", u"私は、立たなければ……"))) },
       D(L(u"もう……", u"これ以上は……", u"戦えません……")) },
-    { 25, 4691, nullptr, {
+    { 25, 4691, {}, {
         R(F(L(u"お見事な太刀筋ですが、", u"届いてはいませんよ！")), F(L(u"見切らせていただきました。")),
           F(L(u"失礼、", u"かわさせていただきました。")),
           F(L(u"騎士たる者、", u"この程度で動じてはなりません。", u"さあ、続けましょう。"))),
@@ -299,7 +301,7 @@ constexpr ReactionRow kReactions[] = {
         R(D(L(u"ぐあっ……！")), P(L(u"はぁ……はぁ……", u"さすが、", u"と申し上げておきましょう……")),
           D(L(u"が、はっ……", u"まだ、膝をつくわけには……")), D(L(u"う、うう……！"))) },
       D(L(u"参りました……", u"見事な……お手並みでした……")) },
-    { 26, 4691, nullptr, {
+    { 26, 4691, {}, {
         R(F(L(u"……遅いですね。")), F(L(u"……当たりませんよ。")), F(L(u"……はあ。", u"その程度ですか。", u"拍子抜けですね。")),
           F(L(u"……見えてますよ。", u"もう少し本気でどうぞ。"))),
         R(F(L(u"……っ。", u"かすっただけです。")), D(L(u"……痛っ。", u"少し、油断しました。")),
@@ -309,7 +311,7 @@ constexpr ReactionRow kReactions[] = {
         R(D(L(u"……が、はっ……", u"……これは、まずい……")), D(L(u"……うあっ……！")),
           D(L(u"……はぁ、はぁ……", u"……僕は、まだ……"))) },
       D(L(u"……ここまで、ですね……", u"……僕の、負けです……", u"……悔しいな……")) },
-    { 27, 4691, nullptr, {
+    { 27, 4691, {}, {
         R(F(L(u"へっ、効かねえな！")), F(L(u"なんともねえぜ！")), F(L(u"おう、そんなもんかい。", u"俺の体は頑丈にできてるんでね！")),
           F(L(u"どうした、どうした！", u"もっと思いっきり来てくだせえ！"))),
         R(F(L(u"おっ、", u"ちょいとかすったな！")), F(L(u"いてて……", u"だが、こんなもん屁でもねえ！")),
@@ -320,7 +322,7 @@ constexpr ReactionRow kReactions[] = {
         R(D(L(u"ぐああっ……！", u"こ、この……", u"まだまだあ……！")), D(L(u"がはっ……！")),
           D(L(u"はぁ、はぁ……", u"す、すまねえ……", u"ちいと、足にきちまった……"))) },
       D(L(u"す、すまねえ……", u"俺ぁ、もう……", u"立てねえや……")) },
-    { 28, 0, nullptr, {
+    { 28, 0, {}, {
         R(F(L(u"……どこを狙っている。")), P(L(u"遅い。")), F(L(u"……ふん。", u"そんな剣が当たるものか。")),
           F(L(u"効かんな。"))),
         R(P(L(u"……かすったか。")), F(L(u"……痛むな。")), P(L(u"……少しはやるな。")),
@@ -330,7 +332,7 @@ constexpr ReactionRow kReactions[] = {
         R(D(L(u"ぐはあっ……！")), D(L(u"が、はっ……！")), P(L(u"ま、まだだ……まだ倒れん……！")),
           P(L(u"ぐ、うう……！"))) },
       P(L(u"……ここまでか。", u"今日のところは", u"退いてやる……")) },
-    { 29, 0, nullptr, {
+    { 29, 0, {}, {
         R(F(L(u"見切りました。")), P(L(u"お見事、ですが届きません。")), P(L(u"危ないところでした。")),
           F(L(u"まだまだ、これからです。"))),
         R(F(L(u"かすり傷です、ご心配なく。")), F(L(u"っ……やりますね。")), F(L(u"この程度、何ともありません。")),
@@ -340,7 +342,7 @@ constexpr ReactionRow kReactions[] = {
         R(P(L(u"ま、まだ……倒れるわけには……！")), D(L(u"ぐああっ……！")), D(L(u"が、はっ……！")),
           D(L(u"む、無念……まだ……！"))) },
       D(L(u"申し訳、ありません……", u"これ以上は……", u"戦えそうにありません……")) },
-    { 30, 0, nullptr, {
+    { 30, 0, {}, {
         R(F(L(u"……届きません。", u"この身は、主のためにあるのですから。")), F(L(u"……見えています。", u"その剣筋は。")),
           F(L(u"……まだ、倒れません。", u"倒れるわけにはいかない。")), F(L(u"……落ち着いて。", u"私は、大丈夫です。"))),
         R(D(L(u"……っ。", u"かすっただけです……", u"まだ、戦えます。")),
@@ -353,7 +355,7 @@ constexpr ReactionRow kReactions[] = {
           D(L(u"……はぁ……はぁ……", u"……ここで倒れては……", u"……お守りできない……")),
           P(L(u"……まだ……", u"……私は……", u"……戦えます……"))) },
       D(L(u"……申し訳、ありません……", u"……もう……", u"……立てません……")) },
-    { 31, 0, nullptr, {
+    { 31, 0, {}, {
         R(F(L(u"おっと、危ない危ない。")), F(L(u"やれやれ、", u"そう焦らないでくださいよ。")), F(L(u"残念、外れです。")),
           F(L(u"当たりませんねえ。"))),
         R(D(L(u"いてて……", u"かすっちまいましたか。")), F(L(u"ま、かすり傷ですよ。")), F(L(u"おやおや、やりますねえ。")),
@@ -363,13 +365,13 @@ constexpr ReactionRow kReactions[] = {
         R(D(L(u"ぐっ……こりゃまずい……！")), D(L(u"が、はっ……！")),
           D(L(u"やれやれ……", u"年貢の納め時、ってやつですかね……")), D(L(u"ぐあっ……！"))) },
       D(L(u"やれやれ……", u"降参、降参ですよ……", u"もう、勘弁してください……")) },
-    { 32, 0, nullptr, {
+    { 32, 0, {}, {
         R(P(L(u"見えました！")), F(L(u"はずれ、です！")), F(L(u"それ、こどもの、あそび。")), F(L(u"まだまだ、です！"))),
         R(F(L(u"かすり傷、です。")), F(L(u"おお、つよい。")), F(L(u"これくらい、へいき、です。")), F(L(u"よわい！"))),
         R(F(L(u"ううっ……つよい！")), D(L(u"ぐっ……しっぱい！")), F(L(u"いたい……おみごと！")), D(L(u"ぐううっ……！"))),
         R(D(L(u"ぐおおっ……！")), D(L(u"が、はっ……！")), D(L(u"う、うう……まだ……！")), D(L(u"く、くやしい……！"))) },
       D(L(u"おみごと……", u"この勝負、わたしの、まけ……")) },
-    { 33, 0, nullptr, {
+    { 33, 0, {}, {
         R(P(L(u"おっと、危ない。")), F(L(u"当たりませんよ。")), F(L(u"おっと……！", u"今のは危なかった。")),
           F(L(u"これでも……", u"避けるのは得意でしてね。"))),
         R(D(L(u"痛っ……！", u"ですが、まだ平気です。")), F(L(u"かすっただけです。")),
@@ -379,7 +381,7 @@ constexpr ReactionRow kReactions[] = {
         R(D(L(u"ぐああっ……！")), D(L(u"あぐっ……！")), D(L(u"もう、これまでか……", u"いや、まだ……")),
           P(L(u"ま、まだ……私は……！"))) },
       D(L(u"参りました……", u"私の負けです……")) },
-    { 34, 0, nullptr, {
+    { 34, 0, {}, {
         R(F(L(u"予測通りです。")), F(L(u"無駄ですね。", u"あなたの攻撃は、すでに解析済みです。")), F(L(u"外れです。")),
           F(L(u"角度、速度、ともに不十分。", u"その攻撃が当たる確率は、", u"限りなく低い。"))),
         R(F(L(u"……軽微な損傷です。", u"戦闘の続行に支障はありません。")),
@@ -393,7 +395,7 @@ constexpr ReactionRow kReactions[] = {
           D(L(u"そんな……", u"この展開は……", u"想定していない……！")),
           D(L(u"はぁ、はぁ……", u"勝率が……", u"急激に低下していく……"))) },
       D(L(u"……結論が出ました。", u"これ以上の抵抗は、", u"無意味です……")) },
-    { 35, 0, nullptr, {
+    { 35, 0, {}, {
         R(F(L(u"やった、よけられた！", u"見ててください、", u"僕だってやれるんです！")),
           F(L(u"へへっ、当たらないよ！", u"毎日特訓してるんだから！", u"これくらい、なんてことない！")),
           F(L(u"ふう……", u"あぶなかった……", u"でも、ちゃんと見えてた！")),
@@ -409,7 +411,7 @@ constexpr ReactionRow kReactions[] = {
         R(F(L(u"うわああっ！", u"い、いたい……", u"いたいよ……")), D(L(u"げほっ……", u"か、体が……", u"うごかない……")),
           P(L(u"ま、まだ……", u"僕は……", u"倒れない……！")), D(L(u"う、うう……", u"もう、だめかも……", u"ごめんなさい……"))) },
       D(L(u"うう……", u"ぼ、僕の負けです……")) },
-    { 36, 0, nullptr, {
+    { 36, 0, {}, {
         R(F(L(u"……遅い。")), F(L(u"……ふん。")), F(L(u"……見えている。")), F(L(u"……無駄だ。"))),
         R(P(L(u"……ちっ。", u"かすっただけだ。")), F(L(u"……浅い。")), F(L(u"……それだけか。")), F(L(u"……効かん。"))),
         R(F(L(u"……ぐっ。", u"……やるな。")), F(L(u"……っ、効いた。")), F(L(u"……ふん。", u"少しは、骨があるか。")),
@@ -417,7 +419,7 @@ constexpr ReactionRow kReactions[] = {
         R(P(L(u"……ぐあっ。")), P(L(u"……が、はっ……", u"……まだだ。")), P(L(u"……くっ……", u"……倒れるものか。")),
           P(L(u"……ちっ……！"))) },
       F(L(u"……俺の負けだ。")) },
-    { 37, 0, nullptr, {
+    { 37, 0, {}, {
         R(F(L(u"へっ、当たってないぜ。")), P(L(u"おっと、危ないところだった。")), P(L(u"ふう、かわせたか。")),
           F(L(u"落ち着け……", u"よく見りゃ、かわせない剣じゃない。"))),
         R(D(L(u"うっ……", u"かすり傷だ。", u"こんなもん、唾つけときゃ治る。")),
@@ -430,7 +432,7 @@ constexpr ReactionRow kReactions[] = {
           P(L(u"ぐっ……", u"兄貴が、妹より先に", u"くたばるわけには……")),
           P(L(u"まだ……", u"まだ、倒れるわけには……", u"いかねえんだ……"))) },
       D(L(u"……ここまで、か。")) },
-    { 38, 0, nullptr, {
+    { 38, 0, {}, {
         R(P(L(u"見切ったわ。")), P(L(u"当たらんよ。")), F(L(u"ご心配なく。", u"この程度、昔取った杵柄ですぞ。")),
           F(L(u"まだまだ。"))),
         R(F(L(u"かすり傷じゃ。")), F(L(u"っ……まだやれる。")), F(L(u"この程度、何ともないわい。")),
@@ -440,7 +442,7 @@ constexpr ReactionRow kReactions[] = {
         R(D(L(u"ぐあっ……！")), D(L(u"が、はっ……", u"ま、まだ……")), D(L(u"くっ……", u"寄る年波には……勝てんか……")),
           D(L(u"ぐ、うう……！"))) },
       D(L(u"面目ない……", u"老骨は、ここまでのようじゃ……")) },
-    { 39, 0, nullptr, {
+    { 39, 0, {}, {
         R(P(L(u"へっ、", u"当たらねえよ！")), P(L(u"おっと、危ねえ危ねえ。")),
           F(L(u"旅で鍛えた足を、なめるなよ！")), P(L(u"ひゅう、", u"今のはさすがに肝が冷えたぜ！"))),
         R(P(L(u"いてっ！", u"ちょいとかすっちまったか。")), F(L(u"へっ、", u"かすり傷だ、かすり傷！")),
@@ -451,7 +453,7 @@ constexpr ReactionRow kReactions[] = {
         R(P(L(u"ぐはっ……！", u"ま、まだだ……まだ、死ねねえ……！")), D(L(u"ぐああっ……！")),
           D(L(u"う、ううっ……", u"仇も討たずに、倒れられるか……")), P(L(u"へ、へへ……", u"まだ、くたばっちゃいねえぜ……"))) },
       D(L(u"ま、参った……", u"俺の負けだ……", u"あんた、強えな……")) },
-    { 40, 0, nullptr, {
+    { 40, 0, {}, {
         R(F(L(u"よ、よけられた……！")), F(L(u"逃げ足だけは、自信があるんです！")), F(L(u"だ、大丈夫です！")),
           F(L(u"こ、怖くなんかありません！"))),
         R(D(L(u"いたっ……！")), D(L(u"痛い……", u"で、でも、泣いたりしません……！")), D(L(u"うう……痛い……")),
@@ -461,20 +463,20 @@ constexpr ReactionRow kReactions[] = {
         R(D(L(u"うわああっ……！", u"い、痛い……！")), D(L(u"ひいっ……！")),
           D(L(u"はぁ、はぁ……", u"膝が、震えて……")), D(L(u"うう……", u"僕……", u"もう、動けない……"))) },
       D(L(u"うう……", u"僕の、負けです……")) },
-    { 41, 0, PathByCode<Cast::kMirrorKnight, 1>(), {
+    { 41, 0, PictureOf<Cast::kMirrorKnight, 1>(), {
         R(X(L(u"……映らぬ。"))), R(X(L(u"……ひびが入ったか。"))), R(X(L(u"……鏡面が、曇る。"))), R(X(L(u"……砕ける、か……。"))) },
       X(L(u"……鏡は、割れた。")) },
-    { 42, 0, PathByCode<Cast::kDuskKnight, 1>(), {
+    { 42, 0, PictureOf<Cast::kDuskKnight, 1>(), {
         R(X(L(u"闇は、斬れぬ。"))), R(X(L(u"……浅い。"))), R(X(L(u"……夜が、揺らぐ。"))), R(X(L(u"ぐっ……闇が、薄れる……！"))) },
       X(L(u"……夜明けが、来たか……")) },
-    { 43, 0, PathByCode<Cast::kIronKnight, 1>(), {
+    { 43, 0, PictureOf<Cast::kIronKnight, 1>(), {
         R(X(L(u"……効かぬ。"))), R(X(L(u"……むん。"))), R(X(L(u"……ぐ、ぬ。"))), R(X(L(u"……ぐおおっ……！"))) },
       X(L(u"……動けぬ……")) },
-    { 44, 0, PathByCode<Cast::kCrimsonKnight, 1>(), {
+    { 44, 0, PictureOf<Cast::kCrimsonKnight, 1>(), {
         R(X(L(u"へっ、ぬるいぜ！"))), R(X(L(u"熱くなってきたじゃねえか！"))), R(X(L(u"ぐっ……いい一撃だぜ！"))),
         R(X(L(u"ぐああっ……炎が……！"))) },
       X(L(u"ちくしょう……火が、消えちまった……")) },
-    { 45, 0, PathByCode<Cast::kOdile, 1>(), {
+    { 45, 0, PictureOf<Cast::kOdile, 1>(), {
         R(X(L(u"あら、当たらないわよ？"))), R(X(L(u"っ……やってくれるじゃない。"))),
         R(X(L(u"くっ……わたくしの顔に、傷が……！"))), R(X(L(u"ああっ……こんな……はずじゃ……！"))) },
       X(L(u"ふ、ふふ……わたくしの負け、ね……")) },
@@ -521,7 +523,7 @@ void PutPose(CGTavScr& s, const ReactionRow& row, Pose pose)
         UnitDefeatSprite(s, row.unit);
         break;
     case Pose::Fixed:
-        s.Drama->SetSprite(kLayerFace, row.sprite);
+        Show(s, Layer::Face, row.sprite);
         break;
     }
 }
@@ -534,13 +536,13 @@ int PrincessDefeat(CGTavScr& s)
     ScriptText voice;
     drama->SetSprite(kLayerEffect, kEffects[KindDefeat]);
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
-    drama->SetSprite(kLayerFace, PathByCode<Cast::kMaid, 501>());
+    Show(s, Layer::Face, PictureOf<Cast::kMaid, 501>());
     if (!PlayPage(s, Cast::kMaid.plate, VoicePath(voice, kVoiceMaid, 290, 30, 1), L(u"ご、ごめんなさい……姫様……")))
         return 0;
-    drama->SetSprite(kLayerFace, kPrincessFace);
+    Show(s, Layer::Face, PictureOf<Cast::kPrincess, 1>());
     if (!PlayPage(s, Cast::kPrincess.plate, nullptr, L(u"もういいの、よく頑張ってくれたわ……！", u"", u"")))
         return 0;
-    drama->SetSprite(kLayerFace, PathByCode<Cast::kMaid, 501>());
+    Show(s, Layer::Face, PictureOf<Cast::kMaid, 501>());
     if (!PlayPage(s, Cast::kMaid.plate, VoicePath(voice, kVoiceMaid, 290, 30, 3),
             L(u"わたくし……お役に……", u"立てません……でした……")))
         return 0;
@@ -587,7 +589,7 @@ int PlayReaction(CGTavScr& s, const ReactionRow& row, Kind kind)
     // Unit 8 stays in view after a blow he escaped.
     if (kind == KindNone && row.unit == 8)
     {
-        drama->SetSprite(kLayerFace, PathByCode<Cast::kArnaud, 1>());
+        Show(s, Layer::Face, PictureOf<Cast::kArnaud, 1>());
         drama->SetSprite(kLayerTextWindow, kTextWindowPath);
     }
     return 1;
@@ -602,7 +604,7 @@ int BlackNobleDrain(CGTavScr& s)
         return 1;
     IGTavDrama* drama = s.Drama;
     UnitView(s, kBlackNoble).RestoreStamina(drawn / 2);
-    drama->SetSprite(kLayerFace, PathByCode<Cast::kRaoul, 301>());
+    Show(s, Layer::Face, PictureOf<Cast::kRaoul, 301>());
     ScriptText voice;
     SayVoice1(s, Cast::kRaoul.plate, VoicePath(voice, kBlackNoble, 4690, 10, 1), u"貴様の血、ありがたくいただくぞ……！");
     if (!ShowPage(s))
@@ -620,7 +622,7 @@ int BlackNobleDrain(CGTavScr& s)
 // The bishop's placeholder: one fixed line, whatever happened.
 int BishopReaction(CGTavScr& s)
 {
-    s.Drama->SetSprite(kLayerFace, PathByCode<Cast::kCelestin, 1>());
+    Show(s, Layer::Face, PictureOf<Cast::kCelestin, 1>());
     s.Drama->SetSprite(kLayerTextWindow, kTextWindowPath);
     if (!PlayPage(s, Cast::kCelestin.plate, nullptr, L(CallLines::kPlaceholder)))
         return 0;

@@ -17,7 +17,9 @@ namespace
 {
 
 using namespace Battle;
-using Kit::PathByCode;
+using Kit::CastPicture;
+using Kit::PictureOf;
+using Kit::Show;
 
 struct OpeningRow
 {
@@ -219,8 +221,8 @@ int SpeakingPose(int unit, int band)
 // in her speaking pose for the next piece of the ceremony.
 int PrincessOpening(CGTavScr& s, const OpeningRow& row, int band)
 {
-    s.Drama->SetSprite(kLayerFigure1, PathByCode<Cast::kMaid, 31>());
-    s.Drama->SetSprite(kLayerFace, kPrincessFace);
+    Show(s, Layer::Figure1, PictureOf<Cast::kMaid, 31>());
+    Show(s, Layer::Face, PictureOf<Cast::kPrincess, 1>());
     ScriptText voice;
     return PlayPage(s, Cast::kMaid.plate, VoicePath(voice, kVoiceMaid, row.bank, 0, 5 - band), row.band[band - 1]);
 }

@@ -15,21 +15,23 @@ namespace
 {
 
 using namespace Battle;
-using Kit::PathByCode;
+using Kit::CastPicture;
+using Kit::PictureOf;
+using Kit::Show;
 
 struct Enemy
 {
     int area;
     const char16_t* name;
-    const char16_t* figure;
-    const char16_t* face; // null: none
+    CastPicture figure;
+    CastPicture face; // none: none
 };
 
 constexpr Enemy kEnemies[] = {
-    { 1, u"魔物", PathByCode<Cast::kBeast, 3021>(), nullptr },
-    { 7, u"蛮族", PathByCode<Cast::kBarbarianBand, 3021>(), PathByCode<Cast::kBarbarianChief, 1>() },
-    { 9, u"山賊", PathByCode<Cast::kBanditBand, 3021>(), PathByCode<Cast::kBandit, 1>() },
-    { 12, u"炎狼", PathByCode<Cast::kFlameWolf, 3021>(), nullptr },
+    { 1, u"魔物", PictureOf<Cast::kBeast, 3021>(), {} },
+    { 7, u"蛮族", PictureOf<Cast::kBarbarianBand, 3021>(), PictureOf<Cast::kBarbarianChief, 1>() },
+    { 9, u"山賊", PictureOf<Cast::kBanditBand, 3021>(), PictureOf<Cast::kBandit, 1>() },
+    { 12, u"炎狼", PictureOf<Cast::kFlameWolf, 3021>(), {} },
 };
 
 // Per tactic: the error text, and by enemy (in the order above) the sound
@@ -76,9 +78,9 @@ template <int Tactic> int EnemyCutIn(CGTavScr& s)
     drama->ClearScreen();
     drama->SetSound(tactic.sound[kind]);
     drama->SetSprite(kLayerBackdrop, u"tav/spr/bac/hd000021.spr");
-    drama->SetSprite(kLayerFigure1, enemy.figure);
+    Show(s, Layer::Figure1, enemy.figure);
     if (enemy.face)
-        drama->SetSprite(kLayerFace, enemy.face);
+        Show(s, Layer::Face, enemy.face);
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
     if (!PlayPage(s, enemy.name, nullptr, tactic.page[kind]))
         return 0;

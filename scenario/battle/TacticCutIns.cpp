@@ -23,7 +23,9 @@ namespace
 {
 
 using namespace Battle;
-using Kit::PathByCode;
+using Kit::CastPicture;
+using Kit::PictureOf;
+using Kit::Show;
 
 enum class Pose : std::uint8_t
 {
@@ -36,21 +38,21 @@ enum class Pose : std::uint8_t
 struct Take
 {
     Pose pose = Pose::Fixed;
-    const char16_t* sprite = nullptr; // the fixed face
+    CastPicture sprite; // the fixed face
     Lines lines;
 };
 
 constexpr Take F(Lines lines)
 {
-    return { Pose::Face, nullptr, lines };
+    return { Pose::Face, {}, lines };
 }
 constexpr Take P(Lines lines)
 {
-    return { Pose::Portrait, nullptr, lines };
+    return { Pose::Portrait, {}, lines };
 }
 constexpr Take D(Lines lines)
 {
-    return { Pose::Defeat, nullptr, lines };
+    return { Pose::Defeat, {}, lines };
 }
 
 // A tactic's pages: one fixed page, or the low-stamina page and pages 0 to 2.
@@ -60,7 +62,7 @@ struct CutIn
     Take take[4];
 };
 
-constexpr CutIn One(const char16_t* sprite, Lines lines)
+constexpr CutIn One(CastPicture sprite, Lines lines)
 {
     return { 1, { Take { Pose::Fixed, sprite, lines } } };
 }
@@ -91,9 +93,9 @@ constexpr CutInRow kCutIns[] = {
         Four(F(L(u"もう、こちらからは動けません……", u"来るのを待つしかありません！")),
              F(L(u"落ち着いて……よく見て……", u"今です！")), P(L(u"どこからでもどうぞ！")), P(L(u"待ってました、そこです！"))) } },
     { 2, u"ca03", 0, {
-        One(PathByCode<Cast::kGodefroy, 1>(), L(u"ええい、どけどけい！", u"この宰相自ら、", u"成敗してくれるわ！")),
-        One(PathByCode<Cast::kGodefroy, 1>(), L(u"ふふふ、策とはこう使うものよ。", u"宰相の知恵を思い知るがよい！")),
-        One(PathByCode<Cast::kGodefroy, 1>(), L(u"来るなら来い！", u"わしに刃向かう愚かさを、教えてやろう！")) } },
+        One(PictureOf<Cast::kGodefroy, 1>(), L(u"ええい、どけどけい！", u"この宰相自ら、", u"成敗してくれるわ！")),
+        One(PictureOf<Cast::kGodefroy, 1>(), L(u"ふふふ、策とはこう使うものよ。", u"宰相の知恵を思い知るがよい！")),
+        One(PictureOf<Cast::kGodefroy, 1>(), L(u"来るなら来い！", u"わしに刃向かう愚かさを、教えてやろう！")) } },
     { 3, u"ca05", 4691, {
         Four(P(L(u"ちっ……体が重い……", u"だが、貴様を斬るには十分だ！")), F(L(u"消えろ。", u"私の前に立ったことを後悔させてやる。")),
              F(L(u"叩き潰す！")), F(L(u"行くぞ。", u"逃げられると思うな。"))),
@@ -109,7 +111,7 @@ constexpr CutInRow kCutIns[] = {
         Four(P(L(u"ぬう、こちらからは攻められん……", u"ならば、迎え撃つまで！")), P(L(u"来い！　受けて立つ！")),
              P(L(u"どっしりと構えて……", u"来たところを叩く！")), P(L(u"その剣、受け止めてくれるわ！"))) } },
     { 5, u"cb01", 0, {
-        One(PathByCode<Cast::kErnest, 301>(), L(u"足音が、乱れましたね。", u"まっすぐ、参りましょう。")),
+        One(PictureOf<Cast::kErnest, 301>(), L(u"足音が、乱れましたね。", u"まっすぐ、参りましょう。")),
         Four(P(L(u"正面からでは分が悪い……", u"少々、揺さぶらせていただきます。")), P(L(u"さて、どちらでしょう？")),
              P(L(u"目に頼らぬ戦い方、", u"お見せしましょう。")), F(L(u"足音を消した一手、", u"見抜けますか？"))),
         Four(P(L(u"耳を澄ませます。", u"あなたが動くのを待ちましょう。")),
@@ -118,8 +120,8 @@ constexpr CutInRow kCutIns[] = {
     { 6, u"cb02", 0, {
         Four(P(L(u"はぁ……", u"ここで損切りはしませんぞ。", u"参ります。")), P(L(u"一気に取り立てますぞ！")), P(L(u"道をお空けなさい。")),
              P(L(u"正直な取引といきましょう。", u"正面から参りますぞ。"))),
-        One(PathByCode<Cast::kVictor, 1>(), L(u"商いは、駆け引きですぞ。")),
-        One(PathByCode<Cast::kVictor, 1>(), L(u"損して得取れ。さあ、どうぞ。")) } },
+        One(PictureOf<Cast::kVictor, 1>(), L(u"商いは、駆け引きですぞ。")),
+        One(PictureOf<Cast::kVictor, 1>(), L(u"損して得取れ。さあ、どうぞ。")) } },
     { 7, u"cb03", 0, {
         Four(P(L(u"ぜえ、ぜえ……", u"ちっと疲れたが……", u"まだまだ突っ込むぜえ！")),
              P(L(u"うおおおっ！", u"俺様の突進を止められるかあ！")), P(L(u"どけどけどけえっ！")),
@@ -132,11 +134,11 @@ constexpr CutInRow kCutIns[] = {
              P(L(u"さあ来い！", u"受け止めてやるぜえ！")), F(L(u"がっはっは！", u"どっからでもかかってこいや！")),
              P(L(u"来いよ、", u"返り討ちにしてやらあ！"))) } },
     { 8, u"cb04", 0, {
-        One(PathByCode<Cast::kArnaud, 1>(), L(u"う、うわあああっ！")),
+        One(PictureOf<Cast::kArnaud, 1>(), L(u"う、うわあああっ！")),
         Four(P(L(u"も、もうまともに戦えない……", u"こ、こうなったら……", u"逃げるふりして……！")),
              F(L(u"え、えいっ……こっち！")), P(L(u"ぼ、僕だって……", u"ちょっとは考えてるんだから……！")),
              F(L(u"あ、あっちに何か……！", u"……なんて、", u"う、嘘です、えいっ！"))),
-        One(PathByCode<Cast::kArnaud, 1>(), L(u"こ、来ないで……来たら、打ちます……！")) } },
+        One(PictureOf<Cast::kArnaud, 1>(), L(u"こ、来ないで……来たら、打ちます……！")) } },
     { 9, u"cb05", 0, {
         Four(P(L(u"はぁ……はぁ……", u"早く終わらせましょう……", u"参ります！")), P(L(u"気は進みませんが……", u"参ります！")),
              P(L(u"争いを終わらせるためです。", u"お許しを！")), F(L(u"これで、", u"決着をつけましょう！"))),
@@ -153,8 +155,8 @@ constexpr CutInRow kCutIns[] = {
         Four(P(L(u"守りを固めます……", u"いらっしゃい、受けて立ちますわ！")), F(L(u"いらっしゃいな！")),
              F(L(u"あなたの剣、", u"このわたくしが受け止めてさしあげます！")), F(L(u"隙ありですわ！"))) } },
     { 11, u"cb07", 0, {
-        One(PathByCode<Cast::kFernand, 301>(), L(u"たまには、力押しも悪くなかろう。")),
-        One(PathByCode<Cast::kFernand, 1>(), L(u"ふん、どこを見ておる？")),
+        One(PictureOf<Cast::kFernand, 301>(), L(u"たまには、力押しも悪くなかろう。")),
+        One(PictureOf<Cast::kFernand, 1>(), L(u"ふん、どこを見ておる？")),
         Four(D(L(u"くっ……", u"ここは待ちの一手じゃ……")), F(L(u"ほれ、先に来い。")),
              F(L(u"からくりとは、", u"相手が自ら踏むように仕掛けるものじゃ。")), F(L(u"ふん……", u"動いた方の負け、", u"というものじゃ。"))) } },
     { 12, u"cb08", 0, {
@@ -225,7 +227,7 @@ constexpr CutInRow kCutIns[] = {
     { 29, u"cd01", 0, {
         Four(P(L(u"最後の力を、振り絞ります！")), P(L(u"参ります！")), F(L(u"まっすぐ、参ります！")),
              F(L(u"ご恩に報いるため……", u"全力で！"))),
-        One(PathByCode<Cast::kDamien, 1001>(), L(u"失礼、こちらです。")),
+        One(PictureOf<Cast::kDamien, 1001>(), L(u"失礼、こちらです。")),
         Four(P(L(u"ここは、守りを固めます……", u"どうぞ、おいでください。")), P(L(u"受けて立ちます。")), P(L(u"隙を待ちます。")),
              F(L(u"見切ってみせます。"))) } },
     { 30, u"cd02", 0, {
@@ -253,17 +255,17 @@ constexpr CutInRow kCutIns[] = {
              F(L(u"私とて、", u"ただの父親ではありませんよ。")), F(L(u"こちらに……", u"来ると思いましたか？"))),
         Four(P(L(u"ここは、待ちましょう。")), F(L(u"来るなら、どうぞ。")), F(L(u"守りますよ。")), F(L(u"よく見て……。"))) } },
     { 34, u"cd06", 0, {
-        One(PathByCode<Cast::kMathias, 1001>(), L(u"最短距離で、決着をつけます。")),
-        One(PathByCode<Cast::kMathias, 1001>(), L(u"予測を外させていただきます。")),
+        One(PictureOf<Cast::kMathias, 1001>(), L(u"最短距離で、決着をつけます。")),
+        One(PictureOf<Cast::kMathias, 1001>(), L(u"予測を外させていただきます。")),
         Four(P(L(u"残存体力から判断して、", u"攻勢は非効率。", u"迎撃に専念します。")),
              F(L(u"攻撃の瞬間こそ、", u"最大の隙です。")),
              F(L(u"あなたの次の動きは、", u"すでに計算済みです。", u"どうぞ。")), F(L(u"待機します。", u"そちらからどうぞ。"))) } },
     { 35, u"cd07", 0, {
-        One(PathByCode<Cast::kTheo, 1001>(), L(u"いっけええっ！")),
+        One(PictureOf<Cast::kTheo, 1001>(), L(u"いっけええっ！")),
         Four(P(L(u"ま、まともにやったら", u"もう勝てない……", u"だったら、こうだ！")),
              F(L(u"へへっ、", u"右だと思ったでしょ？", u"残念、左だよ！")), P(L(u"特訓の成果、見せてやる！")),
              F(L(u"こっちだよ！"))),
-        One(PathByCode<Cast::kTheo, 1001>(), L(u"来い！　受け止めてみせる！")) } },
+        One(PictureOf<Cast::kTheo, 1001>(), L(u"来い！　受け止めてみせる！")) } },
     { 36, u"cd08", 0, {
         Four(P(L(u"……まだだ。", u"……まだ、斬れる。")), F(L(u"……行く。")), F(L(u"……邪魔だ。", u"……斬る。")),
              P(L(u"……終わらせる。"))),
@@ -289,32 +291,32 @@ constexpr CutInRow kCutIns[] = {
              P(L(u"こうなりゃ、", u"突っ込むしかねえ！"))),
         Four(P(L(u"まともにやったら", u"分が悪い……", u"ここは旅の知恵で！")), P(L(u"へっ、", u"こっちだ、こっち！")),
              P(L(u"喧嘩の駆け引きなら、", u"旅で散々覚えたさ！")), P(L(u"ほら、あっちに何か！", u"……なんてな！"))),
-        One(PathByCode<Cast::kOscar, 1001>(), L(u"へっ、待ちの一手だ。", u"来たところを、ちょいとな。")) } },
+        One(PictureOf<Cast::kOscar, 1001>(), L(u"へっ、待ちの一手だ。", u"来たところを、ちょいとな。")) } },
     { 40, u"cd12", 0, {
         Four(P(L(u"はぁ、はぁ……", u"ぼ、僕は、", u"まだやれます！")), P(L(u"い、行きます！")),
              P(L(u"えーいっ！", u"目をつぶらずに、突っ込むんだ！")), P(L(u"まっすぐ行きます！", u"覚悟してください！"))),
-        One(PathByCode<Cast::kMichel, 1001>(), L(u"こ、こっちです！")),
-        One(PathByCode<Cast::kMichel, 1001>(), L(u"ま、待ち構えてますからね！")) } },
+        One(PictureOf<Cast::kMichel, 1001>(), L(u"こ、こっちです！")),
+        One(PictureOf<Cast::kMichel, 1001>(), L(u"ま、待ち構えてますからね！")) } },
     { 41, u"cd13", 0, {
-        One(PathByCode<Cast::kMirrorKnight, 1>(), L(u"……映し、返す。")),
-        One(PathByCode<Cast::kMirrorKnight, 1>(), L(u"……虚像を見よ。")),
-        One(PathByCode<Cast::kMirrorKnight, 1>(), L(u"……己の剣を、受けよ。")) } },
+        One(PictureOf<Cast::kMirrorKnight, 1>(), L(u"……映し、返す。")),
+        One(PictureOf<Cast::kMirrorKnight, 1>(), L(u"……虚像を見よ。")),
+        One(PictureOf<Cast::kMirrorKnight, 1>(), L(u"……己の剣を、受けよ。")) } },
     { 42, u"cd14", 0, {
-        One(PathByCode<Cast::kDuskKnight, 1>(), L(u"闇に、呑まれよ。")),
-        One(PathByCode<Cast::kDuskKnight, 1>(), L(u"影は、どこにでもある。")),
-        One(PathByCode<Cast::kDuskKnight, 1>(), L(u"夜は、待つ。")) } },
+        One(PictureOf<Cast::kDuskKnight, 1>(), L(u"闇に、呑まれよ。")),
+        One(PictureOf<Cast::kDuskKnight, 1>(), L(u"影は、どこにでもある。")),
+        One(PictureOf<Cast::kDuskKnight, 1>(), L(u"夜は、待つ。")) } },
     { 43, u"cd15", 0, {
-        One(PathByCode<Cast::kIronKnight, 1>(), L(u"……潰す。")),
-        One(PathByCode<Cast::kIronKnight, 1>(), L(u"……ぬん。")),
-        One(PathByCode<Cast::kIronKnight, 1>(), L(u"……来い。")) } },
+        One(PictureOf<Cast::kIronKnight, 1>(), L(u"……潰す。")),
+        One(PictureOf<Cast::kIronKnight, 1>(), L(u"……ぬん。")),
+        One(PictureOf<Cast::kIronKnight, 1>(), L(u"……来い。")) } },
     { 44, u"cd16", 0, {
-        One(PathByCode<Cast::kCrimsonKnight, 1>(), L(u"燃え尽きろおっ！")),
-        One(PathByCode<Cast::kCrimsonKnight, 1>(), L(u"炎は揺らめくもんだぜ！")),
-        One(PathByCode<Cast::kCrimsonKnight, 1>(), L(u"来いよ、焼き尽くしてやる！")) } },
+        One(PictureOf<Cast::kCrimsonKnight, 1>(), L(u"燃え尽きろおっ！")),
+        One(PictureOf<Cast::kCrimsonKnight, 1>(), L(u"炎は揺らめくもんだぜ！")),
+        One(PictureOf<Cast::kCrimsonKnight, 1>(), L(u"来いよ、焼き尽くしてやる！")) } },
     { 45, u"cd17", 0, {
-        One(PathByCode<Cast::kOdile, 1>(), L(u"行くわよ、覚悟なさい！")),
-        One(PathByCode<Cast::kOdile, 1>(), L(u"ふふ、どっちが本物かしら？")),
-        One(PathByCode<Cast::kOdile, 1>(), L(u"いらっしゃい、待っていてあげる。")) } },
+        One(PictureOf<Cast::kOdile, 1>(), L(u"行くわよ、覚悟なさい！")),
+        One(PictureOf<Cast::kOdile, 1>(), L(u"ふふ、どっちが本物かしら？")),
+        One(PictureOf<Cast::kOdile, 1>(), L(u"いらっしゃい、待っていてあげる。")) } },
 };
 // clang-format on
 
@@ -354,11 +356,11 @@ int ClosePage(CGTavScr& s, const char16_t* name, const char16_t* voice, const Li
 }
 
 // The one-page form: the fixed face, then the text window.
-int OnePage(CGTavScr& s, const char16_t* figure, const char16_t* face, const char16_t* name, const Lines& lines)
+int OnePage(CGTavScr& s, const char16_t* figure, CastPicture face, const char16_t* name, const Lines& lines)
 {
     if (figure)
         OpenCutIn(s, figure);
-    s.Drama->SetSprite(kLayerFace, face);
+    Show(s, Layer::Face, face);
     s.Drama->SetSprite(kLayerTextWindow, kTextWindowPath);
     return ClosePage(s, name, nullptr, lines);
 }
@@ -369,7 +371,7 @@ int BishopCutIn(CGTavScr& s, int tactic)
 {
     constexpr const char16_t* kBorrowed[] = { nullptr, u"cb06", u"cc00" };
     return OnePage(
-        s, kBorrowed[tactic], PathByCode<Cast::kCelestin, 1>(), Cast::kCelestin.plate, L(CallLines::kPlaceholder));
+        s, kBorrowed[tactic], PictureOf<Cast::kCelestin, 1>(), Cast::kCelestin.plate, L(CallLines::kPlaceholder));
 }
 
 template <int Tactic> int TacticCutIn(CGTavScr& s, int unit)
@@ -410,7 +412,7 @@ template <int Tactic> int TacticCutIn(CGTavScr& s, int unit)
         UnitDefeatSprite(s, unit);
         break;
     case Pose::Fixed:
-        s.Drama->SetSprite(kLayerFace, take.sprite);
+        Show(s, Layer::Face, take.sprite);
         break;
     }
     ScriptText voice;

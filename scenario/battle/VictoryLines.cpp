@@ -104,7 +104,7 @@ int LoseTheSeat(CGTavScr& s)
     IGTavDrama* drama = s.Drama;
     if (!s.Data->IsInGame())
     {
-        drama->SetSprite(kLayerFace, RowPath<Cast::kRegent, 0, 0, 1>());
+        Show(s, Layer::Face, PictureOf<Cast::kRegent, 1>());
         drama->SetSprite(kLayerTextWindow, kTextWindowPath);
         if (!Page3(s, Cast::kRegent.plate, u"決闘の結果は覆らぬ。", u"王都セレストは、勝者の側に",
                 u"その支持を移すことになる。"))
@@ -114,14 +114,14 @@ int LoseTheSeat(CGTavScr& s)
     }
     drama->SetMusic(0, kMus<"04">);
     drama->SetSprite(kLayerBackdrop, kBac<"ha080000">);
-    drama->SetSprite(kLayerFigure1, PathByCode<Cast::kMaid, 441>());
-    drama->SetSprite(kLayerFigure2, PathByCode<Cast::kRegent, 20>());
+    Show(s, Layer::Figure1, PictureOf<Cast::kMaid, 441>());
+    Show(s, Layer::Figure2, PictureOf<Cast::kRegent, 20>());
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
     if (!Page3(s, Cast::kMaid.plate, u"そんな……姫様の代わりに戦ったのに……", u"わたくし、負けてしまいました……",
             u"申し訳ありません、摂政様……！"))
         return 0;
-    drama->SetSprite(kLayerFigure1, PathByCode<Cast::kMaid, 40>());
-    drama->SetSprite(kLayerFigure2, PathByCode<Cast::kRegent, 421>());
+    Show(s, Layer::Figure1, PictureOf<Cast::kMaid, 40>());
+    Show(s, Layer::Figure2, PictureOf<Cast::kRegent, 421>());
     if (!Page3(s, Cast::kRegent.plate, u"……顔を上げよ。", u"そなたはよく戦った。", u"だが、決闘の誓いは絶対だ。"))
         return 0;
     if (!Page3(s, Cast::kRegent.plate, u"王都セレストは、", u"勝者の側にその支持を移さねばならぬ。",
@@ -131,7 +131,7 @@ int LoseTheSeat(CGTavScr& s)
     drama->ClearScreen();
     EndScene(s);
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
-    drama->SetSprite(kLayerFace, kNarrationFace);
+    Show(s, Layer::Face, PictureOf<Cast::kNarration, 1>());
     if (!Battle::PlayPage(s, Cast::kNarration.plate, nullptr,
             Battle::L(u"王都を失った王女に、", u"もはや王位を継ぐ資格は残されていなかった。")))
         return 0;

@@ -32,7 +32,7 @@ int AdviseAssassinationTarget(CGTavScr& s)
     if (!CanContinue(s))
         return 0;
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
-    drama->SetSprite(kLayerFigure1, PathByCode<Cast::kRegent, 631>());
+    Show(s, Layer::Figure1, PictureOf<Cast::kRegent, 631>());
     ScriptText name;
     FormatScriptText(name, u"%s殿でございましょう。", UnitName(s, s.Target));
     Say3(s, Cast::kRegent.plate, u"……姫様、あえて申し上げます。今、最も邪魔になるのは", name,

@@ -16,9 +16,10 @@ namespace GTav::CallSprites
 {
 
 // The picture rules and the composition live in the kit.
-using Kit::CharaPath;
+using Kit::CastPicture;
 using Kit::Join;
 using Kit::KnightFigure;
+using Kit::PictureOfUnit;
 using Kit::Steps;
 using Kit::Uniform26;
 

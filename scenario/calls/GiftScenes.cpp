@@ -256,12 +256,12 @@ int AdviseGiftRecipient(CGTavScr& s)
     if (!CanContinue(s))
         return 0;
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
-    drama->SetSprite(kLayerFace, kNarrationFace);
+    Show(s, Layer::Face, PictureOf<Cast::kNarration, 1>());
     Say2(s, Cast::kNarration.plate, u"\u3000\u3000", u"――王城、姫の居室");
     if (!ShowPage(s))
         return 0;
-    drama->SetSprite(kLayerFace, kPrincessFace);
-    drama->SetSprite(kLayerFigure1, PathByCode<Cast::kRegent, 631>());
+    Show(s, Layer::Face, PictureOf<Cast::kPrincess, 1>());
+    Show(s, Layer::Figure1, PictureOf<Cast::kRegent, 631>());
     ScriptText name;
     FormatScriptText(name, u"%s殿に贈り物をなさってはいかがでしょう。", UnitName(s, s.Target));
     Say3(s, Cast::kRegent.plate, name, u"きっと、姫様のお心が伝わるはずです。", u"");

@@ -457,11 +457,11 @@ constexpr auto kAssassinated34 = Steps(AreaScene(kSubject), UnitSpeaks<34, 43, 3
         u"……不覚、です……。")), EndScene());
 // Unit 35 falls in its plain form, or crouches (pose 03) in the uniform.
 constexpr auto kAssassinated35 = Join(AreaScene(kSubject), Steps(
-    ServiceFigure(Layer::Figure1, 35, CharaPath<35, 0, 43, 1>(), CharaPath<35, 2, 3, 1>()), TextWindow(),
+    ServiceFigure(Layer::Figure1, 35, PictureOfUnit<35, 431>(), PictureOfUnit<35, 2031>()), TextWindow(),
     Speaks<Cast::kTheo>(u"いたっ……！　な、なに……？",
         u"う……うまく、立てないや……。",
         u"……おかあさん……。"),
-    ServiceFigure(Layer::Figure1, 35, CharaPath<35, 0, 3, 0>(), CharaPath<35, 2, 3, 0>()), EndScene()));
+    ServiceFigure(Layer::Figure1, 35, PictureOfUnit<35, 30>(), PictureOfUnit<35, 2030>()), EndScene()));
 constexpr auto kAssassinated36 = Steps(AreaScene(kSubject), UnitSpeaks<36, 43, 3>(Layer::Figure1, Uniform26::Read,
     Speaks<Cast::kGuillaume>(u"……ちっ。",
         u"背中を預ける相手など、いなかったからな……。",
@@ -531,10 +531,10 @@ constexpr auto kOverwork8 = Steps(Backdrop(kBac<"ha101000">), Wait(10, 10), Unit
         u"ごめんなさい、横にならせてください……。")), EndScene());
 // Unit 9 smiles it away first (pose 13), then gives in.
 constexpr auto kOverwork9 = Join(Steps(Backdrop(kBac<"ha111000">), Wait(10, 10)), Steps(
-    Sprite(Layer::Figure1, CharaPath<9, 0, 13, 1>()), TextWindow(),
+    Show(Layer::Figure1, PictureOfUnit<9, 131>()), TextWindow(),
     Speaks<Cast::kRene>(u"ふふ、少し根を詰めすぎたようです。",
         u"ええ、大したことはございませんよ。"),
-    Sprite(Layer::Figure1, CharaPath<9, 0, 43, 1>()),
+    Show(Layer::Figure1, PictureOfUnit<9, 431>()),
     Speaks<Cast::kRene>(u"……と申し上げたいところですが、",
         u"どうにも、体が重くて……。",
         u"今日はもう、休ませていただきます。"),

@@ -121,15 +121,15 @@ constexpr auto kSuccess27 = Steps(UnitSpeaks<27, 3>(Layer::Figure1,
         u"これ以上暴れるってんなら、俺が相手になってやらあ！")), Call(kRiotCrowdFlees));
 // Unit 28 roars first, and the crowd falters before it goes on.
 constexpr auto kSuccess28 = Steps(
-    Sprite(Layer::Figure1, CharaPath<28, 2, 3, 1>()), TextWindow(), Sound(kSnd<"070">),
+    Show(Layer::Figure1, PictureOfUnit<28, 2031>()), TextWindow(), Sound(kSnd<"070">),
     Speaks<Cast::kVincent>(u"……静まれ。騒ぎはそこまでだ。"),
-    Sprite(Layer::Figure1, CharaPath<28, 2, 3, 0>()),
+    Show(Layer::Figure1, PictureOfUnit<28, 2030>()),
     Speaks<Cast::kCrowd>(u"な、なんだこいつ……！"),
-    Sprite(Layer::Figure1, CharaPath<28, 2, 3, 1>()),
+    Show(Layer::Figure1, PictureOfUnit<28, 2031>()),
     Speaks<Cast::kVincent>(u"俺は話がうまくない。",
         u"痛い目を見たくなければ、",
         u"今日のところは家へ帰れ。"),
-    Sprite(Layer::Figure1, CharaPath<28, 2, 3, 0>()), Call(kRiotCrowdFlees));
+    Show(Layer::Figure1, PictureOfUnit<28, 2030>()), Call(kRiotCrowdFlees));
 constexpr auto kSuccess29 = Steps(UnitSpeaks<29, 3>(Layer::Figure1,
     Speaks<Cast::kDamien>(u"皆さん、どうかお静まりください。",
         u"私はダミアンと申します。",

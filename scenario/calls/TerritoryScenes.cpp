@@ -31,10 +31,10 @@ constexpr int kFaction = 1; // GetAreaField: the faction the area backs
 
 // The lords' standing figures by area (2 the chancellor, 3 the black noble,
 // 4 to 12 the lords).
-template <int A> constexpr const char16_t* LordFigure()
+template <int A> constexpr CastPicture LordFigure()
 {
     static_assert(A >= 2 && A <= 12);
-    return CharaPath<A, 0, 3, 1>();
+    return PictureOfUnit<A, 31>();
 }
 
 // clang-format off
@@ -48,8 +48,8 @@ constexpr auto kCaption13 = Join(Backdrop(kBac<"ha130000">), Wait(30, 30), Steps
 struct SupportRow
 {
     const char16_t* backdrop;
-    const char16_t* supporting; // figure for a faction, and for none
-    const char16_t* neutral;
+    CastPicture supporting; // figure for a faction, and for none
+    CastPicture neutral;
     std::span<const Step> backs;
     std::span<const Step> standsApart;
 };
@@ -144,9 +144,9 @@ constexpr Step kNeutral12[] = {
 // Area 0 is unused; area 1 has one page whatever it backs.
 constexpr SupportRow kSupportRows[] = {
     {},
-    {kBac<"ha020000">, PathByCode<Cast::kRegent, 31>(), PathByCode<Cast::kRegent, 31>(), kRegentSupport, kRegentSupport},
-    {kBac<"ha130000">, LordFigure<2>(), PathByCode<Cast::kGodefroy, 231>(), kSupport2, kNeutral2},
-    {kBac<"ha351000">, LordFigure<3>(), PathByCode<Cast::kRaoul, 631>(), kSupport3, kNeutral3},
+    {kBac<"ha020000">, PictureOf<Cast::kRegent, 31>(), PictureOf<Cast::kRegent, 31>(), kRegentSupport, kRegentSupport},
+    {kBac<"ha130000">, LordFigure<2>(), PictureOf<Cast::kGodefroy, 231>(), kSupport2, kNeutral2},
+    {kBac<"ha351000">, LordFigure<3>(), PictureOf<Cast::kRaoul, 631>(), kSupport3, kNeutral3},
     {kBac<"ha100000">, LordFigure<4>(), LordFigure<4>(), kSupport4, kNeutral4},
     {kBac<"ha100000">, LordFigure<5>(), LordFigure<5>(), kSupport5, kNeutral5},
     {kBac<"ha101000">, LordFigure<6>(), LordFigure<6>(), kSupport6, kNeutral6},
@@ -180,7 +180,7 @@ template <int A> int TerritorySupport(CGTavScr& s)
         faction = GetAreaField(s, kFaction, A);
         s.EventTrace[0] = faction;
     }
-    drama->SetSprite(kLayerFigure1, faction != 0 ? row.supporting : row.neutral);
+    Show(s, Layer::Figure1, faction != 0 ? row.supporting : row.neutral);
     return RunSteps(s, faction != 0 ? row.backs : row.standsApart, u"TerritorySupport");
 }
 

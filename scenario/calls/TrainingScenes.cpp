@@ -808,8 +808,8 @@ constexpr Step kTeacher25[] = {
     Silent<Cast::kRichard, 2>(Layer::Figure1),
 };
 constexpr Step kTeacher26[] = {
-    ServiceFigure(Layer::Figure1, 26, PathByCode<Cast::kNoel, 21>(),
-        PathByCode<Cast::kNoel, 221>(), PathByCode<Cast::kNoel, 1221>()),
+    ServiceFigure(Layer::Figure1, 26, PictureOf<Cast::kNoel, 21>(),
+        PictureOf<Cast::kNoel, 221>(), PictureOf<Cast::kNoel, 1221>()),
     TextWindow(),
     Backdrop(kBac<"ha260000">),
     Speaks<Cast::kNoel>(u"僕の真似をすればいいんですよ。",
@@ -1094,8 +1094,8 @@ constexpr Step kStudent25[] = {
     EndScene(),
 };
 constexpr Step kStudent26[] = {
-    ServiceFigure(Layer::Figure2, 26, PathByCode<Cast::kNoel, 41>(),
-        PathByCode<Cast::kNoel, 241>(), PathByCode<Cast::kNoel, 1241>()),
+    ServiceFigure(Layer::Figure2, 26, PictureOf<Cast::kNoel, 41>(),
+        PictureOf<Cast::kNoel, 241>(), PictureOf<Cast::kNoel, 1241>()),
     Speaks<Cast::kNoel>(u"はあ、稽古ですか。",
         u"……まあ、付き合いますよ。"),
     EndScene(),

@@ -22,12 +22,12 @@ int GiftArrivalLine(CGTavScr& s)
     IGTavDrama* drama = s.Drama;
     FadeOutScene(s);
     drama->SetSprite(kLayerBackdrop, kBac<"ha080000">);
-    drama->SetSprite(kLayerFigure1, PathByCode<Cast::kMaid, 131>());
+    Show(s, Layer::Figure1, PictureOf<Cast::kMaid, 131>());
     drama->SetTransition(10, nullptr, 0.0f);
     drama->WaitFrames(10);
     if (!CanContinue(s))
         return 0;
-    drama->SetSprite(kLayerFace, kPrincessFace);
+    Show(s, Layer::Face, PictureOf<Cast::kPrincess, 1>());
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
     ScriptText line;
     FormatScriptText(line, kArrivalFormat, UnitName(s, s.Subject));

@@ -86,9 +86,9 @@ struct Enemy
     int area;
     const char16_t* name;
     const char16_t* backdrop; // null: the fight's backdrop stays
-    const char16_t* figure; // layer 1, null: none
-    const char16_t* face; // layer 11, null: none
-    const char16_t* defeatedFigure; // layer 1 when beaten, null: none
+    CastPicture figure; // layer 1, none: none
+    CastPicture face; // layer 11, none: none
+    CastPicture defeatedFigure; // layer 1 when beaten, none: none
     const char16_t* sound; // null: none
     const char16_t* defeatedSound; // null: none
     int clearedLayers;
@@ -97,23 +97,23 @@ struct Enemy
 // clang-format off
 
 constexpr Enemy kEnemies[] = {
-    {1, u"魔獣", kBac<"ha350000">, PathByCode<Cast::kBeast, 3021>(), nullptr, nullptr,
+    {1, u"魔獣", kBac<"ha350000">, PictureOf<Cast::kBeast, 3021>(), {}, {},
         kSnd<"025">, kSnd<"045">, Layers(Layer::Face, Layer::Figure2),
         {{u"グルルルル……。"}, {u"グガッ！？"}, {u"ギャオオオッ！？"}, {u"…………。"}, {u"…………。"}}},
-    {7, u"蛮族", nullptr, nullptr, PathByCode<Cast::kBandit, 1>(), nullptr, kSnd<"069">, nullptr, Layers(Layer::Face),
+    {7, u"蛮族", nullptr, {}, PictureOf<Cast::kBandit, 1>(), {}, kSnd<"069">, nullptr, Layers(Layer::Face),
         {{u"怯むな！　まだまだこれからだ！", u"押し返せ！"},
          {u"やるじゃねえか、騎士様よ！", u"だが、まだ倒れるわけにはいかねえ！"},
          {u"ぐっ……見事な腕だ……！", u"だが、ここで退くわけにはいかん！"},
          {u"なんだ、そのなまくら剣は？", u"かすり傷ひとつ負わねえぞ！", u"騎士ってのはその程度か！"},
          {u"見事だ……騎士様……。", u"あんたの、勝ちだ……。"}}},
-    {9, u"山賊", nullptr, nullptr, PathByCode<Cast::kBandit, 1>(), PathByCode<Cast::kBanditBand, 3021>(), kSnd<"069">,
+    {9, u"山賊", nullptr, {}, PictureOf<Cast::kBandit, 1>(), PictureOf<Cast::kBanditBand, 3021>(), kSnd<"069">,
         nullptr, Layers(Layer::Face),
         {{u"へっ、痛くもかゆくもねえ！", u"かかってこいや！"},
          {u"ちっ、やりやがったな！", u"まだまだ、こんなもんじゃねえぞ！"},
          {u"や、やべえ……こいつ強え……！", u"今のうちにずらかるか……？"},
          {u"……おかしい、手応えがなさすぎる。", u"まさか、罠か……？"},
          {u"ば、馬鹿な……なんて強さだ……！", u"覚えてやがれ……！"}}},
-    {12, u"炎狼", kBac<"ha040000">, PathByCode<Cast::kFlameWolf, 3021>(), nullptr, nullptr, nullptr, nullptr,
+    {12, u"炎狼", kBac<"ha040000">, PictureOf<Cast::kFlameWolf, 3021>(), {}, {}, nullptr, nullptr,
         Layers(Layer::Figure2, Layer::Face),
         {{u"グルルルル……。"}, {u"ウオォン！？"}, {u"キャウンッ！？"}, {u"…………。"}, {u"…………。"}}},
 };
@@ -140,11 +140,11 @@ int PlayReaction(CGTavScr& s, Reaction reaction)
         if (enemy.backdrop)
             drama->SetSprite(kLayerBackdrop, enemy.backdrop);
         if (enemy.figure)
-            drama->SetSprite(kLayerFigure1, enemy.figure);
+            Show(s, Layer::Figure1, enemy.figure);
         if (enemy.face)
-            drama->SetSprite(kLayerFace, enemy.face);
+            Show(s, Layer::Face, enemy.face);
         if (reaction == kDefeated && enemy.defeatedFigure)
-            drama->SetSprite(kLayerFigure1, enemy.defeatedFigure);
+            Show(s, Layer::Figure1, enemy.defeatedFigure);
         const char16_t* sound = reaction == kDefeated ? enemy.defeatedSound : enemy.sound;
         if (sound)
             drama->SetSound(sound);
@@ -204,7 +204,7 @@ int DispatchEnemyDamageReaction(CGTavScr& s)
 int PrincessHit(CGTavScr& s, const char16_t* cry, const char16_t* sound, const char16_t* effect, const char16_t* line1,
     const char16_t* line2)
 {
-    s.Drama->SetSprite(kLayerFace, kPrincessFace);
+    Show(s, Layer::Face, PictureOf<Cast::kPrincess, 1>());
     Say(s, Cast::kPrincess.plate, cry);
     if (sound)
         s.Drama->SetSound(sound);
@@ -212,7 +212,7 @@ int PrincessHit(CGTavScr& s, const char16_t* cry, const char16_t* sound, const c
         s.Drama->SetSprite(kLayerEffect, effect);
     if (!WaitPage(s))
         return 0;
-    s.Drama->SetSprite(kLayerFace, kNarrationFace);
+    Show(s, Layer::Face, PictureOf<Cast::kNarration, 1>());
     Say(s, Cast::kNarration.plate, line1, line2);
     return WaitPage(s);
 }
@@ -220,7 +220,7 @@ int PrincessHit(CGTavScr& s, const char16_t* cry, const char16_t* sound, const c
 int GuardianHit(
     CGTavScr& s, const char16_t* sound, const char16_t* effect, const char16_t* line1, const char16_t* line2)
 {
-    s.Drama->SetSprite(kLayerFace, kNarrationFace);
+    Show(s, Layer::Face, PictureOf<Cast::kNarration, 1>());
     Say(s, Cast::kNarration.plate, line1, line2);
     if (sound)
         s.Drama->SetSound(sound);
@@ -257,7 +257,7 @@ int LabyrinthDamage(CGTavScr& s)
     {
         if (killed || stamina < 1)
         {
-            drama->SetSprite(kLayerFace, kPrincessFace);
+            Show(s, Layer::Face, PictureOf<Cast::kPrincess, 1>());
             Say(s, Cast::kNarration.plate, killed ? u"あああああっ……！" : u"……っ！");
             drama->SetSound(killed ? kSnd<"030"> : kSnd<"039">);
             drama->SetSprite(kLayerEffect, kBac<"hb000202">);
@@ -325,7 +325,7 @@ constexpr Action kActions[3][2] = {
 int PlayAction(CGTavScr& s, int tactic)
 {
     const Action& action = kActions[tactic][s.Subject == kPrincessUnit ? 0 : 1];
-    s.Drama->SetSprite(kLayerFace, kNarrationFace);
+    Show(s, Layer::Face, PictureOf<Cast::kNarration, 1>());
     s.Drama->SetSprite(kLayerTextWindow, kTextWindowPath);
     s.Drama->SetSound(action.sound);
     s.Drama->SetSprite(kLayerEffect, action.effect);
@@ -359,7 +359,7 @@ int PrincessMiracle(CGTavScr& s, bool withBackdrop)
         drama->SetSprite(kLayerBackdrop, kBac<"ib000000">);
     drama->SetSprite(kLayerEffect, kBac<"hb000003">);
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
-    drama->SetSprite(kLayerFace, kNarrationFace);
+    Show(s, Layer::Face, PictureOf<Cast::kNarration, 1>());
     Say(s, Cast::kNarration.plate, u"どこからともなく、", u"声が聞こえてきた……。");
     if (!WaitPage(s))
         return 0;
@@ -392,7 +392,7 @@ int DuelMiracle(CGTavScr& s)
 {
     if (!PrincessMiracle(s, true))
         return 0;
-    s.Drama->SetSprite(kLayerFace, kPrincessFace);
+    Show(s, Layer::Face, PictureOf<Cast::kPrincess, 1>());
     Say(s, Cast::kPrincess.plate, u"わたしは、この道を行くわ！");
     return WaitPage(s);
 }

@@ -361,20 +361,20 @@ struct Reward
 {
     int key; // variable 768
     int goods;
-    const char16_t* picture;
+    CastPicture picture;
 };
 
 constexpr Reward kRewards[] = {
-    { 3, 1524, PathByCode<Cast::kGoodsNotice, 1>() },
-    { 11, 1674, kNarrationFace },
-    { 13, 1531, PathByCode<Cast::kGoodsNotice, 1>() },
-    { 21, 1496, PathByCode<Cast::kGoodsNotice, 1>() },
-    { 22, 1527, PathByCode<Cast::kGoodsNotice, 1>() },
-    { 25, 1529, PathByCode<Cast::kGoodsNotice, 1>() },
-    { 26, 1530, PathByCode<Cast::kGoodsNotice, 1>() },
-    { 27, 1532, PathByCode<Cast::kGoodsNotice, 1>() },
-    { 29, 1526, PathByCode<Cast::kGoodsNotice, 1>() },
-    { 33, 1525, PathByCode<Cast::kGoodsNotice, 1>() },
+    { 3, 1524, PictureOf<Cast::kGoodsNotice, 1>() },
+    { 11, 1674, PictureOf<Cast::kNarration, 1>() },
+    { 13, 1531, PictureOf<Cast::kGoodsNotice, 1>() },
+    { 21, 1496, PictureOf<Cast::kGoodsNotice, 1>() },
+    { 22, 1527, PictureOf<Cast::kGoodsNotice, 1>() },
+    { 25, 1529, PictureOf<Cast::kGoodsNotice, 1>() },
+    { 26, 1530, PictureOf<Cast::kGoodsNotice, 1>() },
+    { 27, 1532, PictureOf<Cast::kGoodsNotice, 1>() },
+    { 29, 1526, PictureOf<Cast::kGoodsNotice, 1>() },
+    { 33, 1525, PictureOf<Cast::kGoodsNotice, 1>() },
 };
 
 int RewardItems(CGTavScr& s)

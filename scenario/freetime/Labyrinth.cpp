@@ -123,7 +123,7 @@ int TurnBackOrGoOn(CGTavScr& s, const char16_t* literal)
             drama->ReportScriptError(literal);
         return 1;
     }
-    drama->SetSprite(kLayerFace, kNarrationFace);
+    Show(s, Layer::Face, PictureOf<Cast::kNarration, 1>());
     Say2(s, Cast::kNarration.plate, u"傷が深く、これ以上は進めそうにない。", u"王女は引き返すことにした。");
     drama->SetTransition(0, nullptr, 0.0f);
     drama->WaitClick(kPageWait);
@@ -278,7 +278,7 @@ int FightGuardian(CGTavScr& s, int floor, const char16_t* defeatSound)
         return 1;
     }
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
-    drama->SetSprite(kLayerFace, kPrincessFace);
+    Show(s, Layer::Face, PictureOf<Cast::kPrincess, 1>());
     drama->SetSound(defeatSound);
     Say1(s, Cast::kPrincess.plate, u"きゃあああっ！");
     drama->SetSprite(kLayerEffect, kBac<"hb000202">);
@@ -287,7 +287,7 @@ int FightGuardian(CGTavScr& s, int floor, const char16_t* defeatSound)
     if (!CanContinue(s))
         return 0;
     drama->SetMusic(30, nullptr);
-    drama->SetSprite(kLayerFace, kNarrationFace);
+    Show(s, Layer::Face, PictureOf<Cast::kNarration, 1>());
     Say3(s, Cast::kNarration.plate, u"相手の一撃が、王女を打ち倒した。", u"意識が、", u"しだいに遠のいていく……。");
     drama->SetTransition(0, nullptr, 0.0f);
     drama->WaitClick(kPageWait);

@@ -100,7 +100,7 @@ void Greeting(CGTavScr& s)
     if (s.Data->IsInGame())
     {
         s.Result() = s.Data->GetTurn();
-        drama->SetSprite(1, PathByCode<Cast::kMaid, 31>());
+        Show(s, Layer::Figure1, PictureOf<Cast::kMaid, 31>());
         Speak(s, Cast::kMaid.plate, kGreeting[Band(s)]);
         return;
     }
@@ -190,7 +190,7 @@ int Question(CGTavScr& s, const char16_t* name, const char16_t* line1, const cha
         return 0;
     Say1(s, nullptr, nullptr);
     if (s.Data->IsInGame())
-        s.Drama->SetSprite(1, PathByCode<Cast::kMaid, 30>());
+        Show(s, Layer::Figure1, PictureOf<Cast::kMaid, 30>());
     DrawTransition(s, 0, nullptr, 0.0f);
     return 1;
 }

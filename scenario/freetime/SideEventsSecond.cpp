@@ -20,50 +20,46 @@ using namespace Cast;
 
 // clang-format off
 // ---------------------------------------------------------------- single events
-using Michel = Solo<kMichel>;
 constexpr auto kWhySuchACustom = Join(
     TitleCard(u"ミシェルは働きかけのため、", u"フェルナンの治める地を訪れた。", u"だが、気づけば野の只中で道に迷っていた。"),
     ScenePage(kBac<"ha170000">),
-    Michel::Says(u"こ、ここはどこでしょう……。", u"町はどっちだったかな。"),
-    Michel::Hears(kVillager, u"砂の神よ、雨を降らせたまえ。", u"この地に緑をもたらしたまえ……。"),
-    Michel::Says<1>(u"あ、歌声……？", u"でも、このあたりは", u"もう緑でいっぱいなのに。"),
-    Michel::Says(u"と、とにかく、", u"あの人たちに道を聞きましょう！"),
+    Speaks<kMichel, 3>(Layer::Figure1, ClearLayer(Layer::Face), u"こ、ここはどこでしょう……。", u"町はどっちだったかな。"),
+    Silent<kMichel, 3>(Layer::Figure1), Speaks<kVillager>(u"砂の神よ、雨を降らせたまえ。", u"この地に緑をもたらしたまえ……。"),
+    Speaks<kMichel, 13>(Layer::Figure1, ClearLayer(Layer::Face), u"あ、歌声……？", u"でも、このあたりは", u"もう緑でいっぱいなのに。"),
+    Speaks<kMichel, 3>(Layer::Figure1, ClearLayer(Layer::Face), u"と、とにかく、", u"あの人たちに道を聞きましょう！"),
     kEnd
 );
 
-using MichelThibault = Duo<kMichel, 4, kThibault, 2>;
 constexpr auto kKnightsStrength = Join(
     TitleCard(u"ミシェルは働きかけの地で、", u"同じ騎士のティボーを訪ねた。"),
     ScenePage(kBac<"ha040000">),
-    MichelThibault::First(u"ティボーさん。", u"騎士の強さって、", u"何なんでしょう。"),
-    MichelThibault::Second(u"騎士の強さねえ……。", u"そいつは主あってのもんだ。"),
-    MichelThibault::Second<1>(u"主がいなけりゃ、", u"騎士なんてただの腕っぷし自慢さ。"),
-    MichelThibault::First<1>(u"ど、どうして", u"そう思うんですか？"),
-    MichelThibault::Second(u"……お前さんが、", u"そのわけを知る日が来ねえことを", u"祈ってるぜ。"),
+    Speaks<kMichel, 4>(Layer::Figure1, Silent<kThibault, 2>(Layer::Figure2), u"ティボーさん。", u"騎士の強さって、", u"何なんでしょう。"),
+    Silent<kMichel, 4>(Layer::Figure1), Speaks<kThibault, 2>(Layer::Figure2, u"騎士の強さねえ……。", u"そいつは主あってのもんだ。"),
+    Silent<kMichel, 4>(Layer::Figure1), Speaks<kThibault, 12>(Layer::Figure2, u"主がいなけりゃ、", u"騎士なんてただの腕っぷし自慢さ。"),
+    Speaks<kMichel, 14>(Layer::Figure1, Silent<kThibault, 2>(Layer::Figure2), u"ど、どうして", u"そう思うんですか？"),
+    Silent<kMichel, 4>(Layer::Figure1), Speaks<kThibault, 2>(Layer::Figure2, u"……お前さんが、", u"そのわけを知る日が来ねえことを", u"祈ってるぜ。"),
     kEnd
 );
 
-using Oscar = Solo<kOscar>;
 constexpr auto kUnknownHeights = Join(
     TitleCard(u"オスカーは働きかけのため、", u"エルネストの治める地を訪れた。", u"丘の向こうに、巨大な塔が見えた。"),
     ScenePage(kBac<"ha130000">),
-    Oscar::Says(u"なんだ、あのでけえ塔は！"),
-    Oscar::HearsFace<kOldShepherd>(u"協会が建てておる塔じゃよ。", u"天に届かせるつもりらしいわい。"),
-    Oscar::Says<1>(u"天にだと？", u"面白え、てっぺんまで", u"登ってやるぜ！"),
+    Speaks<kOscar, 3>(Layer::Figure1, ClearLayer(Layer::Face), u"なんだ、あのでけえ塔は！"),
+    Silent<kOscar, 3>(Layer::Figure1), CastFace<kOldShepherd, 0, 1>(), Speaks<kOldShepherd>(u"協会が建てておる塔じゃよ。", u"天に届かせるつもりらしいわい。"),
+    Speaks<kOscar, 13>(Layer::Figure1, ClearLayer(Layer::Face), u"天にだと？", u"面白え、てっぺんまで", u"登ってやるぜ！"),
     Steps(ClearLayer(Layer::Figure1), CastFace<kOldShepherd, 10, 1>(),
         Speaks<kOldShepherd>(u"こりゃ、待て！", u"協会の者に見つかったら……", u"……行ってしもうた。")),
     kEnd
 );
 
-using OscarRichard = Duo<kOscar, 4, kRichard, 2>;
 constexpr auto kWhoIsThisGuy = Join(
     TitleCard(u"オスカーは働きかけの地で、", u"リシャールと行き合った。"),
     Steps(TitlePage(u"リシャールは行く先々で、", u"先祖の話をしながら", u"オスカーの前を歩いていた。")),
     ScenePage(kBac<"ha120000">),
-    OscarRichard::Second(u"……というわけで、", u"僕の曾祖父は", u"王家の剣術指南役だったのです。"),
-    OscarRichard::First<1>(u"おい、いい加減にしろ！", u"先祖がどうした！"),
-    OscarRichard::First(u"剣を振るのは、", u"お前の先祖じゃなくてお前だろうが！"),
-    OscarRichard::First<1>(u"付き合ってられねえ。", u"俺は先に行くぜ！"),
+    Silent<kOscar, 4>(Layer::Figure1), Speaks<kRichard, 2>(Layer::Figure2, u"……というわけで、", u"僕の曾祖父は", u"王家の剣術指南役だったのです。"),
+    Speaks<kOscar, 14>(Layer::Figure1, Silent<kRichard, 2>(Layer::Figure2), u"おい、いい加減にしろ！", u"先祖がどうした！"),
+    Speaks<kOscar, 4>(Layer::Figure1, Silent<kRichard, 2>(Layer::Figure2), u"剣を振るのは、", u"お前の先祖じゃなくてお前だろうが！"),
+    Speaks<kOscar, 14>(Layer::Figure1, Silent<kRichard, 2>(Layer::Figure2), u"付き合ってられねえ。", u"俺は先に行くぜ！"),
     Steps(ClearLayer(Layer::Figure1), Sound(kSnd<"058">), Wait(30, 30), Pause(20),
         Speaks<kRichard, 2>(Layer::Figure2, u"……僕は、", u"何か失礼なことを", u"言ったでしょうか？")),
     kEnd
@@ -91,15 +87,14 @@ constexpr auto kNothingAmiss = Join(
     kEnd
 );
 
-using TheoFernand = Duo<kTheo, 4, kFernand, 2>;
 constexpr auto kOwnHorse = Join(
     TitleCard(u"テオは働きかけのため、", u"フェルナンの治める地を訪れた。", u"老領主に誘われ、二人は遠乗りに出た。"),
     ScenePage(kBac<"ha040000">),
-    TheoFernand::Second(u"おい小僧、", u"お前の馬は何という名じゃ。"),
-    TheoFernand::First(u"『白銀の風』です！"),
-    TheoFernand::Second<1>(u"なんじゃと？", u"伝説の名馬と同じ名ではないか。", u"そんな痩せ馬が、生意気な。"),
-    TheoFernand::First<1>(u"え、ええっ！？", u"僕、そんなつもりじゃ……。"),
-    TheoFernand::Second(u"ふん、ならば名に恥じぬ脚を", u"見せてみい！", u"ほれ、遅れるでないぞ！"),
+    Silent<kTheo, 4>(Layer::Figure1), Speaks<kFernand, 2>(Layer::Figure2, u"おい小僧、", u"お前の馬は何という名じゃ。"),
+    Speaks<kTheo, 4>(Layer::Figure1, Silent<kFernand, 2>(Layer::Figure2), u"『白銀の風』です！"),
+    Silent<kTheo, 4>(Layer::Figure1), Speaks<kFernand, 12>(Layer::Figure2, u"なんじゃと？", u"伝説の名馬と同じ名ではないか。", u"そんな痩せ馬が、生意気な。"),
+    Speaks<kTheo, 14>(Layer::Figure1, Silent<kFernand, 2>(Layer::Figure2), u"え、ええっ！？", u"僕、そんなつもりじゃ……。"),
+    Silent<kTheo, 4>(Layer::Figure1), Speaks<kFernand, 2>(Layer::Figure2, u"ふん、ならば名に恥じぬ脚を", u"見せてみい！", u"ほれ、遅れるでないぞ！"),
     kEnd
 );
 
@@ -118,61 +113,56 @@ constexpr auto kWorldExposition = Join(
     kEnd
 );
 
-using Mathias = Solo<kMathias>;
 constexpr auto kKingdomFestival = Join(
     TitleCard(u"マティアスは働きかけのため、", u"バルタザールの治める地を訪れた。", u"町は、妙な熱気に包まれていた。"),
     ScenePage(kBac<"ha120000">),
-    Mathias::Hears(kTownsman, u"聞いたか？", u"領主様に決闘を挑んだ奴が", u"いるんだってよ！"),
-    Mathias::Hears(kTownGirl, u"まあ、すごい！", u"見に行かなくっちゃ！"),
-    Mathias::Says(u"これほどの人出とは。"),
-    Mathias::Says<1>(u"席を売れば、", u"領主の懐も潤うでしょうに。", u"惜しい計算ですね。"),
+    Silent<kMathias, 3>(Layer::Figure1), Speaks<kTownsman>(u"聞いたか？", u"領主様に決闘を挑んだ奴が", u"いるんだってよ！"),
+    Silent<kMathias, 3>(Layer::Figure1), Speaks<kTownGirl>(u"まあ、すごい！", u"見に行かなくっちゃ！"),
+    Speaks<kMathias, 3>(Layer::Figure1, ClearLayer(Layer::Face), u"これほどの人出とは。"),
+    Speaks<kMathias, 13>(Layer::Figure1, ClearLayer(Layer::Face), u"席を売れば、", u"領主の懐も潤うでしょうに。", u"惜しい計算ですね。"),
     kEnd
 );
 
-using MathiasNoel = Duo<kMathias, 4, kNoel, 2>;
 constexpr auto kTwistAndTurn = Join(
     TitleCard(u"マティアスは働きかけの地で、", u"ノエルと行き合った。"),
     ScenePage(kBac<"ha120000">),
-    MathiasNoel::Second(u"マティアスさんの頭の柔らかさは、", u"正直、うらやましいです。"),
-    MathiasNoel::First(u"おや、ありがとうございます。"),
-    MathiasNoel::First<1>(u"ですが、同じ理屈でいけば、", u"あなたは頭が固い。", u"つまり、当てにならないことになりますね。"),
-    MathiasNoel::Second<1>(u"……っ！", u"もういいです！"),
+    Silent<kMathias, 4>(Layer::Figure1), Speaks<kNoel, 2>(Layer::Figure2, u"マティアスさんの頭の柔らかさは、", u"正直、うらやましいです。"),
+    Speaks<kMathias, 4>(Layer::Figure1, Silent<kNoel, 2>(Layer::Figure2), u"おや、ありがとうございます。"),
+    Speaks<kMathias, 14>(Layer::Figure1, Silent<kNoel, 2>(Layer::Figure2), u"ですが、同じ理屈でいけば、", u"あなたは頭が固い。", u"つまり、当てにならないことになりますね。"),
+    Silent<kMathias, 4>(Layer::Figure1), Speaks<kNoel, 12>(Layer::Figure2, u"……っ！", u"もういいです！"),
     Steps(ClearLayer(Layer::Figure2), Sound(kSnd<"009">), Wait(30, 30), Pause(30),
         Speaks<kMathias, 4>(Layer::Figure1, u"……冗談の計算を、", u"誤りましたか。")),
     kEnd
 );
 
-using Colin = Solo<kColin>;
 constexpr auto kFertileLand = Join(
     TitleCard(u"コランは働きかけのため、", u"アルノーの治める地を訪れた。", u"畑は、実りの秋を迎えていた。"),
     ScenePage(kBac<"ha040000">),
-    Colin::Hears(kVillager, u"実れや実れ、黄金の麦よ。", u"刈れや刈れ、日の暮れるまで……。"),
-    Colin::Says(u"よい歌ですね。"),
-    Colin::Says<1>(u"こうした素朴な秋こそ、", u"何よりの宝です。", u"家の者にも見せてやりたい。"),
+    Silent<kColin, 3>(Layer::Figure1), Speaks<kVillager>(u"実れや実れ、黄金の麦よ。", u"刈れや刈れ、日の暮れるまで……。"),
+    Speaks<kColin, 3>(Layer::Figure1, ClearLayer(Layer::Face), u"よい歌ですね。"),
+    Speaks<kColin, 13>(Layer::Figure1, ClearLayer(Layer::Face), u"こうした素朴な秋こそ、", u"何よりの宝です。", u"家の者にも見せてやりたい。"),
     kEnd
 );
 
-using RegentMaid = Duo<kRegent, 4, kMaid, 2>;
 constexpr auto kDoingHisBest = Join(
     TitleCard(u"ブノワが働きかけに出ている間、", u"城に一通の手紙が届いた。"),
     ScenePage(kBac<"ha080000">),
     Steps(CastFace<Cast::kPrincess, 0, 1>()),
-    RegentMaid::First(u"姫様、アルノー殿より", u"礼状が届いております。"),
-    RegentMaid::First(u"ブノワは言葉こそ拙いものの、", u"領内のあちこちで", u"人助けをしておるそうで。"),
-    RegentMaid::First<1>(u"おかげで、姫様の評判より", u"ブノワ自身の評判のほうが", u"上がっておるとか。"),
-    RegentMaid::Second(u"あら、摂政様より", u"人気者かもしれませんわね。"),
-    RegentMaid::First(u"……侍女殿、", u"静かにしておれ。"),
+    Speaks<kRegent, 4>(Layer::Figure1, Silent<kMaid, 2>(Layer::Figure2), u"姫様、アルノー殿より", u"礼状が届いております。"),
+    Speaks<kRegent, 4>(Layer::Figure1, Silent<kMaid, 2>(Layer::Figure2), u"ブノワは言葉こそ拙いものの、", u"領内のあちこちで", u"人助けをしておるそうで。"),
+    Speaks<kRegent, 14>(Layer::Figure1, Silent<kMaid, 2>(Layer::Figure2), u"おかげで、姫様の評判より", u"ブノワ自身の評判のほうが", u"上がっておるとか。"),
+    Silent<kRegent, 4>(Layer::Figure1), Speaks<kMaid, 2>(Layer::Figure2, u"あら、摂政様より", u"人気者かもしれませんわね。"),
+    Speaks<kRegent, 4>(Layer::Figure1, Silent<kMaid, 2>(Layer::Figure2), u"……侍女殿、", u"静かにしておれ。"),
     kEnd
 );
 
-using Julien = Solo<kJulien>;
 constexpr auto kCityLaw = Join(
     TitleCard(u"ジュリアンは働きかけのため、", u"混沌の町を訪れた。", u"通りで、言い争う声がした。"),
     ScenePage(kBac<"ha030000">),
-    Julien::Says(u"喧嘩ですか……。", u"誰も止めようとしませんね。"),
-    Julien::HearsFace<kShadyMan>(u"へへっ、財布はいただいたぜ。", u"この町の掟じゃ、盗られた奴が", u"間抜けってことになってんのさ。"),
-    Julien::Says<1>(u"……。"),
-    Julien::Says(u"……ため息しか、", u"出ませんね。"),
+    Speaks<kJulien, 3>(Layer::Figure1, ClearLayer(Layer::Face), u"喧嘩ですか……。", u"誰も止めようとしませんね。"),
+    Silent<kJulien, 3>(Layer::Figure1), CastFace<kShadyMan, 0, 1>(), Speaks<kShadyMan>(u"へへっ、財布はいただいたぜ。", u"この町の掟じゃ、盗られた奴が", u"間抜けってことになってんのさ。"),
+    Speaks<kJulien, 13>(Layer::Figure1, ClearLayer(Layer::Face), u"……。"),
+    Speaks<kJulien, 3>(Layer::Figure1, ClearLayer(Layer::Face), u"……ため息しか、", u"出ませんね。"),
     kEnd
 );
 
@@ -187,24 +177,22 @@ constexpr auto kStreetStruggle = Join(
     kEnd
 );
 
-using Thibault = Solo<kThibault>;
 constexpr auto kGoodNeighbours = Join(
     TitleCard(u"ティボーは働きかけのため、", u"エルネストの治める地を訪れた。", u"町では、大きな建物が仕上がりつつあった。"),
     ScenePage(kBac<"ha120000">),
-    Thibault::Hears(kCarpenter, u"もうすぐ出来上がりだ。", u"けど、何に使うのか", u"誰も教えてくれねえんだよな。"),
-    Thibault::Hears(kAssociationMember, u"皆さんのためになるものです。", u"今はそれだけで十分でしょう。"),
-    Thibault::Says(u"そういや、ここの領主様は", u"協会と仲がいいんだったな。"),
-    Thibault::Says<1>(u"……なんだか、", u"落ち着かねえぜ。"),
+    Silent<kThibault, 3>(Layer::Figure1), Speaks<kCarpenter>(u"もうすぐ出来上がりだ。", u"けど、何に使うのか", u"誰も教えてくれねえんだよな。"),
+    Silent<kThibault, 3>(Layer::Figure1), Speaks<kAssociationMember>(u"皆さんのためになるものです。", u"今はそれだけで十分でしょう。"),
+    Speaks<kThibault, 3>(Layer::Figure1, ClearLayer(Layer::Face), u"そういや、ここの領主様は", u"協会と仲がいいんだったな。"),
+    Speaks<kThibault, 13>(Layer::Figure1, ClearLayer(Layer::Face), u"……なんだか、", u"落ち着かねえぜ。"),
     kEnd
 );
 
-using Noel = Solo<kNoel>;
 constexpr auto kMartialSpirit = Join(
     TitleCard(u"ノエルは働きかけのため、", u"マルグリットの治める地を訪れた。", u"この町は、尚武の気風で知られていた。"),
     ScenePage(kBac<"ha120000">),
-    Noel::Says(u"尚武の町、ね。", u"どんなものだか。"),
-    Noel::Hears(kGuard, u"マルグリット様、万歳！", u"この命は、マルグリット様のために！"),
-    Noel::Says<1>(u"……尚武って、", u"こういうことでしたっけ。"),
+    Speaks<kNoel, 3>(Layer::Figure1, ClearLayer(Layer::Face), u"尚武の町、ね。", u"どんなものだか。"),
+    Silent<kNoel, 3>(Layer::Figure1), Speaks<kGuard>(u"マルグリット様、万歳！", u"この命は、マルグリット様のために！"),
+    Speaks<kNoel, 13>(Layer::Figure1, ClearLayer(Layer::Face), u"……尚武って、", u"こういうことでしたっけ。"),
     kEnd
 );
 
@@ -240,14 +228,14 @@ constexpr auto kHeroArrives = Join(
     TitleCard(u"マルセルは働きかけのため、", u"ガストンの治める北の地を訪れた。", u"夜更け、宿へ戻る途中のことだった。"),
     ScenePage(kBac<"ha031000">),
     Steps(Silent<kMarcel, 3>(Layer::Figure1), Speaks<kWomansVoice>(u"だ、誰か……！", u"助けてください！")),
-    Solo<kMarcel>::Says(u"悲鳴……？", u"麗しいご婦人の危機とあらば！"),
+    Speaks<kMarcel, 3>(Layer::Figure1, ClearLayer(Layer::Face), u"悲鳴……？", u"麗しいご婦人の危機とあらば！"),
     Steps(ClearLayer(Layer::Figure1), Wait(0, 0),
         HideTextWindow(),
         Sound(kSnd<"026">), Speaking<kGaston, 3>(Layer::Figure1), Wait(20, 30, kTrs<"8">),
         TextWindow(), Speaks<kUnseenVoice>(u"待てい、悪党ども！", u"北の風は、悪を許さぬ！")),
     Steps(HideTextWindow(),
-        Sprite(Layer::Effect, kBac<"hb020002">), Sound(kSnd<"006">), Wait(0, 10),
-        Sprite(Layer::Effect, kBac<"hb020001">), Sound(kSnd<"006">), Wait(0, 10),
+        Overlay(kBac<"hb020002">), Sound(kSnd<"006">), Wait(0, 10),
+        Overlay(kBac<"hb020001">), Sound(kSnd<"006">), Wait(0, 10),
         Sound(kSnd<"057">), Pause(30)),
     Steps(TextWindow(), Speaking<kGaston, 3>(Layer::Figure1), Speaks<kUnseenVoice>(u"もう大丈夫だ、ご婦人。")),
     Steps(Silent<kGaston, 3>(Layer::Figure1), Speaks<kWomansVoice>(u"ありがとうございます、", u"北風仮面様！")),
@@ -260,47 +248,43 @@ constexpr auto kHeroArrives = Join(
     kEnd
 );
 
-using JulienMarcel = Duo<kJulien, 4, kMarcel, 2>;
 constexpr auto kPassionAndBeauty = Join(
     TitleCard(u"マルセルが働きかけを終えて", u"休んでいると、ジュリアンが訪ねてきた。"),
     ScenePage(kBac<"ha300200">),
-    JulienMarcel::First(u"絵を描いておられたのですか。"),
-    JulienMarcel::Second(u"ええ。絵は、一瞬を", u"永遠にしてくれますから。"),
-    JulienMarcel::First<1>(u"一瞬を永遠に……。", u"騎士の命と、同じですね。"),
-    JulienMarcel::First(u"散る瞬間にこそ、", u"永遠に残るものがある。"),
-    JulienMarcel::Second<1>(u"……ジュリアン殿、", u"そういうことを静かに言われると、", u"少々ぞっとしますね。"),
+    Speaks<kJulien, 4>(Layer::Figure1, Silent<kMarcel, 2>(Layer::Figure2), u"絵を描いておられたのですか。"),
+    Silent<kJulien, 4>(Layer::Figure1), Speaks<kMarcel, 2>(Layer::Figure2, u"ええ。絵は、一瞬を", u"永遠にしてくれますから。"),
+    Speaks<kJulien, 14>(Layer::Figure1, Silent<kMarcel, 2>(Layer::Figure2), u"一瞬を永遠に……。", u"騎士の命と、同じですね。"),
+    Speaks<kJulien, 4>(Layer::Figure1, Silent<kMarcel, 2>(Layer::Figure2), u"散る瞬間にこそ、", u"永遠に残るものがある。"),
+    Silent<kJulien, 4>(Layer::Figure1), Speaks<kMarcel, 12>(Layer::Figure2, u"……ジュリアン殿、", u"そういうことを静かに言われると、", u"少々ぞっとしますね。"),
     kEnd
 );
 
-using MarcelRoland = Duo<kMarcel, 4, kRoland, 2>;
 constexpr auto kLadyHaterAndLadyLover = Join(
     TitleCard(u"マルセルは働きかけの地で、", u"ロランと酒を酌み交わした。"),
     ScenePage(kBac<"ha300200">),
-    MarcelRoland::Second(u"マルセル殿。", u"あなたは、女性を怖いと思ったことは", u"ないのですか。"),
-    MarcelRoland::First(u"怖い？　とんでもない。", u"麗しい方々ほど", u"愛すべきものはございません。"),
-    MarcelRoland::First<1>(u"そもそも女性の魅力とは、", u"第一に瞳、第二に声、", u"第三に……。"),
-    MarcelRoland::Second<1>(u"……いや、もう結構です。", u"聞く相手を間違えました。"),
+    Silent<kMarcel, 4>(Layer::Figure1), Speaks<kRoland, 2>(Layer::Figure2, u"マルセル殿。", u"あなたは、女性を怖いと思ったことは", u"ないのですか。"),
+    Speaks<kMarcel, 4>(Layer::Figure1, Silent<kRoland, 2>(Layer::Figure2), u"怖い？　とんでもない。", u"麗しい方々ほど", u"愛すべきものはございません。"),
+    Speaks<kMarcel, 14>(Layer::Figure1, Silent<kRoland, 2>(Layer::Figure2), u"そもそも女性の魅力とは、", u"第一に瞳、第二に声、", u"第三に……。"),
+    Silent<kMarcel, 4>(Layer::Figure1), Speaks<kRoland, 12>(Layer::Figure2, u"……いや、もう結構です。", u"聞く相手を間違えました。"),
     kEnd
 );
 
-using HuguesGodefroy = Duo<kHugues, 2, kGodefroy, 4>;
 constexpr auto kOops = Join(
     TitleCard(u"ユーグは働きかけのため、", u"伯父ゴドフロワの館を訪れた。"),
     ScenePage(kBac<"ha100000">),
-    HuguesGodefroy::First(u"伯父上、お願いです。", u"どうか姫様を", u"支持してください！"),
-    HuguesGodefroy::Second(u"……ユーグよ。", u"わしは、とうに支持しておるが？"),
-    HuguesGodefroy::First<1>(u"……えっ？"),
-    HuguesGodefroy::Second<1>(u"身内の支持も知らぬとは、", u"あの姫の陣営、", u"まことに大丈夫なのであろうな。"),
+    Speaks<kHugues, 2>(Layer::Figure1, Silent<kGodefroy, 4>(Layer::Figure2), u"伯父上、お願いです。", u"どうか姫様を", u"支持してください！"),
+    Silent<kHugues, 2>(Layer::Figure1), Speaks<kGodefroy, 4>(Layer::Figure2, u"……ユーグよ。", u"わしは、とうに支持しておるが？"),
+    Speaks<kHugues, 12>(Layer::Figure1, Silent<kGodefroy, 4>(Layer::Figure2), u"……えっ？"),
+    Silent<kHugues, 2>(Layer::Figure1), Speaks<kGodefroy, 14>(Layer::Figure2, u"身内の支持も知らぬとは、", u"あの姫の陣営、", u"まことに大丈夫なのであろうな。"),
     kEnd
 );
 
-using Hugues = Solo<kHugues>;
 constexpr auto kHereAgainThisYear = Join(
     TitleCard(u"ユーグは働きかけのため、", u"マルグリットの治める地を訪れた。", u"広場に、呼び込みの声が響いていた。"),
     ScenePage(kBac<"ha040000">),
-    Hugues::Hears(kBarker, u"今年も聖なる祭りがやってくる！", u"騎士王の戦いを描いた歌劇、", u"今年も上演だよ！"),
-    Hugues::Says<1>(u"わあ、今年もやるんだ！", u"僕、あの歌劇が大好きなんだ。"),
-    Hugues::Says(u"……でも、その頃に", u"任務が入っていたら", u"見に行けないなあ。"),
+    Silent<kHugues, 3>(Layer::Figure1), Speaks<kBarker>(u"今年も聖なる祭りがやってくる！", u"騎士王の戦いを描いた歌劇、", u"今年も上演だよ！"),
+    Speaks<kHugues, 13>(Layer::Figure1, ClearLayer(Layer::Face), u"わあ、今年もやるんだ！", u"僕、あの歌劇が大好きなんだ。"),
+    Speaks<kHugues, 3>(Layer::Figure1, ClearLayer(Layer::Face), u"……でも、その頃に", u"任務が入っていたら", u"見に行けないなあ。"),
     kEnd
 );
 
@@ -315,35 +299,32 @@ constexpr auto kComplicatedGrowth = Join(
     kEnd
 );
 
-using Leon = Solo<kLeon>;
 constexpr auto kElegantAfternoon = Join(
     TitleCard(u"レオンは領主ルネを直に説くため、", u"その館を訪れた。", u"だが、館では茶会の真っ最中だった。"),
     ScenePage(kBac<"ha110000">),
-    Leon::Says(u"いやはや、", u"説得どころではありませんね。"),
-    Leon::HearsFace<kElegantLady>(u"まあ、素敵な騎士様。", u"わたくしとお茶をいかが？"),
-    Leon::Says<1>(u"……なるほど。", u"こういう場でこそ、", u"口を使うべきですか。"),
-    Leon::Says(u"姫君の評判を広めるには、", u"うってつけの午後ですね。"),
+    Speaks<kLeon, 3>(Layer::Figure1, ClearLayer(Layer::Face), u"いやはや、", u"説得どころではありませんね。"),
+    Silent<kLeon, 3>(Layer::Figure1), CastFace<kElegantLady, 0, 1>(), Speaks<kElegantLady>(u"まあ、素敵な騎士様。", u"わたくしとお茶をいかが？"),
+    Speaks<kLeon, 13>(Layer::Figure1, ClearLayer(Layer::Face), u"……なるほど。", u"こういう場でこそ、", u"口を使うべきですか。"),
+    Speaks<kLeon, 3>(Layer::Figure1, ClearLayer(Layer::Face), u"姫君の評判を広めるには、", u"うってつけの午後ですね。"),
     kEnd
 );
 
-using Damien = Solo<kDamien>;
 constexpr auto kWhoDoYouOwe = Join(
     TitleCard(u"ダミアンは働きかけのため、", u"ピエールの治める地を訪れた。"),
     ScenePage(kBac<"ha120000">),
-    Damien::Says(u"幼い領主の地と聞いておりましたが、", u"よく治まっておりますね。"),
-    Damien::Hears(kTownsman, u"そりゃあ、切れ者のじいやさんが", u"わがままな領主様を", u"うまくあしらってるからさ。"),
-    Damien::Hears(kTownsman, u"王女様のとこの", u"摂政様みたいなもんだな。"),
-    Damien::Says<1>(u"……聞き捨てなりません。", u"姫君を、その領主と", u"同じにされては困ります。"),
+    Speaks<kDamien, 3>(Layer::Figure1, ClearLayer(Layer::Face), u"幼い領主の地と聞いておりましたが、", u"よく治まっておりますね。"),
+    Silent<kDamien, 3>(Layer::Figure1), Speaks<kTownsman>(u"そりゃあ、切れ者のじいやさんが", u"わがままな領主様を", u"うまくあしらってるからさ。"),
+    Silent<kDamien, 3>(Layer::Figure1), Speaks<kTownsman>(u"王女様のとこの", u"摂政様みたいなもんだな。"),
+    Speaks<kDamien, 13>(Layer::Figure1, ClearLayer(Layer::Face), u"……聞き捨てなりません。", u"姫君を、その領主と", u"同じにされては困ります。"),
     kEnd
 );
 
-using Simon = Solo<kSimon>;
 constexpr auto kShieldOfTheRealm = Join(
     TitleCard(u"シモンは働きかけのため、", u"ゴドフロワの治める地を訪れた。", u"三方を異国に囲まれた土地だった。"),
     ScenePage(kBac<"ha230000">),
-    Simon::Says(u"……見事な守りだ。"),
-    Simon::Says<1>(u"三方の国境、どこにも隙がない。", u"宰相殿は、", u"この国の盾というわけか。"),
-    Simon::Says(u"侮れぬ。", u"心してかからねばならぬな。"),
+    Speaks<kSimon, 3>(Layer::Figure1, ClearLayer(Layer::Face), u"……見事な守りだ。"),
+    Speaks<kSimon, 13>(Layer::Figure1, ClearLayer(Layer::Face), u"三方の国境、どこにも隙がない。", u"宰相殿は、", u"この国の盾というわけか。"),
+    Speaks<kSimon, 3>(Layer::Figure1, ClearLayer(Layer::Face), u"侮れぬ。", u"心してかからねばならぬな。"),
     kEnd
 );
 
@@ -351,17 +332,16 @@ constexpr auto kShieldOfTheRealm = Join(
 constexpr auto kMusicFestival1 = Join(
     TitleCard(u"レオンは働きかけのため、", u"エルネストの治める地を訪れた。"),
     ScenePage(kBac<"ha120000">),
-    Leon::Says(u"おや、楽士が多い町ですね。"),
-    Leon::Hears(kTownsman, u"領主様は音楽がお好きでね。", u"援助を求めて、", u"楽士がみんな集まってくるのさ。"),
-    Leon::Says<1>(u"そういえば、この地の領主は", u"目がご不自由だと", u"聞いたことがありますね。"),
+    Speaks<kLeon, 3>(Layer::Figure1, ClearLayer(Layer::Face), u"おや、楽士が多い町ですね。"),
+    Silent<kLeon, 3>(Layer::Figure1), Speaks<kTownsman>(u"領主様は音楽がお好きでね。", u"援助を求めて、", u"楽士がみんな集まってくるのさ。"),
+    Speaks<kLeon, 13>(Layer::Figure1, ClearLayer(Layer::Face), u"そういえば、この地の領主は", u"目がご不自由だと", u"聞いたことがありますね。"),
     kEnd
 );
 
-using Colin10 = Solo<kColin>;
 constexpr auto kEducationPolicy1 = Join(
     TitleCard(u"コランは働きかけのため、", u"マルグリットの治める地を訪れた。", u"町角に、一枚のビラが貼られていた。"),
     ScenePage(kBac<"ha030000">),
-    Colin10::Says(u"おや、何のビラでしょう。"),
+    Speaks<kColin, 3>(Layer::Figure1, ClearLayer(Layer::Face), u"おや、何のビラでしょう。"),
     Steps(ClearLayer(Layer::Figure1), CastFace<kLeaflet, 0, 1>(),
         Speaks<kLeaflet>(u"この領では、教育に力を注いでいます。", u"学ぶ者には、門を開きます。")),
     Steps(Speaks<kColin, 13>(Layer::Figure1, u"教育に力を……。", u"これは、詳しく", u"知りたいものですね。")),
@@ -371,105 +351,99 @@ constexpr auto kEducationPolicy1 = Join(
 constexpr auto kEducationPolicy2 = Join(
     TitleCard(u"コランは再びこの地を訪れ、", u"学び舎と学部を見て回った。"),
     ScenePage(kBac<"ha030000">),
-    Colin10::Says(u"子供の学び舎に、", u"大人のための学部まで。"),
-    Colin10::Says<1>(u"この地の教育は、", u"実に行き届いております。"),
+    Speaks<kColin, 3>(Layer::Figure1, ClearLayer(Layer::Face), u"子供の学び舎に、", u"大人のための学部まで。"),
+    Speaks<kColin, 13>(Layer::Figure1, ClearLayer(Layer::Face), u"この地の教育は、", u"実に行き届いております。"),
     Steps(ClearLayer(Layer::Figure1), Wait(30, 30),
         Speaks<kColin>(u"家の娘たちにも、", u"こういう場で学ばせてやりたい。")),
     kEnd
 );
 
-using MargueriteColin = Duo<kMarguerite, 2, kColin, 4>;
 constexpr auto kEducationPolicy3 = Join(
     TitleCard(u"コランは、領主マルグリットの", u"館に招かれた。"),
     ScenePage(kBac<"ha100000">),
-    MargueriteColin::First(u"あなたほど教育に心を寄せる方が、", u"もっと増えればよいのですけれど。"),
-    MargueriteColin::Second(u"姫様も同じお心です。", u"だからこそ、私にこの地の学びを", u"調べさせてくださったのです。"),
-    MargueriteColin::First<1>(u"まあ……。", u"この国の行く末は、", u"明るいようですわね。"),
+    Speaks<kMarguerite, 2>(Layer::Figure1, Silent<kColin, 4>(Layer::Figure2), u"あなたほど教育に心を寄せる方が、", u"もっと増えればよいのですけれど。"),
+    Silent<kMarguerite, 2>(Layer::Figure1), Speaks<kColin, 4>(Layer::Figure2, u"姫様も同じお心です。", u"だからこそ、私にこの地の学びを", u"調べさせてくださったのです。"),
+    Speaks<kMarguerite, 12>(Layer::Figure1, Silent<kColin, 4>(Layer::Figure2), u"まあ……。", u"この国の行く末は、", u"明るいようですわね。"),
     kEnd
 );
 
-using Bastien = Solo<kBastien>;
 constexpr auto kCityProsperity1 = Join(
     TitleCard(u"バスチアンは働きかけのため、", u"ゴドフロワの治める町を訪れた。", u"市場は、大変な賑わいだった。"),
     ScenePage(kBac<"ha120000">),
-    Bastien::Says(u"すげえ人出だな！"),
-    Bastien::Hears(kTownsman, u"この町は昔から、", u"交易の中心なのさ。"),
-    Bastien::Hears(kTownsman, u"領主様も、商いで", u"のし上がったお方だからな。"),
-    Bastien::Says<1>(u"へえ、そうだったんですか。"),
+    Speaks<kBastien, 3>(Layer::Figure1, ClearLayer(Layer::Face), u"すげえ人出だな！"),
+    Silent<kBastien, 3>(Layer::Figure1), Speaks<kTownsman>(u"この町は昔から、", u"交易の中心なのさ。"),
+    Silent<kBastien, 3>(Layer::Figure1), Speaks<kTownsman>(u"領主様も、商いで", u"のし上がったお方だからな。"),
+    Speaks<kBastien, 13>(Layer::Figure1, ClearLayer(Layer::Face), u"へえ、そうだったんですか。"),
     kEnd
 );
 
 constexpr auto kCityProsperity2 = Join(
     TitleCard(u"バスチアンは再びこの町を訪れ、", u"土産を探して歩いた。"),
     ScenePage(kBac<"ha120000">),
-    Bastien::Hears(kChild, u"♪栄えある町、まことの都、", u"王都なんかに負けないぞ♪"),
-    Bastien::Says(u"まことの都、ねえ。"),
-    Bastien::Says<1>(u"……そいつは、", u"ちょっと言い過ぎだろ。"),
+    Silent<kBastien, 3>(Layer::Figure1), Speaks<kChild>(u"♪栄えある町、まことの都、", u"王都なんかに負けないぞ♪"),
+    Speaks<kBastien, 3>(Layer::Figure1, ClearLayer(Layer::Face), u"まことの都、ねえ。"),
+    Speaks<kBastien, 13>(Layer::Figure1, ClearLayer(Layer::Face), u"……そいつは、", u"ちょっと言い過ぎだろ。"),
     kEnd
 );
 
-using Roland = Solo<kRoland>;
 constexpr auto kGreatEasternPower = Join(
     TitleCard(u"ロランは働きかけのため、", u"ゴドフロワの治める地を訪れた。", u"東の隣国の噂を探るためだった。"),
     ScenePage(kBac<"ha031000">),
-    Roland::Says(u"東の隣国は、協会の国だ。", u"それなのに、宰相殿との間に", u"何の噂もないのは妙だな。"),
-    Roland::HearsFace<kSpy>(u"私が、密かに探りましょう。"),
-    Roland::Says<1>(u"頼む。", u"俺は表で目立って、", u"人目を引きつけておく。"),
+    Speaks<kRoland, 3>(Layer::Figure1, ClearLayer(Layer::Face), u"東の隣国は、協会の国だ。", u"それなのに、宰相殿との間に", u"何の噂もないのは妙だな。"),
+    Silent<kRoland, 3>(Layer::Figure1), CastFace<kSpy, 0, 1>(), Speaks<kSpy>(u"私が、密かに探りましょう。"),
+    Speaks<kRoland, 13>(Layer::Figure1, ClearLayer(Layer::Face), u"頼む。", u"俺は表で目立って、", u"人目を引きつけておく。"),
     kEnd
 );
 
 constexpr auto kEasternPowerRising = Join(
     TitleCard(u"ロランが再びこの地を訪れると、", u"密偵が待っていた。"),
     ScenePage(kBac<"ha041000">),
-    Roland::HearsFace<kSpy>(u"圧力がかかりました。", u"宰相殿の手の者か、", u"協会か……。"),
-    Roland::Says(u"……わかった。", u"今は動きを止めよう。"),
+    Silent<kRoland, 3>(Layer::Figure1), CastFace<kSpy, 0, 1>(), Speaks<kSpy>(u"圧力がかかりました。", u"宰相殿の手の者か、", u"協会か……。"),
+    Speaks<kRoland, 3>(Layer::Figure1, ClearLayer(Layer::Face), u"……わかった。", u"今は動きを止めよう。"),
     kEnd
 );
 
 constexpr auto kEasternPowerStorm = Join(
     TitleCard(u"ロランが三たびこの地を訪れると、", u"密偵が沈んだ顔で現れた。"),
     ScenePage(kBac<"ha171000">),
-    Roland::HearsFace<kSpy>(u"調べは打ち切りです。", u"宰相殿から譲歩を引き出すのと", u"引き換えに。"),
-    Roland::Says<1>(u"……そうか。", u"逃がした魚は", u"大きかったかもしれんな。"),
+    Silent<kRoland, 3>(Layer::Figure1), CastFace<kSpy, 0, 1>(), Speaks<kSpy>(u"調べは打ち切りです。", u"宰相殿から譲歩を引き出すのと", u"引き換えに。"),
+    Speaks<kRoland, 13>(Layer::Figure1, ClearLayer(Layer::Face), u"……そうか。", u"逃がした魚は", u"大きかったかもしれんな。"),
     kEnd
 );
 
-using Cedric = Solo<kCedric>;
 constexpr auto kReconquest = Join(
     TitleCard(u"セドリックは働きかけのため、", u"マルグリットの治める地を訪れた。", u"若い役人が、西の隣国の話をした。"),
     ScenePage(kBac<"ha300200">),
-    Cedric::Hears(kPettyOfficial, u"西の隣国は、長い戦の末に", u"異民族の支配者を", u"追い出したそうです。"),
-    Cedric::Hears(kPettyOfficial, u"もし、わが国と戦になれば、", u"戦場になるのは", u"この地ですよ。"),
-    Cedric::Says(u"……うむ。", u"心しておかねばならんのう。"),
+    Silent<kCedric, 3>(Layer::Figure1), Speaks<kPettyOfficial>(u"西の隣国は、長い戦の末に", u"異民族の支配者を", u"追い出したそうです。"),
+    Silent<kCedric, 3>(Layer::Figure1), Speaks<kPettyOfficial>(u"もし、わが国と戦になれば、", u"戦場になるのは", u"この地ですよ。"),
+    Speaks<kCedric, 3>(Layer::Figure1, ClearLayer(Layer::Face), u"……うむ。", u"心しておかねばならんのう。"),
     kEnd
 );
 
 constexpr auto kEmpireOfTheSun = Join(
     TitleCard(u"セドリックが三たびこの地を訪れると、", u"隣国の噂がまた届いていた。"),
     ScenePage(kBac<"ha300200">),
-    Cedric::Says(u"日の沈まぬ帝国、じゃと？", u"大きく出たものよ。"),
-    Cedric::Says<1>(u"じゃが、笑ってばかりも", u"いられん。"),
-    Cedric::Says(u"姫様にお伝えせねば。", u"この地のためにもな。"),
+    Speaks<kCedric, 3>(Layer::Figure1, ClearLayer(Layer::Face), u"日の沈まぬ帝国、じゃと？", u"大きく出たものよ。"),
+    Speaks<kCedric, 13>(Layer::Figure1, ClearLayer(Layer::Face), u"じゃが、笑ってばかりも", u"いられん。"),
+    Speaks<kCedric, 3>(Layer::Figure1, ClearLayer(Layer::Face), u"姫様にお伝えせねば。", u"この地のためにもな。"),
     kEnd
 );
 
-using VincentSimon = Duo<kVincent, 4, kSimon, 2>;
 constexpr auto kPrepareForDarkRaid1 = Join(
     TitleCard(u"シモンは働きかけの地で、", u"ヴァンサンに呼び止められた。"),
     ScenePage(kBac<"ha040000">),
-    VincentSimon::First(u"……闇の者どもが、", u"攻めてくると聞いた。"),
-    VincentSimon::First<1>(u"俺も、加えろ。"),
-    VincentSimon::Second(u"心強い。", u"姫君がお許しになれば、", u"喜んで迎えよう。"),
+    Speaks<kVincent, 4>(Layer::Figure1, Silent<kSimon, 2>(Layer::Figure2), u"……闇の者どもが、", u"攻めてくると聞いた。"),
+    Speaks<kVincent, 14>(Layer::Figure1, Silent<kSimon, 2>(Layer::Figure2), u"俺も、加えろ。"),
+    Silent<kVincent, 4>(Layer::Figure1), Speaks<kSimon, 2>(Layer::Figure2, u"心強い。", u"姫君がお許しになれば、", u"喜んで迎えよう。"),
     kEnd
 );
 
-using CedricSimon = Duo<kCedric, 4, kSimon, 2>;
 constexpr auto kPrepareForDarkRaid2 = Join(
     TitleCard(u"シモンは働きかけの地で、", u"老騎士セドリックと会った。"),
     ScenePage(kBac<"ha120000">),
-    CedricSimon::First(u"闇の者どもとの戦、", u"わしも力を貸そう。"),
-    CedricSimon::Second(u"ありがたい。", u"だが、すべては", u"姫君のお心次第だ。"),
-    CedricSimon::First<1>(u"うむ。", u"姫様のご決断を待とう。"),
+    Speaks<kCedric, 4>(Layer::Figure1, Silent<kSimon, 2>(Layer::Figure2), u"闇の者どもとの戦、", u"わしも力を貸そう。"),
+    Silent<kCedric, 4>(Layer::Figure1), Speaks<kSimon, 2>(Layer::Figure2, u"ありがたい。", u"だが、すべては", u"姫君のお心次第だ。"),
+    Speaks<kCedric, 14>(Layer::Figure1, Silent<kSimon, 2>(Layer::Figure2), u"うむ。", u"姫様のご決断を待とう。"),
     kEnd
 );
 // clang-format on

@@ -65,7 +65,7 @@ int VoicedPage(
     return Page(s, name, Voice(voice, unit, line), line1, line2);
 }
 
-int Show(CGTavScr& s, int frames)
+int ShowFrames(CGTavScr& s, int frames)
 {
     DrawTransition(s, frames, nullptr, 0.0f);
     s.Drama->WaitFrames(frames);
@@ -74,7 +74,7 @@ int Show(CGTavScr& s, int frames)
 
 struct OathPage
 {
-    const char16_t* sprite; // under tav/spr/cha/
+    CastPicture sprite;
     const char16_t* line;
 };
 
@@ -95,7 +95,7 @@ struct Participant
 {
     int unit;
     const char16_t* sound;
-    const char16_t* stand;
+    CastPicture stand;
     std::optional<VarId> exitVariable; // the unit has left play when it is 1
     std::optional<VarId> forcedVariable; // the lord swears to the princess when it is 1
     const char16_t* intro;
@@ -104,100 +104,100 @@ struct Participant
     Outcome to2;
     Outcome to3;
     Outcome none;
-    const char16_t* overlay; // units 9 to 12: the picture of an oath to the princess
-    int overlayLayer;
+    CastPicture overlay; // units 9 to 12: the picture of an oath to the princess
+    Layer overlayLayer;
 };
 
 // clang-format off
 const Participant kParticipants[] = {
-    { 2, kSnd<"058">, PathByCode<Cast::kGodefroy, 41>(), {}, {},
+    { 2, kSnd<"058">, PictureOf<Cast::kGodefroy, 41>(), {}, {},
         u"ゴドフロワ、一領主として剣誓の儀に臨みまする。",
-        {{{PathByCode<Cast::kGodefroy, 241>(), u"我が野心はここに潰えた。"}, {PathByCode<Cast::kGodefroy, 41>(), u"ならば、この国の行く末を姫に託そう。"}, {PathByCode<Cast::kGodefroy, 41>(), u"この剣、リュシエンヌ姫に捧げる。"}}},
+        {{{PictureOf<Cast::kGodefroy, 241>(), u"我が野心はここに潰えた。"}, {PictureOf<Cast::kGodefroy, 41>(), u"ならば、この国の行く末を姫に託そう。"}, {PictureOf<Cast::kGodefroy, 41>(), u"この剣、リュシエンヌ姫に捧げる。"}}},
         {},
         {},
-        {{{PathByCode<Cast::kGodefroy, 441>(), u"姫では、この国を背負いきれぬ。"}, {PathByCode<Cast::kGodefroy, 241>(), u"我が剣は、ラウル殿に預けよう。"}}},
-        {{{PathByCode<Cast::kGodefroy, 441>(), u"誰にも、この剣を預ける気にはなれぬ。"}, {PathByCode<Cast::kGodefroy, 41>(), u"我が剣は、ここで折らせてもらう。"}}},
-        nullptr, 0 },
-    { 3, kSnd<"058">, PathByCode<Cast::kRaoul, 21>(), VarExit3, {},
+        {{{PictureOf<Cast::kGodefroy, 441>(), u"姫では、この国を背負いきれぬ。"}, {PictureOf<Cast::kGodefroy, 241>(), u"我が剣は、ラウル殿に預けよう。"}}},
+        {{{PictureOf<Cast::kGodefroy, 441>(), u"誰にも、この剣を預ける気にはなれぬ。"}, {PictureOf<Cast::kGodefroy, 41>(), u"我が剣は、ここで折らせてもらう。"}}},
+        {}, Layer::Backdrop },
+    { 3, kSnd<"058">, PictureOf<Cast::kRaoul, 21>(), VarExit3, {},
         u"ラウルだ。今は一介の領主として、ここに立っている。",
-        {{{PathByCode<Cast::kRaoul, 21>(), u"……認めよう、姫。君の勝ちだ。"}, {PathByCode<Cast::kRaoul, 121>(), u"この剣、君に捧げよう。"}}},
+        {{{PictureOf<Cast::kRaoul, 21>(), u"……認めよう、姫。君の勝ちだ。"}, {PictureOf<Cast::kRaoul, 121>(), u"この剣、君に捧げよう。"}}},
         {},
-        {{{PathByCode<Cast::kRaoul, 121>(), u"姫よりは、まだゴドフロワ殿のほうがましだろう。"}, {PathByCode<Cast::kRaoul, 21>(), u"我が剣は、ゴドフロワ殿に。"}}},
+        {{{PictureOf<Cast::kRaoul, 121>(), u"姫よりは、まだゴドフロワ殿のほうがましだろう。"}, {PictureOf<Cast::kRaoul, 21>(), u"我が剣は、ゴドフロワ殿に。"}}},
         {},
-        {{{PathByCode<Cast::kRaoul, 121>(), u"どちらにも、膝を折るつもりはない。"}, {PathByCode<Cast::kRaoul, 21>(), u"この剣は、自らの手で折るとしよう。"}}},
-        nullptr, 0 },
-    { 4, kSnd<"058">, PathByCode<Cast::kBalthazar, 41>(), {}, {},
+        {{{PictureOf<Cast::kRaoul, 121>(), u"どちらにも、膝を折るつもりはない。"}, {PictureOf<Cast::kRaoul, 21>(), u"この剣は、自らの手で折るとしよう。"}}},
+        {}, Layer::Backdrop },
+    { 4, kSnd<"058">, PictureOf<Cast::kBalthazar, 41>(), {}, {},
         nullptr,
-        {{{PathByCode<Cast::kBalthazar, 141>(), u"姫殿下の治世、この一年しかと見届けましたぞ。"}, {PathByCode<Cast::kBalthazar, 241>(), u"老骨の剣なれど、姫殿下に捧げまする。"}}},
+        {{{PictureOf<Cast::kBalthazar, 141>(), u"姫殿下の治世、この一年しかと見届けましたぞ。"}, {PictureOf<Cast::kBalthazar, 241>(), u"老骨の剣なれど、姫殿下に捧げまする。"}}},
         {},
-        {{{PathByCode<Cast::kBalthazar, 441>(), u"姫殿下には、まだ荷が重うございましょう。"}, {PathByCode<Cast::kBalthazar, 241>(), u"わしの剣は、あのお方に預けまする。"}}},
-        {{{PathByCode<Cast::kBalthazar, 441>(), u"姫殿下には、まだ荷が重うございましょう。"}, {PathByCode<Cast::kBalthazar, 241>(), u"わしの剣は、ラウル殿に預けまする。"}}},
-        {{{PathByCode<Cast::kBalthazar, 441>(), u"いずれの方にも、この国は任せられませぬ。"}, {PathByCode<Cast::kBalthazar, 41>(), u"わしの剣は、ここで折りましょう。"}}},
-        nullptr, 0 },
-    { 5, kSnd<"058">, PathByCode<Cast::kErnest, 41>(), VarExit5, {},
+        {{{PictureOf<Cast::kBalthazar, 441>(), u"姫殿下には、まだ荷が重うございましょう。"}, {PictureOf<Cast::kBalthazar, 241>(), u"わしの剣は、あのお方に預けまする。"}}},
+        {{{PictureOf<Cast::kBalthazar, 441>(), u"姫殿下には、まだ荷が重うございましょう。"}, {PictureOf<Cast::kBalthazar, 241>(), u"わしの剣は、ラウル殿に預けまする。"}}},
+        {{{PictureOf<Cast::kBalthazar, 441>(), u"いずれの方にも、この国は任せられませぬ。"}, {PictureOf<Cast::kBalthazar, 41>(), u"わしの剣は、ここで折りましょう。"}}},
+        {}, Layer::Backdrop },
+    { 5, kSnd<"058">, PictureOf<Cast::kErnest, 41>(), VarExit5, {},
         u"エルネストでございます。剣誓の儀に参りました。",
-        {{{PathByCode<Cast::kErnest, 141>(), u"姫様のなさりようには、いつも感服しておりました。"}, {PathByCode<Cast::kErnest, 241>(), u"この剣、喜んで姫様に捧げます。"}}},
+        {{{PictureOf<Cast::kErnest, 141>(), u"姫様のなさりようには、いつも感服しておりました。"}, {PictureOf<Cast::kErnest, 241>(), u"この剣、喜んで姫様に捧げます。"}}},
         {},
-        {{{PathByCode<Cast::kErnest, 441>(), u"申し訳ございません、姫様。"}, {PathByCode<Cast::kErnest, 241>(), u"私の剣は、ゴドフロワ様にお預けします。"}}},
-        {{{PathByCode<Cast::kErnest, 441>(), u"申し訳ございません、姫様。"}, {PathByCode<Cast::kErnest, 241>(), u"私の剣は、ラウル様にお預けします。"}}},
-        {{{PathByCode<Cast::kErnest, 441>(), u"どなたにお仕えすべきか、決めかねました。"}, {PathByCode<Cast::kErnest, 41>(), u"この剣は、折らせていただきます。"}}},
-        nullptr, 0 },
-    { 6, kSnd<"031">, PathByCode<Cast::kVictor, 41>(), {}, {},
+        {{{PictureOf<Cast::kErnest, 441>(), u"申し訳ございません、姫様。"}, {PictureOf<Cast::kErnest, 241>(), u"私の剣は、ゴドフロワ様にお預けします。"}}},
+        {{{PictureOf<Cast::kErnest, 441>(), u"申し訳ございません、姫様。"}, {PictureOf<Cast::kErnest, 241>(), u"私の剣は、ラウル様にお預けします。"}}},
+        {{{PictureOf<Cast::kErnest, 441>(), u"どなたにお仕えすべきか、決めかねました。"}, {PictureOf<Cast::kErnest, 41>(), u"この剣は、折らせていただきます。"}}},
+        {}, Layer::Backdrop },
+    { 6, kSnd<"031">, PictureOf<Cast::kVictor, 41>(), {}, {},
         u"ヴィクトルです。手短に参りましょう。",
-        {{{PathByCode<Cast::kVictor, 141>(), u"正直に申せば、最初は安く見積もっておりました。"}, {PathByCode<Cast::kVictor, 141>(), u"ですが、殿下は見事に値を上げられた。"}, {PathByCode<Cast::kVictor, 241>(), u"私の剣、殿下にお預けしましょう。"}}},
+        {{{PictureOf<Cast::kVictor, 141>(), u"正直に申せば、最初は安く見積もっておりました。"}, {PictureOf<Cast::kVictor, 141>(), u"ですが、殿下は見事に値を上げられた。"}, {PictureOf<Cast::kVictor, 241>(), u"私の剣、殿下にお預けしましょう。"}}},
         {},
-        {{{PathByCode<Cast::kVictor, 441>(), u"悪く思わないでください、殿下。"}, {PathByCode<Cast::kVictor, 241>(), u"私の剣は、ゴドフロワ殿に預けます。"}}},
-        {{{PathByCode<Cast::kVictor, 441>(), u"悪く思わないでください、殿下。"}, {PathByCode<Cast::kVictor, 241>(), u"私の剣は、ラウル殿に預けます。"}}},
-        {{{PathByCode<Cast::kVictor, 441>(), u"どなたに賭けても、割に合いませんな。"}, {PathByCode<Cast::kVictor, 41>(), u"この剣は、損切りといたしましょう。"}}},
-        nullptr, 0 },
-    { 7, kSnd<"058">, PathByCode<Cast::kGaston, 41>(), {}, {},
+        {{{PictureOf<Cast::kVictor, 441>(), u"悪く思わないでください、殿下。"}, {PictureOf<Cast::kVictor, 241>(), u"私の剣は、ゴドフロワ殿に預けます。"}}},
+        {{{PictureOf<Cast::kVictor, 441>(), u"悪く思わないでください、殿下。"}, {PictureOf<Cast::kVictor, 241>(), u"私の剣は、ラウル殿に預けます。"}}},
+        {{{PictureOf<Cast::kVictor, 441>(), u"どなたに賭けても、割に合いませんな。"}, {PictureOf<Cast::kVictor, 41>(), u"この剣は、損切りといたしましょう。"}}},
+        {}, Layer::Backdrop },
+    { 7, kSnd<"058">, PictureOf<Cast::kGaston, 41>(), {}, {},
         u"ガストン様の参上だ！",
-        {{{PathByCode<Cast::kGaston, 141>(), u"姫さんの戦いっぷり、しかと見せてもらったぜ！"}, {PathByCode<Cast::kGaston, 141>(), u"ありゃあ王の器ってやつだ！"}, {PathByCode<Cast::kGaston, 241>(), u"この俺様の剣、姫さんにくれてやらあ！"}}},
+        {{{PictureOf<Cast::kGaston, 141>(), u"姫さんの戦いっぷり、しかと見せてもらったぜ！"}, {PictureOf<Cast::kGaston, 141>(), u"ありゃあ王の器ってやつだ！"}, {PictureOf<Cast::kGaston, 241>(), u"この俺様の剣、姫さんにくれてやらあ！"}}},
         {},
-        {{{PathByCode<Cast::kGaston, 441>(), u"姫さんには悪いが、"}, {PathByCode<Cast::kGaston, 441>(), u"俺はゴドフロワの旦那の腕を買ってるんでな。"}, {PathByCode<Cast::kGaston, 41>(), u"この剣は旦那に預けるぜ！"}}},
-        {{{PathByCode<Cast::kGaston, 441>(), u"姫さんには悪いが、俺はラウルにつくぜ。"}, {PathByCode<Cast::kGaston, 241>(), u"この剣はラウルにくれてやる！"}}},
-        {{{PathByCode<Cast::kGaston, 441>(), u"ええい、どいつもこいつも気に入らねえ！"}, {PathByCode<Cast::kGaston, 41>(), u"こんな剣、へし折ってやらあ！"}}},
-        nullptr, 0 },
-    { 8, kSnd<"058">, PathByCode<Cast::kArnaud, 21>(), {}, VarForcedVote8,
+        {{{PictureOf<Cast::kGaston, 441>(), u"姫さんには悪いが、"}, {PictureOf<Cast::kGaston, 441>(), u"俺はゴドフロワの旦那の腕を買ってるんでな。"}, {PictureOf<Cast::kGaston, 41>(), u"この剣は旦那に預けるぜ！"}}},
+        {{{PictureOf<Cast::kGaston, 441>(), u"姫さんには悪いが、俺はラウルにつくぜ。"}, {PictureOf<Cast::kGaston, 241>(), u"この剣はラウルにくれてやる！"}}},
+        {{{PictureOf<Cast::kGaston, 441>(), u"ええい、どいつもこいつも気に入らねえ！"}, {PictureOf<Cast::kGaston, 41>(), u"こんな剣、へし折ってやらあ！"}}},
+        {}, Layer::Backdrop },
+    { 8, kSnd<"058">, PictureOf<Cast::kArnaud, 21>(), {}, VarForcedVote8,
         u"アルノーです。……誓いを、立てに参りました。",
-        {{{PathByCode<Cast::kArnaud, 121>(), u"姫様は、僕のような者にも目をかけてくださった。"}, {PathByCode<Cast::kArnaud, 21>(), u"この剣、姫様に捧げます。"}}},
-        {{{PathByCode<Cast::kArnaud, 121>(), u"……あの日の約束を、忘れてはいません。"}, {PathByCode<Cast::kArnaud, 21>(), u"何があろうと、僕の剣は姫様のものです。"}}},
-        {{{PathByCode<Cast::kArnaud, 421>(), u"ごめんなさい、姫様。"}, {PathByCode<Cast::kArnaud, 21>(), u"僕の剣は、ゴドフロワ様に。"}}},
-        {{{PathByCode<Cast::kArnaud, 421>(), u"ごめんなさい、姫様。"}, {PathByCode<Cast::kArnaud, 221>(), u"僕の剣は、ラウル様に。"}}},
-        {{{PathByCode<Cast::kArnaud, 421>(), u"僕には、誰も選べません。"}, {PathByCode<Cast::kArnaud, 21>(), u"だから、この剣は折ります。"}}},
-        nullptr, 0 },
-    { 9, kSnd<"058">, PathByCode<Cast::kRene, 21>(), {}, VarForcedVote9,
+        {{{PictureOf<Cast::kArnaud, 121>(), u"姫様は、僕のような者にも目をかけてくださった。"}, {PictureOf<Cast::kArnaud, 21>(), u"この剣、姫様に捧げます。"}}},
+        {{{PictureOf<Cast::kArnaud, 121>(), u"……あの日の約束を、忘れてはいません。"}, {PictureOf<Cast::kArnaud, 21>(), u"何があろうと、僕の剣は姫様のものです。"}}},
+        {{{PictureOf<Cast::kArnaud, 421>(), u"ごめんなさい、姫様。"}, {PictureOf<Cast::kArnaud, 21>(), u"僕の剣は、ゴドフロワ様に。"}}},
+        {{{PictureOf<Cast::kArnaud, 421>(), u"ごめんなさい、姫様。"}, {PictureOf<Cast::kArnaud, 221>(), u"僕の剣は、ラウル様に。"}}},
+        {{{PictureOf<Cast::kArnaud, 421>(), u"僕には、誰も選べません。"}, {PictureOf<Cast::kArnaud, 21>(), u"だから、この剣は折ります。"}}},
+        {}, Layer::Backdrop },
+    { 9, kSnd<"058">, PictureOf<Cast::kRene, 21>(), {}, VarForcedVote9,
         u"ルネにございます。王女殿下の御前に。",
-        {{{PathByCode<Cast::kRene, 121>(), u"この日を、どれほど待ちわびたことか。"}, {PathByCode<Cast::kRene, 21>(), u"私の剣も心も、王女殿下のものです。"}}},
-        {{{PathByCode<Cast::kRene, 121>(), u"誓いましたとおり、私の票は殿下に。"}, {PathByCode<Cast::kRene, 21>(), u"私の剣も心も、王女殿下のものです。"}}},
-        {{{PathByCode<Cast::kRene, 421>(), u"私を見てくださらない殿下が、いけないのですよ。"}, {PathByCode<Cast::kRene, 21>(), u"私の剣は、ゴドフロワ殿に。"}}},
-        {{{PathByCode<Cast::kRene, 421>(), u"私を見てくださらない殿下が、いけないのですよ。"}, {PathByCode<Cast::kRene, 221>(), u"私の剣は、ラウル殿に。"}}},
-        {{{PathByCode<Cast::kRene, 421>(), u"殿下以外の誰にも、この剣は渡しません。"}}},
-        PathByCode<Props::kReneSword, 31>(), 2 },
-    { 10, kSnd<"058">, PathByCode<Cast::kMarguerite, 21>(), {}, VarForcedVote10,
+        {{{PictureOf<Cast::kRene, 121>(), u"この日を、どれほど待ちわびたことか。"}, {PictureOf<Cast::kRene, 21>(), u"私の剣も心も、王女殿下のものです。"}}},
+        {{{PictureOf<Cast::kRene, 121>(), u"誓いましたとおり、私の票は殿下に。"}, {PictureOf<Cast::kRene, 21>(), u"私の剣も心も、王女殿下のものです。"}}},
+        {{{PictureOf<Cast::kRene, 421>(), u"私を見てくださらない殿下が、いけないのですよ。"}, {PictureOf<Cast::kRene, 21>(), u"私の剣は、ゴドフロワ殿に。"}}},
+        {{{PictureOf<Cast::kRene, 421>(), u"私を見てくださらない殿下が、いけないのですよ。"}, {PictureOf<Cast::kRene, 221>(), u"私の剣は、ラウル殿に。"}}},
+        {{{PictureOf<Cast::kRene, 421>(), u"殿下以外の誰にも、この剣は渡しません。"}}},
+        PictureOf<Props::kReneSword, 31>(), Layer::Figure2 },
+    { 10, kSnd<"058">, PictureOf<Cast::kMarguerite, 21>(), {}, VarForcedVote10,
         u"マルグリットにございます。",
-        {{{PathByCode<Cast::kMarguerite, 121>(), u"姫君の民を思うお心、胸を打たれましたわ。"}, {PathByCode<Cast::kMarguerite, 221>(), u"この剣、姫君に捧げます。"}}},
-        {{{PathByCode<Cast::kMarguerite, 121>(), u"交わした誓いは違えませんわ。"}, {PathByCode<Cast::kMarguerite, 221>(), u"この剣、姫君に捧げます。"}}},
-        {{{PathByCode<Cast::kMarguerite, 421>(), u"姫君、どうかお許しを。"}, {PathByCode<Cast::kMarguerite, 421>(), u"亡き夫の家は代々、ゴドフロワ殿のお家と縁が深く……。"}, {PathByCode<Cast::kMarguerite, 21>(), u"この剣は、ゴドフロワ殿に捧げます。"}}},
-        {{{PathByCode<Cast::kMarguerite, 21>(), u"姫君、どうかお許しを。"}, {PathByCode<Cast::kMarguerite, 21>(), u"ラウル殿には、返しきれない恩がございますの。"}, {PathByCode<Cast::kMarguerite, 21>(), u"この剣は、ラウル殿に捧げます。"}}},
-        {{{PathByCode<Cast::kMarguerite, 421>(), u"わたくしには、どなたも選べませんわ。"}, {PathByCode<Cast::kMarguerite, 21>(), u"この剣は、折らせていただきます。"}}},
-        PathByCode<Props::kMargueriteSword, 31>(), 11 },
-    { 11, kSnd<"058">, PathByCode<Cast::kFernand, 41>(), {}, {},
+        {{{PictureOf<Cast::kMarguerite, 121>(), u"姫君の民を思うお心、胸を打たれましたわ。"}, {PictureOf<Cast::kMarguerite, 221>(), u"この剣、姫君に捧げます。"}}},
+        {{{PictureOf<Cast::kMarguerite, 121>(), u"交わした誓いは違えませんわ。"}, {PictureOf<Cast::kMarguerite, 221>(), u"この剣、姫君に捧げます。"}}},
+        {{{PictureOf<Cast::kMarguerite, 421>(), u"姫君、どうかお許しを。"}, {PictureOf<Cast::kMarguerite, 421>(), u"亡き夫の家は代々、ゴドフロワ殿のお家と縁が深く……。"}, {PictureOf<Cast::kMarguerite, 21>(), u"この剣は、ゴドフロワ殿に捧げます。"}}},
+        {{{PictureOf<Cast::kMarguerite, 21>(), u"姫君、どうかお許しを。"}, {PictureOf<Cast::kMarguerite, 21>(), u"ラウル殿には、返しきれない恩がございますの。"}, {PictureOf<Cast::kMarguerite, 21>(), u"この剣は、ラウル殿に捧げます。"}}},
+        {{{PictureOf<Cast::kMarguerite, 421>(), u"わたくしには、どなたも選べませんわ。"}, {PictureOf<Cast::kMarguerite, 21>(), u"この剣は、折らせていただきます。"}}},
+        PictureOf<Props::kMargueriteSword, 31>(), Layer::Face },
+    { 11, kSnd<"058">, PictureOf<Cast::kFernand, 41>(), {}, {},
         u"フェルナンじゃ。",
-        {{{PathByCode<Cast::kFernand, 141>(), u"ふん、小娘と思うておったが、"}, {PathByCode<Cast::kFernand, 41>(), u"なかなかどうして、やりおったわい。"}, {PathByCode<Cast::kFernand, 41>(), u"わしの剣、姫にくれてやる。"}}},
+        {{{PictureOf<Cast::kFernand, 141>(), u"ふん、小娘と思うておったが、"}, {PictureOf<Cast::kFernand, 41>(), u"なかなかどうして、やりおったわい。"}, {PictureOf<Cast::kFernand, 41>(), u"わしの剣、姫にくれてやる。"}}},
         {},
-        {{{PathByCode<Cast::kFernand, 441>(), u"ふん、姫にはまだ早いわい。"}, {PathByCode<Cast::kFernand, 41>(), u"わしの剣は宰相殿に預ける。"}}},
-        {{{PathByCode<Cast::kFernand, 441>(), u"ふん、姫にはまだ早いわい。"}, {PathByCode<Cast::kFernand, 241>(), u"わしの剣はラウルに預ける。"}}},
-        {{{PathByCode<Cast::kFernand, 441>(), u"誰に仕えるのも、まっぴらごめんじゃ。"}, {PathByCode<Cast::kFernand, 41>(), u"こんな剣、ここで折ってくれるわ。"}}},
-        PathByCode<Props::kFernandSword, 31>(), 1 },
-    { 12, kSnd<"058">, PathByCode<Cast::kPierre, 41>(), {}, {},
+        {{{PictureOf<Cast::kFernand, 441>(), u"ふん、姫にはまだ早いわい。"}, {PictureOf<Cast::kFernand, 41>(), u"わしの剣は宰相殿に預ける。"}}},
+        {{{PictureOf<Cast::kFernand, 441>(), u"ふん、姫にはまだ早いわい。"}, {PictureOf<Cast::kFernand, 241>(), u"わしの剣はラウルに預ける。"}}},
+        {{{PictureOf<Cast::kFernand, 441>(), u"誰に仕えるのも、まっぴらごめんじゃ。"}, {PictureOf<Cast::kFernand, 41>(), u"こんな剣、ここで折ってくれるわ。"}}},
+        PictureOf<Props::kFernandSword, 31>(), Layer::Figure1 },
+    { 12, kSnd<"058">, PictureOf<Cast::kPierre, 41>(), {}, {},
         u"ピエールだよ。早く終わらせてね。",
-        {{{PathByCode<Cast::kPierre, 141>(), u"姫様のおかげで、じいやが褒めてくれたんだ。"}, {PathByCode<Cast::kPierre, 141>(), u"だから、ごほうびだよ。"}, {PathByCode<Cast::kPierre, 241>(), u"ぼくの剣、姫様にあげる！"}}},
+        {{{PictureOf<Cast::kPierre, 141>(), u"姫様のおかげで、じいやが褒めてくれたんだ。"}, {PictureOf<Cast::kPierre, 141>(), u"だから、ごほうびだよ。"}, {PictureOf<Cast::kPierre, 241>(), u"ぼくの剣、姫様にあげる！"}}},
         {},
-        {{{PathByCode<Cast::kPierre, 441>(), u"ごめんね、姫様。"}, {PathByCode<Cast::kPierre, 41>(), u"ぼくの剣は叔父上にあげるんだ。"}}},
-        {{{PathByCode<Cast::kPierre, 441>(), u"ごめんね、姫様。"}, {PathByCode<Cast::kPierre, 241>(), u"ぼくの剣はラウルにあげる。"}}},
-        {{{PathByCode<Cast::kPierre, 441>(), u"ぼく、誰が王様になってもいいや。"}, {PathByCode<Cast::kPierre, 41>(), u"だから、この剣は折っちゃう。"}}},
-        PathByCode<Props::kPierreSword, 31>(), 13 },
+        {{{PictureOf<Cast::kPierre, 441>(), u"ごめんね、姫様。"}, {PictureOf<Cast::kPierre, 41>(), u"ぼくの剣は叔父上にあげるんだ。"}}},
+        {{{PictureOf<Cast::kPierre, 441>(), u"ごめんね、姫様。"}, {PictureOf<Cast::kPierre, 241>(), u"ぼくの剣はラウルにあげる。"}}},
+        {{{PictureOf<Cast::kPierre, 441>(), u"ぼく、誰が王様になってもいいや。"}, {PictureOf<Cast::kPierre, 41>(), u"だから、この剣は折っちゃう。"}}},
+        PictureOf<Props::kPierreSword, 31>(), Layer::Effect13 },
 };
 // clang-format on
 
@@ -205,7 +205,7 @@ int Pages(CGTavScr& s, const char16_t* name, const Outcome& outcome)
 {
     for (int i = 0; i < PageCount(outcome); ++i)
     {
-        s.Drama->SetSprite(3, outcome.pages[i].sprite);
+        Show(s, Layer::Figure3, outcome.pages[i].sprite);
         if (!Page(s, name, nullptr, outcome.pages[i].line))
             return 0;
     }
@@ -227,7 +227,7 @@ int ClearText(CGTavScr& s, bool upperLayers)
     if (upperLayers)
         for (int layer : { 11, 12, 13 })
             s.Drama->SetSprite(layer, nullptr);
-    return Show(s, 10);
+    return ShowFrames(s, 10);
 }
 
 // One participant's turn; answers 0 when the scene must stop.
@@ -258,8 +258,8 @@ int Oath(CGTavScr& s, const Participant& p)
     bool forced = !replay && p.forcedVariable && ReadVar(drama, *p.forcedVariable) == 1;
     const char16_t* name = UnitName(s, p.unit);
     drama->SetSound(p.sound);
-    drama->SetSprite(3, p.stand);
-    if (!Show(s, 20))
+    Show(s, Layer::Figure3, p.stand);
+    if (!ShowFrames(s, 20))
         return 0;
     drama->SetSprite(10, kTextWindowPath);
     int introOk;
@@ -293,7 +293,7 @@ int Oath(CGTavScr& s, const Participant& p)
         {
             drama->SetSound(kSnd<"027">);
             drama->SetSprite(3, nullptr);
-            drama->SetSprite(p.overlayLayer, p.overlay);
+            Show(s, p.overlayLayer, p.overlay);
         }
         return Narrate(s, u"%sは、リュシエンヌ姫に剣を捧げた。", name, 30);
     }
@@ -365,22 +365,22 @@ int SwordOathBody(CGTavScr& s)
     drama->SetMusic(30, nullptr);
     drama->SetSprite(0, kBac<"ha020000">);
     drama->SetSprite(10, kTextWindowPath);
-    drama->SetSprite(11, kNarrationFace);
+    Show(s, Layer::Face, PictureOf<Cast::kNarration, 1>());
     if (!Page(s, Cast::kNarration.plate, nullptr, u"一年にわたる王位の試練が、ついに終わりを迎えた。",
             u"城には国中の騎士たちが集まっていた。"))
         return 0;
     FadeOutSceneAlt(s);
     drama->SetSprite(0, kBac<"ha070000">);
-    drama->SetSprite(1, PathByCode<Cast::kCelestin, 31>());
+    Show(s, Layer::Figure1, PictureOf<Cast::kCelestin, 31>());
     DrawTransition(s, 30, nullptr, 0.0f);
     drama->SetSprite(10, kTextWindowPath);
-    drama->SetSprite(11, kPrincessFace);
+    Show(s, Layer::Face, PictureOf<Cast::kPrincess, 1>());
     if (!Page(s, bishopName, Voice(voice, kBishop, 1), u"これをもって、王位の試練は終わりとします。", nullptr, nullptr,
             30))
         return 0;
     if (!Page(s, bishopName, Voice(voice, kBishop, 2), u"これより、新たな王を選ぶ剣誓の儀を執り行います。"))
         return 0;
-    drama->SetSprite(1, PathByCode<Cast::kRegent, 31>());
+    Show(s, Layer::Figure1, PictureOf<Cast::kRegent, 31>());
     DrawTransition(s, 30, nullptr, 0.0f);
     if (!Page(s, Cast::kRegent.plate, Voice(voice, kVoiceRegent, 1), u"剣誓の儀の見届け役は、この私が務める。", nullptr,
             nullptr, 30))
@@ -397,11 +397,11 @@ int SwordOathBody(CGTavScr& s)
     if (replay || (GetUnitField(s, 2, 3) == 1 && GetUnitField(s, 2, 2) == 0))
     {
         drama->SetSound(kSnd<"058">);
-        drama->SetSprite(1, PathByCode<Cast::kGodefroy, 31>());
-        if (!Show(s, 30))
+        Show(s, Layer::Figure1, PictureOf<Cast::kGodefroy, 31>());
+        if (!ShowFrames(s, 30))
             return 0;
         drama->SetSprite(10, kTextWindowPath);
-        drama->SetSprite(11, kPrincessFace);
+        Show(s, Layer::Face, PictureOf<Cast::kPrincess, 1>());
         if (!Page(s, UnitName(s, 2), nullptr, u"ゴドフロワ、王位を望む者としてここに立つ。"))
             return 0;
     }
@@ -409,19 +409,19 @@ int SwordOathBody(CGTavScr& s)
     {
         const char16_t* raoul = UnitName(s, 3);
         drama->SetSound(kSnd<"058">);
-        drama->SetSprite(1, PathByCode<Cast::kRaoul, 31>());
-        if (!Show(s, 30))
+        Show(s, Layer::Figure1, PictureOf<Cast::kRaoul, 31>());
+        if (!ShowFrames(s, 30))
             return 0;
         drama->SetSprite(10, kTextWindowPath);
-        drama->SetSprite(11, kPrincessFace);
+        Show(s, Layer::Face, PictureOf<Cast::kPrincess, 1>());
         if (!Page(s, raoul, Voice(voice, 3, 1), u"ラウルだ。玉座は、この私がいただく。"))
             return 0;
-        drama->SetSprite(11, Kit::RowPath<Cast::kRegent, 0, 0, 1>());
-        drama->SetSprite(1, PathByCode<Cast::kRaoul, 30>());
+        Show(s, Layer::Face, PictureOf<Cast::kRegent, 1>());
+        Show(s, Layer::Figure1, PictureOf<Cast::kRaoul, 30>());
         if (!Page(s, Cast::kRegent.plate, Voice(voice, kVoiceRegent, 4), u"控えよ。候補者はここで口を開かぬものだ。"))
             return 0;
-        drama->SetSprite(11, kPrincessFace);
-        drama->SetSprite(1, PathByCode<Cast::kRaoul, 131>());
+        Show(s, Layer::Face, PictureOf<Cast::kPrincess, 1>());
+        Show(s, Layer::Figure1, PictureOf<Cast::kRaoul, 131>());
         if (!Page(s, raoul, Voice(voice, 3, 2), u"……ふん。好きにするがいい。"))
             return 0;
     }
@@ -434,7 +434,7 @@ int SwordOathBody(CGTavScr& s)
     drama->SetSprite(10, kTextWindowPath);
     drama->SetSprite(0, kBac<"ib029999">);
     drama->SetSound(kSnd<"058">);
-    drama->SetSprite(11, kPrincessFace);
+    Show(s, Layer::Face, PictureOf<Cast::kPrincess, 1>());
     Say1(s, princess, u"……いよいよ、ね。");
     DrawTransition(s, 30, nullptr, 0.0f);
     DrawTransition(s, 30, nullptr, 0.0f);
@@ -450,14 +450,14 @@ int SwordOathBody(CGTavScr& s)
     drama->WaitClick(180);
     if (!CanContinue(s))
         return 0;
-    drama->SetSprite(11, kNarrationFace);
+    Show(s, Layer::Face, PictureOf<Cast::kNarration, 1>());
     drama->SetSprite(10, kTextWindowPath);
     if (!Page(s, Cast::kNarration.plate, nullptr, u"玉座の間に、騎士たちの剣が並べられていく。"))
         return 0;
     if (!Page(
             s, Cast::kNarration.plate, nullptr, u"誰がどの剣を手にするのか、", u"居並ぶ者たちは固唾をのんで見守った。"))
         return 0;
-    drama->SetSprite(11, Kit::RowPath<Cast::kRegent, 0, 0, 1>());
+    Show(s, Layer::Face, PictureOf<Cast::kRegent, 1>());
     if (!Page(s, Cast::kRegent.plate, Voice(voice, kVoiceRegent, 9),
             u"騎士たちの剣の過半を集めた者が、この国の王となる。"))
         return 0;
@@ -475,8 +475,8 @@ int SwordOathBody(CGTavScr& s)
     int choice = BishopChoice(s);
     s.BishopOath() = choice;
     drama->SetSound(kSnd<"058">);
-    drama->SetSprite(3, PathByCode<Cast::kCelestin, 41>());
-    if (!Show(s, 20))
+    Show(s, Layer::Figure3, PictureOf<Cast::kCelestin, 41>());
+    if (!ShowFrames(s, 20))
         return 0;
     drama->SetSprite(10, kTextWindowPath);
     if (!Page(s, bishopName, nullptr, u"最後に、協会を代表して私が誓いを立てましょう。"))
@@ -490,7 +490,7 @@ int SwordOathBody(CGTavScr& s)
             || !Page(s, bishopName, nullptr, u"協会の剣を、リュシエンヌ姫に捧げます。"))
             return 0;
         drama->SetSound(kSnd<"027">);
-        drama->SetSprite(3, PathByCode<Props::kBishopSword, 31>());
+        Show(s, Layer::Figure3, PictureOf<Props::kBishopSword, 31>());
         if (!Narrate(s, u"%sは、リュシエンヌ姫に剣を捧げた。", bishopName, 30))
             return 0;
         break;

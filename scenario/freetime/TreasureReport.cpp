@@ -37,24 +37,24 @@ constexpr const char16_t* kNoticeFormat = u"%s\r\n『%s』\r\nを手に入れた
 struct Remark
 {
     const char16_t* first[3]; // null: no first page; a null third line: two lines
-    const char16_t* figure;
+    CastPicture figure;
     const char16_t* second[3];
 };
 // clang-format off
 
 constexpr Remark kRemarks[] = {
     // Any quality other than 1 to 5 (the rules pass 0).
-    {{nullptr}, PathByCode<Cast::kRegent, 631>(),
+    {{nullptr}, PictureOf<Cast::kRegent, 631>(),
         {u"品物は侍女に申しつけて、", u"しかるべき場所へ", u"しまわせておきましょう。"}},
-    {{u"あの者は遠くまで足を延ばし、", u"苦労の末にこれを手に入れたとのこと。", u"なかなかの執念ですな。"}, PathByCode<Cast::kRegent, 631>(),
+    {{u"あの者は遠くまで足を延ばし、", u"苦労の末にこれを手に入れたとのこと。", u"なかなかの執念ですな。"}, PictureOf<Cast::kRegent, 631>(),
         {u"いわくのありそうな品ですが、", u"逸品には違いございません。"}},
-    {{u"あの者が騎士の名誉にかけて", u"勝ち取ってきた品だそうです。"}, PathByCode<Cast::kRegent, 731>(),
+    {{u"あの者が騎士の名誉にかけて", u"勝ち取ってきた品だそうです。"}, PictureOf<Cast::kRegent, 731>(),
         {u"姫様によくお似合いになりそうな、", u"見事な品でございますな。"}},
-    {{u"手に入れるまでには、", u"まるでおとぎ話のような冒険があったとか。", u"本人は得意げに語っておりました。"}, PathByCode<Cast::kRegent, 631>(),
+    {{u"手に入れるまでには、", u"まるでおとぎ話のような冒険があったとか。", u"本人は得意げに語っておりました。"}, PictureOf<Cast::kRegent, 631>(),
         {u"争ってでも手に入れる値打ちのある品、", u"ということでしょう。"}},
     {{u"珍しい品ゆえ、手に入れるには", u"ずいぶんと知恵を絞ったそうです。", u"頭を使う騎士というのも、悪くありませんな。"},
-        PathByCode<Cast::kRegent, 631>(), {u"苦労した甲斐は、", u"十分にあったようですな。"}},
-    {{u"正直なところ、あの者が", u"これほどの成果を挙げるとは", u"誰も思っておりませんでした。"}, PathByCode<Cast::kRegent, 631>(),
+        PictureOf<Cast::kRegent, 631>(), {u"苦労した甲斐は、", u"十分にあったようですな。"}},
+    {{u"正直なところ、あの者が", u"これほどの成果を挙げるとは", u"誰も思っておりませんでした。"}, PictureOf<Cast::kRegent, 631>(),
         {u"騎士の値打ちは、武芸や弁舌だけでは", u"測れぬものですな。"}},
 };
 
@@ -137,7 +137,7 @@ int ReportTreasure(CGTavScr& s)
         PlayFamilyMember(s, u"ExplorationLine", finder);
 
     drama->SetSprite(kLayerBackdrop, kBac<"ha080000">);
-    drama->SetSprite(kLayerFigure1, PathByCode<Cast::kRegent, 31>());
+    Show(s, Layer::Figure1, PictureOf<Cast::kRegent, 31>());
     drama->SetTransition(10, nullptr, 0.0f);
     drama->WaitFrames(10);
     if (!CanContinue(s))
@@ -145,7 +145,7 @@ int ReportTreasure(CGTavScr& s)
 
     drama->SetMusic(0, kMus<"06">);
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
-    drama->SetSprite(kLayerFace, kPrincessFace);
+    Show(s, Layer::Face, PictureOf<Cast::kPrincess, 1>());
     Say3(s, Cast::kRegent.plate, u"", u"", u"");
     ScriptText text;
     FormatScriptText(text, kAnnouncement, LocationName(s, finder), UnitName(s, finder));
@@ -157,7 +157,7 @@ int ReportTreasure(CGTavScr& s)
     drama->SetSprite(kLayerEffect12, nullptr);
     drama->SetSprite(kLayerEffect13, nullptr);
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
-    drama->SetSprite(kLayerFace, kPrincessFace);
+    Show(s, Layer::Face, PictureOf<Cast::kPrincess, 1>());
 
     int quality = s.Quality >= 1 && s.Quality <= 5 ? s.Quality : 0;
     const Remark& remark = kRemarks[quality];
@@ -167,14 +167,14 @@ int ReportTreasure(CGTavScr& s)
         if (!WaitPage(s))
             return 0;
     }
-    drama->SetSprite(kLayerFigure1, remark.figure);
+    Show(s, Layer::Figure1, remark.figure);
     Say(s, remark.second);
     if (!WaitPage(s))
         return 0;
 
     Say1(s, nullptr, nullptr);
     drama->SetSound(kSnd<"068">);
-    drama->SetSprite(kLayerFace, PathByCode<Cast::kGoodsNotice, 1>());
+    Show(s, Layer::Face, PictureOf<Cast::kGoodsNotice, 1>());
     if (const char16_t* label = GoodsCategoryLabel(goods))
     {
         GoodsNameText name;

@@ -401,7 +401,7 @@ constexpr auto kScr4320PrincessCarryBody = Steps(
     Speaks<Cast::kMaid, 43>(Layer::Figure2, Voice<Cast::kMaid, 4320, 10, 1>(), u"姫様、お急ぎくださいませ！", u"謁見の刻限に遅れてしまいますわ！"),
     ClearScreen(), Backdrop(kPlainBackdrop), Wait(20, 20),
     Sound(kSnd<"010">), Backdrop(kBac<"ha150000">), CastFace<Cast::kPrincess, 0, 1>(), TextWindow(), Wait(30, 30, kTrs<"6">), Pause(10),
-    Sprite(Layer::Effect, kBac<"hb000001">), ClearLayer(Layer::Face), ClearLayer(Layer::Figure2), Sound(kSnd<"049">), Wait(20, 30),
+    Overlay(kBac<"hb000001">), ClearLayer(Layer::Face), ClearLayer(Layer::Figure2), Sound(kSnd<"049">), Wait(20, 30),
     Sound(kSnd<"020">), Pause(10),
     TextWindow(), FaceByCode<Cast::kMarcel, 1001>(),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4320, 10, 1>(), u"おっと、危ない。"),

@@ -175,7 +175,7 @@ constexpr auto kFallAndOath = Steps(
 void ChallengeAndAnswer(CGTavScr& s)
 {
     SayChallengeReply(s);
-    s.Drama->SetSprite(kLayerFace, PathByCode<Cast::kSmugglerBoss, 1>());
+    Show(s, Layer::Face, PictureOf<Cast::kSmugglerBoss, 1>());
     if (s.Subject == kKnightWithShortAnswer)
         Say2(s, Cast::kSmugglerBoss.plate, u"……口数の少ない男だね。", u"いいさ、剣で語り合おうじゃないか。");
     else

@@ -706,7 +706,7 @@ constexpr auto kArtTakenBack = Steps(
     FigureByCode<Cast::kErnest, 20>(Layer::Figure1), SpeaksByCode<Cast::kCelestin, 41>(Layer::Figure2, u"……あなたは、変わりましたね。"),
     Speaks<Cast::kCelestin>(u"では、失礼いたします。"),
     SpeaksByCode<Cast::kErnest, 21>(Layer::Figure1, FigureByCode<Cast::kCelestin, 40>(Layer::Figure2), u"長い間、ありがとう。友よ。"),
-    Sound(kSnd<"028">), Sprite(Layer::Effect, kBac<"hb000202">),
+    Sound(kSnd<"028">), Overlay(kBac<"hb000202">),
     Speaks<Cast::kErnest>(u"……っ。"),
     FigureByCode<Cast::kErnest, 20>(Layer::Figure1), SpeaksByCode<Cast::kCelestin, 41>(Layer::Figure2, u"あなたの血に貸した宝は、", u"確かに返していただきました。"),
     SpeaksByCode<Cast::kErnest, 21>(Layer::Figure1, FigureByCode<Cast::kCelestin, 40>(Layer::Figure2), u"……ああ。何も、見えない。", u"ですが、不思議と怖くはありません。")

@@ -184,10 +184,10 @@ int DateTopicChoice(CGTavScr& s)
         if (!(bits & (1 << topic)))
             offered[count++] = topic;
 
-    s.Drama->SetSprite(kLayerFigure2, PathByCode<Cast::kRaoul, 30>());
+    Show(s, Layer::Figure2, PictureOf<Cast::kRaoul, 30>());
     s.Drama->SetTransition(0, nullptr, 0.0f);
     s.Drama->SetSprite(kLayerTextWindow, kTextWindowPath);
-    s.Drama->SetSprite(kLayerFace, kPrincessFace);
+    Show(s, Layer::Face, PictureOf<Cast::kPrincess, 1>());
     Say1(s, nullptr, nullptr);
 
     if (count == 1)

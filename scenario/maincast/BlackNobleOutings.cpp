@@ -18,7 +18,7 @@ using namespace BlackNobleCast;
 
 // clang-format off
 constexpr auto kBeforeChoice = Steps(Silent<Cast::kRaoul, 3>(Layer::Figure2), ChoicePromptKeepingFace());
-constexpr auto kFlash = Steps(Sprite(Layer::Effect, kBac<"hb000001">), Sound(kSnd<"064">), Wait(20, 20));
+constexpr auto kFlash = Steps(Overlay(kBac<"hb000001">), Sound(kSnd<"064">), Wait(20, 20));
 constexpr auto kWalkBack = Steps(HideTextWindow(), ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2), Backdrop(kPlainBackdrop), Wait(30, 30, kTrs<"9">), Backdrop(kBac<"ha251000">), Silent<Cast::kRaoul, 3>(Layer::Figure2), Wait(30, 30), TextWindow());
 
 constexpr auto kLemonWater = Steps(
@@ -112,7 +112,7 @@ constexpr auto kWhisky = Steps(
     CastFace<Cast::kTavernKeeper, 0, 1>(), Silent<Cast::kRaoul, 3>(Layer::Figure2),
     Speaks<Cast::kTavernKeeper>(u"ウイスキー？　お坊ちゃんにかい？"),
     CastFace<Cast::kPrincess, 10, 1>(), Speaks<Cast::kRaoul, 3>(Layer::Figure2, u"――出してやれ。"),
-    Sprite(Layer::Effect, kBac<"hb000001">), Sound(kSnd<"064">), Wait(20, 20),
+    Overlay(kBac<"hb000001">), Sound(kSnd<"064">), Wait(20, 20),
     CastFace<Cast::kTavernKeeper, 0, 1>(), Silent<Cast::kRaoul, 3>(Layer::Figure2),
     Speaks<Cast::kTavernKeeper>(u"……へ、へい。ただいま。"),
     Speaks<Cast::kTavernKeeper>(u"あれ、なんで出しちまったんだ……？"),

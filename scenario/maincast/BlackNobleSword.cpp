@@ -257,7 +257,7 @@ constexpr auto kHug = Steps(
 constexpr Step kSlap[] = {
     Music(0, nullptr), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kPrincess>(u"いい加減にしなさい！"),
-    Sprite(Layer::Effect, kBac<"hb030003">), Sound(kSnd<"047">), Wait(0, 20),
+    Overlay(kBac<"hb030003">), Sound(kSnd<"047">), Wait(0, 20),
     ClearLayer(Layer::Figure2), Sound(kSnd<"020">), Wait(10, 20),
     CastFace<Cast::kPierre, 0, 1>(),
     Speaks<Cast::kPierre>(u"いたた……でも、効いたぁ……。", u"姫様、もう一発！"),

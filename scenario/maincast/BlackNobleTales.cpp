@@ -164,7 +164,7 @@ int HolyKnightTale(CGTavScr& s)
         s.Drama->WaitFrames(20);
         if (!CanContinue(s))
             return 0;
-        s.Drama->SetSprite(kLayerFigure2, PathByCode<Cast::kRaoul, 30>());
+        Show(s, Layer::Figure2, PictureOf<Cast::kRaoul, 30>());
         Say1(s, Cast::kPrincess.plate, kDateTopicLabels[kTopicHolyKnights]);
         s.Drama->SetTransition(0, nullptr, 0.0f);
         s.Drama->WaitClick(kPageWait);

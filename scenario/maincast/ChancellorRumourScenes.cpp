@@ -577,7 +577,7 @@ constexpr auto kSpreadingRumoursV2 = Steps(
     Speaks<Cast::kSpy>(u"とぼけるな。摂政様の命により、お前を捕らえる。"),
     Sound(kSnd<"025">), CastFace<Cast::kRaven, 0, 1>(),
     Speaks<Cast::kRaven>(u"カァッ！　カァッ！"),
-    Sprite(Layer::Effect, kBac<"hb000103">),
+    Overlay(kBac<"hb000103">),
     CastFace<Cast::kSpy, 0, 1>(),
     Speaks<Cast::kSpy>(u"くっ、鴉が……！　目が……！"),
     Sound(kSnd<"010">), CastFace<Cast::kMireille, 0, 1>(),

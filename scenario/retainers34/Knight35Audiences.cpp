@@ -43,7 +43,7 @@ enum class Answer
 
 constexpr auto kScr67xxAudience1 = Join(SceneOpening(178), SetVar(VarAudience35First, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">), kTheoComesUp, Steps(
     Speaks<Cast::kTheo>(u"姫様、お呼びでしょうか！"),
-    FigureInForm<Cast::kTheo, 1, 3, 0>(Layer::Figure1), CatPage(Cast::kKitty.plate, u"ニャ。"), CastFace<Cast::kPrincess, 0, 1>(), FigureInForm<Cast::kTheo, 1, 3, 1>(Layer::Figure1),
+    FigureInForm<Cast::kTheo, 1, 3, 0>(Layer::Figure1), CastFace<Cast::kCat, 0, 1>(), Speaks<Cast::kKitty>(u"ニャ。"), CastFace<Cast::kPrincess, 0, 1>(), FigureInForm<Cast::kTheo, 1, 3, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"あっ、ミーちゃんが", u"ご挨拶してます。"),
     Speaks<Cast::kTheo>(u"今のはですね……"),
     FigureInForm<Cast::kTheo, 1, 13, 1>(Layer::Figure1),
@@ -117,7 +117,7 @@ constexpr const char16_t* kRatherYou = u"猫より、あなたのほうがいい
 // clang-format off
 constexpr auto kScr67xxAudience2 = Join(SceneOpening(179), SetVar(VarAudience35Second, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">), kTheoComesUp, Steps(
     Speaks<Cast::kTheo>(u"姫様、こんにちは！"),
-    FigureInForm<Cast::kTheo, 1, 3, 0>(Layer::Figure1), CatPage(Cast::kKitty.plate, u"ニャーン。"), CastFace<Cast::kPrincess, 0, 1>(), FigureInForm<Cast::kTheo, 1, 3, 1>(Layer::Figure1),
+    FigureInForm<Cast::kTheo, 1, 3, 0>(Layer::Figure1), CastFace<Cast::kCat, 0, 1>(), Speaks<Cast::kKitty>(u"ニャーン。"), CastFace<Cast::kPrincess, 0, 1>(), FigureInForm<Cast::kTheo, 1, 3, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"今日はミーちゃん、普通に", u"『こんにちは』って言いました。"),
     Speaks<Cast::kTheo>(u"こいつ、気に入った人にしか、", u"こうやって挨拶しないんですよ。"),
     FigureInForm<Cast::kTheo, 1, 13, 1>(Layer::Figure1),
@@ -137,7 +137,7 @@ constexpr auto kScr67xxAudience2 = Join(SceneOpening(179), SetVar(VarAudience35S
     FigureInForm<Cast::kTheo, 1, 13, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"本当ですか！？　じゃあ、", u"さっそく抱っこしてみてください。"),
     Speaks<Cast::kTheo>(u"はい、どうぞ。", u"……ちょっと重いですけど。"),
-    FigureInForm<Cast::kTheo, 1, 3, 0>(Layer::Figure1), CatPage(Cast::kKitty.plate, u"ゴロゴロ……。"), CastFace<Cast::kPrincess, 0, 1>(), FigureInForm<Cast::kTheo, 1, 3, 1>(Layer::Figure1),
+    FigureInForm<Cast::kTheo, 1, 3, 0>(Layer::Figure1), CastFace<Cast::kCat, 0, 1>(), Speaks<Cast::kKitty>(u"ゴロゴロ……。"), CastFace<Cast::kPrincess, 0, 1>(), FigureInForm<Cast::kTheo, 1, 3, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"わあ、お似合いです！"),
     Speaks<Cast::kTheo>(u"姫様と猫の王子様、", u"絵になりますね。"),
     FigureInForm<Cast::kTheo, 1, 23, 1>(Layer::Figure1),
@@ -161,7 +161,7 @@ constexpr auto kScr67xxAudience2 = Join(SceneOpening(179), SetVar(VarAudience35S
     Speaks<Cast::kTheo>(u"はい、どうぞ。"),
     Speaks<Cast::kTheo>(u"あったかいでしょう？"),
     Speaks<Cast::kTheo>(u"人間ほどじゃないですけど。"),
-    FigureInForm<Cast::kTheo, 1, 3, 0>(Layer::Figure1), CatPage(Cast::kKitty.plate, u"ニャ。"), CastFace<Cast::kPrincess, 0, 1>(), FigureInForm<Cast::kTheo, 1, 3, 1>(Layer::Figure1),
+    FigureInForm<Cast::kTheo, 1, 3, 0>(Layer::Figure1), CastFace<Cast::kCat, 0, 1>(), Speaks<Cast::kKitty>(u"ニャ。"), CastFace<Cast::kPrincess, 0, 1>(), FigureInForm<Cast::kTheo, 1, 3, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"……あ、やっぱり返してください。"),
     Speaks<Cast::kTheo>(u"姫様のお婿さんにならないなら、", u"こいつは僕のものですから。"),
     Speaks<Cast::kTheo>(u"姫様には、ちゃんと人間の", u"お婿さんが見つかりますよ。"),
@@ -178,7 +178,7 @@ constexpr auto kScr67xxAudience2 = Join(SceneOpening(179), SetVar(VarAudience35S
     FigureInForm<Cast::kTheo, 1, 13, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"あ、あはは！", u"姫様も冗談がお上手ですね！"),
     Speaks<Cast::kTheo>(u"すっかり騙されるところでした！"),
-    FigureInForm<Cast::kTheo, 1, 3, 0>(Layer::Figure1), CatPage(Cast::kKitty.plate, u"ニャー！"), CastFace<Cast::kPrincess, 0, 1>(), FigureInForm<Cast::kTheo, 1, 3, 1>(Layer::Figure1),
+    FigureInForm<Cast::kTheo, 1, 3, 0>(Layer::Figure1), CastFace<Cast::kCat, 0, 1>(), Speaks<Cast::kKitty>(u"ニャー！"), CastFace<Cast::kPrincess, 0, 1>(), FigureInForm<Cast::kTheo, 1, 3, 1>(Layer::Figure1),
     FigureInForm<Cast::kTheo, 1, 43, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"……え？", u"『冗談に聞こえなかった』？"),
     Speaks<Cast::kTheo>(u"こ、こら、余計なこと言うな！"),

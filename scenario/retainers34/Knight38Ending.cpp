@@ -125,7 +125,7 @@ constexpr auto kEnding = Steps(
     Speaks<Cast::kKnightWife38>(u"……あなたと一緒になれて、幸せでした。"),
     ClearLayer(Layer::Face), FigureByCode<Cast::kCedric, 1031>(Layer::Figure2),
     Speaks<Cast::kCedric>(u"わしもだ。", u"……わしもだよ。"),
-    Sound(kSnd<"031">), ClearLayer(Layer::Face), FigureByCode<Cast::kCedric, 1031>(Layer::Figure2), Sprite(Layer::Effect, kBac<"hb000002">),
+    Sound(kSnd<"031">), ClearLayer(Layer::Face), FigureByCode<Cast::kCedric, 1031>(Layer::Figure2), Overlay(kBac<"hb000002">),
     Speaks<Cast::kCedric>(u"♪麦の穂揺れる丘の上……", u"　お前の帰りを、待ちわびて……"),
     ClearScreen(), Backdrop(kBac<"hb010000">), Wait(10, 10),
     TextWindow(), CastFace<Cast::kNarration, 0, 1>(),

@@ -14,13 +14,6 @@ namespace GTav::Knight38Stage
 
 using namespace RetainerRoutes;
 
-// A line shown for a number of frames instead of a click (chants, fights).
-template <class... Lines>
-constexpr std::array<Step, 2> TimedLine(int frames, int wait, const char16_t* name, Lines... lines)
-{
-    return { Say(name, lines...), Wait(frames, wait) };
-}
-
 // The short battle montage of the black noble's fights: three flashes with
 // their sounds over three battle pictures, each held for 30 frames.
 inline constexpr std::array<Step, 15> kBattleFlashes

@@ -114,13 +114,13 @@ Named Confirm(CGTavScr& s, int partner)
     int answer;
     if (partner == 0 || partner == kPrincessUnit)
     {
-        drama->SetSprite(kLayerFace, kPrincessFace);
+        drama->SetSprite(kLayerFace, KitRaw::kPrincessFace);
         drama->SetTransition(0, nullptr, 0.0f);
         answer = Choose2(s, u"（特に呼ぶ人は居ないわね）", u"（やっぱり考え直す）");
     }
     else
     {
-        drama->SetSprite(kLayerFace, kNarrationFace);
+        drama->SetSprite(kLayerFace, KitRaw::kNarrationFace);
         const IGTavData::IUnit* unit = s.Data->Unit(static_cast<unsigned>(partner));
         ScriptText line;
         FormatScriptText(line, u"%sの名だった……", unit ? unit->GetName() : u"");
@@ -130,7 +130,7 @@ Named Confirm(CGTavScr& s, int partner)
         if (!CanContinue(s))
             return Named::Stopped;
         Say1(s, nullptr, nullptr);
-        drama->SetSprite(kLayerFace, kPrincessFace);
+        drama->SetSprite(kLayerFace, KitRaw::kPrincessFace);
         drama->SetTransition(0, nullptr, 0.0f);
         answer = Choose2(s, u"（その名を告げる）", u"（やっぱり考え直す）");
     }

@@ -461,6 +461,16 @@ void PromptChoice(CGTavScr& s)
     RunSteps(s, kPrompt, u"ChoicePrompt");
 }
 
+void Kit::Show(CGTavScr& s, Layer layer, CastPicture picture)
+{
+    s.Drama->SetSprite(LayerIndex(layer), KitRaw::PictureAccess::Path(picture));
+}
+
+void Kit::ClearLayer(CGTavScr& s, Layer layer)
+{
+    s.Drama->SetSprite(LayerIndex(layer), nullptr);
+}
+
 namespace
 {
 

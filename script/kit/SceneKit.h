@@ -38,11 +38,15 @@
 // - figures by cast row and pose: Speaking<Row, Pose>(layer),
 //   Silent<Row, Pose>(layer), Figure<Row, Pose, State>(layer),
 //   FigureInForm<Row, Form, Pose, State>(layer) for a variant, the same by
-//   the scenes' four-digit code FigureByCode<Row, 1041>(layer) (PathByCode
-//   for the bare path); faces CastFace<Row, Pose, State>() and
-//   FaceByCode<Row, 1001>();
+//   the scenes' four-digit code FigureByCode<Row, 1041>(layer); faces
+//   CastFace<Row, Pose, State>() and FaceByCode<Row, 1001>();
 //   a knight's form follows its service when the step runs. Rows are the
-//   cast sheet's (scenario/cast/); KnightFigure, CharaPath, UnitSpeaks (UnitStage.h) take a unit.
+//   cast sheet's (scenario/cast/); KnightFigure and UnitSpeaks (UnitStage.h) take a unit.
+// - pictures as values (a data row's face, a figure a scene function
+//   shows): CastPicture, made only by PictureOf<Row, 1041>() or
+//   PictureOfUnit<21, 1041>(), shown by the steps Show(layer, picture) and
+//   Face(picture), or at once by Show(s, layer, picture) and
+//   ClearLayer(s, layer) in a scene function.
 // - speakers: Speaks<Row>(lines...) and Speaks<Row, Pose>(layer, lines...),
 //   SpeaksByCode<Row, 1041>(layer, lines...) for a form the scene keeps,
 //   each with one step between the figure and the page when the scene
@@ -73,11 +77,13 @@
 //   speaker         Speaks<Row> / Speaks<Row, Pose> / SpeaksByCode<Row, Code>
 //                   / PairSpeaks<Left, Code, Right, Code, Speaker>
 //   line, no wait   Line<Row>, shown by the next wait
-// Page, VoicePage, Say and Sprite with a path are the steps these are built
-// from (and what tables outside the scenario, without cast rows, use).
+// Page, VoicePage, Say, Sprite and Face with a path, the picture paths and
+// the princess's and the narration's faces by path are the steps these are
+// built from; they live in the namespace KitRaw (for the kit and for tables
+// outside the scenario, without cast rows), which scenario/ may not name.
 // tests/style/scene_vocabulary.sh refuses the spellings the compiler takes
-// but a scene must not use (a picture typed as a path, a plate alias, a face
-// by a path of a row, a page or line with a plate, a local speaker helper).
+// but a scene must not use (a picture typed as a path, a plate alias, a
+// picture alias, a local speaker helper).
 // The registry checks every table (SceneTableFaults, asked for by the tests):
 // no label given twice, no jump to a missing label, no call of no scene.
 //
@@ -119,6 +125,11 @@ namespace GTav
 {
 
 struct SceneDef;
+
+namespace KitRaw
+{
+struct PictureAccess;
+}
 
 enum class Op : std::uint8_t
 {
@@ -223,6 +234,7 @@ enum class Layer : std::uint8_t
     Backdrop = kLayerBackdrop,
     Figure1 = kLayerFigure1,
     Figure2 = kLayerFigure2,
+    Figure3 = 3, // a third standing figure, between the two and the effects
     Effect = kLayerEffect,
     TextWindow = kLayerTextWindow,
     Face = kLayerFace,
@@ -565,63 +577,26 @@ constexpr Step WithText(Step s, const char16_t* t0, const char16_t* t1 = nullptr
     return s;
 }
 
-// Presentation
-constexpr Step ClearScreen()
+} // namespace Kit
+
+// The raw steps and paths the kit's vocabulary is built from: a picture by
+// its path, a page or a line under a plate given as text, the paths of
+// character pictures and the princess's and the narration's faces. Tables
+// outside the scenario (without cast rows) name them by this namespace; a
+// scene never does (tests/style/include_direction.sh refuses the name under
+// scenario/), and `using namespace GTav::Kit` does not bring them in.
+namespace KitRaw
 {
-    return Make(Op::ClearScreen);
-}
+
+using namespace Kit;
+
 constexpr Step Sprite(Layer layer, const char16_t* path)
 {
     return WithText(Make(Op::Sprite, LayerIndex(layer)), path);
 }
-constexpr Step Backdrop(const char16_t* path)
-{
-    return Sprite(Layer::Backdrop, path);
-}
-constexpr Step Overlay(const char16_t* path)
-{
-    return Sprite(Layer::Effect, path);
-}
-constexpr Step TextWindow()
-{
-    return Sprite(Layer::TextWindow, kTextWindowPath);
-}
 constexpr Step Face(const char16_t* path)
 {
     return Sprite(Layer::Face, path);
-}
-constexpr Step ClearLayer(Layer layer)
-{
-    return Sprite(layer, nullptr);
-}
-constexpr Step ClearLayers(std::int32_t mask, bool withText = false)
-{
-    return Make(Op::ClearLayers, mask, withText ? 1 : 0);
-}
-// Text window, text, face and effect layers go; figures and backdrop stay.
-constexpr Step HideTextWindow()
-{
-    return ClearLayers(Layers(Layer::TextWindow, Layer::Face, Layer::Effect12, Layer::Effect13), true);
-}
-constexpr Step CloseTextWindow()
-{
-    return ClearLayers(Layers(Layer::TextWindow), true);
-}
-constexpr Step ClearUpperLayers()
-{
-    return ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13));
-}
-constexpr Step Transition(int frames, const char16_t* mask = nullptr)
-{
-    return WithText(Make(Op::Transition, frames), mask);
-}
-constexpr Step Wait(int frames, int wait, const char16_t* mask = nullptr)
-{
-    return WithText(Make(Op::Wait, frames, wait), mask);
-}
-constexpr Step Pause(int frames)
-{
-    return Make(Op::Pause, frames);
 }
 constexpr Step Say(const char16_t* name, const char16_t* line)
 {
@@ -659,6 +634,62 @@ constexpr Step VoicePage(
     const char16_t* name, const char16_t* voice, const char16_t* line1, const char16_t* line2, const char16_t* line3)
 {
     return WithText(Make(Op::Page, 3), name, voice, line1, line2, line3);
+}
+
+} // namespace KitRaw
+
+namespace Kit
+{
+
+// Presentation
+constexpr Step ClearScreen()
+{
+    return Make(Op::ClearScreen);
+}
+constexpr Step Backdrop(const char16_t* path)
+{
+    return KitRaw::Sprite(Layer::Backdrop, path);
+}
+constexpr Step Overlay(const char16_t* path)
+{
+    return KitRaw::Sprite(Layer::Effect, path);
+}
+constexpr Step TextWindow()
+{
+    return KitRaw::Sprite(Layer::TextWindow, kTextWindowPath);
+}
+constexpr Step ClearLayer(Layer layer)
+{
+    return KitRaw::Sprite(layer, nullptr);
+}
+constexpr Step ClearLayers(std::int32_t mask, bool withText = false)
+{
+    return Make(Op::ClearLayers, mask, withText ? 1 : 0);
+}
+// Text window, text, face and effect layers go; figures and backdrop stay.
+constexpr Step HideTextWindow()
+{
+    return ClearLayers(Layers(Layer::TextWindow, Layer::Face, Layer::Effect12, Layer::Effect13), true);
+}
+constexpr Step CloseTextWindow()
+{
+    return ClearLayers(Layers(Layer::TextWindow), true);
+}
+constexpr Step ClearUpperLayers()
+{
+    return ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13));
+}
+constexpr Step Transition(int frames, const char16_t* mask = nullptr)
+{
+    return WithText(Make(Op::Transition, frames), mask);
+}
+constexpr Step Wait(int frames, int wait, const char16_t* mask = nullptr)
+{
+    return WithText(Make(Op::Wait, frames, wait), mask);
+}
+constexpr Step Pause(int frames)
+{
+    return Make(Op::Pause, frames);
 }
 // Shows what was recorded through a transition of that many frames and
 // waits for a click: a picture shown alone, or a page written with Say.
@@ -936,6 +967,11 @@ constexpr Step AreaScene(int area)
 // serving form further depends on VarUniform26: `uniform` when it is 1,
 // `serving` otherwise; the variable is read only for a unit serving the
 // princess.
+} // namespace Kit
+
+namespace KitRaw
+{
+
 constexpr Step ServiceFigure(
     Layer layer, int unit, const char16_t* plain, const char16_t* serving, const char16_t* uniform = nullptr)
 {
@@ -947,6 +983,11 @@ constexpr Step ServiceFigureKeepingUniform(
 {
     return WithText(Make(Op::ServiceFigure, LayerIndex(layer), unit, 1), plain, serving, uniform);
 }
+
+} // namespace KitRaw
+
+namespace Kit
+{
 
 // ---------------------------------------------------------------- composing
 
@@ -1019,7 +1060,7 @@ namespace Kit
 // The text emptied (no plate, no line): the lead-in of a choice.
 constexpr Step ClearText()
 {
-    return Say(nullptr, nullptr);
+    return KitRaw::Say(nullptr, nullptr);
 }
 
 // A scene's first steps: the screen cleared at once and its seen mark set.
@@ -1065,17 +1106,17 @@ constexpr auto SceneOpening(SeenMark mark, SeenFlag seenFlag, const Part& part, 
                                    : Steps(part, parts..., KitRaw::MarkSeen(seenFlag));
 }
 
-// The text window opened with a face beside it (the princess's by default).
-constexpr std::array<Step, 2> WindowWithFace(const char16_t* face = kPrincessFace)
+// The text window opened with the princess's face beside it.
+constexpr std::array<Step, 2> WindowWithFace()
 {
-    return { TextWindow(), Face(face) };
+    return { TextWindow(), KitRaw::Face(KitRaw::kPrincessFace) };
 }
 
 // The prompt before a choice: the text emptied, the princess's face, an
 // instant transition. The Choose step follows.
 constexpr std::array<Step, 3> ChoicePrompt()
 {
-    return { ClearText(), Face(kPrincessFace), Transition(0) };
+    return { ClearText(), KitRaw::Face(KitRaw::kPrincessFace), Transition(0) };
 }
 
 // The prompt before a choice when the face stays as it is.
@@ -1112,6 +1153,10 @@ constexpr std::array<Step, 3> Flash(const char16_t* picture, const char16_t* sou
 {
     return { Overlay(picture), Sound(sound), Wait(0, wait) };
 }
+} // namespace Kit
+
+namespace KitRaw
+{
 
 // The acquisition notice of goods in an open text window: the sound, the
 // grant, the notice picture in the face slot and the notice page.
@@ -1125,6 +1170,11 @@ constexpr std::array<Step, 5> GoodsNoticeOpeningWindow(int id, const char16_t* s
 {
     return { Sound(sound), GiveItem(id), Face(face), TextWindow(), GoodsPage(id) };
 }
+
+} // namespace KitRaw
+
+namespace Kit
+{
 
 // Effects that a replay of the scene must not repeat: the replay guard, a
 // jump past them in replay, the effects, and the label `skip` after them.
@@ -1205,6 +1255,11 @@ constexpr FigurePath MakeFigurePath(FigureCode code, int form, int pose, int sta
     return path;
 }
 
+} // namespace Kit
+
+namespace KitRaw
+{
+
 // The paths, built at compile time and kept for the program's lifetime.
 template <int Unit, int Form, int Pose, int State>
 inline constexpr FigurePath kUnitFigurePath = MakeFigurePath(UnitFigureCode(Unit), Form, Pose, State);
@@ -1223,6 +1278,11 @@ template <const CastMember& Row, int Form, int Pose, int State> constexpr const 
     return kRowFigurePath<Row, Form, Pose, State>.data();
 }
 
+} // namespace KitRaw
+
+namespace Kit
+{
+
 // How unit 26's form follows VarUniform26.
 enum class Uniform26
 {
@@ -1239,24 +1299,29 @@ enum class Uniform26
 template <int Unit, const char16_t* (*Path)(int form)> constexpr Step FormFigure(Layer layer, Uniform26 uniform)
 {
     if constexpr (Unit < 21 || Unit > 40)
-        return Sprite(layer, Path(0));
+        return KitRaw::Sprite(layer, Path(0));
     else if constexpr (Unit == 28)
-        return Sprite(layer, Path(2));
+        return KitRaw::Sprite(layer, Path(2));
     else if constexpr (Unit == 36)
-        return Sprite(layer, Path(0));
+        return KitRaw::Sprite(layer, Path(0));
     else if constexpr (Unit == 35)
-        return ServiceFigure(layer, Unit, Path(0), Path(2));
+        return KitRaw::ServiceFigure(layer, Unit, Path(0), Path(2));
     else if constexpr (Unit == 26)
     {
         if (uniform == Uniform26::Fixed)
-            return Sprite(layer, Path(0));
+            return KitRaw::Sprite(layer, Path(0));
         if (uniform == Uniform26::Keep)
-            return ServiceFigureKeepingUniform(layer, Unit, Path(0), Path(0), Path(1));
-        return ServiceFigure(layer, Unit, Path(0), Path(0), Path(1));
+            return KitRaw::ServiceFigureKeepingUniform(layer, Unit, Path(0), Path(0), Path(1));
+        return KitRaw::ServiceFigure(layer, Unit, Path(0), Path(0), Path(1));
     }
     else
-        return ServiceFigure(layer, Unit, Path(0), Path(1));
+        return KitRaw::ServiceFigure(layer, Unit, Path(0), Path(1));
 }
+
+} // namespace Kit
+
+namespace KitRaw
+{
 
 template <int Unit, int Pose, int State> constexpr const char16_t* UnitFormPath(int form)
 {
@@ -1284,12 +1349,17 @@ template <const CastMember& Row, int Pose, int State> constexpr const char16_t* 
     }
 }
 
+} // namespace KitRaw
+
+namespace Kit
+{
+
 // A knight's figure by unit at a pose and state, in the form its service
 // calls for when the step runs.
 template <int Unit, int Pose, int State> constexpr Step KnightFigure(Layer layer, Uniform26 uniform = Uniform26::Keep)
 {
     static_assert(Unit >= 21 && Unit <= 40);
-    return FormFigure<Unit, &UnitFormPath<Unit, Pose, State>>(layer, uniform);
+    return FormFigure<Unit, &KitRaw::UnitFormPath<Unit, Pose, State>>(layer, uniform);
 }
 
 // A cast member's figure at a pose and state, in the form the unit's rules
@@ -1297,7 +1367,7 @@ template <int Unit, int Pose, int State> constexpr Step KnightFigure(Layer layer
 template <const CastMember& Row, int Pose, int State>
 constexpr Step Figure(Layer layer, Uniform26 uniform = Uniform26::Keep)
 {
-    return FormFigure<Row.unit, &RowFormPath<Row, Pose, State>>(layer, uniform);
+    return FormFigure<Row.unit, &KitRaw::RowFormPath<Row, Pose, State>>(layer, uniform);
 }
 // ... while the member speaks, and once they have finished.
 template <const CastMember& Row, int Pose> constexpr Step Speaking(Layer layer, Uniform26 uniform = Uniform26::Keep)
@@ -1311,8 +1381,13 @@ template <const CastMember& Row, int Pose> constexpr Step Silent(Layer layer, Un
 // A variant picture: the member in a form the scene chooses itself.
 template <const CastMember& Row, int Form, int Pose, int State> constexpr Step FigureInForm(Layer layer)
 {
-    return Sprite(layer, RowPath<Row, Form, Pose, State>());
+    return KitRaw::Sprite(layer, KitRaw::RowPath<Row, Form, Pose, State>());
 }
+} // namespace Kit
+
+namespace KitRaw
+{
+
 // A member's picture by the four-digit code the scenes give it: form, pose
 // and state (1041: form 1, pose 04, speaking).
 template <const CastMember& Row, int Code> constexpr const char16_t* PathByCode()
@@ -1320,37 +1395,117 @@ template <const CastMember& Row, int Code> constexpr const char16_t* PathByCode(
     static_assert(Code >= 0 && Code <= 9999, "a code is form, two pose digits and state");
     return RowPath<Row, Code / 1000, Code / 10 % 100, Code % 10>();
 }
+
+} // namespace KitRaw
+
+namespace Kit
+{
+
 // ... as a variant figure on a layer (FigureInForm by its code).
 template <const CastMember& Row, int Code> constexpr Step FigureByCode(Layer layer)
 {
-    return Sprite(layer, PathByCode<Row, Code>());
+    return KitRaw::Sprite(layer, KitRaw::PathByCode<Row, Code>());
 }
 // A member's face picture (form 0) in the face slot beside the text.
 template <const CastMember& Row, int Pose, int State> constexpr Step CastFace()
 {
-    return Face(RowPath<Row, 0, Pose, State>());
+    return KitRaw::Face(KitRaw::RowPath<Row, 0, Pose, State>());
 }
 // ... by the four-digit code, for a face in another form (FaceByCode<Row, 1001>).
 template <const CastMember& Row, int Code> constexpr Step FaceByCode()
 {
-    return Face(PathByCode<Row, Code>());
+    return KitRaw::Face(KitRaw::PathByCode<Row, Code>());
 }
 // The acquisition notice (GoodsNotice) with a row's picture in the face slot,
 // by its four-digit code: GoodsNotice<Cast::kGoodsNotice, 1>(id, sound).
 template <const CastMember& Row, int Code> constexpr std::array<Step, 4> GoodsNotice(int id, const char16_t* sound)
 {
-    return GoodsNotice(id, sound, PathByCode<Row, Code>());
+    return KitRaw::GoodsNotice(id, sound, KitRaw::PathByCode<Row, Code>());
 }
 template <const CastMember& Row, int Code>
 constexpr std::array<Step, 5> GoodsNoticeOpeningWindow(int id, const char16_t* sound)
 {
-    return GoodsNoticeOpeningWindow(id, sound, PathByCode<Row, Code>());
+    return KitRaw::GoodsNoticeOpeningWindow(id, sound, KitRaw::PathByCode<Row, Code>());
 }
 // The text window opened with that face beside it (WindowWithFace).
 template <const CastMember& Row, int Code> constexpr std::array<Step, 2> WindowWithFace()
 {
     return { TextWindow(), FaceByCode<Row, Code>() };
 }
+
+// ---------------------------------------------------------------- pictures
+// A character picture as a value: what a data row of a scene function keeps
+// (a face per row, a figure per form) and what the steps and runtime
+// helpers below show. Only the kit makes one, from a cast row (or a unit)
+// and the four-digit code of its form, pose and state; a default CastPicture is
+// none and clears its layer.
+class CastPicture
+{
+public:
+    constexpr CastPicture() = default;
+    constexpr explicit operator bool() const { return _path != nullptr; }
+
+private:
+    friend struct GTav::KitRaw::PictureAccess;
+    constexpr explicit CastPicture(const char16_t* path)
+        : _path(path)
+    {
+    }
+    const char16_t* _path = nullptr;
+};
+
+} // namespace Kit
+
+namespace KitRaw
+{
+
+// The path behind a picture, for the kit's own steps and runtime helpers.
+struct PictureAccess
+{
+    static constexpr Kit::CastPicture Make(const char16_t* path) { return Kit::CastPicture(path); }
+    static constexpr const char16_t* Path(Kit::CastPicture picture) { return picture._path; }
+};
+
+} // namespace KitRaw
+
+namespace Kit
+{
+
+// A cast row's picture by its four-digit code (PictureOf<Cast::kMaid, 501>()).
+template <const CastMember& Row, int Code> constexpr CastPicture PictureOf()
+{
+    return KitRaw::PictureAccess::Make(KitRaw::PathByCode<Row, Code>());
+}
+// A unit's picture by the same code, where a scene is written for any unit
+// of a family.
+template <int Unit, int Code> constexpr CastPicture PictureOfUnit()
+{
+    static_assert(Code >= 0 && Code <= 9999, "a code is form, two pose digits and state");
+    return KitRaw::PictureAccess::Make(KitRaw::CharaPath<Unit, Code / 1000, Code / 10 % 100, Code % 10>());
+}
+
+// The picture on a layer (none clears it).
+constexpr Step Show(Layer layer, CastPicture picture)
+{
+    return KitRaw::Sprite(layer, KitRaw::PictureAccess::Path(picture));
+}
+// The picture in the face slot beside the text.
+constexpr Step Face(CastPicture face)
+{
+    return Show(Layer::Face, face);
+}
+// ServiceFigure of pictures: `serving` while the princess is the unit's
+// master, else `plain`; `uniform` for unit 26 in its uniform.
+constexpr Step ServiceFigure(Layer layer, int unit, CastPicture plain, CastPicture serving, CastPicture uniform = {})
+{
+    return KitRaw::ServiceFigure(layer, unit, KitRaw::PictureAccess::Path(plain), KitRaw::PictureAccess::Path(serving),
+        KitRaw::PictureAccess::Path(uniform));
+}
+
+// The same for a scene function, at once: the one drama call the Show step
+// makes, and the layer cleared.
+void Show(CGTavScr& s, Layer layer, CastPicture picture);
+void ClearLayer(CGTavScr& s, Layer layer);
 
 // ---------------------------------------------------------------- speakers
 // "This person speaks": the plate, the figure and the voice folder all come
@@ -1420,13 +1575,13 @@ template <const CastMember& Row, class... Lines>
 requires PageLines<Lines...>
 constexpr Step Speaks(Lines... lines)
 {
-    return VoicePage(Row.plate, nullptr, lines...);
+    return KitRaw::VoicePage(Row.plate, nullptr, lines...);
 }
 template <const CastMember& Row, class... Lines>
 requires PageLines<Lines...>
 constexpr Step Speaks(VoiceLine voice, Lines... lines)
 {
-    return VoicePage(Row.plate, voice.path, lines...);
+    return KitRaw::VoicePage(Row.plate, voice.path, lines...);
 }
 // What a row's page takes after its plate: one to three lines, voiced or not.
 template <const CastMember& Row, class... Rest>
@@ -1497,7 +1652,7 @@ template <const CastMember& Row, class... Lines>
 requires PageLines<Lines...>
 constexpr Step Line(Lines... lines)
 {
-    return Say(Row.plate, lines...);
+    return KitRaw::Say(Row.plate, lines...);
 }
 template <const CastMember& Row, class... Lines>
 requires PageLines<Lines...>

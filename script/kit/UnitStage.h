@@ -38,14 +38,14 @@ template <int Unit> constexpr bool SpeaksThroughFace()
 template <int Unit> constexpr Step UnitSpeakingFace()
 {
     static_assert(SpeaksThroughFace<Unit>());
-    return Face(CharaPath<Unit, 0, 0, kSpeaking>());
+    return Face(PictureOfUnit<Unit, kSpeaking>());
 }
 
 // A unit's figure at a pose and state (a lord or a faction head in its one
 // form, a knight in the form its service calls for).
 template <int Unit, int Pose, int State> constexpr Step UnitFigure(Layer layer, Uniform26 uniform)
 {
-    return FormFigure<Unit, &UnitFormPath<Unit, Pose, State>>(layer, uniform);
+    return FormFigure<Unit, &KitRaw::UnitFormPath<Unit, Pose, State>>(layer, uniform);
 }
 
 // The unit speaking at a pose on a layer, its pages (and any step among

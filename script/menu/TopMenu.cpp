@@ -160,7 +160,7 @@ void ShowFreeTimeScreen(CGTavScr& s, const TurnServices& services)
     {
         drama->SetSprite(kLayerBackdrop, kRoomBackdrop);
         drama->SetSprite(kLayerTextWindow, kTextWindowPath);
-        drama->SetSprite(kLayerFace, kPrincessFace);
+        drama->SetSprite(kLayerFace, KitRaw::kPrincessFace);
     }
     else
     {

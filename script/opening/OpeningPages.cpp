@@ -9,6 +9,7 @@ namespace
 {
 
 using namespace Kit;
+using namespace KitRaw;
 
 constexpr const char16_t* kRegent = u"摂政";
 constexpr const char16_t* kMaid = u"侍女";
@@ -43,7 +44,7 @@ enum class Answer
 // confident answer given twice makes the game hard.
 constexpr Step kDifficultyQuestion[] = {
     Music(30, kOpeningMusic),
-    ClearScreen(), Backdrop(kOffice), Sprite(Layer::Figure1, kRegentSpeaks), TextWindow(), Face(kPrincessFace),
+    ClearScreen(), Backdrop(kOffice), Sprite(Layer::Figure1, kRegentSpeaks), TextWindow(), Face(KitRaw::kPrincessFace),
     Wait(20, 20),
     SetWork(kDifficulty, 8),
     Page(kRegent, u"姫様、いよいよ王位継承の試練が始まります。",
@@ -201,7 +202,7 @@ constexpr Step kReputationFive[] = {
 // The court sends the princess off into the trial.
 constexpr Step kClosing[] = {
     ClearScreen(), Backdrop(kOffice), Sprite(Layer::Figure1, kRegentSpeaks), Sprite(Layer::Figure2, kMaidListens), TextWindow(),
-    Face(kPrincessFace),
+    Face(KitRaw::kPrincessFace),
     Wait(20, 20),
     VoicePage(kRegent, u"tav/vce/reg/reg_00000101.wav",
               u"これで支度は整いました。",
@@ -215,7 +216,7 @@ constexpr Step kClosing[] = {
 
 // The narration over the plain backdrop, and the opening movie.
 constexpr Step kTrialBegins[] = {
-    TextWindow(), Face(kNarrationFace),
+    TextWindow(), Face(KitRaw::kNarrationFace),
     Page(kNarration, u"こうして、王位を懸けた一年が幕を開けた――。").In(20),
     ClearScreen(), Backdrop(kPlainBackdrop), Sound(nullptr),
     Wait(10, 10),

@@ -50,7 +50,7 @@ int ShowUnmade(CGTavScr& s, int unit, const Unmade& texts)
         return 0;
     ClearText(s);
     OpenMessageScreen(s);
-    s.Drama->SetSprite(kLayerFace, kNarrationFace);
+    s.Drama->SetSprite(kLayerFace, KitRaw::kNarrationFace);
     if (texts.sound)
         s.Drama->SetSound(texts.sound);
     const char16_t* name = UnitName(s, unit);

@@ -239,7 +239,7 @@ void SetAreaBackdrop(CGTavScr& s)
     if (s.SubjectArea == 1)
     {
         s.Drama->SetSprite(kLayerBackdrop, u"tav/spr/bac/ha070000.spr");
-        s.Drama->SetSprite(kLayerFace, kPrincessFace);
+        s.Drama->SetSprite(kLayerFace, KitRaw::kPrincessFace);
         return;
     }
     s.Drama->SetSprite(kLayerBackdrop, u"tav/spr/bac/ha100000.spr");
@@ -268,7 +268,7 @@ void ShowTargetLordFigure(CGTavScr& s)
     }
     s.Drama->SetSprite(kLayerFigure1, kLordFigures20[lord]);
     if (lord == 1)
-        s.Drama->SetSprite(kLayerFace, kPrincessFace);
+        s.Drama->SetSprite(kLayerFace, KitRaw::kPrincessFace);
 }
 
 void UnitFaceSprite(CGTavScr& s, int unit)

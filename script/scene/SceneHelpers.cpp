@@ -201,7 +201,7 @@ int CloseDeathScene(CGTavScr& s)
     if (!CanContinue(s))
         return 0;
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
-    drama->SetSprite(kLayerFace, kNarrationFace);
+    drama->SetSprite(kLayerFace, KitRaw::kNarrationFace);
     return 1;
 }
 

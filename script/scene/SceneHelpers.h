@@ -37,8 +37,14 @@ inline constexpr const char16_t* kTextWindowPath = u"tav/spr/txt.spr";
 inline constexpr const char16_t* kPlainBackdrop = u"tav/spr/bac/hb000100.spr";
 inline constexpr const char16_t* kPlainBackdropAlt = u"tav/spr/bac/hb000000.spr";
 inline constexpr const char16_t* kMessageBackdrop = u"tav/spr/bac/hb010000.spr";
+
+// The narration's and the princess's faces by path, for the helpers and the
+// tables outside the scenario; a scene names them by their cast rows.
+namespace KitRaw
+{
 inline constexpr const char16_t* kNarrationFace = u"tav/spr/cha/ce000001.spr";
 inline constexpr const char16_t* kPrincessFace = u"tav/spr/cha/ca000001.spr";
+} // namespace KitRaw
 
 // 1 while the game goes on (the data object has not ended and the host
 // still runs), else 0.

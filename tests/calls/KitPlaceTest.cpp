@@ -11,6 +11,7 @@ namespace
 {
 
 using namespace GTav::Kit;
+using namespace GTav::KitRaw;
 
 class KitPlaceTest : public CallsFixture
 {

@@ -170,7 +170,8 @@ TEST(PictureNames, EveryPictureTheScenesUseHasAName)
         EXPECT_TRUE(names.count(backdrop)) << "backdrop " << backdrop << " has no name";
     // The narration face is the narration plate's picture and names nobody
     // (the window host shows its code alone).
-    const std::string narrationFace = RecordingDrama::Text(GTav::kNarrationFace).substr(std::strlen("tav/spr/cha/"), 4);
+    const std::string narrationFace
+        = RecordingDrama::Text(GTav::KitRaw::kNarrationFace).substr(std::strlen("tav/spr/cha/"), 4);
     EXPECT_FALSE(names.count(narrationFace)) << "the narration face " << narrationFace << " has a name";
     for (const std::string& code : used.characters)
     {

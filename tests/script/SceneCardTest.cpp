@@ -363,8 +363,8 @@ INSTANTIATE_TEST_SUITE_P(Registry, SceneCards, ::testing::ValuesIn(DealWalks(kSl
 // nobody, whoever else wears the picture.
 TEST(SceneCardTable, TheNarrationFaceCarriesNoName)
 {
-    EXPECT_EQ(CardOf(tav::ToUtf8(GTav::kNarrationFace)), kNoCard);
-    auto row = Table().pictures.find(PictureCode(tav::ToUtf8(GTav::kNarrationFace)));
+    EXPECT_EQ(CardOf(tav::ToUtf8(GTav::KitRaw::kNarrationFace)), kNoCard);
+    auto row = Table().pictures.find(PictureCode(tav::ToUtf8(GTav::KitRaw::kNarrationFace)));
     ASSERT_NE(row, Table().pictures.end());
     EXPECT_EQ(row->second.card, kNoCard);
 }

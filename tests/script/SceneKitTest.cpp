@@ -14,6 +14,7 @@ namespace
 {
 
 using namespace GTav::Kit;
+using namespace GTav::KitRaw;
 using GTav::Cmp;
 using GTav::SceneDef;
 using GTav::Step;
@@ -360,6 +361,35 @@ TEST_F(SceneKitTest, PicturesLayersAndScreens)
         "WaitFrames(20)",
     };
     EXPECT_EQ(drama.Presentation(), expected);
+}
+
+// A character picture as a value: a table's Show and Face steps and a scene
+// function's Show and ClearLayer make the same drama calls, by a cast row's
+// code or a unit's, and no picture clears the layer.
+constexpr GTav::CastMember kPictureRow { 21, u"unit21", u"ユーグ", GTav::Sex::Male, GTav::AgeBand::Youth, {}, u"cc00",
+    nullptr };
+constexpr Step kPictureSteps[] = {
+    Show(Layer::Figure1, PictureOf<kPictureRow, 1041>()),
+    Face(PictureOfUnit<21, 1>()),
+    Face(CastPicture()),
+};
+constexpr SceneDef kPictureTable = Scene<kPictureSteps>(u"TestPictureTable");
+
+int ShowPicturesAtOnce(GTav::CGTavScr& s)
+{
+    Show(s, Layer::Figure1, PictureOf<kPictureRow, 1041>());
+    Show(s, Layer::Face, PictureOfUnit<21, 1>());
+    ClearLayer(s, Layer::Face);
+    return 1;
+}
+
+TEST_F(SceneKitTest, PicturesAsValuesShowAlikeInTablesAndFunctions)
+{
+    GTav::RunScene(*script, kPictureTable);
+    GTav::RunScene(*script, SceneFunction(u"TestPictureFunction", &ShowPicturesAtOnce));
+    const Calls once
+        = { "SetSprite(1,tav/spr/cha/cc001041.spr)", "SetSprite(11,tav/spr/cha/cc000001.spr)", "SetSprite(11,null)" };
+    EXPECT_EQ(drama.Presentation(), Join({ once, once }));
 }
 
 // The opening and prompt fragments in their variants: figures come up with

@@ -17,9 +17,9 @@ namespace
 {
 
 using namespace GTav::Kit;
+using namespace GTav::KitRaw;
 using GTav::CastMember;
 using GTav::kPlainBackdrop;
-using GTav::kPrincessFace;
 using GTav::Layer;
 using GTav::SceneDef;
 using GTav::SceneTableFault;

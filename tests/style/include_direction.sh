@@ -6,6 +6,12 @@
 # and the libraries' entries (engine/entry, script/entry) are the
 # composition roots that may join what the modules keep apart. Tests,
 # benchmarks and tools may include anything.
+#
+# The scene kit keeps its raw steps and paths (a picture by its path, a page
+# under a plate given as text, the typed faces) in the namespace KitRaw, for
+# the kit itself and for tables outside the scenario; scenario/ may not name
+# that namespace, so a scene reaches pictures and pages through the kit's
+# vocabulary only.
 set -euo pipefail
 cd "$1"
 
@@ -25,6 +31,7 @@ updater:interfaces platform core
 host:interfaces platform core
 '
 
+status=0
 grep -rEn '^\s*#\s*include\s*"[a-z]+/' interfaces platform core engine strategy script scenario shop updater host \
     --include='*.h' --include='*.cpp' |
     awk -v edges="$allowed_edges" '
@@ -50,4 +57,10 @@ grep -rEn '^\s*#\s*include\s*"[a-z]+/' interfaces platform core engine strategy 
             print $0 ": " module " may not include " target "/"
             bad = 1
         }
-        END { exit bad }'
+        END { exit bad }' || status=1
+
+if grep -rnw 'KitRaw' scenario --include='*.h' --include='*.cpp'; then
+    echo "scenario/ may not name the kit's raw namespace KitRaw: write the kit's vocabulary (script/kit/SceneKit.h)"
+    status=1
+fi
+exit $status

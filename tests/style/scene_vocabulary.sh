@@ -6,14 +6,7 @@
 #   picture  a character picture typed in a scene: kCha<"..."> or u"tav/spr/cha/..."
 #   plate    a local alias of a name plate (const char16_t* kX = Cast::kX.plate)
 #   var      a local id of a game variable (constexpr int VarX = 123)
-#   face     a face or figure by a row's path (Face(PathByCode<...>()),
-#            WindowWithFace(PathByCode<...>()), Sprite(Layer::..., PathByCode<...>())),
-#            the princess's or the narration's face by its path
-#            (Face(kPrincessFace), WindowWithFace(kNarrationFace)), or the face
-#            cleared as Face(nullptr) beside ClearLayer(Layer::Face)
-#   page     a page or a line under a row's plate or a typed one
-#            (Page(Row.plate, ...), Say(u"...", ...))
-#   alias    a local name for a row's picture (const char16_t* kX = PathByCode<...>())
+#   alias    a local name for a row's picture (constexpr CastPicture kX = PictureOf<...>())
 #   prompt   a choice lead-in written out (ClearText(), ..., Transition(0), Choose(...))
 #   helper   a file's own step helper: a function that returns a Step, an
 #            array of Steps, or anything but scenes (tables are constants,
@@ -21,21 +14,22 @@
 #            in pending_helpers below, file and name)
 #   seen     a seen mark set by hand in a table (KitRaw::MarkSeen(...),
 #            Make(Op::MarkSeen, ...)) instead of through an opening
-# Numeric labels and bare layer numbers need no search: the kit takes only an
-# enum for a label and Layer::... for a layer.
+# What the compiler refuses needs no search: the kit takes only an enum for a
+# label and Layer::... for a layer, and a picture by its path, a page or line
+# under a plate given as text and the typed faces of the princess and the
+# narration live in the namespace KitRaw, which scenario/ may not name
+# (tests/style/include_direction.sh).
 set -euo pipefail
 cd "$1"
 
 # clang-format off
-names=(picture plate var face page helper alias prompt seen)
+names=(picture plate var helper alias prompt seen)
 spellings=(
     "a cast row's figure or face: Speaking / Silent / Figure / FigureByCode, CastFace / FaceByCode"
     "the cast row itself: Speaks<Row>, Line<Row>, or Row.plate where a step needs the plate"
     "the variable's name in script/ScriptIds.h"
-    "FaceByCode<Row, Code>() / FigureByCode<Row, Code>(layer), WindowWithFace<Row, Code>(); ClearLayer(Layer::Face) to clear the face"
-    "Speaks<Row>(...) for a page, Line<Row>(...) for a line without a wait"
     "the kit's step or fragment (Speaks, PairSpeaks, Line, Flash, OutsideReplay, ...), or a namespace-scope table of the steps the scenes share"
-    "the row's picture where it is used: FigureByCode / FaceByCode / WindowWithFace<Row, Code>, GoodsNotice<Row, Code>"
+    "the row's picture where it is used: PictureOf<Row, Code>() / FigureByCode / FaceByCode / WindowWithFace<Row, Code>, GoodsNotice<Row, Code>"
     "ChoicePrompt(), ChoicePrompt(face or figures) or ChoicePromptKeepingFace() before the Choose"
     "SceneOpening(seen, ...), SceneOpeningOnPlain, or SceneOpening(SeenMark::First or Last, seen, steps...)"
 )
@@ -43,10 +37,8 @@ patterns=(
     'kCha<"|u"tav/spr/cha/'
     'const char16_t\*\s+k\w+\s*=\s*[\w:]*(Cast::k\w+(\.plate)?|\.plate)\s*;'
     '(inline\s+)?constexpr\s+int\s+k?Var\w*\s*='
-    '\b(Face\(|WindowWithFace\(|Sprite\(\s*Layer::\w+,)\s*(PathByCode|RowPath)<|\bFace\(\s*nullptr\s*\)|\b(Face|WindowWithFace)\(\s*k(Princess|Narration)Face\s*\)'
-    '(?<![\w:.])(Say|Page|VoicePage)\(\s*(u"|[\w:]+\.plate\b)'
     '(?m)^[ \t]*(?:template\s*<[^>]*>\s*)?(?:static\s+)?(?:inline\s+)?constexpr\s+(?:(?:Step|std::array<Step,\s*[\w:]+>)\s+(\w+)\s*\([^;{}]*\)\s*(?:requires\s[^{;]*)?\{|auto\s+(\w+)\s*\([^;{}]*\)\s*(?:requires\s[^{;]*)?\{(?!(?:[^{}]|\{[^{}]*\})*?\bSceneDef\b))'
-    'const\s+char16_t\s*\*\s*k\w+\s*=\s*(?:\w+::)*(?:PathByCode|RowPath|CharaPath)<'
+    '(?:const\s+)?(?:Kit::)?CastPicture\s+k\w+\s*=\s*(?:\w+::)*(?:PictureOf|PictureOfUnit)<'
     '(?<![\w:])ClearText\(\),\s*(?:[\w:<>, ]+\([^()]*\),\s*){0,4}?Transition\(0\),\s*Choose\('
     '(?<![\w>])MarkSeen\(|\bOp::MarkSeen\b'
 )
@@ -56,12 +48,8 @@ patterns=(
 # pages are being moved into the kit. Each goes from this list
 # with its helper; a new helper anywhere is refused.
 pending_helpers=(
-    scenario/freetime/SideEventForm.h:Talk scenario/freetime/SideEventForm.h:TitlePage
-    scenario/freetime/SideEventForm.h:TitleCard scenario/freetime/SideEventForm.h:ScenePage
-    scenario/freetime/SideEventForm.h:Says scenario/freetime/SideEventForm.h:Hears
-    scenario/freetime/SideEventForm.h:HearsFace scenario/freetime/SideEventForm.h:First
-    scenario/freetime/SideEventForm.h:Second scenario/freetime/SideEventForm.h:Hear
-    scenario/retainers34/Knight35Stage.h:CatPage scenario/retainers34/Knight38Stage.h:TimedLine
+    scenario/freetime/SideEventForm.h:TitlePage scenario/freetime/SideEventForm.h:TitleCard
+    scenario/freetime/SideEventForm.h:ScenePage
 )
 # Table builders: one skeleton that many tables share, filled from a row of
 # data (the festival's invitations: an answer row each, one choice built

@@ -37,7 +37,7 @@ void AskAudience(CGTavScr& s)
     IGTavDrama* drama = s.Drama;
     drama->SetMusic(0, nullptr);
     drama->SetSprite(kLayerBackdrop, kAudienceHall);
-    drama->SetSprite(kLayerFace, kPrincessFace);
+    drama->SetSprite(kLayerFace, KitRaw::kPrincessFace);
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
     drama->SetSprite(kLayerFigure1, kConsulSpeaks);
     drama->SetTransition(kOpeningFrames, nullptr, 0.0f);
