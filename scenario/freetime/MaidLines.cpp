@@ -104,11 +104,11 @@ void Greeting(CGTavScr& s)
         Speak(s, Cast::kMaid.plate, kGreeting[Band(s)]);
         return;
     }
-    drama->SetSprite(10, nullptr);
+    drama->SetSprite(kLayerTextWindow, nullptr);
     Say1(s, nullptr, nullptr);
-    for (int layer : { 11, 12, 13 })
+    for (int layer : { kLayerFace, kLayerEffect12, kLayerEffect13 })
         drama->SetSprite(layer, nullptr);
-    drama->SetSprite(10, kTextWindowPath);
+    drama->SetSprite(kLayerTextWindow, kTextWindowPath);
     DrawTransition(s, 0, nullptr, 0.0f);
 }
 

@@ -222,10 +222,10 @@ int Narrate(CGTavScr& s, const char16_t* format, const char16_t* name, int frame
 // when asked, then shows the stage.
 int ClearText(CGTavScr& s, bool upperLayers)
 {
-    s.Drama->SetSprite(10, nullptr);
+    s.Drama->SetSprite(kLayerTextWindow, nullptr);
     Say1(s, nullptr, nullptr);
     if (upperLayers)
-        for (int layer : { 11, 12, 13 })
+        for (int layer : { kLayerFace, kLayerEffect12, kLayerEffect13 })
             s.Drama->SetSprite(layer, nullptr);
     return ShowFrames(s, 10);
 }
@@ -261,7 +261,7 @@ int Oath(CGTavScr& s, const Participant& p)
     Show(s, Layer::Figure3, p.stand);
     if (!ShowFrames(s, 20))
         return 0;
-    drama->SetSprite(10, kTextWindowPath);
+    drama->SetSprite(kLayerTextWindow, kTextWindowPath);
     int introOk;
     if (p.unit == 4)
         introOk = VoicedPage(s, name, 4, 1, u"バルタザールにございます。", u"剣誓の儀に参上つかまつった。");
@@ -292,7 +292,7 @@ int Oath(CGTavScr& s, const Participant& p)
         else
         {
             drama->SetSound(kSnd<"027">);
-            drama->SetSprite(3, nullptr);
+            ClearLayer(s, Layer::Figure3);
             Show(s, p.overlayLayer, p.overlay);
         }
         return Narrate(s, u"%sは、リュシエンヌ姫に剣を捧げた。", name, 30);
@@ -301,7 +301,7 @@ int Oath(CGTavScr& s, const Participant& p)
     {
         if (!Pages(s, name, oath == 2 ? p.to2 : p.to3))
             return 0;
-        drama->SetSprite(3, nullptr);
+        ClearLayer(s, Layer::Figure3);
         drama->SetSound(kSnd<"027">);
         return Narrate(s, oath == 2 ? u"%sは、ゴドフロワに剣を捧げた。" : u"%sは、ラウルに剣を捧げた。", name);
     }
@@ -363,17 +363,17 @@ int SwordOathBody(CGTavScr& s)
         s.CeremonyFlag(i) = 0;
     s.ReplayMode() = s.Data->IsFunMode();
     drama->SetMusic(30, nullptr);
-    drama->SetSprite(0, kBac<"ha020000">);
-    drama->SetSprite(10, kTextWindowPath);
+    drama->SetSprite(kLayerBackdrop, kBac<"ha020000">);
+    drama->SetSprite(kLayerTextWindow, kTextWindowPath);
     Show(s, Layer::Face, PictureOf<Cast::kNarration, 1>());
     if (!Page(s, Cast::kNarration.plate, nullptr, u"一年にわたる王位の試練が、ついに終わりを迎えた。",
             u"城には国中の騎士たちが集まっていた。"))
         return 0;
     FadeOutSceneAlt(s);
-    drama->SetSprite(0, kBac<"ha070000">);
+    drama->SetSprite(kLayerBackdrop, kBac<"ha070000">);
     Show(s, Layer::Figure1, PictureOf<Cast::kCelestin, 31>());
     DrawTransition(s, 30, nullptr, 0.0f);
-    drama->SetSprite(10, kTextWindowPath);
+    drama->SetSprite(kLayerTextWindow, kTextWindowPath);
     Show(s, Layer::Face, PictureOf<Cast::kPrincess, 1>());
     if (!Page(s, bishopName, Voice(voice, kBishop, 1), u"これをもって、王位の試練は終わりとします。", nullptr, nullptr,
             30))
@@ -400,7 +400,7 @@ int SwordOathBody(CGTavScr& s)
         Show(s, Layer::Figure1, PictureOf<Cast::kGodefroy, 31>());
         if (!ShowFrames(s, 30))
             return 0;
-        drama->SetSprite(10, kTextWindowPath);
+        drama->SetSprite(kLayerTextWindow, kTextWindowPath);
         Show(s, Layer::Face, PictureOf<Cast::kPrincess, 1>());
         if (!Page(s, UnitName(s, 2), nullptr, u"ゴドフロワ、王位を望む者としてここに立つ。"))
             return 0;
@@ -412,7 +412,7 @@ int SwordOathBody(CGTavScr& s)
         Show(s, Layer::Figure1, PictureOf<Cast::kRaoul, 31>());
         if (!ShowFrames(s, 30))
             return 0;
-        drama->SetSprite(10, kTextWindowPath);
+        drama->SetSprite(kLayerTextWindow, kTextWindowPath);
         Show(s, Layer::Face, PictureOf<Cast::kPrincess, 1>());
         if (!Page(s, raoul, Voice(voice, 3, 1), u"ラウルだ。玉座は、この私がいただく。"))
             return 0;
@@ -431,8 +431,8 @@ int SwordOathBody(CGTavScr& s)
         return 0;
     drama->SetMusic(30, nullptr);
     drama->ClearScreen();
-    drama->SetSprite(10, kTextWindowPath);
-    drama->SetSprite(0, kBac<"ib029999">);
+    drama->SetSprite(kLayerTextWindow, kTextWindowPath);
+    drama->SetSprite(kLayerBackdrop, kBac<"ib029999">);
     drama->SetSound(kSnd<"058">);
     Show(s, Layer::Face, PictureOf<Cast::kPrincess, 1>());
     Say1(s, princess, u"……いよいよ、ね。");
@@ -443,7 +443,7 @@ int SwordOathBody(CGTavScr& s)
         return 0;
     drama->SetMusic(0, kMus<"05">);
     drama->ClearScreen();
-    drama->SetSprite(0, kBac<"ib020000">);
+    drama->SetSprite(kLayerBackdrop, kBac<"ib020000">);
     drama->SetSound(kSnd<"027">);
     DrawTransition(s, 30, nullptr, 0.0f);
     DrawTransition(s, 30, nullptr, 0.0f);
@@ -451,7 +451,7 @@ int SwordOathBody(CGTavScr& s)
     if (!CanContinue(s))
         return 0;
     Show(s, Layer::Face, PictureOf<Cast::kNarration, 1>());
-    drama->SetSprite(10, kTextWindowPath);
+    drama->SetSprite(kLayerTextWindow, kTextWindowPath);
     if (!Page(s, Cast::kNarration.plate, nullptr, u"玉座の間に、騎士たちの剣が並べられていく。"))
         return 0;
     if (!Page(
@@ -478,7 +478,7 @@ int SwordOathBody(CGTavScr& s)
     Show(s, Layer::Figure3, PictureOf<Cast::kCelestin, 41>());
     if (!ShowFrames(s, 20))
         return 0;
-    drama->SetSprite(10, kTextWindowPath);
+    drama->SetSprite(kLayerTextWindow, kTextWindowPath);
     if (!Page(s, bishopName, nullptr, u"最後に、協会を代表して私が誓いを立てましょう。"))
         return 0;
     drama->SetSound(nullptr);
@@ -498,7 +498,7 @@ int SwordOathBody(CGTavScr& s)
         if (!Page(s, bishopName, nullptr, u"協会は、秩序を重んじる方を選びます。")
             || !Page(s, bishopName, nullptr, u"協会の剣を、ゴドフロワ殿に。"))
             return 0;
-        drama->SetSprite(3, nullptr);
+        ClearLayer(s, Layer::Figure3);
         drama->SetSound(kSnd<"027">);
         if (!Narrate(s, u"%sは、ゴドフロワに剣を捧げた。", bishopName))
             return 0;
@@ -508,7 +508,7 @@ int SwordOathBody(CGTavScr& s)
             || !Page(s, bishopName, nullptr, u"協会は、力ある方を選びます。")
             || !Page(s, bishopName, nullptr, u"協会の剣を、ラウル殿に。"))
             return 0;
-        drama->SetSprite(3, nullptr);
+        ClearLayer(s, Layer::Figure3);
         drama->SetSound(kSnd<"027">);
         if (!Narrate(s, u"%sは、ラウルに剣を捧げた。", bishopName))
             return 0;
@@ -526,7 +526,7 @@ int SwordOathBody(CGTavScr& s)
 
     // Closing.
     drama->SetMusic(30, nullptr);
-    drama->SetSprite(10, kTextWindowPath);
+    drama->SetSprite(kLayerTextWindow, kTextWindowPath);
     if (!Page(s, Cast::kNarration.plate, nullptr, u"こうして、剣誓の儀のすべてが終わった。"))
         return 0;
     return EndScene(s);

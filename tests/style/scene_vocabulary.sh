@@ -14,6 +14,9 @@
 #            in pending_helpers below, file and name)
 #   seen     a seen mark set by hand in a table (KitRaw::MarkSeen(...),
 #            Make(Op::MarkSeen, ...)) instead of through an opening
+#   layer    a layer by its number where a scene function calls the drama
+#            (SetSprite(10, ...)): the interface takes an int, so only a
+#            search sees it
 # What the compiler refuses needs no search: the kit takes only an enum for a
 # label and Layer::... for a layer, and a picture by its path, a page or line
 # under a plate given as text and the typed faces of the princess and the
@@ -23,7 +26,7 @@ set -euo pipefail
 cd "$1"
 
 # clang-format off
-names=(picture plate var helper alias prompt seen)
+names=(picture plate var helper alias prompt seen layer)
 spellings=(
     "a cast row's figure or face: Speaking / Silent / Figure / FigureByCode, CastFace / FaceByCode"
     "the cast row itself: Speaks<Row>, Line<Row>, or Row.plate where a step needs the plate"
@@ -32,6 +35,7 @@ spellings=(
     "the row's picture where it is used: PictureOf<Row, Code>() / FigureByCode / FaceByCode / WindowWithFace<Row, Code>, GoodsNotice<Row, Code>"
     "ChoicePrompt(), ChoicePrompt(face or figures) or ChoicePromptKeepingFace() before the Choose"
     "SceneOpening(seen, ...), SceneOpeningOnPlain, or SceneOpening(SeenMark::First or Last, seen, steps...)"
+    "Show(s, Layer::..., picture) / ClearLayer(s, Layer::...), or the layer's kLayer... name"
 )
 patterns=(
     'kCha<"|u"tav/spr/cha/'
@@ -41,6 +45,7 @@ patterns=(
     '(?:const\s+)?(?:Kit::)?CastPicture\s+k\w+\s*=\s*(?:\w+::)*(?:PictureOf|PictureOfUnit)<'
     '(?<![\w:])ClearText\(\),\s*(?:[\w:<>, ]+\([^()]*\),\s*){0,4}?Transition\(0\),\s*Choose\('
     '(?<![\w>])MarkSeen\(|\bOp::MarkSeen\b'
+    'SetSprite\(\s*\d'
 )
 # clang-format on
 
