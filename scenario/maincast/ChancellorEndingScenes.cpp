@@ -22,7 +22,7 @@ constexpr auto kChancellorEndingLeadIn = Steps(
     Music(30, kMus<"12">),
     Backdrop(kBac<"ha021000">),
     TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
-    Speaks<Cast::kNarration>(u"その夜、宰相の屋敷を、王女の使いが訪ねた。"),
+    Speaks<Cast::kNarration>(u"その夜、城門の前で、王女の使いが宰相を呼び止めた。"),
     Speaking<Cast::kGodefroy, 23>(Layer::Figure2), ClearLayer(Layer::Face),
     Speaks<Cast::kGodefroy>(u"……王女が、わしを呼んでおると？　この刻限にか。"),
     ClearScreen(),

@@ -150,7 +150,7 @@ constexpr auto kLeadIn = Steps(
     Backdrop(kBac<"ha021000">), Wait(20, 30, kTrs<"6">),
     TextWindow(),
     FigureByCode<Cast::kColin, 1031>(Layer::Figure2), ClearLayer(Layer::Face),
-    Speaks<Cast::kColin>(u"（……この廊下を歩くのも、今夜が最後か）"),
+    Speaks<Cast::kColin>(u"（……この門をくぐるのも、今夜が最後か）"),
     FigureByCode<Cast::kColin, 1030>(Layer::Figure2), CastFace<Cast::kAttendant, 0, 1>(),
     Speaks<Cast::kAttendant>(u"お早く。"),
     Music(0, kMus<"08">),
