@@ -10,8 +10,8 @@
 #   prompt   a choice lead-in written out (ClearText(), ..., Transition(0), Choose(...))
 #   helper   a file's own step helper: a function that returns a Step, an
 #            array of Steps, or anything but scenes (tables are constants,
-#            not functions; the few still waiting for a kit step are named
-#            in pending_helpers below, file and name)
+#            not functions; the builders of a skeleton many tables share
+#            are named in table_builders below, file and name)
 #   seen     a seen mark set by hand in a table (KitRaw::MarkSeen(...),
 #            Make(Op::MarkSeen, ...)) instead of through an opening
 #   layer    a layer by its number where a scene function calls the drama
@@ -49,19 +49,16 @@ patterns=(
 )
 # clang-format on
 
-# Step helpers still waiting for the kit's general form: the forms whose raw
-# pages are being moved into the kit. Each goes from this list
-# with its helper; a new helper anywhere is refused.
-pending_helpers=(
-    scenario/freetime/SideEventForm.h:TitlePage scenario/freetime/SideEventForm.h:TitleCard
-    scenario/freetime/SideEventForm.h:ScenePage
-)
 # Table builders: one skeleton that many tables share, filled from a row of
-# data (the festival's invitations: an answer row each, one choice built
-# from them); not a helper of one scene's steps.
+# data, not a helper of one scene's steps: the festival's invitations (an
+# answer row each, one choice built from them) and the knights' side events
+# (a title card and a scene page each, 160 uses). A new helper anywhere else
+# is refused.
 table_builders=(
     scenario/endings/FestivalInvitation.h:Said scenario/endings/FestivalInvitation.h:SaidFacing
     scenario/endings/FestivalInvitation.h:Answered scenario/endings/FestivalInvitation.h:InvitationChoice
+    scenario/freetime/SideEventForm.h:TitlePage scenario/freetime/SideEventForm.h:TitleCard
+    scenario/freetime/SideEventForm.h:ScenePage
 )
 
 if [ -d .git ] || [ -f .git ]; then
@@ -73,8 +70,8 @@ fi
 # One perl run counts every pattern in every file: "file n1 n2 ...", files
 # with a nonzero count only.
 found=$(
-    printf '%s\n' $files | PENDING_HELPERS="${pending_helpers[*]} ${table_builders[*]}" perl -e '
-        my %pending = map { $_ => 1 } split(/ /, $ENV{PENDING_HELPERS});
+    printf '%s\n' $files | TABLE_BUILDERS="${table_builders[*]}" perl -e '
+        my %builders = map { $_ => 1 } split(/ /, $ENV{TABLE_BUILDERS});
         my @patterns = map { qr/$_/ } @ARGV;
         while (my $file = <STDIN>) {
             chomp $file;
@@ -82,12 +79,12 @@ found=$(
             local $/;
             my $text = <$in>;
             # A match that names a function (the helper pattern) counts
-            # unless the function is one of the pending ones.
+            # unless the function is one of the table builders.
             my @counts = map {
                 my $n = 0;
                 while ($text =~ /$_/g) {
                     my $name = defined $1 ? $1 : $2;
-                    $n++ unless defined $name && $pending{"$file:$name"};
+                    $n++ unless defined $name && $builders{"$file:$name"};
                 }
                 $n
             } @patterns;
