@@ -73,7 +73,7 @@ template <int Unit, int Pose> constexpr auto UnitComesUp(Layer layer)
     if constexpr (SpeaksThroughFace<Unit>())
         return std::array<Step, 2> { UnitSpeakingFace<Unit>(), TextWindow() };
     else
-        return std::array<Step, 1> { KnightFigure<Unit, Pose, kSpeaking>(layer) };
+        return std::array<Step, 1> { UnitFigure<Unit, Pose, kSpeaking>(layer, Uniform26::Keep) };
 }
 
 // The unit speaking at a pose on a layer over the text window already open,
