@@ -205,6 +205,57 @@ void CGTavFun::RenderCatalogueList()
     }
 }
 
+ScreenTarget CGTavFun::CatalogueTargetAt(int x, int y)
+{
+    const CatalogueScreen& screen = *_catalogue;
+    const int count = static_cast<int>(screen.Lists[screen.Tab].size());
+    const bool furniture = screen.Group == kFurnitureGroup;
+    ScreenTarget target;
+    if (furniture)
+    {
+        for (int i = 0; i < CatalogueScreen::kTabCount; ++i)
+        {
+            if (PointsAtChoice(*screen.Buttons[i], i == screen.Tab, x, y))
+                target.element = i;
+        }
+    }
+    for (int p = 0; p < CataloguePages(); ++p)
+    {
+        if (PointsAtChoice(*screen.Buttons[CatalogueScreen::kFirstPage + p], p == screen.Page, x, y))
+            target.element = CatalogueScreen::kFirstPage + p;
+    }
+    if (Contains(screen.Buttons[CatalogueScreen::kExit]->Bounds, x, y))
+        target.element = CatalogueScreen::kExit;
+    if (Contains(CatalogueScreen::kListRect, x, y))
+    {
+        const int row = (y - CatalogueScreen::kListRect.top) / CatalogueScreen::kRowHeight;
+        if (CatalogueScreen::kRows * screen.Page + row < count)
+            target = { CatalogueScreen::kList, row };
+    }
+    for (int code : { CatalogueScreen::kBuy, CatalogueScreen::kClear })
+    {
+        if (PointsAtMasked(*screen.Buttons[code], AnyCatalogueChoice(), x, y))
+            target = { code, kNoHover };
+    }
+    return target;
+}
+
+int CGTavFun::CataloguePages()
+{
+    const CatalogueScreen& screen = *_catalogue;
+    const int count = static_cast<int>(screen.Lists[screen.Tab].size());
+    const int pages = screen.Group == kFurnitureGroup ? kFurniturePages : CatalogueScreen::kPageCount;
+    // Page 0 always shows; a later page while the list reaches it.
+    return std::min(pages, (count - 1) / CatalogueScreen::kRows + 1);
+}
+
+bool CGTavFun::AnyCatalogueChoice()
+{
+    const CatalogueScreen& screen = *_catalogue;
+    return std::any_of(screen.Chosen.begin(), screen.Chosen.end(),
+        [](const auto& list) { return std::any_of(list.begin(), list.end(), [](std::uint8_t c) { return c != 0; }); });
+}
+
 int CGTavFun::CatalogueFrame(int opening)
 {
     IGSystem* host = GetHost();
@@ -213,28 +264,22 @@ int CGTavFun::CatalogueFrame(int opening)
     const int x = pointer.x;
     const int y = pointer.y;
     const int count = static_cast<int>(screen.Lists[screen.Tab].size());
-    const bool furniture = screen.Group == kFurnitureGroup;
-    int hovered = kNoHover;
-    int row = kNoHover;
+    const ScreenTarget pointed = CatalogueTargetAt(x, y);
+    const int hovered = pointed.element;
+    const int row = pointed.row;
 
     DrawBackground(host, screen.Background);
-    if (furniture)
+    if (screen.Group == kFurnitureGroup)
     {
         for (int i = 0; i < CatalogueScreen::kTabCount; ++i)
-        {
-            if (DrawChoiceButton(*screen.Buttons[i], i == screen.Tab, x, y))
-                hovered = i;
-        }
+            DrawChoiceButton(*screen.Buttons[i], i == screen.Tab, hovered == i);
     }
-    const int pages = furniture ? kFurniturePages : CatalogueScreen::kPageCount;
-    const int lastPage = (count - 1) / CatalogueScreen::kRows;
-    for (int p = 0; p < pages && p <= lastPage; ++p)
+    for (int p = 0; p < CataloguePages(); ++p)
     {
-        if (DrawChoiceButton(*screen.Buttons[CatalogueScreen::kFirstPage + p], p == screen.Page, x, y))
-            hovered = CatalogueScreen::kFirstPage + p;
+        const int code = CatalogueScreen::kFirstPage + p;
+        DrawChoiceButton(*screen.Buttons[code], p == screen.Page, hovered == code);
     }
-    if (DrawExit(*screen.Buttons[CatalogueScreen::kExit], x, y))
-        hovered = CatalogueScreen::kExit;
+    DrawExit(*screen.Buttons[CatalogueScreen::kExit], hovered == CatalogueScreen::kExit);
 
     const int first = CatalogueScreen::kRows * screen.Page;
     const std::vector<std::uint8_t>& chosen = screen.Chosen[screen.Tab];
@@ -244,25 +289,16 @@ int CGTavFun::CatalogueFrame(int opening)
             screen.ChosenMark->Draw(400, 40 + CatalogueScreen::kRowHeight * (position - first));
     }
     if (Contains(CatalogueScreen::kListRect, x, y))
-    {
         screen.HoverRow = (y - CatalogueScreen::kListRect.top) / CatalogueScreen::kRowHeight;
-        if (first + screen.HoverRow < count)
-        {
-            const auto& line = chosen[first + screen.HoverRow] ? screen.HoverChosen : screen.HoverFrame;
-            DrawAt(line, 400, 40 + CatalogueScreen::kRowHeight * screen.HoverRow);
-            hovered = CatalogueScreen::kList;
-            row = screen.HoverRow;
-        }
+    if (hovered == CatalogueScreen::kList)
+    {
+        const auto& line = chosen[first + row] ? screen.HoverChosen : screen.HoverFrame;
+        DrawAt(line, 400, 40 + CatalogueScreen::kRowHeight * row);
     }
 
-    bool anyChosen = false;
-    for (const auto& list : screen.Chosen)
-        anyChosen = anyChosen || std::any_of(list.begin(), list.end(), [](std::uint8_t c) { return c != 0; });
+    const bool anyChosen = AnyCatalogueChoice();
     for (int code : { CatalogueScreen::kBuy, CatalogueScreen::kClear })
-    {
-        if (DrawMaskedButton(*screen.Buttons[code], anyChosen, x, y))
-            hovered = code;
-    }
+        DrawMaskedButton(*screen.Buttons[code], anyChosen, hovered == code);
     if (screen.ListSurface)
     {
         const int top = CatalogueScreen::kListRect.bottom - CatalogueScreen::kListRect.top;
@@ -314,13 +350,15 @@ int CGTavFun::CatalogueFrame(int opening)
     screen.LastHover = hovered;
     screen.LastRow = row;
 
-    const int target = ClickedTarget(host, hovered, CatalogueScreen::kExit);
+    const ScreenTarget clicked = ClickedTarget(
+        host, [this](int atX, int atY) { return CatalogueTargetAt(atX, atY); }, CatalogueScreen::kExit);
+    const int target = clicked.element;
     if (target == kNoHover)
         return 0;
 
     if (target == CatalogueScreen::kList)
     {
-        const int position = first + row;
+        const int position = first + clicked.row;
         IGTavScript::IGoodsSet::IItem* item = CatalogueItem(screen.Tab, position);
         const int id = item ? item->GetId() : -1;
         if (!IsOffered(item) || !IsId(id) || _items[id].Flag != 0)

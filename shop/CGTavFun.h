@@ -162,9 +162,22 @@ private:
     void WearDress(int slot, int id);
     void FillDressLists();
     IGTavScript::IGoodsSet::IItem* DressItem(int slot, int position);
-    // The slot tabs, the page buttons and the exit of a dress screen's frame;
-    // answers the one pointed at, or kNoHover.
-    int DrawDressButtons(int x, int y);
+    // The slot tab, page button or exit of a dress screen under the
+    // pointer, or kNoHover; and those buttons drawn with the hovered one.
+    int DressButtonAt(int x, int y);
+    void DrawDressButtons(int hovered);
+    // What lies under the pointer on the dress-up screen and on the dress
+    // buy screen (the list's row, counted on the page shown).
+    ScreenTarget DressUpTargetAt(int x, int y);
+    ScreenTarget DressShopTargetAt(int x, int y);
+    // Whether the dress buy screen's buy or clear button can be pressed.
+    bool DressShopEnabled(int code);
+    ScreenTarget CatalogueTargetAt(int x, int y);
+    // The page buttons the buy catalogue shows for its tab, and whether any
+    // entry of any tab is chosen.
+    int CataloguePages();
+    bool AnyCatalogueChoice();
+    ScreenTarget RoomTargetAt(int x, int y);
     // The list's page of the rendered panel, then the figure's layers back
     // to front.
     void DrawDressListAndFigure();
@@ -172,7 +185,9 @@ private:
     void LoadRoomButtons();
     void LoadRoomPictures();
     int PieceAt(int x, int y);
-    void RoomInput(const ScreenInput& input, int hovered, int sub);
+    // The furniture id of a row of the room's list as it is scrolled.
+    int RoomListId(int row);
+    void RoomInput(const ScreenInput& input, const ScreenTarget& target);
     void MenuAction(int row);
     std::unique_ptr<RoomScreen> _room;
     std::unique_ptr<DressScreen> _dressUp;

@@ -108,6 +108,33 @@ int CGTavFun::DressShop(IGTavScript* script)
     return 1;
 }
 
+bool CGTavFun::DressShopEnabled(int code)
+{
+    const DressScreen& screen = *_dressUp;
+    if (code == DressScreen::kBuy)
+        return screen.Changed == 1 && screen.Total != 0 && GetMoney() >= screen.Total;
+    return screen.Changed == 1;
+}
+
+ScreenTarget CGTavFun::DressShopTargetAt(int x, int y)
+{
+    const DressScreen& screen = *_dressUp;
+    ScreenTarget target { DressButtonAt(x, y), kNoHover };
+    const int count = static_cast<int>(screen.Lists[screen.Tab].size());
+    if (Contains(DressScreen::kListRect, x, y))
+    {
+        const int row = (y - DressScreen::kListRect.top) / DressScreen::kRowHeight;
+        if (DressScreen::kRows * screen.Page + row < count)
+            target = { DressScreen::kList, row };
+    }
+    for (int code : { DressScreen::kBuy, DressScreen::kClear })
+    {
+        if (PointsAtMasked(*screen.Buttons[code], DressShopEnabled(code), x, y))
+            target = { code, kNoHover };
+    }
+    return target;
+}
+
 int CGTavFun::DressShopFrame(int opening)
 {
     IGSystem* host = GetHost();
@@ -116,14 +143,16 @@ int CGTavFun::DressShopFrame(int opening)
     const int x = pointer.x;
     const int y = pointer.y;
     const int count = static_cast<int>(screen.Lists[screen.Tab].size());
-    int row = kNoHover;
+    const ScreenTarget pointed = DressShopTargetAt(x, y);
+    const int hovered = pointed.element;
+    const int row = pointed.row;
 
     DrawBackground(host, screen.Background);
     DrawAt(screen.MoneyText, kMoneyX, kAmountY);
     DrawAt(screen.TotalText, kTotalX, kAmountY);
     DrawCaptionBefore(screen.MoneyCaption, kMoneyX, kAmountY);
     DrawCaptionBefore(screen.TotalCaption, kTotalX, kAmountY);
-    int hovered = DrawDressButtons(x, y);
+    DrawDressButtons(hovered);
 
     const int first = DressScreen::kRows * screen.Page;
     const int worn = _dress[screen.Tab];
@@ -137,26 +166,17 @@ int CGTavFun::DressShopFrame(int opening)
         }
     }
     if (Contains(DressScreen::kListRect, x, y))
-    {
         screen.HoverRow = (y - DressScreen::kListRect.top) / DressScreen::kRowHeight;
-        if (first + screen.HoverRow < count)
-        {
-            IGTavScript::IGoodsSet::IItem* item = DressItem(screen.Tab, first + screen.HoverRow);
-            const auto& line = item && item->GetId() == worn ? screen.HoverChosen : screen.HoverFrame;
-            DrawAt(line, 400, 40 + DressScreen::kRowHeight * screen.HoverRow);
-            hovered = DressScreen::kList;
-            row = screen.HoverRow;
-        }
+    if (hovered == DressScreen::kList)
+    {
+        IGTavScript::IGoodsSet::IItem* item = DressItem(screen.Tab, first + row);
+        const auto& line = item && item->GetId() == worn ? screen.HoverChosen : screen.HoverFrame;
+        DrawAt(line, 400, 40 + DressScreen::kRowHeight * row);
     }
 
     const int money = GetMoney();
-    const bool canBuy = screen.Changed == 1 && screen.Total != 0 && money >= screen.Total;
-    const bool canClear = screen.Changed == 1;
     for (int code : { DressScreen::kBuy, DressScreen::kClear })
-    {
-        if (DrawMaskedButton(*screen.Buttons[code], code == DressScreen::kBuy ? canBuy : canClear, x, y))
-            hovered = code;
-    }
+        DrawMaskedButton(*screen.Buttons[code], DressShopEnabled(code), hovered == code);
     DrawDressListAndFigure();
 
     // The hovered dress's description, with its price while it has one. The
@@ -196,7 +216,9 @@ int CGTavFun::DressShopFrame(int opening)
     screen.LastHover = hovered;
     screen.LastSub = row;
 
-    const int target = ClickedTarget(host, hovered, DressScreen::kExit);
+    const ScreenTarget clicked = ClickedTarget(
+        host, [this](int atX, int atY) { return DressShopTargetAt(atX, atY); }, DressScreen::kExit);
+    const int target = clicked.element;
     if (target == kNoHover)
         return 0;
 
@@ -208,7 +230,7 @@ int CGTavFun::DressShopFrame(int opening)
     };
     if (target == DressScreen::kList)
     {
-        IGTavScript::IGoodsSet::IItem* item = DressItem(screen.Tab, first + row);
+        IGTavScript::IGoodsSet::IItem* item = DressItem(screen.Tab, first + clicked.row);
         const int id = item ? item->GetId() : -1;
         if (!IsId(id) || !(_items[id].Flag != 0 || IsOffered(item)))
             return 0;

@@ -37,23 +37,33 @@ int FirstIdOf(int slot)
 
 } // namespace
 
-int CGTavFun::DrawDressButtons(int x, int y)
+int CGTavFun::DressButtonAt(int x, int y)
 {
-    DressScreen& screen = *_dressUp;
-    int hovered = kNoHover;
+    const DressScreen& screen = *_dressUp;
+    int element = kNoHover;
     for (int i = 0; i < DressScreen::kSlotCount; ++i)
     {
-        if (DrawChoiceButton(*screen.Buttons[i], i == screen.Tab, x, y))
-            hovered = i;
+        if (PointsAtChoice(*screen.Buttons[i], i == screen.Tab, x, y))
+            element = i;
     }
     for (int code = DressScreen::kFirstPage; code < DressScreen::kFirstPage + 2; ++code)
     {
-        if (DrawChoiceButton(*screen.Buttons[code], screen.Page + DressScreen::kFirstPage == code, x, y))
-            hovered = code;
+        if (PointsAtChoice(*screen.Buttons[code], screen.Page + DressScreen::kFirstPage == code, x, y))
+            element = code;
     }
-    if (DrawExit(*screen.Buttons[DressScreen::kExit], x, y))
-        hovered = DressScreen::kExit;
-    return hovered;
+    if (Contains(screen.Buttons[DressScreen::kExit]->Bounds, x, y))
+        element = DressScreen::kExit;
+    return element;
+}
+
+void CGTavFun::DrawDressButtons(int hovered)
+{
+    DressScreen& screen = *_dressUp;
+    for (int i = 0; i < DressScreen::kSlotCount; ++i)
+        DrawChoiceButton(*screen.Buttons[i], i == screen.Tab, hovered == i);
+    for (int code = DressScreen::kFirstPage; code < DressScreen::kFirstPage + 2; ++code)
+        DrawChoiceButton(*screen.Buttons[code], screen.Page + DressScreen::kFirstPage == code, hovered == code);
+    DrawExit(*screen.Buttons[DressScreen::kExit], hovered == DressScreen::kExit);
 }
 
 void CGTavFun::DrawDressListAndFigure()
@@ -253,31 +263,39 @@ int CGTavFun::DressUp()
     return 1;
 }
 
+ScreenTarget CGTavFun::DressUpTargetAt(int x, int y)
+{
+    const DressScreen& screen = *_dressUp;
+    if (Contains(DressScreen::kListRect, x, y))
+        return { DressScreen::kList, (y - DressScreen::kListRect.top) / DressScreen::kRowHeight };
+    return { DressButtonAt(x, y), kNoHover };
+}
+
 void CGTavFun::DressFrame(int opening)
 {
     IGSystem* host = GetHost();
     DressScreen& screen = *_dressUp;
     const ScreenInput pointer = ReadInput(host);
-    const int x = pointer.x;
-    const int y = pointer.y;
-    int sub = kNoHover;
+    const ScreenTarget pointed = DressUpTargetAt(pointer.x, pointer.y);
+    const int hovered = pointed.element;
+    const int first = FirstIdOf(screen.Tab) + DressScreen::kRows * screen.Page;
+    // The list's element is the dress id of the row.
+    const auto dressOf = [first](const ScreenTarget& target)
+    { return target.element == DressScreen::kList ? first + target.row : kNoHover; };
+    const int sub = dressOf(pointed);
 
     DrawBackground(host, screen.Background);
-    int hovered = DrawDressButtons(x, y);
+    DrawDressButtons(hovered);
 
     const int worn = _dress[screen.Tab];
-    const int first = FirstIdOf(screen.Tab) + DressScreen::kRows * screen.Page;
     if (worn >= first && worn < first + DressScreen::kRows && screen.ChosenMark)
         screen.ChosenMark->Draw(400, 40 + DressScreen::kRowHeight * (worn - first));
-    if (Contains(DressScreen::kListRect, x, y))
+    if (hovered == DressScreen::kList)
     {
-        screen.HoverRow = (y - DressScreen::kListRect.top) / DressScreen::kRowHeight;
-        const int id = first + screen.HoverRow;
-        const auto& line = id == worn ? screen.HoverChosen : screen.HoverFrame;
+        screen.HoverRow = pointed.row;
+        const auto& line = sub == worn ? screen.HoverChosen : screen.HoverFrame;
         if (line)
             line->Draw(400, 40 + DressScreen::kRowHeight * screen.HoverRow);
-        hovered = DressScreen::kList;
-        sub = id;
     }
     DrawDressListAndFigure();
 
@@ -310,7 +328,9 @@ void CGTavFun::DressFrame(int opening)
     screen.LastHover = hovered;
     screen.LastSub = sub;
 
-    const int target = ClickedTarget(host, hovered, DressScreen::kExit);
+    const ScreenTarget clicked = ClickedTarget(
+        host, [this](int atX, int atY) { return DressUpTargetAt(atX, atY); }, DressScreen::kExit);
+    const int target = clicked.element;
     if (target == kNoHover)
         return;
 
@@ -330,10 +350,10 @@ void CGTavFun::DressFrame(int opening)
         PlaySound(kSoundCancel);
         screen.Running = 0;
     }
-    else if (target == DressScreen::kList && IsId(sub) && _items[sub].Flag != 0)
+    else if (target == DressScreen::kList && IsId(dressOf(clicked)) && _items[dressOf(clicked)].Flag != 0)
     {
         PlaySound(kSoundDecide);
-        WearDress(screen.Tab, sub);
+        WearDress(screen.Tab, dressOf(clicked));
     }
 }
 

@@ -353,15 +353,49 @@ void CGTavFun::MenuAction(int row)
     }
 }
 
+ScreenTarget CGTavFun::RoomTargetAt(int x, int y)
+{
+    const RoomScreen& room = *_room;
+    const bool menuOpen = room.MenuPiece >= 0;
+    ScreenTarget target;
+    // While a piece's menu is open only the menu and the list answer.
+    const auto pointsAt = [&](int code) { return !menuOpen && Contains(room.Buttons[code].Bounds, x, y); };
+    for (int i = 0; i <= RoomScreen::kPutAll; ++i)
+    {
+        if (room.Tab != i && pointsAt(i))
+            target.element = i;
+    }
+    if (room.Scroll >= 1 && pointsAt(RoomScreen::kScrollUp))
+        target.element = RoomScreen::kScrollUp;
+    if (room.Scroll <= RoomScreen::kMaxScroll - 1 && pointsAt(RoomScreen::kScrollDown))
+        target.element = RoomScreen::kScrollDown;
+    if (pointsAt(RoomScreen::kExit))
+        target.element = RoomScreen::kExit;
+    if (Contains(room.ListRect, x, y))
+        target = { RoomScreen::kListRow, (y - room.ListRect.top) / RoomScreen::kRowHeight };
+    if (menuOpen)
+    {
+        const int r = (y - room.MenuY) / RoomScreen::kMenuRowHeight;
+        const GRect rows { room.MenuX + 10, room.MenuY + 11, room.MenuX + 190, room.MenuY + 155 };
+        if (r < RoomScreen::kMenuRows && Contains(rows, x, y))
+            target = { RoomScreen::kMenuRow, r };
+    }
+    return target;
+}
+
+int CGTavFun::RoomListId(int row)
+{
+    const RoomScreen& room = *_room;
+    return kFirstFurnitureId + kDressIdsPerSlot * room.Tab + room.Scroll + row;
+}
+
 void CGTavFun::RoomFrame(int opening)
 {
     IGSystem* host = GetHost();
     RoomScreen& room = *_room;
     const ScreenInput pointer = ReadInput(host);
-    const int x = pointer.x;
-    const int y = pointer.y;
-    const bool menuOpen = room.MenuPiece >= 0;
-    int hovered = kNoHover;
+    const ScreenTarget pointed = RoomTargetAt(pointer.x, pointer.y);
+    const int hovered = pointed.element;
     int sub = kNoHover;
 
     // The screen is cleared first: a backdrop that is missing, or a
@@ -375,42 +409,26 @@ void CGTavFun::RoomFrame(int opening)
         RoomButton& button = room.Buttons[i];
         if (room.Tab == i)
             DrawSprite(button.Selected ? button.Selected.Get() : button.Hover.Get());
-        else if (Contains(button.Bounds, x, y) && !menuOpen)
-        {
-            DrawSprite(button.Hover.Get());
-            hovered = i;
-        }
         else
-            DrawSprite(button.Normal.Get());
+            DrawSprite(hovered == i ? button.Hover.Get() : button.Normal.Get());
     }
     for (int i : { RoomScreen::kScrollUp, RoomScreen::kScrollDown })
     {
         RoomButton& button = room.Buttons[i];
-        const bool can = i == RoomScreen::kScrollUp ? room.Scroll >= 1 : room.Scroll <= RoomScreen::kMaxScroll - 1;
-        if (Contains(button.Bounds, x, y) && can && !menuOpen)
-        {
-            DrawSprite(button.Hover.Get());
-            hovered = i;
-        }
-        else
-            DrawSprite(button.Normal.Get());
+        DrawSprite(hovered == i ? button.Hover.Get() : button.Normal.Get());
     }
     {
         RoomButton& exit = room.Buttons[RoomScreen::kExit];
-        const bool over = Contains(exit.Bounds, x, y) && !menuOpen;
-        DrawExit(exit.Normal.Get(), exit.Hover.Get(), over);
-        if (over)
-            hovered = RoomScreen::kExit;
+        DrawExit(exit.Normal.Get(), exit.Hover.Get(), hovered == RoomScreen::kExit);
     }
-    if (Contains(room.ListRect, x, y))
+    if (Contains(room.ListRect, pointer.x, pointer.y))
     {
-        room.HoverRow = (y - room.ListRect.top) / RoomScreen::kRowHeight;
+        room.HoverRow = (pointer.y - room.ListRect.top) / RoomScreen::kRowHeight;
         if (room.RowHighlight)
             room.RowHighlight->Draw(559, 117 + RoomScreen::kRowHeight * room.HoverRow);
-        const int id = kFirstFurnitureId + kDressIdsPerSlot * room.Tab + room.Scroll + room.HoverRow;
+        const int id = RoomListId(room.HoverRow);
         if (id != room.PreviewId)
             ShowFurnitureText(id);
-        hovered = RoomScreen::kListRow;
         // The row's id together with the scroll: scrolling under a resting
         // pointer is a new row.
         sub = id * (RoomScreen::kMaxScroll + 1) + room.Scroll;
@@ -433,19 +451,16 @@ void CGTavFun::RoomFrame(int opening)
         piece.Sprite->SetPosition(piece.X, piece.Y);
         piece.Sprite->Draw();
     }
-    if (menuOpen)
+    if (room.MenuPiece >= 0)
     {
         if (room.MenuPicture)
             room.MenuPicture->Draw(room.MenuX, room.MenuY);
-        const int r = (y - room.MenuY) / RoomScreen::kMenuRowHeight;
-        const GRect rows { room.MenuX + 10, room.MenuY + 11, room.MenuX + 190, room.MenuY + 155 };
-        if (r < RoomScreen::kMenuRows && Contains(rows, x, y))
+        if (hovered == RoomScreen::kMenuRow)
         {
-            room.HoverRow = r;
+            room.HoverRow = pointed.row;
             if (room.MenuHighlight)
-                room.MenuHighlight->Draw(room.MenuX + 5, room.MenuY + 11 + RoomScreen::kMenuRowHeight * r);
-            hovered = RoomScreen::kMenuRow;
-            sub = r;
+                room.MenuHighlight->Draw(room.MenuX + 5, room.MenuY + 11 + RoomScreen::kMenuRowHeight * pointed.row);
+            sub = pointed.row;
         }
         if (room.MenuLabels)
             room.MenuLabels->Draw(room.MenuX + 10, room.MenuY + 11);
@@ -467,16 +482,16 @@ void CGTavFun::RoomFrame(int opening)
     room.LastHover = hovered;
     room.LastSub = sub;
 
-    IGSystem::IMouse* mouse = host ? host->GetMouse() : nullptr;
-    ScreenInput input = pointer;
-    input.released = mouse ? mouse->GetReleased() : 0;
-    input.pressed = mouse ? mouse->GetPressed() : 0;
-    input.wheel = mouse ? mouse->GetWheel() : 0;
-    RoomInput(input, hovered, sub);
+    // The buttons act where the pointer is at the press or release, which
+    // a tap that moves in the same frame puts on another element than the
+    // one drawn under the pointer.
+    const ScreenInput input = ReadInput(host);
+    RoomInput(input, RoomTargetAt(input.x, input.y));
 }
 
-void CGTavFun::RoomInput(const ScreenInput& input, int hovered, int sub)
+void CGTavFun::RoomInput(const ScreenInput& input, const ScreenTarget& target)
 {
+    int hovered = target.element;
     IGSystem* host = GetHost();
     RoomScreen& room = *_room;
     // The pointer can leave a window while a button is held (the host then
@@ -518,7 +533,7 @@ void CGTavFun::RoomInput(const ScreenInput& input, int hovered, int sub)
             if (hovered == RoomScreen::kMenuRow)
             {
                 PlaySound(kSoundDecide);
-                MenuAction(sub);
+                MenuAction(target.row);
             }
             room.MenuPiece = -1;
         }
@@ -594,7 +609,7 @@ void CGTavFun::RoomInput(const ScreenInput& input, int hovered, int sub)
 
     if (hovered == RoomScreen::kListRow)
     {
-        const int id = kFirstFurnitureId + kDressIdsPerSlot * room.Tab + room.Scroll + room.HoverRow;
+        const int id = RoomListId(target.row);
         if (!IsId(id) || _items[id].Flag == 0)
             return;
         if (room.Tab == 0)

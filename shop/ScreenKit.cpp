@@ -132,7 +132,18 @@ void DrawAt(const std::unique_ptr<CGSurface>& surface, int x, int y)
         surface->Draw(x, y);
 }
 
-bool DrawChoiceButton(CatalogueButton& button, bool selected, int x, int y)
+bool PointsAtChoice(const CatalogueButton& button, bool selected, int x, int y)
+{
+    return !selected && Contains(button.Bounds, x, y);
+}
+
+bool PointsAtMasked(const CatalogueButton& button, bool enabled, int x, int y)
+{
+    return enabled && Contains(button.Bounds, x, y)
+        && IsHitPixel(button.Mask.get(), x - button.Bounds.left, y - button.Bounds.top);
+}
+
+void DrawChoiceButton(CatalogueButton& button, bool selected, bool over)
 {
     if (selected)
     {
@@ -140,31 +151,17 @@ bool DrawChoiceButton(CatalogueButton& button, bool selected, int x, int y)
             button.Selected->Draw();
         else if (button.Hover)
             button.Hover->Draw();
-        return false;
+        return;
     }
-    if (Contains(button.Bounds, x, y))
-    {
-        DrawSprite(button.Hover.Get());
-        return true;
-    }
-    DrawSprite(button.Normal.Get());
-    return false;
+    DrawSprite(over ? button.Hover.Get() : button.Normal.Get());
 }
 
-bool DrawMaskedButton(CatalogueButton& button, bool enabled, int x, int y)
+void DrawMaskedButton(CatalogueButton& button, bool enabled, bool over)
 {
     if (!enabled)
-    {
         DrawSprite(button.Disabled.Get());
-        return false;
-    }
-    if (Contains(button.Bounds, x, y) && IsHitPixel(button.Mask.get(), x - button.Bounds.left, y - button.Bounds.top))
-    {
-        DrawSprite(button.Hover.Get());
-        return true;
-    }
-    DrawSprite(button.Normal.Get());
-    return false;
+    else
+        DrawSprite(over ? button.Hover.Get() : button.Normal.Get());
 }
 
 void DrawExit(IGSystem::ISprite* normal, IGSystem::ISprite* hover, bool over)
@@ -178,22 +175,20 @@ void DrawExit(IGSystem::ISprite* normal, IGSystem::ISprite* hover, bool over)
     DrawSprite(over ? hover : normal);
 }
 
-bool DrawExit(CatalogueButton& button, int x, int y)
+void DrawExit(CatalogueButton& button, bool over)
 {
-    const bool over = Contains(button.Bounds, x, y);
     DrawExit(button.Normal.Get(), button.Hover.Get(), over);
-    return over;
 }
 
-int ClickedTarget(IGSystem* host, int hovered, int exit)
+ScreenTarget ClickedTarget(IGSystem* host, const std::function<ScreenTarget(int x, int y)>& targetAt, int exit)
 {
     IGSystem::IMouse* mouse = host ? host->GetMouse() : nullptr;
     const std::uint32_t released = mouse ? mouse->GetReleased() : 0;
     if (released & IGSystem::kMouseRight)
-        return exit;
+        return { exit, kNoHover };
     if (released & IGSystem::kMouseLeft)
-        return hovered;
-    return kNoHover;
+        return targetAt(mouse->GetX(), mouse->GetY());
+    return {};
 }
 
 std::unique_ptr<CGSurface> LoadPicture(IGSystem* host, const std::u16string& path)

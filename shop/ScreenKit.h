@@ -9,6 +9,7 @@
 #include "shop/Owned.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -91,23 +92,40 @@ Owned<IGSystem::ISprite> LoadOptionalSprite(IGSystem* host, const std::u16string
 // Draws the surface at (x, y) when there is one.
 void DrawAt(const std::unique_ptr<CGSurface>& surface, int x, int y);
 
+// What lies under the pointer on a screen: the element's code and, on a
+// list or menu, its row (kNoHover for none).
+struct ScreenTarget
+{
+    int element = kNoHover;
+    int row = kNoHover;
+};
+
+// A tab or page button is pointed at while it is not selected and the
+// pointer is inside it.
+bool PointsAtChoice(const CatalogueButton& button, bool selected, int x, int y);
+// A buy or clear button is pointed at while it is enabled and the pointer
+// is inside it where its hit picture is.
+bool PointsAtMasked(const CatalogueButton& button, bool enabled, int x, int y);
+
 // A tab or page button: its selected picture (the hover one when it has
 // none) while selected, else its hover picture while pointed at, else its
-// normal one. True when it is pointed at and not selected.
-bool DrawChoiceButton(CatalogueButton& button, bool selected, int x, int y);
+// normal one.
+void DrawChoiceButton(CatalogueButton& button, bool selected, bool over);
 // A buy or clear button: its disabled picture while it cannot be pressed,
-// else its hover picture where its hit picture is pointed at, else its
-// normal one. True when it is enabled and hit.
-bool DrawMaskedButton(CatalogueButton& button, bool enabled, int x, int y);
+// else its hover picture while pointed at, else its normal one.
+void DrawMaskedButton(CatalogueButton& button, bool enabled, bool over);
 // The exit button's hover picture animates only while it is pointed at,
 // and starts again from its first frame.
 void DrawExit(IGSystem::ISprite* normal, IGSystem::ISprite* hover, bool over);
-// The same for a catalogue-style exit button; true when it is pointed at.
-bool DrawExit(CatalogueButton& button, int x, int y);
+// The same for a catalogue-style exit button.
+void DrawExit(CatalogueButton& button, bool over);
 
-// What the mouse button released in this frame chooses: the hovered element
-// for the left button, the exit for the right one; kNoHover without either.
-int ClickedTarget(IGSystem* host, int hovered, int exit);
+// What the mouse button released in this frame chooses: for the left
+// button the element under the pointer where it is now, at the release
+// (a tap moves, presses and releases in one frame, so what was under the
+// pointer when the frame was drawn may be another element); the exit for
+// the right one; no element without either.
+ScreenTarget ClickedTarget(IGSystem* host, const std::function<ScreenTarget(int x, int y)>& targetAt, int exit);
 
 // The sprite's current frame rectangle relative to its origin.
 GRect SpriteBounds(IGSystem::ISprite* sprite);

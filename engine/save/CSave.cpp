@@ -597,6 +597,12 @@ int CGTavData::CSave::Run()
         if (pressed & IGSystem::kMouseRight)
             rightArmed = true;
 
+        // The hover follows the pointer before a button acts: a tap that
+        // moves, presses and releases in one frame acts on the row it landed
+        // on, never on the row the pointer rested on before.
+        const int current = _buttons.GetCurrent();
+        Hover(current);
+
         Outcome outcome = Outcome::Stay;
         if ((released & IGSystem::kMouseRight) && rightArmed)
         {
@@ -606,7 +612,7 @@ int CGTavData::CSave::Run()
         else if ((released & IGSystem::kMouseLeft) && leftArmed)
         {
             leftArmed = false;
-            outcome = Click(_buttons.GetCurrent());
+            outcome = Click(current);
         }
         if (outcome == Outcome::Loaded)
             return 1;
@@ -615,7 +621,6 @@ int CGTavData::CSave::Run()
             Sound(kSoundCancel);
             return 0;
         }
-        Hover(_buttons.GetCurrent());
     }
     return 0;
 }
