@@ -265,7 +265,6 @@ int CGTavFun::DressUp()
 
 ScreenTarget CGTavFun::DressUpTargetAt(int x, int y)
 {
-    const DressScreen& screen = *_dressUp;
     if (Contains(DressScreen::kListRect, x, y))
         return { DressScreen::kList, (y - DressScreen::kListRect.top) / DressScreen::kRowHeight };
     return { DressButtonAt(x, y), kNoHover };
