@@ -3,23 +3,12 @@
 // tap, never on what it rested on before: the save and load screens of the
 // engine, with the real question box and the shipped configuration, and the
 // exit of every shop screen.
-#include "engine/data/CGTavData.h"
-#include "engine/facade/CGTavDrama.h"
 #include "engine/save/CSave.h"
-#include "host/headless/HeadlessSystem.h"
-#include "platform/FileIo.h"
-#include "platform/Utf16.h"
-#include "shop/CGTavFun.h"
-#include "tests/common/Stubs.h"
+#include "tests/shop/engine/ShopEngineFixture.h"
 
-#include <filesystem>
-#include <fstream>
-#include <gtest/gtest.h>
-#include <iterator>
 #include <map>
 #include <ostream>
 #include <set>
-#include <unistd.h>
 
 namespace
 {
@@ -30,7 +19,7 @@ using Bytes = std::vector<std::uint8_t>;
 // and taps a while later.
 constexpr int kRestFrame = 60;
 constexpr int kTapFrame = 90;
-// The question box's yes, and the frames it is clicked in after the tap.
+// The question box's yes.
 constexpr GPoint kYes { 310, 340 };
 constexpr int kFrameCap = 600;
 
@@ -79,44 +68,13 @@ const QuickTap kQuickTaps[] = {
 };
 // clang-format on
 
-class QuickTapOnEngine : public ::testing::TestWithParam<QuickTap>
+class QuickTapOnEngine : public ShopTest::ShopEngineFixture, public ::testing::WithParamInterface<QuickTap>
 {
 protected:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tav-quicktap-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-        std::filesystem::copy_file(std::string(TAV_SOURCE_DIR) + "/data/tav.ini", root + "/tav.ini");
-        GHost::HeadlessOptions options;
-        options.dataRoot = std::string(TAV_SOURCE_DIR) + "/data";
-        options.saveRoot = root;
-        options.configPath = root + "/tav.ini";
-        options.services = false;
-        options.pixels = false;
-        tav::SetDataRoot(tav::FromUtf8(options.dataRoot));
-        host = std::make_unique<GHost::HeadlessSystem>(options);
-        drama = GTav::CGTavDrama::Create(host.get());
-        ASSERT_NE(drama, nullptr);
-        data = GTav::CGTavData::Create(drama);
-        drama->SetData(data);
-        data->SetState(GTav::kStateNormal);
-        fun = new GTav::CGTavFun(data, drama);
-        data->Link(&strategy, &script, fun);
+        ASSERT_NO_FATAL_FAILURE(ShopEngineFixture::SetUp());
         host->StopAtFrame(kFrameCap);
-    }
-    void TearDown() override
-    {
-        if (fun)
-            fun->Release();
-        if (data)
-            data->Release();
-        if (drama)
-            drama->Release();
-        host.reset();
-        tav::SetDataRoot(u"");
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
     }
 
     // Games saved on turn 3 into slot 3 and on turn 5 into slot 5, through
@@ -133,15 +91,17 @@ protected:
         data->SetTurn(9);
     }
 
-    // Every file of the save folder's slots, by name.
+    // Every file of the slots in the save folder ("tavNN.sav", its index
+    // and the record beside it), by name.
     std::map<std::string, Bytes> SlotFiles() const
     {
         std::map<std::string, Bytes> files;
         std::error_code ignored;
         for (const auto& entry : std::filesystem::directory_iterator(root + "/save", ignored))
         {
-            std::ifstream in(entry.path(), std::ios::binary);
-            files[entry.path().filename().string()] = Bytes(std::istreambuf_iterator<char>(in), {});
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("tav"))
+                files[name] = Read("save/" + name);
         }
         return files;
     }
@@ -203,14 +163,6 @@ protected:
             FAIL() << "not a shop screen";
         }
     }
-
-    std::string root;
-    std::unique_ptr<GHost::HeadlessSystem> host;
-    GTav::CGTavDrama* drama = nullptr;
-    GTav::CGTavData* data = nullptr;
-    GTav::CGTavFun* fun = nullptr;
-    TavTest::Saving<TavTest::StubScript> script;
-    TavTest::Saving<TavTest::StubStrategy> strategy;
 };
 
 TEST_P(QuickTapOnEngine, ActsOnWhatIsUnderThePointerAtTheTap)

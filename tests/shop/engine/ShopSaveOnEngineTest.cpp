@@ -2,71 +2,19 @@
 // the shipped configuration: a slot file the engine refuses leaves the shop
 // as it was, the arrangement and dresses kept aside for the game's end
 // included.
-#include "engine/data/CGTavData.h"
-#include "engine/facade/CGTavDrama.h"
 #include "engine/save/MemoryImage.h"
-#include "host/headless/HeadlessSystem.h"
-#include "platform/FileIo.h"
-#include "platform/Utf16.h"
-#include "shop/CGTavFun.h"
-#include "tests/common/Stubs.h"
+#include "tests/shop/engine/ShopEngineFixture.h"
 
-#include <filesystem>
-#include <fstream>
-#include <gtest/gtest.h>
-#include <iterator>
-#include <unistd.h>
+#include <ostream>
 
 namespace
 {
 
 using Bytes = std::vector<std::uint8_t>;
 
-class ShopSaveOnEngineTest : public ::testing::Test
+class ShopSaveOnEngineTest : public ShopTest::ShopEngineFixture
 {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tav-shopsave-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-        configPath = root + "/tav.ini";
-        std::filesystem::copy_file(std::string(TAV_SOURCE_DIR) + "/data/tav.ini", configPath);
-        GHost::HeadlessOptions options;
-        options.dataRoot = std::string(TAV_SOURCE_DIR) + "/data";
-        options.saveRoot = root;
-        options.configPath = configPath;
-        options.services = false;
-        options.pixels = false;
-        tav::SetDataRoot(tav::FromUtf8(options.dataRoot));
-        host = std::make_unique<GHost::HeadlessSystem>(options);
-        drama = GTav::CGTavDrama::Create(host.get());
-        ASSERT_NE(drama, nullptr);
-        data = GTav::CGTavData::Create(drama);
-        drama->SetData(data);
-        data->SetState(GTav::kStateNormal);
-        fun = new GTav::CGTavFun(data, drama);
-        data->Link(&strategy, &script, fun);
-    }
-    void TearDown() override
-    {
-        if (fun)
-            fun->Release();
-        if (data)
-            data->Release();
-        if (drama)
-            drama->Release();
-        host.reset();
-        tav::SetDataRoot(u"");
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
-    }
-
-    Bytes Read(const std::string& name)
-    {
-        std::ifstream in(root + "/" + name, std::ios::binary);
-        return Bytes(std::istreambuf_iterator<char>(in), {});
-    }
     void Write(const std::string& name, const Bytes& bytes)
     {
         std::ofstream out(root + "/" + name, std::ios::binary | std::ios::trunc);
@@ -79,15 +27,6 @@ protected:
         fun->GameSave(&writer);
         return writer.Image();
     }
-
-    std::string root;
-    std::string configPath;
-    std::unique_ptr<GHost::HeadlessSystem> host;
-    GTav::CGTavDrama* drama = nullptr;
-    GTav::CGTavData* data = nullptr;
-    GTav::CGTavFun* fun = nullptr;
-    TavTest::Saving<TavTest::StubScript> script;
-    TavTest::Saving<TavTest::StubStrategy> strategy;
 };
 
 // A damaged slot file: how it is made from a good one.
