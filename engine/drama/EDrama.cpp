@@ -284,6 +284,7 @@ int CEDrama::SelectChoice(const char16_t* const* texts, int count)
     _choices.SetCurrent(0);
 
     ApplyPending(true);
+    const bool borrowedPage = ShowLeadingPage();
     _indicatorShown = false;
     _windowVisible = true;
     IGSystem::ITimer* timer = _host->GetTimer();
@@ -445,6 +446,11 @@ int CEDrama::SelectChoice(const char16_t* const* texts, int count)
             screen->Present();
     }
     _choices.Hide();
+    // The page borrowed for the choice goes with it: the window shows what
+    // the scene left in it (nothing) until its next page.
+    if (borrowedPage)
+        _fields.ClearObjects();
+    _leadingPage.clear();
     if (!((_options & kOptionAutoSkipSeen) && _variables.GetSeen() != 0))
         _skip = false;
     return chosen ? _choices.GetCurrent() : -1;

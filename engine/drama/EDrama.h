@@ -144,6 +144,10 @@ protected:
     bool IsSkipping() const { return _holdSkip || _skip; }
     // "CfgAus" is on and the current text was not seen before.
     bool StopsAtUnseenText() const { return (_options & kOptionSkipStopsUnseen) && _variables.GetSeen() == 0; }
+    // At a choice over an empty window: shows the page of the click wait
+    // just before it when the fields still hold that page, or when skip mode
+    // passed it. True when the page was only borrowed for the choice.
+    bool ShowLeadingPage();
     // Shows the options screen from a wait or a choice, with its cross-fade
     // back; false when the screen did not open.
     bool OpenOptionsFromWait();
@@ -167,6 +171,7 @@ protected:
 
     CELayers _layers;
     CETextFields _fields;
+    CETextFields::Page _leadingPage; // what the last click wait showed, until another wait
     CEChoiceList _choices;
     CEAudio _audio;
     CEVariables _variables;

@@ -160,6 +160,7 @@ int CEDrama::FrameStep()
 
 int CEDrama::StepFrame()
 {
+    _leadingPage.clear();
     if (!IsRunning())
         return 0;
     ApplyTransition();
@@ -186,17 +187,36 @@ int CEDrama::StepFrame()
 
 int CEDrama::WaitFrames(int frames)
 {
+    _leadingPage.clear();
     return Wait(frames < 0 ? -1 : frames);
 }
 
 int CEDrama::WaitClick(int autoFrames)
 {
-    return Wait((_options & kOptionAutoMode) && autoFrames >= 0 ? autoFrames : -1);
+    const int answer = Wait((_options & kOptionAutoMode) && autoFrames >= 0 ? autoFrames : -1);
+    _leadingPage = _fields.Shown();
+    return answer;
 }
 
 int CEDrama::Update()
 {
+    _leadingPage.clear();
     return Wait(0);
+}
+
+bool CEDrama::ShowLeadingPage()
+{
+    if (CETextFields::HasText(_fields.Shown()) || !CETextFields::HasText(_leadingPage))
+        return false;
+    // A question the screen was cleared under keeps its lines in the fields
+    // (ClearScreen empties only the text objects): it is shown again with
+    // its answers. A page that skip mode passed in its first frame is shown
+    // for the time of the choice only.
+    const bool kept = _fields.Holds(_leadingPage);
+    if (!kept && !IsSkipping())
+        return false;
+    _fields.Show(_leadingPage);
+    return !kept;
 }
 
 void CEDrama::ForgetFrameInput(std::uint32_t& mousePressed, std::uint32_t& mouseReleased, int& wheel,

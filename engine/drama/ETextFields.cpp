@@ -76,17 +76,62 @@ void CETextFields::ApplyPending()
         if (!field.pending)
             continue;
         field.pending = false;
-        if (!field.text)
-            continue;
-        field.text->Clear();
-        for (std::size_t i = 0; i < field.lines.size(); ++i)
-        {
-            if (i > 0)
-                field.text->NewLine();
-            field.text->Append(field.lines[i].c_str());
-        }
+        Write(field, field.lines);
     }
     _pendingCount = 0;
+}
+
+void CETextFields::Write(Field& field, const Lines& lines)
+{
+    if (!field.text)
+        return;
+    field.text->Clear();
+    for (std::size_t i = 0; i < lines.size(); ++i)
+    {
+        if (i > 0)
+            field.text->NewLine();
+        field.text->Append(lines[i].c_str());
+    }
+    field.shown = lines;
+}
+
+bool CETextFields::HasText(const Page& page)
+{
+    for (const Lines& lines : page)
+    {
+        for (const std::u16string& line : lines)
+        {
+            if (!line.empty())
+                return true;
+        }
+    }
+    return false;
+}
+
+CETextFields::Page CETextFields::Shown() const
+{
+    Page page;
+    for (const auto& field : _fields)
+        page.push_back(field.shown);
+    return page;
+}
+
+bool CETextFields::Holds(const Page& page) const
+{
+    if (page.size() != _fields.size())
+        return false;
+    for (std::size_t i = 0; i < page.size(); ++i)
+    {
+        if (_fields[i].lines != page[i])
+            return false;
+    }
+    return true;
+}
+
+void CETextFields::Show(const Page& page)
+{
+    for (std::size_t i = 0; i < page.size() && i < _fields.size(); ++i)
+        Write(_fields[i], page[i]);
 }
 
 void CETextFields::DropPending()
@@ -102,6 +147,7 @@ void CETextFields::ClearObjects()
     {
         if (field.text)
             field.text->Clear();
+        field.shown.clear();
     }
 }
 

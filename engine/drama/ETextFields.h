@@ -13,6 +13,8 @@ class CETextFields
 {
 public:
     using Lines = std::vector<std::u16string>;
+    // The lines of every field, in field order: what a page shows.
+    using Page = std::vector<Lines>;
 
     CETextFields() = default;
     ~CETextFields();
@@ -43,6 +45,16 @@ public:
     void EmptyLines();
     void DrawAll();
 
+    // What the text objects show now (nothing after ClearObjects).
+    Page Shown() const;
+    // Whether a page has a line with text in it.
+    static bool HasText(const Page& page);
+    // Whether every field still holds the page's lines.
+    bool Holds(const Page& page) const;
+    // Writes a page into the text objects, leaving the fields' lines as
+    // they are.
+    void Show(const Page& page);
+
     const Lines& GetLines(int field) const { return _fields[field].lines; }
     IGSystem::IText* GetText(int field) const { return _fields[field].text; }
 
@@ -53,8 +65,10 @@ private:
     {
         IGSystem::IText* text = nullptr;
         Lines lines;
+        Lines shown; // what the text object was last given
         bool pending = false;
     };
+    void Write(Field& field, const Lines& lines);
     std::vector<Field> _fields;
     int _pendingCount = 0;
 };

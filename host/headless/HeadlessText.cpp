@@ -1,6 +1,7 @@
 #include "host/headless/HeadlessText.h"
 
 #include "host/common/Raster.h"
+#include "host/common/RowLayout.h"
 #include "host/headless/BoxGlyph.h"
 
 namespace GHost
@@ -46,28 +47,23 @@ void HeadlessText::Draw()
 
     PixelTarget target = PixelTarget::Of(_world->Screen());
     target.clip = box;
-    int cell = _style.font;
-    int y = _y;
+    // Rows break where the window host's do (between words), with square
+    // cells for wide characters and half ones for the rest.
+    const int cell = _style.font;
+    RowLayout rows(_x, _y, _style.width, _style.line);
     for (const auto& line : _lines)
     {
-        int x = _x;
         for (const Run& run : line)
         {
             std::uint32_t colour = run.ownColour ? run.colour : _colour;
             for (char16_t c : run.text)
-            {
-                int advance = IsFullWidth(c) ? cell : cell / 2;
-                if (x + advance > box.right && x > _x)
-                {
-                    x = _x;
-                    y += _style.line;
-                }
-                _world->PaintGlyph(target, x, y, cell, c, _style.outline ? 1 : 0, colour, _style.outline);
-                x += advance;
-            }
+                rows.Add(c, IsFullWidth(c) ? cell : cell / 2, colour);
         }
-        y += _style.line;
+        rows.NewLine();
     }
+    for (const PlacedGlyph& glyph : rows.Glyphs())
+        _world->PaintGlyph(target, glyph.x, glyph.y, cell, static_cast<char16_t>(glyph.character),
+            _style.outline ? 1 : 0, glyph.colour, _style.outline);
 }
 
 } // namespace GHost

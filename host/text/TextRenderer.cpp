@@ -53,13 +53,6 @@ char32_t NextCharacter(std::u16string_view text, std::size_t& index)
     return c;
 }
 
-bool IsClosingPunctuation(char32_t character)
-{
-    static constexpr std::u32string_view kClosing
-        = U"、。，．・：；？！ー…‥」』）】〕〉》”’ゃゅょっャュョッぁぃぅぇぉァィゥェォ,.!?)";
-    return kClosing.find(character) != std::u32string_view::npos;
-}
-
 TextRenderer::~TextRenderer()
 {
     for (auto& entry : _fonts)

@@ -62,7 +62,4 @@ private:
 // The next character of UTF-16 text (a surrogate pair as one); advances the index.
 char32_t NextCharacter(std::u16string_view text, std::size_t& index);
 
-// Characters that may hang past the right edge rather than start a line.
-bool IsClosingPunctuation(char32_t character);
-
 } // namespace GHost

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "host/common/Image.h"
+#include "host/common/RowLayout.h"
 #include "host/headless/World.h"
 #include "interfaces/GSystem.h"
 
@@ -46,15 +47,6 @@ struct FillDraw
 {
     GRect dest;
     std::uint32_t argb = 0;
-};
-
-// A character of a text at its pen position.
-struct PlacedGlyph
-{
-    char32_t character;
-    int x;
-    int y;
-    std::uint32_t colour;
 };
 
 // Laid-out glyphs of a text box; the outline (0: none) is drawn first,

@@ -1,7 +1,7 @@
 // Styled text boxes of the window host: lines of coloured runs laid out in
 // the box of a .tsf style (host/common/Descriptions.h) and drawn with the
-// Japanese font. Lines wrap at the box's width between characters; closing
-// punctuation hangs past the edge rather than starting a line.
+// Japanese font. Lines wrap at the box's width between words (RowLayout);
+// closing punctuation hangs past the edge rather than starting a row.
 #pragma once
 
 #include "host/common/TextBox.h"

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <sstream>
 
 namespace
@@ -102,5 +103,110 @@ TEST_F(HeadlessDramaTest, ASceneFrameIsDrawnAndPresentedUntilTheClick)
     EXPECT_TRUE(sawText);
     EXPECT_TRUE(sawEffect);
 }
+
+// A question and its answers on screen together. The system questions
+// (ShowMessage, OpenMessageScreen, Choose2) clear the screen between the
+// question and the answers, keeping the question's lines; a scene's page
+// before its choice is emptied by the scene. Under 既読を自動スキップ both
+// pages pass in their first frame: the page stays on screen while the
+// answers are open, and goes with them.
+struct LeadingPageCase
+{
+    const char* name;
+    bool autoSkipRead; // "CfgAkf" on and the page read before
+    bool sceneEmptiesWindow; // Say1(null, null) before the choice, as scenes do
+    bool questionWithAnswers;
+};
+
+class LeadingPageTest : public HeadlessDramaTest, public ::testing::WithParamInterface<LeadingPageCase>
+{
+protected:
+    static constexpr const char16_t* kQuestion = u"『開幕』を省略しますか？";
+
+    // The frames that drew the answers, and whether each drew the question too.
+    std::vector<bool> QuestionBesideTheAnswers() const
+    {
+        std::map<int, std::pair<bool, bool>> frames; // answers, question
+        for (const auto& draw : host->Recorded().draws)
+        {
+            if (draw.kind != GHost::DrawKind::Text)
+                continue;
+            if (draw.what == u"はい")
+                frames[draw.at].first = true;
+            if (draw.what == kQuestion)
+                frames[draw.at].second = true;
+        }
+        std::vector<bool> shown;
+        for (const auto& [frame, drawn] : frames)
+        {
+            if (drawn.first)
+                shown.push_back(drawn.second);
+        }
+        return shown;
+    }
+};
+
+TEST_P(LeadingPageTest, TheQuestionStaysWithItsAnswersUnderAutoSkip)
+{
+    const LeadingPageCase& c = GetParam();
+    drama->SetOption(IEDrama::kOptionAutoSkipSeen, c.autoSkipRead ? 1 : 0);
+    drama->MarkSeen(300);
+    if (c.autoSkipRead)
+        drama->MarkSeen(300); // read before: the flag answers 1 now
+    // The question's page; without auto-skip the player clicks it away.
+    drama->SetText(1, kQuestion);
+    drama->SetTransition(0, nullptr, 0.0f);
+    if (!c.autoSkipRead)
+        host->Input().At(host->Frame() + 3).Click(IGSystem::kMouseLeft);
+    const int pageStart = host->Frame();
+    EXPECT_EQ(drama->WaitClick(90), 1);
+    if (c.autoSkipRead)
+    {
+        EXPECT_LE(host->Frame() - pageStart, 1); // passed at once
+    }
+    if (c.sceneEmptiesWindow)
+    {
+        drama->SetVoice(nullptr);
+        drama->SetText(0, nullptr);
+        drama->SetText(1, nullptr);
+    }
+    else
+    {
+        drama->ClearScreen();
+        drama->SetSprite(0, u"tav/spr/bac/hb010000.spr");
+        drama->SetSprite(10, u"tav/spr/txt.spr");
+    }
+    drama->SetTransition(0, nullptr, 0.0f);
+    drama->SetVoice(nullptr);
+    host->Recorded().Clear();
+    const int choiceStart = host->Frame();
+    host->Input().At(choiceStart + 4).MouseMove(300, 200);
+    host->Input().At(choiceStart + 6).Click(IGSystem::kMouseLeft);
+    const char16_t* const answers[] = { u"はい", u"いいえ" };
+    EXPECT_EQ(drama->SelectChoice(answers, 2), 0);
+
+    const std::vector<bool> shown = QuestionBesideTheAnswers();
+    ASSERT_GE(shown.size(), 3u);
+    for (bool question : shown)
+        EXPECT_EQ(question, c.questionWithAnswers);
+
+    // After the answer the window holds what the scene left in it.
+    host->Recorded().Clear();
+    drama->Draw();
+    bool questionAfter = false;
+    for (const auto& draw : host->Recorded().draws)
+        questionAfter |= draw.kind == GHost::DrawKind::Text && draw.what == kQuestion;
+    EXPECT_EQ(questionAfter, !c.sceneEmptiesWindow);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Pages, LeadingPageTest, ::testing::Values(
+    LeadingPageCase { "SystemQuestionSkipped",  true,  false, true },
+    LeadingPageCase { "SystemQuestionClicked",  false, false, true },
+    LeadingPageCase { "ScenePageSkipped",       true,  true,  true },
+    // A page the player read and clicked away: the scene's emptied window.
+    LeadingPageCase { "ScenePageClicked",       false, true,  false }),
+    [](const ::testing::TestParamInfo<LeadingPageCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 } // namespace

@@ -1,6 +1,6 @@
 // Screenshots of the story's screens with the shipped data folder: a text
-// page with two figures, a two-way choice, the backlog and the save and
-// load screens.
+// page with two figures, a two-way choice, a system question with its
+// answers, the backlog and the save and load screens.
 #include "tests/common/ShippedGame.h"
 #include "tests/screenshots/Screenshot.h"
 
@@ -63,6 +63,30 @@ TEST_F(DramaScreens, ATwoWayChoice)
     TakeLater();
     drama->SelectChoice(answers, 2);
     EXPECT_TRUE(Screens::MatchesBlessed(taker.Taken(), "choice"));
+}
+
+// A system question on the message screen as the opening asks it
+// (ShowMessage, OpenMessageScreen, Choose2), read before and passed at once
+// by 既読を自動スキップ: the question stands in the window with its answers.
+TEST_F(DramaScreens, AQuestionWithItsAnswersUnderAutoSkip)
+{
+    drama->GetEngine()->SetOption(IEDrama::kOptionAutoSkipSeen, 1);
+    drama->MarkSeen(426);
+    drama->MarkSeen(426); // read before
+    drama->SetText(1, u"『開幕』を省略しますか？");
+    drama->SetTransition(0, nullptr, 0.0f);
+    const int start = host->Frame();
+    ASSERT_EQ(drama->WaitClick(90), 1);
+    ASSERT_LE(host->Frame() - start, 1); // passed at once
+    drama->ClearScreen();
+    drama->SetSprite(0, u"tav/spr/bac/hb010000.spr");
+    drama->SetSprite(10, u"tav/spr/txt.spr");
+    drama->SetTransition(0, nullptr, 0.0f);
+    drama->SetVoice(nullptr);
+    const char16_t* const answers[] = { u"はい", u"いいえ" };
+    TakeLater();
+    drama->SelectChoice(answers, 2);
+    EXPECT_TRUE(Screens::MatchesBlessed(taker.Taken(), "message_question"));
 }
 
 TEST_F(DramaScreens, TheBacklog)

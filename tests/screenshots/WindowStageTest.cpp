@@ -7,11 +7,15 @@
 // and emblem, and the confirmation's question.
 #include "host/window/Placeholder.h"
 #include "host/window/WindowHost.h"
+#include "host/window/WindowText.h"
 #include "platform/Utf16.h"
 #include "tests/screenshots/Screenshot.h"
 #include "tests/window/WindowTestKit.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace
@@ -72,6 +76,30 @@ protected:
         Write(u"tav/tsf/txt.tsf", u"エルネスト殿、今日の稽古はここまでにいたしましょう。");
     }
 
+    // Where a text box's characters land, as the window host lays them out.
+    static std::vector<GHost::PlacedGlyph> LaidOut(IGSystem::IText* text)
+    {
+        auto* window = dynamic_cast<GHost::WindowText*>(text);
+        return window ? window->Layout() : std::vector<GHost::PlacedGlyph> {};
+    }
+
+    // The rows of a text box as they are shown.
+    static std::vector<std::u16string> Rows(IGSystem::IText* text)
+    {
+        std::vector<std::u16string> rows;
+        int y = -1;
+        for (const GHost::PlacedGlyph& glyph : LaidOut(text))
+        {
+            if (rows.empty() || glyph.y != y)
+            {
+                rows.emplace_back();
+                y = glyph.y;
+            }
+            rows.back() += static_cast<char16_t>(glyph.character); // the texts here are all in the BMP
+        }
+        return rows;
+    }
+
     ::testing::AssertionResult Matches(const std::string& name)
     {
         return Screens::MatchesBlessed(host->BackBufferImage(), name);
@@ -116,15 +144,45 @@ TEST_F(WindowStage, AChoiceLeavesTheNamesOfThePeopleReadable)
 }
 
 // A list row's picture (layer 1 of the list screen) stands right of the
-// list, clear of the heading above the rows.
+// list, clear of the heading above the rows. On the hire list the funds
+// and the cost stand under the picture, clear of its frame, and the row's
+// description under them breaks between words.
 TEST_F(WindowStage, AListRowsPictureStandsBesideTheList)
 {
     Show(u"tav/btn/cat_panel_12.spr");
-    Show(u"tav/spr/sel/uni21.spr");
+    Show(u"tav/spr/sel/uni24.spr");
     Write(u"tav/tsf/cat/title.tsf", u"雇う騎士");
     Write(u"tav/tsf/cat/list00.tsf", u"ユーグ");
-    Write(u"tav/tsf/cat/list01.tsf", u"ロラン");
+    Write(u"tav/tsf/cat/list01.tsf", u"マルセル");
+    Write(u"tav/tsf/pri.tsf", u"資金\u3000２０００\u3000\u3000\u3000\u3000費用\u3000\u3000９６");
+    Write(u"tav/tsf/cat.tsf", u"絵筆を愛する騎士。剣と同じほど芸術に情熱を傾ける。");
     EXPECT_TRUE(Matches("window_list_picture"));
+
+    const GHost::PlaceholderLabel card = GHost::DescribePlaceholder(u"tav/spr/sel/uni24.spr");
+    for (const GHost::PlacedGlyph& glyph : LaidOut(texts[3]))
+        EXPECT_GE(glyph.y, card.rect.bottom) << "the funds and cost line stands on the picture";
+    EXPECT_EQ(Rows(texts[4]),
+        (std::vector<std::u16string> { u"絵筆を愛する騎士。", u"剣と同じほど芸術に情熱を", u"傾ける。" }));
+}
+
+// The descriptions of the lists break between words, as the dialogs do.
+TEST_F(WindowStage, ListDescriptionsBreakBetweenWords)
+{
+    struct Description
+    {
+        const char16_t* text;
+        std::vector<std::u16string> rows;
+    };
+    const Description descriptions[] = {
+        { u"寡黙な騎士。過去について多くを語らない。", { u"寡黙な騎士。過去について", u"多くを語らない。" } },
+        { u"王国に仕える若き騎士。まっすぐな気性で、摂政の推挙を受けている。",
+            { u"王国に仕える若き騎士。", u"まっすぐな気性で、", u"摂政の推挙を受けている。" } },
+    };
+    for (const Description& description : descriptions)
+    {
+        Write(u"tav/tsf/cat.tsf", description.text);
+        EXPECT_EQ(Rows(texts.back()), description.rows) << tav::ToUtf8(description.text);
+    }
 }
 
 // The top menu's column of buttons at the right of the room; the room's
@@ -145,13 +203,36 @@ TEST_F(WindowStage, TheTopMenuLeavesThePlaceReadable)
 }
 
 // The strategy map's portrait and emblem of a listed unit say whose they
-// are.
+// are: the emblem of the princess's seat shows her whole name.
 TEST_F(WindowStage, TheMapsPortraitAndEmblemNameTheirUnit)
 {
     Show(u"tav/btn/str_panel_12.spr");
     Show(u"tav/spr/str/face05.spr");
-    Show(u"tav/spr/str/emb05.spr");
+    Show(u"tav/spr/str/emb01.spr");
     EXPECT_TRUE(Matches("window_map_cards"));
+}
+
+// Every emblem is wide enough for its lord's whole name at the smallest
+// size a card's label takes (8 pixels a wide character, 2 of margin each
+// side), and stays clear of the area's name right of it (from x 430).
+TEST_F(WindowStage, EveryEmblemHoldsItsLordsWholeName)
+{
+    std::ifstream file(TAV_SOURCE_DIR "/data/tav/spr/names.txt", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    GHost::PlaceholderNames names;
+    ASSERT_TRUE(GHost::ParsePlaceholderNames(bytes, names));
+    for (int seat = 1; seat <= 19; ++seat)
+    {
+        char16_t digits[3] = { static_cast<char16_t>(u'0' + seat / 10), static_cast<char16_t>(u'0' + seat % 10), 0 };
+        const std::u16string path = std::u16string(u"tav/spr/str/emb") + digits + u".spr";
+        Show(path.c_str());
+        GPoint topLeft {};
+        GPoint bottomRight {};
+        sprites.back()->GetBounds(&topLeft, &bottomRight);
+        const std::u16string& name = names.at(std::u16string(u"uni") + digits);
+        EXPECT_LE(static_cast<int>(name.size()) * 8 + 4, bottomRight.x - topLeft.x) << tav::ToUtf8(name);
+        EXPECT_LE(bottomRight.x, 430) << tav::ToUtf8(path);
+    }
 }
 
 // The confirmation's question breaks after its sentence, not inside a word.
