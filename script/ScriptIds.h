@@ -1014,9 +1014,8 @@ inline constexpr VarId VarAudience35Second { 805 };
 // several scenes mark on purpose are named there, with why). A seen flag
 // that later scenes or rules read keeps its name among the flags above
 // (FlagFianceeSeen, FlagStairsSeen ...). A new scene takes a number no flag
-// has, listed from the source tree by
-//   comm -23 <(seq 0 440 | sort) <(grep -oE 'FlagId \w+ \{ [0-9]+ \}' script/ScriptIds.h | grep -oE '[0-9]+ \}' | tr -d ' }' | sort -u) | sort -n
-// and gets its line here.
+// here has (a failing ownership check lists them; scenario/README.md gives
+// the command) and gets its line below.
 inline constexpr FlagId SeenScr0000AssociationRule { 288 };
 inline constexpr FlagId SeenScr0000BlackNobleCrowned { 440 };
 inline constexpr FlagId SeenScr0000ChancellorCrowned { 317 };

@@ -17,7 +17,6 @@ namespace
 
 using namespace Kit;
 
-
 enum class Labels
 {
     AfterFate = 1,

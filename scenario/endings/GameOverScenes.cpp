@@ -19,7 +19,6 @@ namespace
 
 using namespace Kit;
 
-
 enum class Labels
 {
     Replay = 1,

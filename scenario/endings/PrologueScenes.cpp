@@ -26,7 +26,6 @@ namespace
 using namespace Kit;
 using namespace PrologueShared;
 
-
 enum class Labels
 {
     AfterA = 1,

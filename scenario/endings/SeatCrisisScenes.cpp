@@ -21,7 +21,6 @@ namespace
 
 using namespace Kit;
 
-
 constexpr int kSeatArea = 1;
 constexpr int kRichTreasury = 3600; // the seat's stat 2 from which the first variant plays
 constexpr int kSpeechThreshold = 4900; // the speech succeeds above this value

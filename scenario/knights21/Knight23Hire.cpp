@@ -14,7 +14,6 @@ namespace
 
 using namespace Knights21;
 
-
 // clang-format off
 constexpr auto kScr4210InitialHire = Steps(
     SceneOpening(SeenScr4210InitialHire), Music(30, kMus<"10">),

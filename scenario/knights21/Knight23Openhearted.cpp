@@ -18,7 +18,6 @@ namespace
 
 using namespace Knight23;
 
-
 // clang-format off
 // His late arrival (Roland on layer 1, the maid on layer 2).
 enum class Late { Hurt = 1, Why, Fun, Tavern, Go, Afraid, Never, Children };

@@ -19,7 +19,6 @@ namespace
 
 using namespace Knight23;
 
-
 // ---------------------------------------------------------------- inside
 
 // clang-format off

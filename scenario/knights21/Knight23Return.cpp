@@ -16,7 +16,6 @@ namespace
 
 using namespace Knight23;
 
-
 // ---------------------------------------------------------------- replies
 // The maid on layer 1 and Roland on layer 2; each reply opens with the
 // princess's answer and ends with Roland leaving.

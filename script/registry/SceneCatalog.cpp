@@ -25,7 +25,8 @@ const std::vector<const FamilyInfo*>& Families()
         for (const SceneGroupInfo& group : SceneGroups())
             for (const FamilyInfo& family : group.families)
                 sorted.push_back(&family);
-        std::sort(sorted.begin(), sorted.end(), [](const FamilyInfo* a, const FamilyInfo* b)
+        std::sort(sorted.begin(), sorted.end(),
+            [](const FamilyInfo* a, const FamilyInfo* b)
             { return std::u16string_view(a->name) < std::u16string_view(b->name); });
         return sorted;
     }();

@@ -4,10 +4,9 @@
 // caller can play; and every family member and listed scene is built.
 #include "script/registry/SceneCatalog.h"
 
-#include "script/registry/FrameScenes.h"
-
 #include "script/dispatch/DispatchCharaCall.h"
 #include "script/kit/SceneRegistry.h"
+#include "script/registry/FrameScenes.h"
 #include "script/rules/RuleRegistry.h"
 #include "tests/script/RecordingDrama.h"
 
@@ -40,7 +39,8 @@ std::string Utf8(std::u16string_view text)
 TEST(SceneCatalog, EveryFrameSceneIsPlayedByTheFrame)
 {
     std::string code;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(TAV_SOURCE_DIR) / "script"))
+    for (const auto& entry :
+        std::filesystem::recursive_directory_iterator(std::filesystem::path(TAV_SOURCE_DIR) / "script"))
     {
         const std::string path = entry.path().generic_string();
         if (!entry.is_regular_file() || path.find("/script/registry/") != std::string::npos
@@ -55,11 +55,14 @@ TEST(SceneCatalog, EveryFrameSceneIsPlayedByTheFrame)
     {
         EXPECT_TRUE(listed.insert(name).second) << Utf8(name) << " stands twice in kFrameScenes";
         EXPECT_TRUE(GTav::FindRoot(name) || GTav::FindFamily(name))
-            << Utf8(name) << " is in kFrameScenes (script/registry/FrameScenes.h) but no scene or family of that "
-                             "name is registered: add its row to its story's kScenes, or remove the name";
+            << Utf8(name)
+            << " is in kFrameScenes (script/registry/FrameScenes.h) but no scene or family of that "
+               "name is registered: add its row to its story's kScenes, or remove the name";
         EXPECT_NE(code.find("FrameScene(u\"" + Utf8(name) + "\")"), std::string::npos)
-            << Utf8(name) << " is in kFrameScenes (script/registry/FrameScenes.h) but no code under script/ plays "
-                             "FrameScene(u\"" << Utf8(name)
+            << Utf8(name)
+            << " is in kFrameScenes (script/registry/FrameScenes.h) but no code under script/ plays "
+               "FrameScene(u\""
+            << Utf8(name)
             << "\"): a list is no caller; play it from the frame's code, or give the scene its caller "
                "(scenario/README.md) and remove the name";
     }

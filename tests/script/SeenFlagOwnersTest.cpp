@@ -11,8 +11,12 @@
 #include "script/kit/SceneRegistry.h"
 #include "tests/script/SceneWalk.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -172,9 +176,22 @@ private:
     std::map<OwnerKey, std::set<const GTav::SceneDef*>> _nested;
 };
 
-constexpr const char* kFreeFlagCommand
-    = "comm -23 <(seq 0 440 | sort) <(grep -oE 'FlagId \\w+ \\{ [0-9]+ \\}' script/ScriptIds.h | grep -oE "
-      "'[0-9]+ \\}' | tr -d ' }' | sort -u) | sort -n";
+// The flags no name in script/ScriptIds.h holds: the numbers a new scene
+// may take for its seen flag.
+std::string FreeFlags(const std::set<int>& marked)
+{
+    std::ifstream file(std::filesystem::path(TAV_SOURCE_DIR) / "script" / "ScriptIds.h");
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::set<int> named = marked;
+    const std::regex flag(R"(FlagId \w+ \{ ([0-9]+) \})");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), flag); it != std::sregex_iterator(); ++it)
+        named.insert(std::stoi((*it)[1]));
+    std::string free;
+    for (int number = 0; number < GTav::kFlagCount; ++number)
+        if (!named.count(number))
+            free += (free.empty() ? "" : ", ") + std::to_string(number);
+    return free.empty() ? "none" : free;
+}
 
 TEST(SeenFlagOwners, EachSeenFlagHasOneScene)
 {
@@ -188,9 +205,8 @@ TEST(SeenFlagOwners, EachSeenFlagHasOneScene)
             names += " " + title;
         ADD_FAILURE() << "seen flag " << flag << " is marked by" << names
                       << ": a seen flag belongs to one scene, or the engine counts the other's pages read. Give "
-                         "the newer scene a free flag named in the seen flags of script/ScriptIds.h (Seen<Scene>; "
-                         "the free numbers, run from the source tree in bash: "
-                      << kFreeFlagCommand
+                         "the newer scene a free flag, named Seen<Scene> at the end of script/ScriptIds.h (free: "
+                      << FreeFlags(owners.Marked())
                       << "), or, if the scenes are meant to count as one, name the share in kSharedSeenFlags of "
                          "tests/script/SeenFlagOwnersTest.cpp with why";
     }

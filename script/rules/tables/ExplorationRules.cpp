@@ -167,8 +167,8 @@ template <int Site> void FireSwordSite(CGTavScr& s, const CallServices& services
 
 // Area 6: unit 40's spiral chapters come first when he is the explorer;
 // otherwise the explorer's prowess decides whether the dispatch is taken up.
-constexpr const char16_t* kSpiralChapters[]
-    = { FrameScene(u"Scr2220SpiralWith40Part1"), FrameScene(u"Scr2220SpiralWith40Part2"), FrameScene(u"Scr2220SpiralWith40Part3") };
+constexpr const char16_t* kSpiralChapters[] = { FrameScene(u"Scr2220SpiralWith40Part1"),
+    FrameScene(u"Scr2220SpiralWith40Part2"), FrameScene(u"Scr2220SpiralWith40Part3") };
 constexpr const char16_t* kDispatchRefused = FrameScene(u"Scr2220DispatchRefused");
 constexpr const char16_t* kDispatchAccepted = FrameScene(u"Scr2220DispatchAccepted");
 

@@ -33,7 +33,8 @@ SceneRef ChooseDemonWarrior(CGTavScr& s)
 {
     int prowess = GetUnitField(s, 1, kUnitStatus0 + 3);
     int stat0 = GetAreaField(s, kAreaStat0, 1);
-    return Root(prowess < 2500 && stat0 < 2500 ? FrameScene(u"Scr6820DemonWarriorDescendsV2") : FrameScene(u"Scr6820DemonWarriorDescends"));
+    return Root(prowess < 2500 && stat0 < 2500 ? FrameScene(u"Scr6820DemonWarriorDescendsV2")
+                                               : FrameScene(u"Scr6820DemonWarriorDescends"));
 }
 
 // The nativity: its opening, the variant of the story the princess is in,
