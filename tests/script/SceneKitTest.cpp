@@ -400,8 +400,8 @@ TEST_F(SceneKitTest, PicturesAsValuesShowAlikeInTablesAndFunctions)
 constexpr auto kFragmentSteps = Steps(
     SceneOpening(GTav::FlagId { 301 }, 30, u"tav/mus/mus08.mlf", u"tav/spr/bac/ha160000.spr", 10,
         Sprite(Layer::Figure1, u"tav/spr/cha/ca010301.spr"), Sprite(Layer::Figure2, u"tav/spr/cha/ca030200.spr")),
-    SceneOpeningOnPlain(GTav::FlagId { 273 }, 20, u"tav/mus/mus06.mlf"), ChoicePrompt(Face(u"tav/spr/cha/ca000201.spr")),
-    Choose(u"scr/0301.txt(1)", u"はい", u"いいえ"),
+    SceneOpeningOnPlain(GTav::FlagId { 273 }, 20, u"tav/mus/mus06.mlf"),
+    ChoicePrompt(Face(u"tav/spr/cha/ca000201.spr")), Choose(u"scr/0301.txt(1)", u"はい", u"いいえ"),
     ChoicePrompt(
         Sprite(Layer::Figure1, u"tav/spr/cha/ca010401.spr"), Sprite(Layer::Figure2, u"tav/spr/cha/ca030300.spr")),
     Choose(u"scr/0301.txt(2)", u"はい", u"いいえ"),

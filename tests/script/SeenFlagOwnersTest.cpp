@@ -11,6 +11,7 @@
 #include "script/kit/SceneRegistry.h"
 #include "tests/script/SceneWalk.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -26,31 +27,36 @@ namespace GTavTest
 namespace
 {
 
-// Seen flags that more than one scene marks, and why the share is meant.
+// Seen flags that more than one scene marks, the scenes (their titles in
+// order, one space apart) and why the share is meant. A scene that joins a
+// share unnamed fails as any other second owner.
 struct SharedSeenFlag
 {
     GTav::FlagId flag;
+    const char* scenes;
     const char* why;
 };
 // clang-format off
 constexpr SharedSeenFlag kSharedSeenFlags[] = {
-    { GTav::SeenScr4052Everyday, "knight 21's three summons and the first outing are one run of everyday "
-                                 "scenes: the player who has seen one has read the pages they share" },
-    { GTav::SeenScr4200Openhearted, "knight 23's first date: his late arrival and the balcony are its two "
-                                    "halves, which one rule block plays one after the other" },
-    { GTav::SeenScr2753UntilCompletion3AndClock, "lord 11's workshop visit and the grandfather clock it "
-                                                 "ends with are one event (the visit marks it first, the "
-                                                 "clock last)" },
-    { GTav::SeenScr4201Enchantress3, "knight 23's hunt: the chase and the fireside scene it plays by a "
-                                     "Call step are two halves of one event" },
+    { GTav::SeenScr4052Everyday, "Scr4052Date1 Scr4052Summon1 Scr4052Summon2 Scr4052Summon3",
+      "knight 21's three summons and the first outing are one run of everyday scenes: the player who has seen one "
+      "has read the pages they share" },
+    { GTav::SeenScr4200Openhearted, "Scr4200Openhearted1 Scr4200Openhearted2",
+      "knight 23's first date: his late arrival and the balcony are its two halves, which one rule block plays one "
+      "after the other" },
+    { GTav::SeenScr2753UntilCompletion3AndClock, "Scr2753UntilCompletion3 Scr27xxGrandfatherClock",
+      "lord 11's workshop visit and the grandfather clock it ends with are one event (the visit marks it first, the "
+      "clock last)" },
+    { GTav::SeenScr4201Enchantress3, "Scr4201Enchantress3 Scr4201Enchantress3V2",
+      "knight 23's hunt: the chase and the fireside scene it plays by a Call step are two halves of one event" },
 };
 // clang-format on
 
-const char* WhyShared(int flag)
+const SharedSeenFlag* NamedShare(int flag)
 {
     for (const SharedSeenFlag& share : kSharedSeenFlags)
         if (share.flag.Index() == flag)
-            return share.why;
+            return &share;
     return nullptr;
 }
 
@@ -88,6 +94,8 @@ public:
             if (owners.size() > 1)
                 for (OwnerKey owner : owners)
                     shared[flag].push_back(_titles.at(owner));
+        for (auto& entry : shared)
+            std::sort(entry.second.begin(), entry.second.end());
         return shared;
     }
 
@@ -198,12 +206,14 @@ TEST(SeenFlagOwners, EachSeenFlagHasOneScene)
     SeenFlagOwners owners;
     for (const auto& [flag, titles] : owners.Shared())
     {
-        if (WhyShared(flag))
-            continue;
         std::string names;
         for (const std::string& title : titles)
-            names += " " + title;
-        ADD_FAILURE() << "seen flag " << flag << " is marked by" << names
+            names += (names.empty() ? "" : " ") + title;
+        const SharedSeenFlag* share = NamedShare(flag);
+        if (share && names == share->scenes)
+            continue;
+        ADD_FAILURE() << "seen flag " << flag << " is marked by " << names
+                      << (share ? std::string(" (named shared by ") + share->scenes + " only)" : std::string())
                       << ": a seen flag belongs to one scene, or the engine counts the other's pages read. Give "
                          "the newer scene a free flag, named Seen<Scene> at the end of script/ScriptIds.h (free: "
                       << FreeFlags(owners.Marked())
@@ -213,7 +223,7 @@ TEST(SeenFlagOwners, EachSeenFlagHasOneScene)
 }
 
 // A share named with why is a share the registry has: a row left after its
-// scenes went would hide the next real one.
+// scenes went would let the next scene on that flag pass unnoticed.
 TEST(SeenFlagOwners, EachNamedShareIsShared)
 {
     SeenFlagOwners owners;
