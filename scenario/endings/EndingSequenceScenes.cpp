@@ -17,11 +17,6 @@ namespace
 
 using namespace Kit;
 
-constexpr int kTrialEndsSeen = 344;
-constexpr int kCoronationAloneSeen = 337;
-constexpr int kConfinementSeen = 330;
-constexpr int kAssociationLeavesSeen = 429;
-
 enum class Labels
 {
     AfterFate = 1,
@@ -33,7 +28,7 @@ enum class Labels
 // clang-format off
 
 constexpr auto kTrialPeriodEnds = Steps(
-    SceneOpening(kTrialEndsSeen),
+    SceneOpening(SeenScr0000TrialPeriodEnds),
     Music(30, kMus<"07">), Sound(nullptr), Backdrop(kBac<"ha161000">),
     FigureByCode<Cast::kRegent, 41>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Transition(30),
     WindowWithFace(),
@@ -80,7 +75,7 @@ constexpr Step kCoronationEpilogue[] = {
 };
 
 constexpr auto kCoronationAlone = Steps(
-    SceneOpening(SeenMark::First, kCoronationAloneSeen, FadeOutSceneAlt(),
+    SceneOpening(SeenMark::First, SeenScr00xxCoronationAlone, FadeOutSceneAlt(),
         Music(0, kMus<"02">), Backdrop(kMessageBackdrop), Wait(20, 20)),
     TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"翌日の剣誓の儀において、", u"諸侯はこぞって王女に剣を捧げた。"),
@@ -91,7 +86,7 @@ constexpr auto kCoronationAlone = Steps(
 );
 
 constexpr auto kConfinement = Steps(
-    SceneOpening(SeenMark::First, kConfinementSeen, SetFlag(FlagConfinementEnding, 1), Music(30, nullptr), ClearScreen(),
+    SceneOpening(SeenMark::First, SeenScr0071Confinement, SetFlag(FlagConfinementEnding, 1), Music(30, nullptr), ClearScreen(),
         Backdrop(kMessageBackdrop), Wait(30, 30)),
     Music(30, kMus<"02">), TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"それから一月の後、", u"新王ゴドフロワと王女の婚儀が執り行われた。"),
@@ -138,7 +133,7 @@ constexpr auto kConfinement = Steps(
 );
 
 constexpr auto kAssociationLeaves = Steps(
-    SceneOpening(SeenMark::First, kAssociationLeavesSeen, HideTextWindow(), Music(0, kMus<"02">), Backdrop(kBac<"ha010000">), Wait(30, 30)),
+    SceneOpening(SeenMark::First, SeenScr02xxAssociationLeaves, HideTextWindow(), Music(0, kMus<"02">), Backdrop(kBac<"ha010000">), Wait(30, 30)),
     TextWindow(), CastFace<Cast::kPeddler, 0, 1>(), Sound(kSnd<"009">),
     Speaks<Cast::kPeddler>(u"はあ、はあ……。", u"この街道も、すっかり物騒になっちまった。"),
     Speaks<Cast::kPeddler>(u"新しい王様は、城に籠もって何もしやしねえ。", u"おかげで夜の化け物どもが好き放題だ……。"),

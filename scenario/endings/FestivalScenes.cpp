@@ -24,7 +24,6 @@ namespace
 
 using namespace Kit;
 
-constexpr int kNoticeSeen = 387;
 constexpr int kCapitalArea = 1;
 constexpr int kPlays = 99; // a slot's value for a character whose scene plays
 constexpr int kLordAffinity = 4900; // a lord's affinity toward the princess from which he comes
@@ -50,7 +49,7 @@ enum class Labels
 // clang-format off
 
 constexpr auto kUncleAndNephews1 = Steps(
-    SceneOpening(SeenMark::First, kNoticeSeen, ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha030000">), Wait(0, 10)), Music(0, kMus<"10">),
+    SceneOpening(SeenMark::First, SeenScr0080UncleAndNephews1, ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha030000">), Wait(0, 10)), Music(0, kMus<"10">),
     TextWindow(), CastFace<Cast::kTavernKeeper, 0, 1>(),
     Speaks<Cast::kTavernKeeper>(u"いらっしゃい！　今日も冷えるねえ。"),
     CastFace<Cast::kCustomer, 0, 1>(),

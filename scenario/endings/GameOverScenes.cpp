@@ -19,11 +19,6 @@ namespace
 
 using namespace Kit;
 
-constexpr int kPoisonerSeen = 336;
-constexpr int kBloodRiverSeen = 399;
-constexpr int kTrapSeen = 277;
-constexpr int kHeroSeen = 388;
-
 enum class Labels
 {
     Replay = 1,
@@ -57,7 +52,7 @@ constexpr Step kCloseReturning[] = {
 // The regent brings the news, the maid announces the bishop: the part that
 // the poisoner and the blood-river endings share, up to the bishop.
 constexpr auto kPoisonerKing = Steps(
-    SceneOpening(SeenMark::First, kPoisonerSeen, SetFlag(FlagPoisonerKingEnding, 1), ClearScreen(), Music(30, kMus<"14">),
+    SceneOpening(SeenMark::First, SeenScr00xxPoisonerKing, SetFlag(FlagPoisonerKingEnding, 1), ClearScreen(), Music(30, kMus<"14">),
         Backdrop(kBac<"ha081000">), FigureByCode<Cast::kRegent, 31>(Layer::Figure2), CastFace<Cast::kPrincess, 0, 1>(), TextWindow(), Wait(30, 30)),
     Speaks<Cast::kRegent>(u"姫様……ご報告いたします。"),
     Speaks<Cast::kRegent>(u"先ほど、最後に残っておられた諸侯が、", u"急な病でお亡くなりになりました。"),
@@ -97,7 +92,7 @@ constexpr auto kPoisonerKing = Steps(
 );
 
 constexpr auto kBloodRiverKing = Steps(
-    SceneOpening(SeenMark::First, kBloodRiverSeen, SetFlag(FlagBloodRiverKingEnding, 1), ClearScreen(), Music(30, kMus<"14">),
+    SceneOpening(SeenMark::First, SeenScr00xxBloodRiverKing, SetFlag(FlagBloodRiverKingEnding, 1), ClearScreen(), Music(30, kMus<"14">),
         Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 31>(Layer::Figure2), CastFace<Cast::kPrincess, 0, 1>(), TextWindow(), Wait(30, 10)),
     Speaks<Cast::kRegent>(u"姫様、ご報告いたします。"),
     Speaks<Cast::kRegent>(u"最後に残っておられた諸侯が、", u"決闘の傷がもとで亡くなられました。"),
@@ -137,7 +132,7 @@ constexpr auto kBloodRiverKing = Steps(
 );
 
 constexpr auto kAssociationTrap = Steps(
-    SceneOpening(SeenMark::First, kTrapSeen, SetFlag(FlagAssociationTrapEnding, 1), ClearScreen(), Transition(0), Music(30, kMus<"14">),
+    SceneOpening(SeenMark::First, SeenScr00xxAssociationTrap, SetFlag(FlagAssociationTrapEnding, 1), ClearScreen(), Transition(0), Music(30, kMus<"14">),
         Backdrop(kBac<"ha081000">), FigureByCode<Cast::kRegent, 31>(Layer::Figure2), CastFace<Cast::kPrincess, 0, 1>(), TextWindow()),
     Speaks<Cast::kRegent>(u"姫様……諸侯が、一人残らず亡くなりました。"),
     Speaks<Cast::kRegent>(u"これで試しに残ったのは、姫様お一人。"),
@@ -183,7 +178,7 @@ constexpr auto kAssociationTrap = Steps(
 );
 
 constexpr auto kHeroKing = Steps(
-    SceneOpening(kHeroSeen), SetFlag(FlagHeroKingEnding, 1), Music(30, kMus<"02">),
+    SceneOpening(SeenScr00xxHeroKing), SetFlag(FlagHeroKingEnding, 1), Music(30, kMus<"02">),
     FadeOutSceneAlt(), Backdrop(kBac<"hc000900">), FigureByCode<Cast::kKnightKingSpirit, 31>(Layer::Figure2), Transition(30),
     WindowWithFace(),
     Speaks<Cast::kKnightKingSpirit>(u"……見事だ。我が剣を退けるとは。").In(30),

@@ -26,8 +26,6 @@ namespace
 using namespace Kit;
 using namespace PrologueShared;
 
-constexpr int kOpeningSeen = 128;
-
 enum class Labels
 {
     AfterA = 1,
@@ -785,7 +783,7 @@ constexpr SceneDef kPrologue1Scene = Scene<kPrologue1>(u"Scr0000Prologue1");
 constexpr SceneDef kPrologue2Scene = Scene<kPrologue2>(u"Scr0000Prologue2");
 
 constexpr auto kOpening = Steps(
-    SceneOpening(SeenMark::First, kOpeningSeen, Call(kPrologue1Scene)),
+    SceneOpening(SeenMark::First, SeenScr0000Opening, Call(kPrologue1Scene)),
     Call(kPrologue2Scene),
     Call(kScr0000Prologue3),
     Call(kScr0000Prologue4),

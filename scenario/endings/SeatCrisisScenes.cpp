@@ -21,11 +21,6 @@ namespace
 
 using namespace Kit;
 
-constexpr int kBankruptcyASeen = 381;
-constexpr int kBankruptcyBSeen = 382;
-constexpr int kRiotSeen = 371;
-constexpr int kRevolutionSeen = 372;
-
 constexpr int kSeatArea = 1;
 constexpr int kRichTreasury = 3600; // the seat's stat 2 from which the first variant plays
 constexpr int kSpeechThreshold = 4900; // the speech succeeds above this value
@@ -61,7 +56,7 @@ constexpr Step kBankruptcyEpilogue[] = {
 constexpr SceneDef kBankruptcyEpilogueScene = Scene<kBankruptcyEpilogue>(u"Scr00xxBankruptcyEpilogue");
 
 constexpr auto kBankruptcyA = Steps(
-    SceneOpening(SeenMark::First, kBankruptcyASeen, SetFlag(FlagBankruptcyEndingA, 1),
+    SceneOpening(SeenMark::First, SeenScr00xxBankruptcyA, SetFlag(FlagBankruptcyEndingA, 1),
         ClearScreen(), Music(30, kMus<"08">), Backdrop(kBac<"ha160000">),
         FigureByCode<Cast::kRegent, 40>(Layer::Figure1), FigureByCode<Cast::kMaid, 21>(Layer::Figure2), Transition(30)),
     WindowWithFace(),
@@ -106,7 +101,7 @@ constexpr auto kBankruptcyA = Steps(
 );
 
 constexpr auto kBankruptcyB = Steps(
-    SceneOpening(SeenMark::First, kBankruptcyBSeen, SetFlag(FlagBankruptcyEndingB, 1),
+    SceneOpening(SeenMark::First, SeenScr00xxBankruptcyB, SetFlag(FlagBankruptcyEndingB, 1),
         ClearScreen(), Music(30, kMus<"04">), Backdrop(kBac<"ha160000">),
         FigureByCode<Cast::kRegent, 40>(Layer::Figure1), FigureByCode<Cast::kMaid, 421>(Layer::Figure2), Transition(30)),
     WindowWithFace(),
@@ -146,7 +141,7 @@ constexpr auto kBankruptcyNotice = Steps(
 );
 
 constexpr auto kRiot = Steps(
-    SceneOpening(SeenMark::First, kRiotSeen, SetFlag(FlagRiotEnding, 1),
+    SceneOpening(SeenMark::First, SeenScr00xxRiot, SetFlag(FlagRiotEnding, 1),
         Music(0, kMus<"14">), ClearScreen(), Sound(kSnd<"069">), Backdrop(kBac<"ib010000">), Wait(30, 30)),
     TextWindow(), CastFace<Cast::kBanditChief, 0, 1>(),
     Speaks<Cast::kAgitator>(u"みんな、聞いてくれ！", u"俺たちはもう我慢の限界だ！"),
@@ -267,7 +262,7 @@ int RevolutionSpeech(CGTavScr& s)
 constexpr SceneDef kRevolutionSpeechScene = SceneFunction(u"Scr0071RevolutionSpeech", &RevolutionSpeech);
 
 constexpr auto kRevolution = Steps(
-    SceneOpening(SeenMark::First, kRevolutionSeen, SetFlag(FlagRevolutionEnding, 1),
+    SceneOpening(SeenMark::First, SeenScr0071Revolution, SetFlag(FlagRevolutionEnding, 1),
         ClearScreen(), Music(30, kMus<"14">), Backdrop(kBac<"ib010000">), Wait(30, 30)),
     TextWindow(), CastFace<Cast::kBanditChief, 0, 1>(),
     Speaks<Cast::kAgitator>(u"みんな、城へ行くぞ！"),

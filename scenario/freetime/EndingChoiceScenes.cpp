@@ -30,7 +30,7 @@ enum class Epilogue
 
 // clang-format off
 constexpr auto kMadKing = Steps(
-    SceneOpening(343),
+    SceneOpening(SeenScr00xxMadKing),
     SetFlag(FlagMadKingEnding, 1),
     Music(30, kMus<"04">),
     Backdrop(kBac<"ha151000">),
@@ -126,7 +126,7 @@ int Continue(CGTavScr& s, std::u16string_view name)
 
 // clang-format off
 constexpr auto kCivilWarPages = Steps(
-    SceneOpening(SeenMark::First, 266, Backdrop(kBac<"ha070000">),
+    SceneOpening(SeenMark::First, SeenScr0000CivilWar, Backdrop(kBac<"ha070000">),
         Wait(30, 30)),
     CastFace<Cast::kPrincess, 0, 1>(),
     TextWindow(),
@@ -176,7 +176,7 @@ int CivilWar(CGTavScr& s)
 
 // clang-format off
 constexpr auto kPrincessVictory = Steps(
-    SceneOpening(SeenMark::First, 410, SetFlag(FlagPrincessVictoryEnding, 1),
+    SceneOpening(SeenMark::First, SeenScr0000PrincessVictory, SetFlag(FlagPrincessVictoryEnding, 1),
         Music(0, nullptr),
         Backdrop(kBac<"ha070000">),
         Wait(30, 30)),
@@ -204,7 +204,7 @@ constexpr auto kPrincessVictory = Steps(
 
 // clang-format off
 constexpr auto kTotalConquest = Steps(
-    SceneOpening(SeenMark::First, 311, SetFlag(FlagTotalConquestEnding, 1),
+    SceneOpening(SeenMark::First, SeenScr0000TotalConquest, SetFlag(FlagTotalConquestEnding, 1),
         Backdrop(kBac<"ha070000">),
         Wait(30, 30)),
     CastFace<Cast::kPrincess, 0, 1>(),
@@ -240,7 +240,7 @@ int TotalConquest(CGTavScr& s)
 
 // clang-format off
 constexpr auto kChancellorCrowned = Steps(
-    SceneOpening(SeenMark::First, 317, Backdrop(kBac<"ha070000">),
+    SceneOpening(SeenMark::First, SeenScr0000ChancellorCrowned, Backdrop(kBac<"ha070000">),
         Wait(30, 30)),
     CastFace<Cast::kPrincess, 0, 1>(),
     TextWindow(),
@@ -257,7 +257,7 @@ constexpr auto kChancellorCrowned = Steps(
 
 // clang-format off
 constexpr auto kBlackNobleCrowned = Steps(
-    SceneOpening(SeenMark::First, 440, Backdrop(kBac<"ha070000">),
+    SceneOpening(SeenMark::First, SeenScr0000BlackNobleCrowned, Backdrop(kBac<"ha070000">),
         Wait(30, 30)),
     CastFace<Cast::kPrincess, 0, 1>(),
     TextWindow(),
@@ -312,7 +312,7 @@ constexpr auto kBlackNobleCrowned = Steps(
 
 // clang-format off
 constexpr auto kAssociationRule = Steps(
-    SceneOpening(SeenMark::First, 288, Backdrop(kBac<"ha070000">),
+    SceneOpening(SeenMark::First, SeenScr0000AssociationRule, Backdrop(kBac<"ha070000">),
         Transition(30)),
     Music(0, nullptr),
     FigureByCode<Cast::kRegent, 41>(Layer::Figure1),

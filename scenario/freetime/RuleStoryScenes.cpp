@@ -29,7 +29,7 @@ constexpr int kRaidEnemy = 19;
 
 // clang-format off
 constexpr auto kMonsterRaid = Steps(
-    SceneOpening(433),
+    SceneOpening(SeenScr00xxMonsterRaid),
     Backdrop(kBac<"ha020000">),
     Music(30, kMus<"06">),
     Wait(30, 30),
@@ -111,7 +111,7 @@ constexpr auto kMonsterRaid = Steps(
 // beast on his exploration.
 // clang-format off
 constexpr auto kMonsterRaid2Opening = Steps(
-    SceneOpening(434),
+    SceneOpening(SeenScr00xxMonsterRaid2),
     Music(30, kMus<"05">),
     ClearScreen(),
     HideTextWindow(),
@@ -228,7 +228,7 @@ enum class StrangeMeat
 
 // clang-format off
 constexpr auto kMonsterRaidV3 = Steps(
-    SceneOpening(435),
+    SceneOpening(SeenScr00xxMonsterRaidV3),
     Music(30, kMus<"06">),
     Backdrop(kBac<"ha080000">),
     FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
@@ -248,7 +248,7 @@ constexpr auto kMonsterRaidV3 = Steps(
 
 // clang-format off
 constexpr auto kMonsterRaidV2Pages = Steps(
-    SceneOpening(436),
+    SceneOpening(SeenScr00xxMonsterRaidV2),
     Music(30, kMus<"04">),
     Backdrop(kBac<"ha080000">),
     FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
@@ -308,7 +308,7 @@ enum class Potion
 
 // clang-format off
 constexpr auto kSuspiciousMedicine = Steps(
-    SceneOpening(331),
+    SceneOpening(SeenScr0010SuspiciousMedicine),
     Music(0, kMus<"13">),
     Backdrop(kBac<"hb000100">),
     FigureByCode<Cast::kMaid, 631>(Layer::Figure1),
@@ -462,7 +462,7 @@ int SuspiciousMedicine(CGTavScr& s)
 
 // clang-format off
 constexpr auto kAssociationKnight1Pages = Steps(
-    SceneOpening(332, 30, kMus<"08">, kBac<"ha160000">, 30),
+    SceneOpening(SeenScr00xxAssociationKnight1, 30, kMus<"08">, kBac<"ha160000">, 30),
     TextWindow(),
     CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kPrincess>(u"……"),

@@ -348,7 +348,7 @@ int BishopChoice(CGTavScr& s)
 }
 
 // The ceremony counts as seen once the screen is cleared.
-constexpr auto kOathOpening = SceneOpening(268);
+constexpr auto kOathOpening = SceneOpening(SeenScr0000SwordOathBody);
 
 int SwordOathBody(CGTavScr& s)
 {

@@ -23,7 +23,7 @@ constexpr TraceId kPathChoice = CGTavScr::kSceneChoice;
 // clang-format off
 enum class SwordMemory { OfferSword = 1, DontKnowWho, DontRemember, MaidPraises, Rewarded };
 constexpr auto kScr4000SwordMemory = Steps(
-    SceneOpening(SeenMark::Last, 267, ClearScreen(), Transition(0), Pause(0)), Music(30, kMus<"03">), Backdrop(kBac<"ha250000">), FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(30, 30),
+    SceneOpening(SeenMark::Last, SeenScr4000SwordMemory, ClearScreen(), Transition(0), Pause(0)), Music(30, kMus<"03">), Backdrop(kBac<"ha250000">), FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(30, 30),
     CastFace<Cast::kPrincess, 0, 1>(), TextWindow(),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4051, 90, 1>(), u"庭は風が気持ちいいね、姫様。"),
     FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
@@ -104,7 +104,7 @@ constexpr auto kScr4000SwordMemory = Steps(
 
 enum class NastyRumour { Rewarded = 1 };
 constexpr auto kScr4020NastyRumour = Steps(
-    SceneOpening(68, 30, kMus<"06">, kBac<"ha090000">, 30),
+    SceneOpening(SeenScr4020NastyRumour, 30, kMus<"06">, kBac<"ha090000">, 30),
     TextWindow(),
     FigureByCode<Cast::kHugues, 1030>(Layer::Figure1), CastFace<Cast::kGatekeeper, 0, 1>(),
     Speaks<Cast::kGatekeeper>(u"ユーグ様、おはようございます。", u"ゆうべはどちらでお休みでしたか。"),
@@ -191,7 +191,7 @@ constexpr auto kScr4020NastyRumour = Steps(
 
 enum class DrivingTheNail { RegentWantsYou = 1, MatterToSettle, ProblemWithYou, RegentSpeaks, Rewarded };
 constexpr auto kScr4000DrivingTheNail = Steps(
-    SceneOpening(421, 30, kMus<"06">, kBac<"ha160000">, 30),
+    SceneOpening(SeenScr4000DrivingTheNail, 30, kMus<"06">, kBac<"ha160000">, 30),
     CastFace<Cast::kPrincess, 0, 1>(), TextWindow(), FigureByCode<Cast::kHugues, 1131>(Layer::Figure1),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 91, 1>(), u"姫様、お呼びだって聞いたけど。"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure2), FigureByCode<Cast::kHugues, 1040>(Layer::Figure1),
@@ -319,7 +319,7 @@ constexpr SceneDef kEnvoyErrand = Scene<kScr4052EnvoyErrand>(u"Scr4052EnvoyErran
 
 enum class WhatAreYouThinking { Rewarded = 1 };
 constexpr auto kScr4040WhatAreYouThinking = Steps(
-    SceneOpening(72),
+    SceneOpening(SeenScr4040WhatAreYouThinking),
     Call(kEnvoyErrand),
     Music(0, kMus<"03">), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), FigureByCode<Cast::kGodefroy, 40>(Layer::Figure2), Wait(30, 30),
     TextWindow(),
@@ -354,7 +354,7 @@ constexpr auto kScr4040WhatAreYouThinking = Steps(
 // clang-format off
 enum class Consolation { WhatHappened = 1, DontForce, Silent, SecondChoice, Enough, Trust, SilentAgain, Closing, Rewarded };
 constexpr auto kScr4000Consolation = Steps(
-    SceneOpening(77, 30, kMus<"06">, kBac<"ha160000">, 30),
+    SceneOpening(SeenScr4000Consolation, 30, kMus<"06">, kBac<"ha160000">, 30),
     CastFace<Cast::kPrincess, 0, 1>(), TextWindow(), FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 1>(), u"姫様、ユーグ様のご様子が", u"このところおかしいのです。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 2>(), u"宰相閣下のお屋敷から戻られてから、", u"ずっと塞ぎ込んでおられて。"),
@@ -416,7 +416,7 @@ constexpr auto kScr4000Consolation = Steps(
 
 enum class AutoStoryPiece1 { Enough = 1, Trust, Silent, End };
 constexpr auto kScr4000AutoStoryPiece1 = Steps(
-    SceneOpening(78), Music(30, kMus<"06">), Backdrop(kBac<"ha160000">),
+    SceneOpening(SeenScr4000AutoStoryPiece1), Music(30, kMus<"06">), Backdrop(kBac<"ha160000">),
     FigureByCode<Cast::kHugues, 1421>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(30, 30),
     CastFace<Cast::kPrincess, 0, 1>(), TextWindow(),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 3>(), u"あはは……。"),

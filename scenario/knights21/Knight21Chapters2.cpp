@@ -19,7 +19,7 @@ using namespace Knights21;
 // clang-format off
 enum class ThatIsLove { Clumsy = 1, StrongShoulders, NeverMind, MaidSighs, Play, ThankHim, StayHere, Evening, MoreTime, EnoughForToday, HuguesToRegent, Rewarded };
 constexpr auto kScr4000ThatIsLove = Steps(
-    SceneOpening(71, 30, kMus<"06">, kBac<"ha020000">, 30),
+    SceneOpening(SeenScr4000ThatIsLove, 30, kMus<"06">, kBac<"ha020000">, 30),
     TextWindow(), FigureByCode<Cast::kHugues, 1231>(Layer::Figure1),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4051, 93, 1>(), u"僕は姫様の騎士なんだ！"),
     FigureByCode<Cast::kHugues, 1031>(Layer::Figure1),
@@ -165,7 +165,7 @@ constexpr auto kScr4000ThatIsLove = Steps(
 );
 
 constexpr auto kScr4020MaidAndRegentOnLove = Steps(
-    SceneOpening(243), Music(0, nullptr),
+    SceneOpening(SeenScr4020MaidAndRegentOnLove), Music(0, nullptr),
     Backdrop(kBac<"ha081000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(30, 30),
     TextWindow(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4020, 2, 1>(), u"摂政様、", u"ユーグ様のご様子をご覧になりました？"),
@@ -238,7 +238,7 @@ constexpr auto kScr4020MaidAndRegentOnLove = Steps(
 
 enum class OnTopOfTheWorld { NoFlowers = 1, GoingDown, JustWave, MaidLaughs, Rewarded };
 constexpr auto kScr4000OnTopOfTheWorld = Steps(
-    SceneOpening(74), Music(30, kMus<"06">), Backdrop(kBac<"ha280000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure2), Wait(30, 30),
+    SceneOpening(SeenScr4000OnTopOfTheWorld), Music(30, kMus<"06">), Backdrop(kBac<"ha280000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure2), Wait(30, 30),
     CastFace<Cast::kPrincess, 0, 1>(), TextWindow(), FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4020, 3, 1>(), u"姫様、よいお天気でございますね。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4020, 3, 2>(), u"露台からだと、", u"お庭がよく見えますわ。"),
@@ -280,7 +280,7 @@ constexpr auto kScr4000OnTopOfTheWorld = Steps(
 );
 
 constexpr auto kScr4040ChancellorsScheme = Steps(
-    SceneOpening(314), Music(30, kMus<"06">), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kHugues, 1030>(Layer::Figure1), Wait(30, 30),
+    SceneOpening(SeenScr4040ChancellorsScheme), Music(30, kMus<"06">), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kHugues, 1030>(Layer::Figure1), Wait(30, 30),
     CastFace<Cast::kNarration, 0, 1>(), TextWindow(),
     Speaks<Cast::kNarration>(u"ユーグは宰相ゴドフロワの屋敷に呼び出された。"),
     ClearLayer(Layer::Face), FigureByCode<Cast::kHugues, 1031>(Layer::Figure1),
@@ -428,7 +428,7 @@ constexpr auto kScr4051YoungWorries = Steps(
 
 enum class RegentAndPrincessKnight { Rewarded = 1 };
 constexpr auto kScr4020RegentAndPrincessKnight = Steps(
-    SceneOpening(296, 30, kMus<"07">, kBac<"ha081000">, 30),
+    SceneOpening(SeenScr4020RegentAndPrincessKnight, 30, kMus<"07">, kBac<"ha081000">, 30),
     TextWindow(), FigureByCode<Cast::kHugues, 1431>(Layer::Figure1), FigureByCode<Cast::kRegent, 41>(Layer::Figure2),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4020, 4, 1>(), u"ユーグ殿、", u"宰相殿から何か言われたそうだな。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4020, 4, 1>(), u"……ご存じでしたか。"),

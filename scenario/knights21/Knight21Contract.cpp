@@ -17,7 +17,7 @@ using namespace Knights21;
 
 // clang-format off
 constexpr auto kScr4010GateArrival = Steps(
-    SceneOpening(79, 30, kMus<"06">, kBac<"ha020000">, 30),
+    SceneOpening(SeenScr4010GateArrival, 30, kMus<"06">, kBac<"ha020000">, 30),
     TextWindow(),
     CastFace<Cast::kSeniorGatekeeper, 0, 1>(),
     Speaks<Cast::kYoungGatekeeper>(u"ふあぁ……今日も平和ですねえ。", u"門の前を通るのは鳩くらいのもんだ。"),

@@ -77,7 +77,7 @@ constexpr SceneDef kFlight = Scene<kScr4000EndingLeadInFlight>(u"Scr4000EndingLe
 
 enum class EndingLeadIn { DontGo = 1, LeavingMe, WhyHere, RegentFinds, MyProblem, MyProblemIndeed, MaidWarns, NeverLetGo, ContinueThePast, TakeMeAway };
 constexpr auto kScr4000EndingLeadIn = Steps(
-    SceneOpening(75), Music(0, kMus<"07">), Backdrop(kBac<"ha161000">),
+    SceneOpening(SeenScr4000EndingLeadIn), Music(0, kMus<"07">), Backdrop(kBac<"ha161000">),
     FigureByCode<Cast::kRegent, 31>(Layer::Figure1), FigureByCode<Cast::kMaid, 31>(Layer::Figure2), Wait(30, 30),
     WindowWithFace(),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4070, 0, 1>(), u"姫様が選ばれたのは、ユーグ殿か。"),

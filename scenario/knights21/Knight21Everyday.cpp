@@ -15,12 +15,11 @@ namespace
 using namespace Knights21;
 
 constexpr int kGiftItem = 1528;
-constexpr int kSeen = 73;
 
 // clang-format off
 enum class Summon1 { JustArrived = 1, LikeWaiting, DutiesDone, End };
 constexpr auto kScr4052Summon1 = Steps(
-    SceneOpening(kSeen, 30, kMus<"06">, kBac<"ha160000">, 30),
+    SceneOpening(SeenScr4052Everyday, 30, kMus<"06">, kBac<"ha160000">, 30),
     WindowWithFace(), FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 81, 1>(), u"ユーグ様、また遅刻ですわね。", u"姫様をお待たせするなんて、騎士失格ですわ。"),
     Sound(kSnd<"010">), Pause(30), Pause(20),
@@ -47,7 +46,7 @@ constexpr auto kScr4052Summon1 = Steps(
 
 enum class Summon2 { Lemonade = 1, SweetTea, WarmWine, Finished };
 constexpr auto kScr4052Summon2 = Steps(
-    SceneOpening(kSeen, 30, kMus<"06">, kBac<"ha160000">, 30),
+    SceneOpening(SeenScr4052Everyday, 30, kMus<"06">, kBac<"ha160000">, 30),
     CastFace<Cast::kPrincess, 0, 1>(), TextWindow(), FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 82, 1>(), u"姫様、本日のお務めはこれでおしまいです。", u"お疲れさまでございました。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 82, 2>(), u"そろそろユーグ様がいらっしゃる頃ですわね。"),
@@ -104,7 +103,7 @@ constexpr auto kScr4052Summon2 = Steps(
 
 enum class Summon3 { Roast = 1, WolfCutDown, SharedMeal, End };
 constexpr auto kScr4052Summon3 = Steps(
-    SceneOpening(kSeen, 30, kMus<"06">, kBac<"ha160000">, 30),
+    SceneOpening(SeenScr4052Everyday, 30, kMus<"06">, kBac<"ha160000">, 30),
     WindowWithFace(), FigureByCode<Cast::kHugues, 1031>(Layer::Figure1), FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 83, 1>(), u"昔々、ある深い森に", u"勇敢な若者が住んでいました。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 83, 2>(), u"若者はある日、", u"森の奥で大きな狼に出会ったのです！"),
@@ -144,7 +143,7 @@ constexpr auto kScr4052Summon3 = Steps(
 
 enum class Date1 { NoHurry = 1, LetsGo, DontPull, MaidFollows, ChildhoodWords, DontRecall, DontScold, RemembersPlace, End };
 constexpr auto kScr4052Date1 = Steps(
-    SceneOpening(kSeen, 30, kMus<"06">, kBac<"ha160000">, 30),
+    SceneOpening(SeenScr4052Everyday, 30, kMus<"06">, kBac<"ha160000">, 30),
     WindowWithFace(), Sound(kSnd<"010">), Pause(10),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 11, 1>(), u"姫様、今日は久しぶりに", u"何のご予定もございませんね。"),

@@ -106,7 +106,7 @@ constexpr SceneDef kDisown = SceneFunction(u"Scr4000ResolveDisown", &Scr4000Reso
 
 enum class Resolve { StayBeside = 1, ObeyForNow, NotMyKnight, StayAnyway, Apart, GoAway, End = 9 };
 constexpr auto kScr4000Resolve = Steps(
-    SceneOpening(76), Music(0, kMus<"07">), Backdrop(kBac<"ha100000">),
+    SceneOpening(SeenScr4000Resolve), Music(0, kMus<"07">), Backdrop(kBac<"ha100000">),
     FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(30, 30),
     CastFace<Cast::kPrincess, 0, 1>(), TextWindow(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4020, 10, 1>(), u"姫様、ユーグ様がお話があると。"),
@@ -176,7 +176,7 @@ constexpr auto kScr4000Resolve = Steps(
 // clang-format off
 enum class Heartsick { WellDone = 1, NotSoStiff, Silent, ThisIsRight, GrowUpToo, SoonAhead, StillCute, Answered, End };
 constexpr auto kScr4000Heartsick = Steps(
-    SceneOpening(248), SetVar(VarSummonBlocked21, 1), Music(30, kMus<"03">),
+    SceneOpening(SeenScr4000Heartsick), SetVar(VarSummonBlocked21, 1), Music(30, kMus<"03">),
     Backdrop(kBac<"ha280000">), FigureByCode<Cast::kHugues, 1040>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Wait(30, 30),
     CastFace<Cast::kPrincess, 0, 1>(), TextWindow(), FigureByCode<Cast::kHugues, 1041>(Layer::Figure1),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 85, 1>(), u"騎士ユーグ、ただいま戻りました。"),

@@ -323,11 +323,11 @@ constexpr SceneDef kBody = Scene<kScr4170EndingLeadInBody>(u"Scr4170EndingLeadIn
 // A stop in any piece ends the lead-in: the next piece would otherwise draw
 // its stage after the game stopped.
 constexpr auto kScr4170EndingLeadIn = Steps(
-    SceneOpening(SeenMark::First, 162, Call(kCourt)), Check(), Call(kTown), Check(), Call(kTaunt), Check(),
+    SceneOpening(SeenMark::First, SeenScr4170EndingLeadIn, Call(kCourt)), Check(), Call(kTown), Check(), Call(kTaunt), Check(),
     Call(kBody), Check(), EndScene());
 
 constexpr auto kScr4170EndingLeadInVariant = Steps(
-    SceneOpening(SeenMark::First, 163, Call(kTown)), Check(), Call(kTauntVariant), Check(),
+    SceneOpening(SeenMark::First, SeenScr4170EndingLeadInVariant, Call(kTown)), Check(), Call(kTauntVariant), Check(),
     Call(kBody), Check(), EndScene());
 
 // ---------------------------------------------------------------- the ending
@@ -545,7 +545,7 @@ int Scr4171Ending(CGTavScr& s)
         const SceneDef* scene;
     };
     static constexpr Coda kCodas[] = { { 25, &kLadies }, { 28, &kKnight28 }, { 34, &kKnight34 } };
-    s.Drama->MarkSeen(164);
+    s.Drama->MarkSeen(SeenScr4171Ending);
     if (!RunScene(s, kOpening) || !CanContinue(s))
         return 0;
     s.ReplayMode() = s.Data->IsFunMode();

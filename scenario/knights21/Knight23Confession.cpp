@@ -19,11 +19,6 @@ namespace
 
 using namespace Knight23;
 
-constexpr int kScoldedSeen = 309;
-constexpr int kConfessionSeen = 414;
-constexpr int kAssassinationSeen = 222;
-constexpr int kGateSeen = 415;
-constexpr int kOldScoresSeen = 224;
 constexpr int kLastLetter = 1297;
 constexpr int kComfortedCapital = 100;
 constexpr int kOutOfPlay = 2;
@@ -31,7 +26,7 @@ constexpr int kOutOfPlay = 2;
 // clang-format off
 // The maid's slap (unvoiced; no face beside the text).
 constexpr auto kScr42xxAutoStoryPiece1 = Steps(
-    SceneOpening(kScoldedSeen), Music(30, kMus<"06">), Backdrop(kBac<"ha081000">), FigureByCode<Cast::kMaid, 221>(Layer::Figure1),
+    SceneOpening(SeenScr42xxAutoStoryPiece1), Music(30, kMus<"06">), Backdrop(kBac<"ha081000">), FigureByCode<Cast::kMaid, 221>(Layer::Figure1),
     FigureByCode<Cast::kRoland, 1041>(Layer::Figure2), Wait(30, 30),
     TextWindow(),
     Speaks<Cast::kRoland>(u"侍女殿、姫様にお目通りを。", u"昨夜のことを、お詫びせねばなりません。"),
@@ -71,7 +66,7 @@ enum class Confess { Sorry = 1, Explain, Thanks, Different, Observe, Face, Uneas
     Exile, Closer };
 
 constexpr auto kScr4200MenHaveHistories = Steps(
-    SceneOpening(kConfessionSeen), Music(30, kMus<"03">), Backdrop(kBac<"ha300000">), FigureByCode<Cast::kMaid, 40>(Layer::Figure1),
+    SceneOpening(SeenScr4200MenHaveHistories), Music(30, kMus<"03">), Backdrop(kBac<"ha300000">), FigureByCode<Cast::kMaid, 40>(Layer::Figure1),
     FigureByCode<Cast::kRoland, 1020>(Layer::Figure2), Wait(10, 10),
     TextWindow(),
     FigureByCode<Cast::kMaid, 41>(Layer::Figure1), FigureByCode<Cast::kRoland, 1020>(Layer::Figure2),
@@ -276,7 +271,7 @@ constexpr auto kScr4200MenHaveHistories = Steps(
 enum class Letter { Read = 1, ThrowAway, Later, Gift, Departs };
 
 constexpr auto kScr4200Assassination = Steps(
-    SceneOpening(kAssassinationSeen), Music(30, nullptr), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kMaid, 20>(Layer::Figure1),
+    SceneOpening(SeenScr4200Assassination), Music(30, nullptr), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kMaid, 20>(Layer::Figure1),
     FigureByCode<Cast::kRegent, 40>(Layer::Figure2), Wait(30, 30),
     WindowWithFace(), FigureByCode<Cast::kRegent, 41>(Layer::Figure2),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4252, 55, 1>(), u"姫様……。", u"悲しいお知らせがございます。"),
@@ -338,7 +333,7 @@ constexpr auto kScr4200Assassination = Steps(
 
 // The enchantress at the gate.
 constexpr auto kScr4242Enchantress1 = Steps(
-    SceneOpening(kGateSeen), Music(30, kMus<"06">), Backdrop(kBac<"ha020000">), Wait(30, 30),
+    SceneOpening(SeenScr4242Enchantress1), Music(30, kMus<"06">), Backdrop(kBac<"ha020000">), Wait(30, 30),
     TextWindow(), FigureByCode<Cast::kRoland, 1231>(Layer::Figure2),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4242, 50, 1>(), u"おい、門番。昨夜ここを、", u"女が一人通らなかったか。"),
     CastFace<Cast::kGatekeeper, 0, 1>(),
@@ -375,7 +370,7 @@ constexpr auto kScr4242Enchantress1 = Steps(
 
 // Left to himself, he settles it without the princess (unvoiced).
 constexpr auto kScr42xxSettlingOldScores = Steps(
-    SceneOpening(kOldScoresSeen), Music(30, kMus<"07">), Backdrop(kBac<"ha091000">), FigureByCode<Cast::kRoland, 1040>(Layer::Figure1), Wait(30, 30),
+    SceneOpening(SeenScr42xxSettlingOldScores), Music(30, kMus<"07">), Backdrop(kBac<"ha091000">), FigureByCode<Cast::kRoland, 1040>(Layer::Figure1), Wait(30, 30),
     TextWindow(), FigureByCode<Cast::kRoland, 1041>(Layer::Figure1),
     Speaks<Cast::kRoland>(u"……摂政殿。まだ起きておられたのですか。"),
     FigureByCode<Cast::kRoland, 1040>(Layer::Figure1), FigureByCode<Cast::kRegent, 21>(Layer::Figure2),

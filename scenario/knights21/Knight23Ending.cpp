@@ -21,7 +21,7 @@ using namespace Knights21;
 // clang-format off
 enum class EndingLeadIn { RegentIsRight = 1, MaidIsRight, Both, ToDungeon, Unanswered };
 constexpr auto kScr4201EndingLeadIn = Steps(
-    SceneOpening(223), Music(30, kMus<"08">),
+    SceneOpening(SeenScr4201EndingLeadIn), Music(30, kMus<"08">),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Wait(30, 30),
     WindowWithFace(), FigureByCode<Cast::kMaid, 21>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4270, 0, 1>(), u"姫様がロラン様をお呼びです。", u"すぐにお連れしてよろしいですね、摂政様？"),
@@ -141,7 +141,7 @@ constexpr auto kScr4201EndingLeadIn = Steps(
 // The year after the coronation, once the shared coronation epilogue has
 // faded out.
 constexpr auto kYearLater = Steps(
-    SceneOpening(225), Backdrop(kBac<"ha070000">), Wait(30, 30),
+    SceneOpening(SeenScr4271EndingBody), Backdrop(kBac<"ha070000">), Wait(30, 30),
     TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"新しい女王の戴冠から、一年が過ぎた。"),
     Speaks<Cast::kNarration>(u"女王のかたわらには、夫であり近衛隊長でもある", u"騎士ロランの姿があった。"),
@@ -196,7 +196,7 @@ constexpr Step kScr4271Ending[] = {
 };
 
 constexpr auto kScr4274EndingEpilogue = Steps(
-    SceneOpening(206), Music(0, kMus<"03">),
+    SceneOpening(SeenScr4274EndingEpilogue), Music(0, kMus<"03">),
     Backdrop(kBac<"ha280000">), TextWindow(), FigureByCode<Cast::kRoland, 1031>(Layer::Figure1), FigureByCode<Cast::kHugues, 1030>(Layer::Figure2),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4274, 1, 1>(), u"ユーグ、終わったな。", u"姫様……いや、陛下の戴冠だ。"),
     FigureByCode<Cast::kRoland, 1030>(Layer::Figure1), FigureByCode<Cast::kHugues, 1031>(Layer::Figure2),

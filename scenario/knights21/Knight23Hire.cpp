@@ -14,11 +14,9 @@ namespace
 
 using namespace Knights21;
 
-constexpr int kInitialHireSeen = 221;
-
 // clang-format off
 constexpr auto kScr4210InitialHire = Steps(
-    SceneOpening(kInitialHireSeen), Music(30, kMus<"10">),
+    SceneOpening(SeenScr4210InitialHire), Music(30, kMus<"10">),
     Backdrop(kBac<"ha300200">), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Wait(30, 30),
     TextWindow(), FigureByCode<Cast::kMaid, 21>(Layer::Figure1),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4210, 1, 1>(), u"摂政様、本当にこのような酒場に", u"元近衛のお方がいらっしゃるのですか？"),

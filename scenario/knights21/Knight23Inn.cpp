@@ -17,10 +17,6 @@ namespace
 
 using namespace Knight23;
 
-constexpr int kFirstVisitSeen = 217;
-constexpr int kSecondVisitSeen = 218;
-constexpr int kShepherdSeen = 411;
-constexpr int kBarmaidSeen = 412;
 constexpr int kHeadWear = 1414;
 constexpr int kOutfitTop = 1451;
 constexpr int kOutfitSkirt = 1471;
@@ -71,7 +67,7 @@ enum class Inn {
 };
 
 constexpr auto kScr4200InnComrades1 = Steps(
-    SceneOpening(kFirstVisitSeen), Music(30, kMus<"06">), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRoland, 1040>(Layer::Figure1),
+    SceneOpening(SeenScr4200InnComrades1), Music(30, kMus<"06">), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRoland, 1040>(Layer::Figure1),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Wait(30, 30),
     WindowWithFace(),
     FigureByCode<Cast::kRoland, 1040>(Layer::Figure1), FigureByCode<Cast::kRegent, 21>(Layer::Figure2),
@@ -310,7 +306,7 @@ enum class Drink {
 
 constexpr auto kScr4200InnComrades3 = Steps(
     Sound(kSnd<"001">),
-    SceneOpening(kSecondVisitSeen), Music(30, kMus<"10">), Backdrop(kBac<"ha300200">), FigureByCode<Cast::kRoland, 1030>(Layer::Figure1), Wait(30, 30),
+    SceneOpening(SeenScr4200InnComrades3), Music(30, kMus<"10">), Backdrop(kBac<"ha300200">), FigureByCode<Cast::kRoland, 1030>(Layer::Figure1), Wait(30, 30),
     WindowWithFace<Cast::kPrincess, 201>(), FigureByCode<Cast::kRoland, 1131>(Layer::Figure1),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 31, 1>(), u"さて、お嬢さん。", u"今日は何を飲みます？"),
     FigureByCode<Cast::kRoland, 1030>(Layer::Figure1), ChoicePrompt(CastFace<Cast::kPrincess, 20, 1>()),
@@ -390,7 +386,7 @@ enum class Shepherd { Strange = 1, Married, Deep, Again, Closer };
 
 constexpr auto kScr4200FormerLover1 = Steps(
     Sound(kSnd<"001">),
-    SceneOpening(kShepherdSeen), Music(30, kMus<"10">), Backdrop(kBac<"ha300200">), FigureByCode<Cast::kRoland, 1020>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
+    SceneOpening(SeenScr4200FormerLover1), Music(30, kMus<"10">), Backdrop(kBac<"ha300200">), FigureByCode<Cast::kRoland, 1020>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Wait(30, 30),
     WindowWithFace<Cast::kPrincess, 201>(), CastFace<Cast::kShepherd, 0, 1>(),
     Speaks<Cast::kShepherd>(u"うう……聞いてくれよ、旦那ぁ……。", u"かかあがよう、俺の顔なんか", u"見たくもねえって、出ていっちまった……。"),
@@ -470,7 +466,7 @@ enum class Barmaid { Glare = 1, Lean, Pinch, Arrives, Past, Ask, Aside, Closer, 
 constexpr auto kScr4200FormerLover2 = Steps(
     Sound(kSnd<"001">), ClearScreen(), Transition(0),
     OutsideReplay(Barmaid::Closer, kCloserWhileHisStoryRuns),
-    SceneOpening(SeenMark::First, kBarmaidSeen, Music(30, kMus<"10">), Backdrop(kBac<"ha300200">), FigureByCode<Cast::kRoland, 1020>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
+    SceneOpening(SeenMark::First, SeenScr4200FormerLover2, Music(30, kMus<"10">), Backdrop(kBac<"ha300200">), FigureByCode<Cast::kRoland, 1020>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
         Wait(30, 30)),
     WindowWithFace<Cast::kPrincess, 201>(), CastFace<Cast::kShepherd, 0, 1>(),
     Speaks<Cast::kShepherd>(u"よう、旦那！　おかげさんで、", u"かかあが帰ってきたよ！"),

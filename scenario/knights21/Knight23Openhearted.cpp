@@ -18,19 +18,12 @@ namespace
 
 using namespace Knight23;
 
-constexpr int kFirstDateSeen = 211;
-constexpr int kSecondDateSeen = 212;
-constexpr int kThirdDateSeen = 213;
-constexpr int kFourthDateSeen = 214;
-constexpr int kGossipHuntSeen = 215;
-constexpr int kSecretSeen = 220;
-
 // clang-format off
 // His late arrival (Roland on layer 1, the maid on layer 2).
 enum class Late { Hurt = 1, Why, Fun, Tavern, Go, Afraid, Never, Children };
 
 constexpr auto kScr4200Openhearted1 = Steps(
-    SceneOpening(kFirstDateSeen), Music(30, kMus<"06">), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRoland, 1040>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
+    SceneOpening(SeenScr4200Openhearted), Music(30, kMus<"06">), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRoland, 1040>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
     Wait(30, 30),
     WindowWithFace(),
     FigureByCode<Cast::kRoland, 1041>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
@@ -102,7 +95,7 @@ constexpr auto kScr4200Openhearted1 = Steps(
 enum class Balcony { Sky = 1, Narrow, Stay, Idea, Closer };
 
 constexpr auto kScr4200Openhearted2 = Steps(
-    SceneOpening(kFirstDateSeen), Music(30, kMus<"06">), Backdrop(kBac<"ha280000">), Wait(30, 30),
+    SceneOpening(SeenScr4200Openhearted), Music(30, kMus<"06">), Backdrop(kBac<"ha280000">), Wait(30, 30),
     WindowWithFace(),
     Speaks<Cast::kPrincess>(u"……いいお天気。"),
     Pause(10),
@@ -157,7 +150,7 @@ constexpr auto kScr4200Openhearted2 = Steps(
 enum class Refusal { LetItBe = 1, Fun, Even, Gone };
 
 constexpr auto kScr4200Openhearted3 = Steps(
-    SceneOpening(kSecondDateSeen), Music(30, kMus<"03">), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRoland, 1020>(Layer::Figure1),
+    SceneOpening(SeenScr4200Openhearted3), Music(30, kMus<"03">), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRoland, 1020>(Layer::Figure1),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Transition(30),
     WindowWithFace(),
     FigureByCode<Cast::kRoland, 1021>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
@@ -277,7 +270,7 @@ constexpr auto kScr4200Openhearted3 = Steps(
 enum class Secret { Yes = 1, No, Silent, Fear, Astonishing, Joke, Keep, Told, Closer };
 
 constexpr auto kScr4200KnightsSecret = Steps(
-    SceneOpening(kSecretSeen), Music(30, kMus<"06">), Backdrop(kBac<"ha250000">), FigureByCode<Cast::kRoland, 1030>(Layer::Figure1), Wait(30, 30),
+    SceneOpening(SeenScr4200KnightsSecret), Music(30, kMus<"06">), Backdrop(kBac<"ha250000">), FigureByCode<Cast::kRoland, 1030>(Layer::Figure1), Wait(30, 30),
     WindowWithFace(),
     FigureByCode<Cast::kRoland, 1031>(Layer::Figure1),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 21, 1>(), u"ここなら、誰にも聞かれずに済みます。"),
@@ -368,14 +361,14 @@ constexpr auto kScr4200Date4Body = Steps(
 constexpr SceneDef kDate4Body = Scene<kScr4200Date4Body>(u"Scr4200Date4Body");
 
 constexpr auto kScr4200Date4 = Steps(
-    SceneOpening(kFourthDateSeen), Music(30, kMus<"06">), Backdrop(kBac<"ha090000">), FigureByCode<Cast::kRoland, 1030>(Layer::Figure1), Transition(30),
+    SceneOpening(SeenScr4200Date4), Music(30, kMus<"06">), Backdrop(kBac<"ha090000">), FigureByCode<Cast::kRoland, 1030>(Layer::Figure1), Transition(30),
     WindowWithFace<Cast::kNarration, 1>(),
     Speaks<Cast::kNarration>(u"王女はロランを呼び、", u"連れ立って城の庭をそぞろ歩いた。").In(30),
     Speaks<Cast::kNarration>(u"木陰でひと息つくと、ロランは王女の隣に", u"腰を下ろし、何やら面白そうに", u"その顔をのぞき込んだ。"),
     Call(kDate4Body));
 
 constexpr auto kScr4200GossipHunt = Steps(
-    SceneOpening(kGossipHuntSeen), Music(30, kMus<"08">), Backdrop(kBac<"ha020000">), Transition(30),
+    SceneOpening(SeenScr4200GossipHunt), Music(30, kMus<"08">), Backdrop(kBac<"ha020000">), Transition(30),
     TextWindow(), CastFace<Cast::kGatekeeper, 0, 1>(),
     Speaks<Cast::kGatekeeper>(u"ロラン様ですか？　ええ、毎日のように", u"城下へ出ていかれますよ。").In(30),
     Speaks<Cast::kGatekeeper>(u"けど、お一人のところは見たことがねえな。", u"いつも若い騎士さんたちを、", u"ぞろぞろお連れなんで。"),
@@ -418,7 +411,7 @@ constexpr SceneDef kGossipHunt = Scene<kScr4200GossipHunt>(u"Scr4200GossipHunt")
 enum class Early { Maid = 1, Regent, Play, Resolve, Join, Luck, Refuse, End };
 
 constexpr auto kScr4200AdultsHaveHistories = Steps(
-    SceneOpening(kThirdDateSeen), Music(30, nullptr), Backdrop(kBac<"ha092000">), FigureByCode<Cast::kRoland, 1020>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
+    SceneOpening(SeenScr4200AdultsHaveHistories), Music(30, nullptr), Backdrop(kBac<"ha092000">), FigureByCode<Cast::kRoland, 1020>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Transition(30),
     WindowWithFace(),
     FigureByCode<Cast::kRoland, 1021>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),

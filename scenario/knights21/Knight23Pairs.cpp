@@ -18,7 +18,7 @@ using namespace Knights21;
 
 // clang-format off
 constexpr auto kScr4241PairWith27 = Steps(
-    SceneOpening(216), Music(30, kMus<"03">),
+    SceneOpening(SeenScr4241PairWith27), Music(30, kMus<"03">),
     Backdrop(kBac<"ha260000">), FigureByCode<Cast::kRoland, 1030>(Layer::Figure1), FigureByCode<Cast::kThibault, 1030>(Layer::Figure2), Wait(30, 30),
     TextWindow(), FigureByCode<Cast::kRoland, 1031>(Layer::Figure1),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4241, 30, 1>(), u"ティボー、稽古はこのくらいにして、", u"町へ飯でも食いに行かんか。"),
@@ -75,7 +75,7 @@ constexpr auto kScr4241PairWith27 = Steps(
 );
 
 constexpr auto kScr4241PairWith26 = Steps(
-    SceneOpening(210), Music(0, kMus<"05">),
+    SceneOpening(SeenScr4241PairWith26), Music(0, kMus<"05">),
     Backdrop(kBac<"ha260000">), FigureByCode<Cast::kRoland, 1030>(Layer::Figure1), FigureByCode<Cast::kNoel, 30>(Layer::Figure2), Wait(30, 30),
     TextWindow(), FigureByCode<Cast::kRoland, 1031>(Layer::Figure1),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4241, 20, 1>(), u"ノエル、今日はこいつを使うぞ。", u"芯に鉛を仕込んだ木剣だ。"),
@@ -165,7 +165,7 @@ constexpr auto kScr4241PairWith26 = Steps(
 );
 
 constexpr auto kScr4241PairWith21Part1 = Steps(
-    SceneOpening(SeenMark::First, 207, SetFlag(FlagLessonWith23, 1), Music(30, kMus<"03">),
+    SceneOpening(SeenMark::First, SeenScr4241PairWith21Part1, SetFlag(FlagLessonWith23, 1), Music(30, kMus<"03">),
         Backdrop(kBac<"ha260000">), FigureByCode<Cast::kRoland, 1030>(Layer::Figure1), FigureByCode<Cast::kHugues, 1030>(Layer::Figure2), Wait(30, 30)),
     TextWindow(), FigureByCode<Cast::kHugues, 1031>(Layer::Figure2),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4241, 11, 1>(), u"ロラン殿！　今日も稽古を", u"つけてください！"),
@@ -199,7 +199,7 @@ constexpr auto kScr4241PairWith21Part1 = Steps(
 );
 
 constexpr auto kScr4241PairWith21Part2 = Steps(
-    SceneOpening(208), Music(30, kMus<"03">),
+    SceneOpening(SeenScr4241PairWith21Part2), Music(30, kMus<"03">),
     Backdrop(kBac<"ha260000">), FigureByCode<Cast::kRoland, 1030>(Layer::Figure1), FigureByCode<Cast::kHugues, 1030>(Layer::Figure2), Wait(30, 30),
     TextWindow(), FigureByCode<Cast::kHugues, 1031>(Layer::Figure2),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4241, 12, 1>(), u"ロラン殿。この前おっしゃっていた、", u"僕の剣に足りないもの……わかりましたか？"),
@@ -235,7 +235,7 @@ constexpr auto kScr4241PairWith21Part2 = Steps(
 );
 
 constexpr auto kScr4241PairWith21Part3 = Steps(
-    SceneOpening(209), Music(30, kMus<"03">),
+    SceneOpening(SeenScr4241PairWith21Part3), Music(30, kMus<"03">),
     Backdrop(kBac<"ha260000">), FigureByCode<Cast::kRoland, 1030>(Layer::Figure1), FigureByCode<Cast::kHugues, 1030>(Layer::Figure2), Wait(30, 30),
     TextWindow(), FigureByCode<Cast::kRoland, 1231>(Layer::Figure1),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4241, 13, 1>(), u"そこだ、ユーグ！　踏み込め！"),

@@ -17,8 +17,6 @@ namespace
 
 using namespace Knights21;
 
-constexpr int kSettledSeen = 417;
-constexpr int kTimeHealsSeen = 418;
 constexpr int kCloser = 700;
 
 // clang-format off
@@ -63,7 +61,7 @@ constexpr Step kScr42xxPoisonTalk[] = {
 
 enum class SettlingThePast { StillAttached = 1, WellDone, BeKind, MaidShows, End = 9 };
 constexpr auto kScr4201SettlingThePast = Steps(
-    Music(0, kMus<"07">), SceneOpening(kSettledSeen),
+    Music(0, kMus<"07">), SceneOpening(SeenScr4201SettlingThePast),
     Backdrop(kBac<"ha301000">), FigureByCode<Cast::kRoland, 1040>(Layer::Figure2), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Wait(30, 30),
     TextWindow(), FigureByCode<Cast::kRegent, 21>(Layer::Figure1),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4220, 51, 1>(), u"ロラン殿、魔女の行方はどうだ。"),
@@ -231,7 +229,7 @@ constexpr SceneDef kPoisonTalk = Scene<kScr42xxPoisonTalk>(u"Scr42xxPoisonTalk")
 
 enum class TimeHeals { ALady = 1, WontAsk, MaidALady, Answered, End };
 constexpr auto kScr4201TimeHeals = Steps(
-    SceneOpening(kTimeHealsSeen), Music(0, kMus<"06">),
+    SceneOpening(SeenScr4201TimeHeals), Music(0, kMus<"06">),
     Backdrop(kBac<"ha250000">), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRoland, 1040>(Layer::Figure2), Wait(30, 30),
     WindowWithFace(), FigureByCode<Cast::kMaid, 21>(Layer::Figure1),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4220, 52, 1>(), u"ロラン様、ずっと伺いたかったのですけれど。"),

@@ -19,15 +19,13 @@ namespace
 
 using namespace Knight23;
 
-constexpr int kHuntSeen = 416;
-
 // ---------------------------------------------------------------- inside
 
 // clang-format off
 enum class Fire { Roland = 1, Princess, Prayer, Out, Trust, NotAll, Monsters, After, Closer };
 
 constexpr auto kScr4201Enchantress3V2 = Steps(
-    SceneOpening(kHuntSeen),
+    SceneOpening(SeenScr4201Enchantress3),
     Backdrop(kBac<"ha300200">), Sound(kSnd<"049">), FigureByCode<Cast::kRoland, 1040>(Layer::Figure2), Wait(20, 30, kTrs<"6">),
     // The ambush.
     WindowWithFace(), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kRoland, 1041>(Layer::Figure2),
@@ -375,7 +373,7 @@ constexpr SceneDef kEnchantress3V2 = Scene<kScr4201Enchantress3V2>(u"Scr4201Ench
 enum class Chase { Playmate = 1, Worried, Maid, ShortCut, Stroke, Knights, Hurt, Inside };
 
 constexpr auto kScr4201Enchantress3 = Steps(
-    SceneOpening(kHuntSeen, 30, kMus<"14">, kBac<"ha120000">, 30),
+    SceneOpening(SeenScr4201Enchantress3, 30, kMus<"14">, kBac<"ha120000">, 30),
     TextWindow(), CastFace<Cast::kMireille, 0, 1>(),
     Speaks<Cast::kWomanInBlack>(u"あら、かわいい兵隊さん。", u"そんなに怖い顔をしないで。"),
     CastFace<Cast::kYoungSoldier, 0, 1>(),

@@ -16,9 +16,6 @@ namespace
 
 using namespace Knight23;
 
-constexpr int kMissedOutingSeen = 413;
-constexpr int kRegentTalkSeen = 219;
-
 // ---------------------------------------------------------------- replies
 // The maid on layer 1 and Roland on layer 2; each reply opens with the
 // princess's answer and ends with Roland leaving.
@@ -242,7 +239,7 @@ constexpr SceneDef kMeetFirst = Scene<kScr4200ReturnMeetFirst>(u"Scr4200ReturnMe
 
 // Sent away, he talks with the regent alone at the gate.
 constexpr auto kScr4200RegentTalk = Steps(
-    SceneOpening(kRegentTalkSeen), Music(30, kMus<"06">), Backdrop(kBac<"ha091000">), FigureByCode<Cast::kRegent, 40>(Layer::Figure1),
+    SceneOpening(SeenScr4200RegentTalk), Music(30, kMus<"06">), Backdrop(kBac<"ha091000">), FigureByCode<Cast::kRegent, 40>(Layer::Figure1),
     FigureByCode<Cast::kRoland, 1020>(Layer::Figure2), Wait(10, 10),
     TextWindow(),
     FigureByCode<Cast::kRegent, 40>(Layer::Figure1), FigureByCode<Cast::kRoland, 1021>(Layer::Figure2),
@@ -288,7 +285,7 @@ constexpr SceneDef kRegentTalk = Scene<kScr4200RegentTalk>(u"Scr4200RegentTalk")
 enum class Missed { LetIn = 1, MeetFirst, SendAway, Done };
 
 constexpr auto kScr4200FormerLover3 = Steps(
-    SceneOpening(kMissedOutingSeen), Backdrop(kBac<"hb000100">), Transition(0), Wait(0, 0),
+    SceneOpening(SeenScr4200FormerLover3), Backdrop(kBac<"hb000100">), Transition(0), Wait(0, 0),
     Music(30, kMus<"06">), Backdrop(kBac<"ha081000">), FigureByCode<Cast::kRegent, 30>(Layer::Figure1), Wait(30, 30),
     WindowWithFace(), FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4252, 40, 1>(), u"姫様、まだお城においででしたか。"),

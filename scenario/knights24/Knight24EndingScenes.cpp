@@ -83,7 +83,7 @@ constexpr SceneDef kFarewell = Scene<kScr4370LeadInFarewell>(u"Scr4370LeadInFare
 // ---------------------------------------------------------------- the lead-in
 
 constexpr auto kScr4370EndingLeadInBody = Steps(
-    SceneOpening(SeenMark::First, 124, ClearScreen(), HideTextWindow(), Transition(0),
+    SceneOpening(SeenMark::First, SeenScr4370EndingLeadInBody, ClearScreen(), HideTextWindow(), Transition(0),
         Backdrop(kBac<"ha161000">), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRegent, 40>(Layer::Figure2), Wait(30, 30)),
     TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid, 2>(Layer::Figure1, Voice<Cast::kMaid, 4370, 10, 1>(), u"姫様、明日はいよいよ剣誓の儀ですわね。", u"今夜はゆっくりお休みくださいませ。"),
@@ -224,7 +224,7 @@ int PlayCoronationEpilogue(CGTavScr& s)
 constexpr SceneDef kCoronation = SceneFunction(u"Knight24CoronationEpilogue", &PlayCoronationEpilogue);
 
 constexpr auto kScr4371EndingBody = Steps(
-    SceneOpening(SeenMark::First, 125, Music(0, kMus<"12">),
+    SceneOpening(SeenMark::First, SeenScr4371EndingBody, Music(0, kMus<"12">),
         Call(kCoronation)),
     ClearScreen(), HideTextWindow(), Transition(0),
     Backdrop(kBac<"ha090000">), Wait(30, 30),

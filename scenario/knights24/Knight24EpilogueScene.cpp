@@ -19,7 +19,7 @@ template <int Pose> inline constexpr auto kMarcelSpeaks = Steps(FigureByCode<Cas
 inline constexpr auto kBishopSpeaks = Steps(FigureByCode<Cast::kCelestin, 41>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1020>(Layer::Figure2));
 
 constexpr auto kScr4340EndingEpilogue = Steps(
-    SceneOpening(281, 0, kMus<"11">, kBac<"ha140000">, 30, FigureByCode<Cast::kCelestin, 40>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1020>(Layer::Figure2)),
+    SceneOpening(SeenScr4340EndingEpilogue, 0, kMus<"11">, kBac<"ha140000">, 30, FigureByCode<Cast::kCelestin, 40>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1020>(Layer::Figure2)),
     TextWindow(),
     kMarcelSpeaks<1021>,
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4340, 34, 1>(), u"……できました、セレスタン殿。"),

@@ -21,7 +21,7 @@ constexpr int kMarcelUnit = 24;
 // ---------------------------------------------------------------- the gallant and the bull
 
 constexpr auto kScr4341FlirtAndBull1 = Steps(
-    SceneOpening(409, 30, kMus<"03">, kBac<"ha260000">, 30, FigureByCode<Cast::kMarcel, 1040>(Layer::Figure1), FigureByCode<Cast::kThibault, 1020>(Layer::Figure2)), TextWindow(),
+    SceneOpening(SeenScr4341FlirtAndBull1, 30, kMus<"03">, kBac<"ha260000">, 30, FigureByCode<Cast::kMarcel, 1040>(Layer::Figure1), FigureByCode<Cast::kThibault, 1020>(Layer::Figure2)), TextWindow(),
     FigureByCode<Cast::kMarcel, 1041>(Layer::Figure1),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4341, 61, 1>(), u"ティボー殿、少し休みませんか。", u"朝から素振りばかりでは、", u"腕より先に飽きが来ますよ。"),
     FigureByCode<Cast::kMarcel, 1040>(Layer::Figure1), FigureByCode<Cast::kThibault, 1021>(Layer::Figure2),
@@ -153,7 +153,7 @@ constexpr auto kScr43xxBottomless = Steps(
 // ---------------------------------------------------------------- the bishop
 
 constexpr auto kScr4340PairWithBishop1 = Steps(
-    SceneOpening(121, 0, kMus<"11">, kBac<"ha140000">, 30, FigureByCode<Cast::kCelestin, 40>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1020>(Layer::Figure2)), TextWindow(),
+    SceneOpening(SeenScr4340PairWithBishop1, 0, kMus<"11">, kBac<"ha140000">, 30, FigureByCode<Cast::kCelestin, 40>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1020>(Layer::Figure2)), TextWindow(),
     Speaks<Cast::kCelestin, 4>(Layer::Figure1, Voice<Cast::kCelestin, 4340, 31, 1>(), u"おや、騎士殿。", u"聖堂の柱を熱心にご覧になって、", u"何か珍しいものでもありましたか。"),
     FigureByCode<Cast::kCelestin, 40>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1021>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4340, 31, 1>(), u"これは司教様。", u"柱の彫り物に見とれておりました。"),
@@ -198,7 +198,7 @@ constexpr auto kScr4340PairWithBishop1 = Steps(
 );
 
 constexpr auto kScr4340PairWithBishop2 = Steps(
-    SceneOpening(122, 0, kMus<"11">, kBac<"ha140000">, 30, FigureByCode<Cast::kCelestin, 40>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1020>(Layer::Figure2)), TextWindow(),
+    SceneOpening(SeenScr4340PairWithBishop2, 0, kMus<"11">, kBac<"ha140000">, 30, FigureByCode<Cast::kCelestin, 40>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1020>(Layer::Figure2)), TextWindow(),
     Speaks<Cast::kCelestin, 4>(Layer::Figure1, Voice<Cast::kCelestin, 4340, 32, 1>(), u"マルセル殿、また来てくださいましたね。"),
     FigureByCode<Cast::kCelestin, 40>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1121>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4340, 32, 1>(), u"あの白い壁が、", u"どうにも頭から離れませんでね。"),
@@ -241,7 +241,7 @@ constexpr auto kScr4340PairWithBishop2 = Steps(
 );
 
 constexpr auto kScr4340PairWithBishop3 = Steps(
-    SceneOpening(123, 0, kMus<"11">, kBac<"ha140000">, 30, FigureByCode<Cast::kCelestin, 40>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1020>(Layer::Figure2)), TextWindow(),
+    SceneOpening(SeenScr4340PairWithBishop3, 0, kMus<"11">, kBac<"ha140000">, 30, FigureByCode<Cast::kCelestin, 40>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1020>(Layer::Figure2)), TextWindow(),
     Speaks<Cast::kCelestin, 4>(Layer::Figure1, Voice<Cast::kCelestin, 4340, 33, 1>(), u"マルセル殿。", u"今日は顔色がすぐれませんね。"),
     FigureByCode<Cast::kCelestin, 40>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1021>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4340, 33, 1>(), u"司教様には隠せませんね。"),

@@ -24,7 +24,7 @@ using namespace Kit;
 // ---------------------------------------------------------------- the chronicle, first part
 
 constexpr auto kScr4442HolyKnightHistory1 = Steps(
-    SceneOpening(116, 30, kMus<"06">, kBac<"ha090000">, 30, FigureByCode<Cast::kRichard, 1030>(Layer::Figure2)),
+    SceneOpening(SeenScr4442HolyKnightHistory1, 30, kMus<"06">, kBac<"ha090000">, 30, FigureByCode<Cast::kRichard, 1030>(Layer::Figure2)),
     TextWindow(), FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4442, 81, 1>(), u"摂政殿は、どちらにいらっしゃるのだろう……。"),
     SpeaksByCode<Cast::kRegent, 21>(Layer::Figure1, FigureByCode<Cast::kRichard, 1040>(Layer::Figure2), Voice<Cast::kRegent, 4442, 81, 1>(), u"リシャール殿か。", u"私に何か用かな。"),
@@ -83,7 +83,7 @@ constexpr auto kScr4442HolyKnightHistory1 = Steps(
 
 constexpr auto kScr4442HolyKnightHistory2 = Steps(
     // Played straight after the first part, on the backdrop it left.
-    SceneOpening(SeenMark::First, 117, HideTextWindow(), Backdrop(kPlainBackdrop), Transition(0),
+    SceneOpening(SeenMark::First, SeenScr4442HolyKnightHistory2, HideTextWindow(), Backdrop(kPlainBackdrop), Transition(0),
         TextWindow(), CastFace<Cast::kNarration, 0, 1>()),
     Speaks<Cast::kNarration>(u"それから、数日が過ぎた。"),
     FadeOutScene(),

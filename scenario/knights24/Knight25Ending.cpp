@@ -29,7 +29,7 @@ constexpr SceneDef kCoronation = SceneFunction(u"Knight25CoronationEpilogue", &C
 enum class Final { Agree = 1, Refuse, Worthy, End };
 
 constexpr auto kScr4470FinalBody = Steps(
-    SceneOpening(SeenMark::First, 119, Music(0, kMus<"12">), ClearScreen(), HideTextWindow(), Backdrop(kPlainBackdrop), Transition(0),
+    SceneOpening(SeenMark::First, SeenScr4470FinalBody, Music(0, kMus<"12">), ClearScreen(), HideTextWindow(), Backdrop(kPlainBackdrop), Transition(0),
         Backdrop(kBac<"ha281000">), FigureByCode<Cast::kRichard, 1030>(Layer::Figure2), Wait(30, 30)),
     TextWindow(), FigureByCode<Cast::kRichard, 1031>(Layer::Figure2), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4470, 10, 1>(), u"姫様、夜分に失礼いたします。", u"明日は、いよいよ剣誓の儀ですね。"),
@@ -122,7 +122,7 @@ constexpr auto kScr4471EndingBody = Steps(
     OutsideReplay(Ending::Rewarded, SetVar(VarEndingItem, 25)));
 
 constexpr SceneDef kEndingBody = Scene<kScr4471EndingBody>(u"Scr4471EndingBody");
-constexpr auto kScr4471Ending = Steps(SceneOpening(SeenMark::First, 120, Call(kEndingBody)));
+constexpr auto kScr4471Ending = Steps(SceneOpening(SeenMark::First, SeenScr4471Ending, Call(kEndingBody)));
 
 constexpr SceneDef kScenes[] = {
     Scene<kScr4470Final>(u"Scr4470Final"),

@@ -30,7 +30,7 @@ enum class Spirit
 // The first hire: the guards take him for a page boy until he names his
 // house; then he greets the princess before the maid.
 constexpr auto kScr4410FirstHire = Steps(
-    SceneOpening(118, 30, kMus<"06">, kBac<"ha020000">, 30),
+    SceneOpening(SeenScr4410FirstHire, 30, kMus<"06">, kBac<"ha020000">, 30),
     TextWindow(), FaceByCode<Cast::kRichard, 1001>(),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4410, 1, 1>(), u"たのもう！　開門！　開門を願います！", u"姫様にお仕えするため、参上いたしました！"),
     FigureByCode<Cast::kRichard, 1030>(Layer::Figure2), CastFace<Cast::kGilles, 0, 1>(),

@@ -31,7 +31,7 @@ constexpr SceneDef kCoronation = SceneFunction(u"Knight26CoronationEpilogue", &C
 enum class LeadIn { Misunderstanding = 1, NotDislike, Confession };
 
 constexpr auto kScr4500EndingLeadIn = Steps(
-    SceneOpening(91),
+    SceneOpening(SeenScr4500EndingLeadIn),
     // The standard end step fades out what was playing before.
     EndScene(),
     Music(30, kMus<"12">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kNoel, 1030>(Layer::Figure1), Wait(30, 30),
@@ -78,7 +78,7 @@ constexpr auto kScr4500EndingLeadIn = Steps(
 enum class Ending { Rewarded = 1 };
 
 constexpr auto kScr4571Ending = Steps(
-    SceneOpening(SeenMark::First, 92, Music(0, kMus<"02">),
+    SceneOpening(SeenMark::First, SeenScr4571Ending, Music(0, kMus<"02">),
         Call(kCoronation)),
     FadeOutSceneAlt(),
     Backdrop(kBac<"ha070000">), Transition(0), TextWindow(), FigureByCode<Cast::kNoel, 31>(Layer::Figure1),

@@ -19,7 +19,7 @@ using namespace Kit;
 enum class Answer { Angry = 1, Manners, NoMatter, Uniform };
 
 constexpr auto kScr4500FirstHire = Steps(
-    SceneOpening(90, 30, kMus<"10">, kBac<"ha080000">, 30),
+    SceneOpening(SeenScr4500FirstHire, 30, kMus<"10">, kBac<"ha080000">, 30),
     // The court waits for him.
     WindowWithFace(), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Speaks<Cast::kRegent, 2>(Layer::Figure2, Voice<Cast::kRegent, 4510, 1, 1>(), u"姫様がお望みになった騎士が、", u"本日ようやく城へ参るそうでございます。"),
     FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2),

@@ -29,7 +29,7 @@ constexpr const char16_t* kNoelExit = kSnd<"010">;
 enum class Glass1 { Talk = 1, Frown, Silent, End };
 
 constexpr auto kScr4500GlassSoul1 = Steps(
-    SceneOpening(135), Music(30, kMus<"06">), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kNoel, 30>(Layer::Figure1), Wait(30, 30),
+    SceneOpening(SeenScr4500GlassSoul1), Music(30, kMus<"06">), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kNoel, 30>(Layer::Figure1), Wait(30, 30),
     WindowWithFace(), FigureByCode<Cast::kNoel, 31>(Layer::Figure1),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4552, 11, 1>(), u"……何か用ですか、姫様。"),
     FigureByCode<Cast::kNoel, 30>(Layer::Figure1),
@@ -66,7 +66,7 @@ constexpr auto kScr4500GlassSoul1 = Steps(
 enum class Glass2 { Rewarded = 1 };
 
 constexpr auto kScr4552GlassSoul2 = Steps(
-    SceneOpening(136), Music(30, kMus<"06">), Backdrop(kBac<"ha150000">), FigureByCode<Cast::kNoel, 231>(Layer::Figure2),
+    SceneOpening(SeenScr4552GlassSoul2), Music(30, kMus<"06">), Backdrop(kBac<"ha150000">), FigureByCode<Cast::kNoel, 231>(Layer::Figure2),
     Sound(kNoelExit), Wait(30, 30),
     CastFace<Cast::kRegent, 0, 1>(), TextWindow(),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4242, 56, 8>(), u"むっ！？"),
@@ -102,7 +102,7 @@ constexpr auto kScr4552GlassSoul2 = Steps(
 enum class Glass3 { Rewarded = 1 };
 
 constexpr auto kScr4552GlassSoul3 = Steps(
-    SceneOpening(137, 30, kMus<"06">, kBac<"ha280000">, 30),
+    SceneOpening(SeenScr4552GlassSoul3, 30, kMus<"06">, kBac<"ha280000">, 30),
     FigureByCode<Cast::kNoel, 31>(Layer::Figure2), TextWindow(),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4552, 15, 1>(), u"……静かだな、ここは。"),
     FigureByCode<Cast::kNoel, 431>(Layer::Figure2),
@@ -159,7 +159,7 @@ constexpr Step kNoelOutOfIt = Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4510, 22, 1
 constexpr Step kNoelWithdraws = Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4510, 22, 18>(), u"……今日のところは、", u"姫様に免じて引き下がります。");
 
 constexpr auto kScr4500AssociationTies = Steps(
-    SceneOpening(81), Music(30, kMus<"06">), Backdrop(kBac<"ha090000">), FigureByCode<Cast::kNoel, 30>(Layer::Figure1), Wait(30, 30),
+    SceneOpening(SeenScr4500AssociationTies), Music(30, kMus<"06">), Backdrop(kBac<"ha090000">), FigureByCode<Cast::kNoel, 30>(Layer::Figure1), Wait(30, 30),
     // His worn clothes.
     TextWindow(),
     FigureByCode<Cast::kNoel, 30>(Layer::Figure1), CastFace<Cast::kOldRetainer, 0, 1>(),
@@ -359,7 +359,7 @@ constexpr auto kScr4500AssociationTies = Steps(
 // ---------------------------------------------------------------- home bonds
 
 constexpr auto kScr4510HomeBonds1 = Steps(
-    SceneOpening(82), Music(30, kMus<"03">), Backdrop(kBac<"ha120000">), FigureByCode<Cast::kNoel, 30>(Layer::Figure1), Wait(30, 30), TextWindow(),
+    SceneOpening(SeenScr4510HomeBonds1), Music(30, kMus<"03">), Backdrop(kBac<"ha120000">), FigureByCode<Cast::kNoel, 30>(Layer::Figure1), Wait(30, 30), TextWindow(),
     SpeaksByCode<Cast::kNoel, 31>(Layer::Figure1, ClearLayer(Layer::Face), Voice<Cast::kNoel, 4510, 11, 1>(), u"……今月の給金だ。", u"全部、蓄えに回しておいてくれ。"),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4510, 11, 2>(), u"国を取り戻すには、", u"金がいくらあっても足りない。"),
     FigureByCode<Cast::kNoel, 30>(Layer::Figure1), CastFace<Cast::kOldRetainer, 0, 1>(),
@@ -379,7 +379,7 @@ constexpr auto kScr4510HomeBonds1 = Steps(
     EndScene());
 
 constexpr auto kScr4510HomeBonds2 = Steps(
-    SceneOpening(83), Music(30, kMus<"03">), Backdrop(kBac<"ha120000">), FigureByCode<Cast::kNoel, 30>(Layer::Figure1), Wait(30, 30), TextWindow(),
+    SceneOpening(SeenScr4510HomeBonds2), Music(30, kMus<"03">), Backdrop(kBac<"ha120000">), FigureByCode<Cast::kNoel, 30>(Layer::Figure1), Wait(30, 30), TextWindow(),
     SpeaksByCode<Cast::kNoel, 31>(Layer::Figure1, ClearLayer(Layer::Face), Voice<Cast::kNoel, 4510, 21, 1>(), u"……何だ、その手紙は。"),
     FigureByCode<Cast::kNoel, 30>(Layer::Figure1), CastFace<Cast::kOldRetainer, 0, 1>(),
     Speaks<Cast::kOldRetainer>(u"旧臣たちからでございます。", u"若様に、ぜひお読みいただきたいと。"),
@@ -403,7 +403,7 @@ constexpr auto kScr4510HomeBonds2 = Steps(
     EndScene());
 
 constexpr auto kScr4552HomeBonds3 = Steps(
-    SceneOpening(84), Music(30, kMus<"03">), Backdrop(kBac<"ha310000">), FigureByCode<Cast::kNoel, 30>(Layer::Figure1), Wait(30, 30), TextWindow(),
+    SceneOpening(SeenScr4552HomeBonds3), Music(30, kMus<"03">), Backdrop(kBac<"ha310000">), FigureByCode<Cast::kNoel, 30>(Layer::Figure1), Wait(30, 30), TextWindow(),
     SpeaksByCode<Cast::kNoel, 31>(Layer::Figure1, ClearLayer(Layer::Face), Voice<Cast::kNoel, 4552, 12, 1>(), u"また手紙か。"),
     FigureByCode<Cast::kNoel, 30>(Layer::Figure1), CastFace<Cast::kOldRetainer, 0, 1>(),
     Speaks<Cast::kOldRetainer>(u"はい。旧臣たちから、", u"新しい知らせでございます。"),
@@ -453,7 +453,7 @@ constexpr auto kScr4552HomeBonds3 = Steps(
 
 constexpr auto kScr4552ForTheHomeland = Steps(
     // The uniform is on him from here, in the replay as well.
-    SceneOpening(85), SetVar(VarUniform26, 1),
+    SceneOpening(SeenScr4552ForTheHomeland), SetVar(VarUniform26, 1),
     Music(30, kMus<"06">), Backdrop(kBac<"ha310000">), FigureByCode<Cast::kNoel, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(30, 30),
     TextWindow(), Speaks<Cast::kMaid, 24>(Layer::Figure2, Voice<Cast::kMaid, 4552, 13, 1>(), u"ノエル様！　やっと見つけましたわ！"),
     FigureByCode<Cast::kNoel, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),

@@ -100,7 +100,7 @@ constexpr SceneDef kGratitude = Scene<kScr4552Gratitude>(u"Scr4552Gratitude");
 enum class Bond { Believe = 1, Distrust, NeverDoubted, End };
 
 constexpr auto kScr4500BondWithThisLand = Steps(
-    SceneOpening(86), Music(30, kMus<"06">), Backdrop(kBac<"ha310000">), FigureByCode<Cast::kNoel, 1131>(Layer::Figure1), Wait(30, 30),
+    SceneOpening(SeenScr4500BondWithThisLand), Music(30, kMus<"06">), Backdrop(kBac<"ha310000">), FigureByCode<Cast::kNoel, 1131>(Layer::Figure1), Wait(30, 30),
     // In the uniform, with his retainer.
     TextWindow(), ClearLayer(Layer::Face),
     SpeaksByCode<Cast::kNoel, 1131>(Layer::Figure1, ClearLayer(Layer::Face), Voice<Cast::kNoel, 4552, 21, 1>(), u"……どうだ、この格好は。"),
@@ -220,7 +220,7 @@ constexpr auto kScr4500BondWithThisLand = Steps(
 enum class Lost1 { Funny = 1, Quiet, Means, Plot };
 
 constexpr auto kScr4500LostRoyal1 = Steps(
-    SceneOpening(87), Music(30, kMus<"06">), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 40>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
+    SceneOpening(SeenScr4500LostRoyal1), Music(30, kMus<"06">), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 40>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
     Wait(30, 30),
     WindowWithFace(),
     SpeaksByCode<Cast::kRegent, 41>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Voice<Cast::kRegent, 4510, 21, 1>(), u"……旧臣どもの動きが、どうにも読めぬ。"),
@@ -276,7 +276,7 @@ constexpr auto kScr4500LostRoyal1 = Steps(
 enum class Lost2 { Rewarded = 1 };
 
 constexpr auto kScr4552LostRoyal2 = Steps(
-    SceneOpening(88), Music(30, kMus<"06">), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kNoel, 1020>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
+    SceneOpening(SeenScr4552LostRoyal2), Music(30, kMus<"06">), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kNoel, 1020>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Wait(30, 30),
     TextWindow(),
     SpeaksByCode<Cast::kNoel, 1021>(Layer::Figure1, FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Voice<Cast::kNoel, 4552, 31, 1>(), u"……話って何ですか。"),
@@ -377,7 +377,7 @@ constexpr auto kScr4552LostRoyal2 = Steps(
 
 constexpr auto kScr4542LostRoyal3 = Steps(
     // The bishop's epilogue is open from here, in the replay as well.
-    SceneOpening(89), SetVar(VarPairEnding26And13, 1),
+    SceneOpening(SeenScr4542LostRoyal3), SetVar(VarPairEnding26And13, 1),
     Music(30, kMus<"03">), Backdrop(kBac<"ha091000">), FigureByCode<Cast::kNoel, 1030>(Layer::Figure1), Wait(30, 30),
     TextWindow(),
     FigureByCode<Cast::kNoel, 1030>(Layer::Figure1), CastFace<Cast::kOldRetainer, 0, 1>(),

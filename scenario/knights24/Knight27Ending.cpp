@@ -22,7 +22,7 @@ using namespace Kit;
 enum class LeadIn { Ordered = 1, ForLife, Love, End };
 
 constexpr auto kScr4670EndingLeadIn = Steps(
-    SceneOpening(SeenMark::First, 226, Music(0, kMus<"07">), ClearScreen(), HideTextWindow(), Transition(0),
+    SceneOpening(SeenMark::First, SeenScr4670EndingLeadIn, Music(0, kMus<"07">), ClearScreen(), HideTextWindow(), Transition(0),
         Backdrop(kBac<"ha161000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(30, 30)),
     // The regent and the maid wonder.
     WindowWithFace(), Speaks<Cast::kMaid, 44>(Layer::Figure2, Voice<Cast::kMaid, 4670, 0, 1>(), u"明日は、いよいよ剣誓の儀ですわね。", u"ティボー様は、結局", u"王子様を見つけられたのかしら。"),
@@ -129,7 +129,7 @@ constexpr auto kScr4670EndingLeadIn = Steps(
 enum class Ending { Rewarded = 1 };
 
 constexpr auto kScr46xxEnding = Steps(
-    SceneOpening(SeenMark::First, 227, Music(30, kMus<"02">), ClearScreen(), HideTextWindow(), Transition(0),
+    SceneOpening(SeenMark::First, SeenScr46xxEnding, Music(30, kMus<"02">), ClearScreen(), HideTextWindow(), Transition(0),
         Backdrop(kMessageBackdrop), TextWindow(), CastFace<Cast::kNarration, 0, 1>(), CastFace<Cast::kNarration, 0, 1>()),
     Speaks<Cast::kNarration>(u"剣誓の儀を経て、王女は女王となった。"),
     Speaks<Cast::kNarration>(u"若き女王の治世は、", u"穏やかに始まった。"),

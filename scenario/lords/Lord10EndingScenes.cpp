@@ -140,7 +140,7 @@ constexpr Step kLeadInV2[] = { Call(kLeadInBodyDef), EndScene() };
 // clang-format on
 constexpr SceneDef kLeadInV2Def = Scene<kLeadInV2>(u"Scr2670EndingLeadInV2");
 // clang-format off
-constexpr auto kLeadIn = Steps(SceneOpening(SeenMark::First, 80, Call(kLeadInV2Def)));
+constexpr auto kLeadIn = Steps(SceneOpening(SeenMark::First, SeenScr2670EndingLeadIn, Call(kLeadInV2Def)));
 // clang-format on
 
 // ---------------------------------------------------------------- ending A

@@ -22,19 +22,19 @@ using namespace Kit;
 
 // clang-format off
 constexpr auto kOldMan1 = Steps(
-    SceneOpening(SeenMark::Last, 358, ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0)), Music(30, kMus<"10">), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kFernand, 30>(Layer::Figure2), Wait(30, 30), TextWindow(),
+    SceneOpening(SeenMark::Last, SeenScr27xxPrincessAndOldMan1, ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0)), Music(30, kMus<"10">), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kFernand, 30>(Layer::Figure2), Wait(30, 30), TextWindow(),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"ふん、また王女からの贈り物か。"),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"こんながらくた、わしには何の役にも立たんわい。"),
     EndScene()
 );
 constexpr auto kOldMan2 = Steps(
-    SceneOpening(SeenMark::Last, 359, ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0)), Music(30, kMus<"10">), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kFernand, 30>(Layer::Figure2), Wait(30, 30), TextWindow(),
+    SceneOpening(SeenMark::Last, SeenScr27xxPrincessAndOldMan2, ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0)), Music(30, kMus<"10">), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kFernand, 30>(Layer::Figure2), Wait(30, 30), TextWindow(),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"あの小娘め、返事ひとつ寄越さんわしに", u"よくも懲りずに贈ってくるものじゃ。"),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"……礼状くらい、書いてやるか。", u"いや、いかん。甘い顔をすればつけあがる。"),
     EndScene()
 );
 constexpr auto kOldMan3 = Steps(
-    SceneOpening(SeenMark::Last, 360, ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0)), Music(30, kMus<"10">), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kFernand, 30>(Layer::Figure2), Wait(30, 30), TextWindow(),
+    SceneOpening(SeenMark::Last, SeenScr27xxPrincessAndOldMan3, ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0)), Music(30, kMus<"10">), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kFernand, 30>(Layer::Figure2), Wait(30, 30), TextWindow(),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"またか！　もう我慢ならん！"),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"物をもらいっぱなしというのは、", u"どうにも落ち着かんのじゃ。"),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"借りを作るのは、わしの流儀ではない。"),
@@ -59,7 +59,7 @@ enum class Find
 
 // clang-format off
 constexpr auto kInscription = Steps(
-    SceneOpening(SeenMark::Last, 301, ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0)), Music(0, kMus<"08">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(10, 10),
+    SceneOpening(SeenMark::Last, SeenScr2753UnexpectedInscription, ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0)), Music(0, kMus<"08">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(10, 10),
     WindowWithFace(),
     Speaks<Cast::kMaid, 3>(Layer::Figure1, u"姫様、ご覧くださいまし。", u"このからくりの家具の裏に、文字が彫ってありますわ。"),
     Speaks<Cast::kMaid, 3>(Layer::Figure1, u"「ンナルェフ」……？　妙な文字ですわね。"),
@@ -109,7 +109,7 @@ enum class Show
 
 // clang-format off
 constexpr auto kExhibition = Steps(
-    SceneOpening(SeenMark::Last, 302, ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0)), Music(30, kMus<"08">), Backdrop(kBac<"ha110000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(30, 30),
+    SceneOpening(SeenMark::Last, SeenScr2753PointlessExhibition, ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0)), Music(30, kMus<"08">), Backdrop(kBac<"ha110000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(30, 30),
     WindowWithFace(),
     Speaks<Cast::kMaid, 3>(Layer::Figure1, u"……もう、かれこれ三時間ですわ。"),
     Speaks<Cast::kMaid, 3>(Layer::Figure1, u"お招きしておいて、", u"こんなにお待たせするなんて。"),
@@ -215,7 +215,7 @@ enum class Material
 constexpr auto kMusicBox = Steps(
     Music(30, kMus<"08">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0),
     Backdrop(kBac<"ha070000">), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), Wait(30, 30), WindowWithFace(), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"姫様、フェルナン殿から", u"贈り物の礼状が届いております。"), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"工房へ招きたい、とのことでございます。"), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), ChoicePrompt(), Choose(u"scr/2753.txt(1118)", u"行くわ", u"面倒だからやめておくわ"), Branch(Material::Accept, Material::Decline), Goto(Material::Visit), Label(Material::Decline), Speaks<Cast::kPrincess>(u"面倒だから、やめておくわ。"), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"……さようでございますか。", u"では、そのように。"), EndScene(), Return(), Label(Material::Accept), Speaks<Cast::kPrincess>(u"行くわ"), Label(Material::Visit),
-    SceneOpening(SeenMark::Last, 303, ClearScreen(), Transition(0), Music(0, kMus<"07">)), Backdrop(kBac<"ha200000">), FigureByCode<Cast::kFernand, 30>(Layer::Figure2), Wait(30, 30), WindowWithFace(),
+    SceneOpening(SeenMark::Last, SeenScr2753UntilCompletion1, ClearScreen(), Transition(0), Music(0, kMus<"07">)), Backdrop(kBac<"ha200000">), FigureByCode<Cast::kFernand, 30>(Layer::Figure2), Wait(30, 30), WindowWithFace(),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"来たか、姫。"),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"おぬしのよこしたオルゴールは、", u"わしの仕事の要になる部品じゃ。"),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"……礼は言わんぞ。"),
@@ -247,7 +247,7 @@ constexpr auto kMusicBox = Steps(
 constexpr auto kToolSet = Steps(
     Music(30, kMus<"08">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0),
     Backdrop(kBac<"ha070000">), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), Wait(30, 30), WindowWithFace(), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"姫様、フェルナン殿から", u"贈り物の礼状が届いております。"), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"工房へ招きたい、とのことでございます。"), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), ChoicePrompt(), Choose(u"scr/2753.txt(1395)", u"行くわ", u"面倒だからやめておくわ"), Branch(Material::Accept, Material::Decline), Goto(Material::Visit), Label(Material::Decline), Speaks<Cast::kPrincess>(u"面倒だから、やめておくわ。"), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"……さようでございますか。", u"では、そのように。"), EndScene(), Return(), Label(Material::Accept), Speaks<Cast::kPrincess>(u"行くわ"), Label(Material::Visit),
-    SceneOpening(304), Music(0, kMus<"07">), Backdrop(kBac<"ha200000">), FigureByCode<Cast::kFernand, 30>(Layer::Figure2), Wait(30, 30), WindowWithFace(),
+    SceneOpening(SeenScr2753UntilCompletion2), Music(0, kMus<"07">), Backdrop(kBac<"ha200000">), FigureByCode<Cast::kFernand, 30>(Layer::Figure2), Wait(30, 30), WindowWithFace(),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"来たか。工具一式、確かに受け取った。"),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"子供の頃から使っておった工具が、", u"とうとうすり切れてしもうてな。"),
     ChoicePrompt(),
@@ -273,7 +273,7 @@ constexpr auto kAstrolabe = Steps(
     ClearScreen(), Transition(0),
     Music(30, kMus<"08">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0),
     Backdrop(kBac<"ha070000">), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), Wait(30, 30), WindowWithFace(), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"姫様、フェルナン殿から", u"贈り物の礼状が届いております。"), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"工房へ招きたい、とのことでございます。"), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), ChoicePrompt(), Choose(u"scr/2753.txt(1620)", u"行くわ", u"面倒だからやめておくわ"), Branch(Material::Accept, Material::Decline), Goto(Material::Visit), Label(Material::Decline), Speaks<Cast::kPrincess>(u"面倒だから、やめておくわ。"), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"……さようでございますか。", u"では、そのように。"), EndScene(), Return(), Label(Material::Accept), Speaks<Cast::kPrincess>(u"行くわ"), Label(Material::Visit),
-    SceneOpening(SeenMark::First, 305, Music(30, kMus<"08">), ClearScreen(), Backdrop(kBac<"ha201000">), FigureByCode<Cast::kFernand, 30>(Layer::Figure2), Wait(30, 30)), WindowWithFace(),
+    SceneOpening(SeenMark::First, SeenScr2753UntilCompletion3AndClock, Music(30, kMus<"08">), ClearScreen(), Backdrop(kBac<"ha201000">), FigureByCode<Cast::kFernand, 30>(Layer::Figure2), Wait(30, 30)), WindowWithFace(),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"来たか、姫。天体観測儀、受け取ったぞ。"),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"これで、わしの仕事に足りぬものは", u"なくなった。"),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"姫。おぬしにとって、", u"天体観測儀とは何じゃ？"),
@@ -306,7 +306,7 @@ constexpr auto kAstrolabe = Steps(
 
 // clang-format off
 constexpr auto kGrandfatherClock = Steps(
-    SceneOpening(SeenMark::Last, 305, ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0)), Music(30, kMus<"08">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure2), Wait(30, 30),
+    SceneOpening(SeenMark::Last, SeenScr2753UntilCompletion3AndClock, ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0)), Music(30, kMus<"08">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure2), Wait(30, 30),
     WindowWithFace(),
     Speaks<Cast::kMaid, 3>(Layer::Figure2, u"姫様、材料はすべて揃いましたわね。"),
     Speaks<Cast::kMaid>(u"フェルナン様の発明も、そろそろ", u"出来上がる頃ですわ。見に行きましょう！"),
@@ -359,7 +359,7 @@ enum class Eve
 
 // clang-format off
 constexpr auto kLeadInPages = Steps(
-    SceneOpening(114), SetVar(VarClearLord11, 1), Music(0, kMus<"07">), ClearScreen(),
+    SceneOpening(SeenScr2770EndingLeadIn), SetVar(VarClearLord11, 1), Music(0, kMus<"07">), ClearScreen(),
     ClearText(), ClearLayers(Layers(Layer::Effect12, Layer::Effect13)), Backdrop(kBac<"ha081000">), Wait(10, 30),
     WindowWithFace(),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"ふん、剣誓の儀の前夜に呼び出すとはな。"),
@@ -415,7 +415,7 @@ enum class Farewell
 
 // clang-format off
 constexpr auto kEnding = Steps(
-    SceneOpening(115), Music(30, kMus<"01">), Sound(kSnd<"035">),
+    SceneOpening(SeenScr2770Ending), Music(30, kMus<"01">), Sound(kSnd<"035">),
     Backdrop(kBac<"ha120000">), Wait(30, 30), TextWindow(),
     Speaks<Cast::kCrowd>(u"女王陛下、万歳！　新しき女王陛下、万歳！"),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"ふん……ようやく、戴冠か。", u"見届けたぞ、姫。"),

@@ -25,7 +25,7 @@ constexpr int kArea12 = 12;
 
 // clang-format off
 constexpr auto kWolf1 = Steps(
-    SceneOpening(339), Music(30, kMus<"10">), Backdrop(kBac<"ha041000">),
+    SceneOpening(SeenScr28xxFlameWolfRaid1), Music(30, kMus<"10">), Backdrop(kBac<"ha041000">),
     TextWindow(), CastFace<Cast::kShepherd, 0, 1>(),
     Speaks<Cast::kShepherd>(u"今年の冬は、羊が三頭も凍え死んじまった。"),
     CastFace<Cast::kYoungShepherd, 0, 1>(), Speaks<Cast::kYoungShepherd>(u"領主様は、何もしてくれませんからね。"),
@@ -91,7 +91,7 @@ enum class Wolf
 
 // clang-format off
 constexpr auto kWolf3 = Steps(
-    SceneOpening(341), Music(30, kMus<"06">), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), Transition(0),
+    SceneOpening(SeenScr28xxFlameWolfRaid3), Music(30, kMus<"06">), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), Transition(0),
     WindowWithFace(),
     CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"姫様、ピエール殿から炎狼退治の礼として、", u"絵が一枚届いております。"),
     CastFace<Cast::kPrincess, 0, 1>(), SpeaksByCode<Cast::kMaid, 31>(Layer::Figure1, FigureByCode<Cast::kRegent, 30>(Layer::Figure2), u"まあ、どんな絵かしら。……きゃっ！"),
@@ -103,7 +103,7 @@ constexpr auto kWolf3 = Steps(
 );
 
 constexpr auto kWolf4Pages = Steps(
-    SceneOpening(342), Backdrop(kBac<"ha100000">), Music(30, kMus<"10">),
+    SceneOpening(SeenScr28xxFlameWolfRaid4), Backdrop(kBac<"ha100000">), Music(30, kMus<"10">),
     TextWindow(), CastFace<Cast::kSoldier, 0, 1>(), FigureByCode<Cast::kPierre, 30>(Layer::Figure1),
     CastFace<Cast::kSoldier, 0, 1>(), FigureByCode<Cast::kPierre, 30>(Layer::Figure1), Speaks<Cast::kSoldier>(u"申し上げます。炎狼が、山から姿を消しました。"),
     ClearLayer(Layer::Face), Speaks<Cast::kPierre, 3>(Layer::Figure1, u"ほらね。そのうち帰るって言ったでしょ。"),
@@ -145,7 +145,7 @@ int FlameWolfRaid4(CGTavScr& s)
 
 // clang-format off
 constexpr auto kPrologue = Steps(
-    SceneOpening(345), Backdrop(kBac<"ha100000">), Music(0, kMus<"10">), Wait(10, 10), TextWindow(), ClearLayer(Layer::Face), FigureByCode<Cast::kPierre, 30>(Layer::Figure1),
+    SceneOpening(SeenScr28xxPrincessAndMePrologue), Backdrop(kBac<"ha100000">), Music(0, kMus<"10">), Wait(10, 10), TextWindow(), ClearLayer(Layer::Face), FigureByCode<Cast::kPierre, 30>(Layer::Figure1),
     CastFace<Cast::kPierresSteward, 0, 1>(), FigureByCode<Cast::kPierre, 30>(Layer::Figure1), Speaks<Cast::kPierresSteward>(u"坊ちゃま、王女殿下から贈り物が届いております。"),
     ClearLayer(Layer::Face), Speaks<Cast::kPierre, 3>(Layer::Figure1, u"わあ、ほんと！？"),
     ClearLayer(Layer::Face), Speaks<Cast::kPierre, 3>(Layer::Figure1, u"見せて見せて！　……すごい、きれい！"),
@@ -173,7 +173,7 @@ enum class Letter
 
 // clang-format off
 constexpr auto kLetterSteps = Steps(
-    SceneOpening(346), Backdrop(kBac<"ha100000">), Music(30, kMus<"10">), Wait(10, 10), TextWindow(), ClearLayer(Layer::Face), FigureByCode<Cast::kPierre, 30>(Layer::Figure1),
+    SceneOpening(SeenScr2853PrincessAndMe1), Backdrop(kBac<"ha100000">), Music(30, kMus<"10">), Wait(10, 10), TextWindow(), ClearLayer(Layer::Face), FigureByCode<Cast::kPierre, 30>(Layer::Figure1),
     CastFace<Cast::kPierresSteward, 0, 1>(), FigureByCode<Cast::kPierre, 30>(Layer::Figure1), Speaks<Cast::kPierresSteward>(u"坊ちゃま、また王女殿下から贈り物が。"),
     ClearLayer(Layer::Face), Speaks<Cast::kPierre, 3>(Layer::Figure1, u"やった！　姫様、また送ってくれたんだ！"),
     ClearLayer(Layer::Face), Speaks<Cast::kPierre, 3>(Layer::Figure1, u"ねえじいや、ぼくもお礼がしたい。"),
@@ -247,7 +247,7 @@ int PrincessAndMe1(CGTavScr& s)
 
 // clang-format off
 constexpr auto kMe2 = Steps(
-    SceneOpening(347), Backdrop(kBac<"ha281000">), Wait(10, 10), Music(30, kMus<"07">),
+    SceneOpening(SeenScr28xxPrincessAndMe2), Backdrop(kBac<"ha281000">), Wait(10, 10), Music(30, kMus<"07">),
     WindowWithFace(), Speaks<Cast::kMaid, 3>(Layer::Figure1, u"姫様、ピエール様にまた贈り物を", u"お送りしておきましたわ。"),
     Speaks<Cast::kMaid>(u"お手紙のお返しに、甘いお菓子を。"),
     Speaks<Cast::kMaid>(u"……でも、ピエール様は宰相閣下のお味方。"),
@@ -306,7 +306,7 @@ enum class Vanish
 
 // clang-format off
 constexpr auto kMe3Steps = Steps(
-    SceneOpening(348), Music(30, kMus<"14">), Sound(kSnd<"065">),
+    SceneOpening(SeenScr2810PrincessAndMe3), Music(30, kMus<"14">), Sound(kSnd<"065">),
     Backdrop(kBac<"ha040000">), Wait(30, 30), TextWindow(), ClearLayer(Layer::Face),
     Sound(kSnd<"065">), CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kForeignSoldier>(u"将軍、全軍の支度が整いました。"),
     CastFace<Cast::kForeignGeneral, 0, 1>(), Speaks<Cast::kForeignGeneral>(u"ご苦労。では、いよいよだな。"),
@@ -467,7 +467,7 @@ int PrincessAndMe3(CGTavScr& s)
 
 // clang-format off
 constexpr auto kLeadIn = Steps(
-    SceneOpening(165), SetVar(VarLord12Cleared, 1), Music(30, kMus<"04">),
+    SceneOpening(SeenScr28xxEndingLeadIn), SetVar(VarLord12Cleared, 1), Music(30, kMus<"04">),
     Backdrop(kBac<"ha161000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), Wait(10, 10), WindowWithFace(),
     CastFace<Cast::kPrincess, 0, 1>(), SpeaksByCode<Cast::kMaid, 31>(Layer::Figure1, FigureByCode<Cast::kRegent, 30>(Layer::Figure2), u"姫様、いよいよ明日は剣誓の儀ですわね。"),
     CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"フランベルジュからは、家令殿が", u"ピエール殿の名代として参られるそうです。"),
@@ -477,7 +477,7 @@ constexpr auto kLeadIn = Steps(
 );
 
 constexpr auto kEndingSteps = Steps(
-    SceneOpening(166), Music(0, kMus<"04">), ClearScreen(), Transition(0),
+    SceneOpening(SeenScr28xxEnding), Music(0, kMus<"04">), ClearScreen(), Transition(0),
     Backdrop(kBac<"ha090000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), Wait(30, 30), WindowWithFace(),
     CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"陛下、ご即位おめでとうございます。"),
     CastFace<Cast::kPrincess, 0, 1>(), SpeaksByCode<Cast::kMaid, 31>(Layer::Figure1, FigureByCode<Cast::kRegent, 30>(Layer::Figure2), u"おめでとうございます、陛下。"),

@@ -28,7 +28,7 @@ using namespace Kit;
 // Scr2010GeneralAndRegent1: the regent brings the princess's letter; his
 // father wants him back in knight training, and he walks out.
 constexpr auto kGeneralAndRegent1 = Steps(
-    SceneOpening(322), Music(30, kMus<"03">),
+    SceneOpening(SeenScr2010GeneralAndRegent1), Music(30, kMus<"03">),
     Backdrop(kBac<"hb000100">), TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"王女が自ら政務を執るようになって以来、",
         u"摂政の机に回ってくる書類は目に見えて減っていた。"),
@@ -79,7 +79,7 @@ constexpr auto kGeneralAndRegent1 = Steps(
 // Scr2010GeneralAndRegent2: the maid, sent as envoy, hears why father and
 // son quarrel and promises to see what she can do.
 constexpr auto kGeneralAndRegent2 = Steps(
-    SceneOpening(323), Music(0, kMus<"10">),
+    SceneOpening(SeenScr2010GeneralAndRegent2), Music(0, kMus<"10">),
     Backdrop(kBac<"hb000100">), TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"摂政と父バルタザールの仲違いは、",
         u"いつしか宮廷の噂となっていた。"),
@@ -149,7 +149,7 @@ constexpr auto kGeneralAndRegent2 = Steps(
 // Scr2010GeneralAndRegent3: at night the regent visits his father; they
 // make up.
 constexpr auto kGeneralAndRegent3 = Steps(
-    SceneOpening(324), Music(30, kMus<"04">),
+    SceneOpening(SeenScr2010GeneralAndRegent3), Music(30, kMus<"04">),
     Backdrop(kBac<"ha101000">), FigureByCode<Cast::kBalthazar, 40>(Layer::Figure1), Wait(30, 30),
     TextWindow(),
     Speaks<Cast::kBalthazar, 4>(Layer::Figure1, Voice<Cast::kBalthazar, 2010, 13, 1>(), u"……こんな夜更けに誰かと思えば、お前か。"),
@@ -206,7 +206,7 @@ enum class Epilogue
 // Scr2074EndingEpilogue: after the trial the regent resigns and his father
 // retires; the maid sees that they have made up.
 constexpr auto kEndingEpilogue = Steps(
-    SceneOpening(325), Music(0, kMus<"03">),
+    SceneOpening(SeenScr2074EndingEpilogue), Music(0, kMus<"03">),
     Backdrop(kBac<"ha070000">), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Wait(30, 30),
     TextWindow(),
     Speaks<Cast::kRegent, 2>(Layer::Figure2, Voice<Cast::kRegent, 2074, 0, 1>(), u"姫様、本日をもちまして、",
@@ -257,7 +257,7 @@ constexpr auto kEndingEpilogue = Steps(
 // Scr20xxPrincessAndGeneral1: lord 4 has the princess's gift displayed; at
 // court the regent asks her to add a get-well letter to the next one.
 constexpr auto kPrincessAndGeneral1 = Steps(
-    SceneOpening(355), Music(0, kMus<"03">),
+    SceneOpening(SeenScr20xxPrincessAndGeneral1), Music(0, kMus<"03">),
     Backdrop(kBac<"ha100000">), FigureByCode<Cast::kBalthazar, 30>(Layer::Figure1), Wait(30, 30),
     TextWindow(), CastFace<Cast::kSoldier, 0, 1>(),
     Speaks<Cast::kGuard>(u"申し上げます。王女殿下より、",
@@ -310,7 +310,7 @@ enum class General2
 // Scr2053PrincessAndGeneral2: lord 4 frets about the princess's troubles
 // and wishes to see her a bride.
 constexpr auto kPrincessAndGeneral2 = Steps(
-    SceneOpening(356), Music(0, kMus<"03">),
+    SceneOpening(SeenScr2053PrincessAndGeneral2), Music(0, kMus<"03">),
     Backdrop(kBac<"ha100000">), FigureByCode<Cast::kBalthazar, 30>(Layer::Figure1), Wait(30, 30),
     TextWindow(), CastFace<Cast::kSoldier, 0, 1>(),
     Speaks<Cast::kGuard>(u"閣下、王女殿下より贈り物と、",
@@ -407,7 +407,7 @@ enum class General3
 // princess; at his bedside he revives and vows to see her married. Answer
 // word 10 keeps whether her last answer opens his ending.
 constexpr auto kPrincessAndGeneral3 = Steps(
-    SceneOpening(357), Music(30, kMus<"06">),
+    SceneOpening(SeenScr2053PrincessAndGeneral3), Music(30, kMus<"06">),
     Backdrop(kBac<"ha070000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Sound(kSnd<"012">), Wait(30, 30),
     TextWindow(), FigureByCode<Cast::kMaid, 21>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"姫様、大変です！",
@@ -630,7 +630,7 @@ enum class LeadIn
 // Scr2070EndingLeadIn (its steps after the faction change): lord 4 wonders
 // why she did not choose a young man.
 constexpr auto kEndingLeadInSteps = Steps(
-    SceneOpening(157),
+    SceneOpening(SeenScr2070EndingLeadIn),
     SetVar(VarEndingLeadIn4, 1),
     Music(30, kMus<"07">),
     Backdrop(kBac<"ha161000">), Wait(20, 20),
@@ -680,7 +680,7 @@ int PlayEndingLeadIn(CGTavScr& s)
 // clang-format off
 // Scr2070Ending: lord 4 leads the new queen out to the cheering crowd.
 constexpr auto kEnding = Steps(
-    SceneOpening(SeenMark::Last, 158, ClearScreen(), Transition(0), Music(0, kMus<"01">)),
+    SceneOpening(SeenMark::Last, SeenScr2070Ending, ClearScreen(), Transition(0), Music(0, kMus<"01">)),
     Backdrop(kBac<"ha000000">), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kBalthazar, 31>(Layer::Figure1),
     Speaks<Cast::kBalthazar>(u"陛下、ご即位まことにおめでとうございます。"),
     Speaks<Cast::kBalthazar>(u"この日を迎えられようとは……。",

@@ -30,7 +30,7 @@ constexpr TraceId kAnswer = CGTavScr::kSceneChoice;
 // Scr21xxPrincessAndSage1: the maid fears a letter is useless to a blind
 // lord; alone at night he reads it by the light of his palm.
 constexpr auto kPrincessAndSage1 = Steps(
-    SceneOpening(364), Music(30, kMus<"06">),
+    SceneOpening(SeenScr21xxPrincessAndSage1), Music(30, kMus<"06">),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Wait(30, 30),
     TextWindow(),
     SpeaksByCode<Cast::kMaid, 41>(Layer::Figure1, FigureByCode<Cast::kRegent, 20>(Layer::Figure2), u"摂政様、エルネスト様への贈り物に", u"姫様がお手紙を添えられたのですけれど……。"),
@@ -101,7 +101,7 @@ enum class Sage2
 // declined invitation.
 constexpr auto kPrincessAndSage2Visit = Steps(
     SetWork(kBand, 1),
-    SceneOpening(365), Music(30, kMus<"06">),
+    SceneOpening(SeenScr2153PrincessAndSage2), Music(30, kMus<"06">),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Wait(30, 30),
     TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1), SpeaksByCode<Cast::kRegent, 21>(Layer::Figure2, u"姫様、エルネスト殿からお返事が届きました。"),
@@ -296,7 +296,7 @@ enum class Sage3
 // Scr2153PrincessAndSage3: he comes by the bishop's road of light to ask
 // that the gifts stop; only one who can stop him could be his king.
 constexpr auto kPrincessAndSage3 = Steps(
-    SceneOpening(366), SetTrace(kAnswer, 0), Music(30, kMus<"06">),
+    SceneOpening(SeenScr2153PrincessAndSage3), SetTrace(kAnswer, 0), Music(30, kMus<"06">),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Wait(30, 30),
     TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1), SpeaksByCode<Cast::kRegent, 21>(Layer::Figure2, u"姫様、エルネスト殿がお見えです。"),
@@ -385,7 +385,7 @@ constexpr auto kPrincessAndSage3 = Steps(
 // Scr21xxSagesSearch: a book turns up in his library and sends him to a
 // green plain.
 constexpr auto kSagesSearch1 = Steps(
-    SceneOpening(400), SetFlag(FlagSagesSearch1, 1), Music(30, kMus<"10">),
+    SceneOpening(SeenScr21xxSagesSearch), SetFlag(FlagSagesSearch1, 1), Music(30, kMus<"10">),
     Backdrop(kBac<"ha100000">), Wait(30, 30),
     TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"ある朝、エルネストの書庫に", u"見覚えのない一冊の本が置かれていた。"),
@@ -413,7 +413,7 @@ enum class Search2
 // clang-format off
 // Scr21xxSagesSearch2: a blue lamp from a village; the book on his lap.
 constexpr auto kSagesSearch2 = Steps(
-    SceneOpening(401), Music(30, kMus<"08">),
+    SceneOpening(SeenScr21xxSagesSearch2), Music(30, kMus<"08">),
     Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(30, 30),
     TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid, 3>(Layer::Figure1, u"姫様、探索に出ていた騎士が戻りました。"),
@@ -446,7 +446,7 @@ enum class Search3
 // clang-format off
 // Scr21xxSagesSearch3: a strange object from a lake; the book by his plate.
 constexpr auto kSagesSearch3 = Steps(
-    SceneOpening(402), Music(30, kMus<"08">),
+    SceneOpening(SeenScr21xxSagesSearch3), Music(30, kMus<"08">),
     Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(30, 30),
     TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid, 3>(Layer::Figure1, u"姫様、また騎士が珍しいものを持ち帰りました。"),
@@ -482,7 +482,7 @@ enum class Search4
 // clang-format off
 // Scr21xxSagesSearch4: a book fallen from the sky; the book on his bed.
 constexpr auto kSagesSearch4 = Steps(
-    SceneOpening(403), Music(30, kMus<"08">),
+    SceneOpening(SeenScr21xxSagesSearch4), Music(30, kMus<"08">),
     Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(30, 30),
     TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid, 3>(Layer::Figure1, u"姫様、聞いてください！"),
@@ -520,7 +520,7 @@ enum class Search5
 // clang-format off
 // Scr21xxSagesSearch5: he gives the exploring knight the book.
 constexpr auto kSagesSearch5 = Steps(
-    SceneOpening(404), Music(30, kMus<"08">), Backdrop(kBac<"ha160000">),
+    SceneOpening(SeenScr21xxSagesSearch5), Music(30, kMus<"08">), Backdrop(kBac<"ha160000">),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(30, 30),
     TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid, 3>(Layer::Figure1, u"姫様、エルネスト様の領地を探索した騎士が", u"戻ってまいりました。"),
@@ -557,7 +557,7 @@ enum class LeadIn
 // valid answer).
 constexpr auto kLeadInOpening = Steps(
     SetWork(kBand, 0),
-    SceneOpening(140), SetVar(VarEndingLeadIn5, 1), Music(30, kMus<"12">),
+    SceneOpening(SeenScr2170EndingLeadIn), SetVar(VarEndingLeadIn5, 1), Music(30, kMus<"12">),
     Backdrop(kBac<"ha160000">), FigureByCode<Cast::kErnest, 30>(Layer::Figure1), Wait(30, 30),
     TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     SpeaksByCode<Cast::kErnest, 31>(Layer::Figure1, u"諸侯が揃えば、いよいよ剣誓の儀が始まりますね。"),
@@ -783,7 +783,7 @@ int PlayEndingLeadIn(CGTavScr& s)
 // clang-format off
 // Scr2170Ending: after the coronation he muses on his lost friendship.
 constexpr auto kEndingOpening = Steps(
-    SceneOpening(141), Music(0, kMus<"02">)
+    SceneOpening(SeenScr2170Ending), Music(0, kMus<"02">)
 );
 // clang-format on
 enum class Ending

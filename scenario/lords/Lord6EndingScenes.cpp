@@ -19,7 +19,7 @@ using namespace Kit;
 // clang-format off
 // Scr22xxPairWith37: knight 37 shows lord 6 a picture of his sister.
 constexpr auto kPairWith37 = Steps(
-    SceneOpening(199), Music(0, kMus<"03">), Backdrop(kBac<"ha030000">),
+    SceneOpening(SeenScr22xxPairWith37), Music(0, kMus<"03">), Backdrop(kBac<"ha030000">),
     FigureByCode<Cast::kBastien, 30>(Layer::Figure1), FigureByCode<Cast::kVictor, 30>(Layer::Figure2), Wait(20, 20),
     TextWindow(),
     SpeaksByCode<Cast::kBastien, 31>(Layer::Figure1, FigureByCode<Cast::kVictor, 30>(Layer::Figure2), u"やあ、あなたがこの町の領主殿ですね！"),

@@ -29,7 +29,7 @@ enum class Memory1
 // clang-format off
 // Scr2220GhostLordMemory1: lord 6's ghost crying out in the castle at night.
 constexpr auto kMemory1 = Steps(
-    SceneOpening(234), Music(0, nullptr), Backdrop(kBac<"ha151000">), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Wait(20, 20),
+    SceneOpening(SeenScr2220GhostLordMemory1), Music(0, nullptr), Backdrop(kBac<"ha151000">), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Wait(20, 20),
     CastFace<Cast::kPrincess, 0, 1>(), TextWindow(),
     SpeaksByCode<Cast::kMaid, 21>(Layer::Figure1, u"しーっ、姫様。静かに。"),
     Speaks<Cast::kMaid>(u"厨房から、焼き菓子をいただいてきました。", u"夜更かしのお供です。"),
@@ -79,7 +79,7 @@ enum class Memory2
 // clang-format off
 // Scr22xxGhostLordMemory2: in his city he confesses the fog over his death.
 constexpr auto kMemory2 = Steps(
-    SceneOpening(235), Music(0, kMus<"10">), Backdrop(kBac<"ha030000">), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Wait(20, 20),
+    SceneOpening(SeenScr22xxGhostLordMemory2), Music(0, kMus<"10">), Backdrop(kBac<"ha030000">), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Wait(20, 20),
     TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     SpeaksByCode<Cast::kMaid, 21>(Layer::Figure1, u"姫様、ヴィクトル様の町に着きましたね。"),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), CastFace<Cast::kClerk, 0, 1>(), Speaks<Cast::kClerk>(u"王女殿下、ようこそおいでくださいました。"),
@@ -180,7 +180,7 @@ enum class Memory3
 // clang-format off
 // Scr22xxGhostLordMemory3V2: the reward brought nothing but noise.
 constexpr auto kMemory3V2 = Steps(
-    SceneOpening(236), Music(0, kMus<"10">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Wait(20, 20),
+    SceneOpening(SeenScr22xxGhostLordMemory3V2), Music(0, kMus<"10">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Wait(20, 20),
     TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     SpeaksByCode<Cast::kMaid, 21>(Layer::Figure1, u"姫様、ヴィクトル様の懸賞金の件ですが。"),
     Speaks<Cast::kMaid>(u"あれから、何の知らせもないそうです。"),
@@ -240,7 +240,7 @@ constexpr auto kMemory3V2 = Steps(
 
 // Scr22xxGhostLordMemory3: the regent chides her, then asks for a week.
 constexpr auto kMemory3 = Steps(
-    SceneOpening(237), CloseTextWindow(), ClearUpperLayers(),
+    SceneOpening(SeenScr22xxGhostLordMemory3), CloseTextWindow(), ClearUpperLayers(),
     Music(0, kMus<"10">), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Wait(20, 20),
     TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"姫様、ヴィクトル様とのお約束、", u"覚えていらっしゃいますよね？"),
@@ -261,7 +261,7 @@ constexpr auto kMemory3 = Steps(
 
 // Scr22xxGhostLordTruthBody: an old ghost tells how lord 6 died.
 constexpr auto kTruthBody = Steps(
-    SceneOpening(239), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Wait(20, 20),
+    SceneOpening(SeenScr22xxGhostLordTruthBody), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Wait(20, 20),
     TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kRegent, 2>(Layer::Figure1, u"姫様、先日お話しした者を連れてまいりました。"),
     Speaks<Cast::kRegent>(u"ヴィクトル殿の死について、", u"知っていることがあるそうです。"),

@@ -23,7 +23,7 @@ using namespace Kit;
 // clang-format off
 // Scr22xxTradeCityGrowth1: a record month of trade and a crowded port.
 constexpr auto kTradeCity1 = Steps(
-    SceneOpening(202), Music(0, kMus<"03">), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kVictor, 30>(Layer::Figure1), Wait(20, 20),
+    SceneOpening(SeenScr22xxTradeCityGrowth1), Music(0, kMus<"03">), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kVictor, 30>(Layer::Figure1), Wait(20, 20),
     TextWindow(),
     CastFace<Cast::kClerk, 0, 1>(), FigureByCode<Cast::kVictor, 30>(Layer::Figure1), Speaks<Cast::kClerk>(u"閣下、今月の交易額がまとまりました。"),
     ClearLayer(Layer::Face), SpeaksByCode<Cast::kVictor, 31>(Layer::Figure1, u"聞かせてもらいましょう。"),
@@ -56,7 +56,7 @@ constexpr auto kTradeCity1 = Steps(
 
 // Scr22xxTradeCityGrowth2: his letter to the princess; the court weighs him up.
 constexpr auto kTradeCity2 = Steps(
-    SceneOpening(203), Music(0, kMus<"03">), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kVictor, 30>(Layer::Figure1), Wait(20, 20),
+    SceneOpening(SeenScr22xxTradeCityGrowth2), Music(0, kMus<"03">), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kVictor, 30>(Layer::Figure1), Wait(20, 20),
     TextWindow(),
     CastFace<Cast::kClerk, 0, 1>(), FigureByCode<Cast::kVictor, 30>(Layer::Figure1), Speaks<Cast::kClerk>(u"閣下、近頃の商人たちの噂ですが。"),
     Speaks<Cast::kClerk>(u"王女殿下の評判が、日に日に上がっております。"),
@@ -102,7 +102,7 @@ enum class TradeCity3
 // clang-format off
 // Scr2220TradeCityGrowth3: the visit to his city and his harbour request.
 constexpr auto kTradeCity3 = Steps(
-    SceneOpening(204), Music(0, kMus<"08">), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Wait(20, 20),
+    SceneOpening(SeenScr2220TradeCityGrowth3), Music(0, kMus<"08">), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Wait(20, 20),
     TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), SpeaksByCode<Cast::kMaid, 21>(Layer::Figure2, u"姫様、ヴィクトル様の港町へ", u"お出かけの支度ができております。"),
     SpeaksByCode<Cast::kRegent, 21>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"先方も、お待ちかねのようです。"),
@@ -194,7 +194,7 @@ constexpr auto kTradeCity3 = Steps(
 // clang-format off
 // Scr2220SpiralWith40Part1: knight 40 lost to the pirates.
 constexpr auto kSpiral1 = Steps(
-    SceneOpening(96), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Wait(20, 20), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(), SpeaksByCode<Cast::kRegent, 21>(Layer::Figure1, u"姫様、ヴィクトル殿の港から知らせがまいりました。"),
+    SceneOpening(SeenScr2220SpiralWith40Part1), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Wait(20, 20), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(), SpeaksByCode<Cast::kRegent, 21>(Layer::Figure1, u"姫様、ヴィクトル殿の港から知らせがまいりました。"),
     Speaks<Cast::kRegent>(u"ミシェルが工事の一行と入り江へ向かったところ、", u"海賊に襲われたそうです。"),
     Speaks<Cast::kRegent>(u"ミシェルは奮戦したものの、あえなく敗れ……。"),
     Speaks<Cast::kRegent>(u"あろうことか、資材を積んだ船を", u"沈めてしまったとか。"),
@@ -206,7 +206,7 @@ constexpr auto kSpiral1 = Steps(
 
 // Scr2220SpiralWith40Part2: sent again, he cut a work ship loose.
 constexpr auto kSpiral2 = Steps(
-    SceneOpening(97), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Wait(20, 20), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(), SpeaksByCode<Cast::kRegent, 21>(Layer::Figure1, u"姫様、ヴィクトル殿から二通目の報告です。"),
+    SceneOpening(SeenScr2220SpiralWith40Part2), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Wait(20, 20), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(), SpeaksByCode<Cast::kRegent, 21>(Layer::Figure1, u"姫様、ヴィクトル殿から二通目の報告です。"),
     Speaks<Cast::kRegent>(u"……お読みしてもよろしいですか。"),
     Speaks<Cast::kRegent>(u"『王女殿下におかれましては、ご機嫌うるわしく』"),
     Speaks<Cast::kRegent>(u"『さて、またしてもミシェル殿をお送りいただき』"),
@@ -228,7 +228,7 @@ constexpr auto kSpiral2 = Steps(
 // Scr2220SpiralWith40Part3: lord 6 comes to court with knight 40; the bay
 // is filled by a landslide.
 constexpr auto kSpiral3 = Steps(
-    SceneOpening(98), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Wait(20, 20), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(), SpeaksByCode<Cast::kRegent, 21>(Layer::Figure1, u"姫様、ヴィクトル殿が謁見を求めておられます。"),
+    SceneOpening(SeenScr2220SpiralWith40Part3), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Wait(20, 20), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(), SpeaksByCode<Cast::kRegent, 21>(Layer::Figure1, u"姫様、ヴィクトル殿が謁見を求めておられます。"),
     Speaks<Cast::kRegent>(u"それが……ミシェルを伴って。"),
     Speaks<Cast::kRegent>(u"お通ししてよろしいですね。"),
     FadeOutScene(),
@@ -291,7 +291,7 @@ constexpr auto kSpiral3 = Steps(
 
 // Scr2220DispatchAccepted: the knight drove the pirates off.
 constexpr auto kDispatchAccepted = Steps(
-    SceneOpening(201), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">), Wait(20, 20),
+    SceneOpening(SeenScr2220DispatchAccepted), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">), Wait(20, 20),
     TextWindow(), CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
     SpeaksByCode<Cast::kRegent, 21>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"姫様、ヴィクトル殿の港から吉報です。"),
     Speaks<Cast::kRegent>(u"工事の現場を海賊が襲ったそうですが、"),
@@ -308,7 +308,7 @@ constexpr auto kDispatchAccepted = Steps(
 
 // Scr2220DispatchRefused: the knight failed and was wounded.
 constexpr auto kDispatchRefused = Steps(
-    SceneOpening(200), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">), Wait(20, 20),
+    SceneOpening(SeenScr2220DispatchRefused), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">), Wait(20, 20),
     TextWindow(), CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kRegent, 2>(Layer::Figure1, u"姫様、ヴィクトル殿の港から知らせがまいりました。"),
     Speaks<Cast::kRegent>(u"姫様の騎士は海賊を退けられず、", u"手傷を負ったそうです。"),
     Speaks<Cast::kRegent>(u"幸い、命に別状はないとのこと。"),

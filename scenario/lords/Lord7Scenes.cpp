@@ -26,7 +26,7 @@ constexpr TraceId kAnswer = CGTavScr::kSceneChoice;
 // clang-format off
 // Scr23xxBarbarianRaid1: barbarians cross the northern border.
 constexpr auto kBarbarianRaid1 = Steps(
-    SceneOpening(392), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kGaston, 30>(Layer::Figure1),
+    SceneOpening(SeenScr23xxBarbarianRaid1), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kGaston, 30>(Layer::Figure1),
     Music(30, kMus<"14">), Wait(10, 10),
     TextWindow(), CastFace<Cast::kSoldier, 0, 1>(),
     Speaks<Cast::kSoldier>(u"申し上げます！　一大事にございます！"),
@@ -61,7 +61,7 @@ constexpr auto kBarbarianRaid1 = Steps(
 
 // Scr23xxGreatBarbarianRaid1: a second invasion in one year.
 constexpr auto kGreatBarbarianRaid1 = Steps(
-    SceneOpening(405), Backdrop(kBac<"ha100000">),
+    SceneOpening(SeenScr23xxGreatBarbarianRaid1), Backdrop(kBac<"ha100000">),
     Music(30, kMus<"14">),
     TextWindow(), CastFace<Cast::kSoldier, 0, 1>(),
     Speaks<Cast::kSoldier>(u"閣下！　蛮族です！"),
@@ -112,13 +112,13 @@ constexpr auto kThanksLetterClose = Steps(Speaks<Cast::kLetter>(u"この恩は�
     AddAffinity(7, 1, 1000), EndScene());
 
 // clang-format off
-constexpr auto kBarbarianRaid3 = Steps(SceneOpening(394), kThanksLetterPages, FigureByCode<Cast::kGaston, 131>(Layer::Figure1), kThanksLetterClose);
-constexpr auto kGreatBarbarianRaid3 = Steps(SceneOpening(407), kThanksLetterPages, FigureByCode<Cast::kGaston, 111>(Layer::Figure1), kThanksLetterClose);
+constexpr auto kBarbarianRaid3 = Steps(SceneOpening(SeenScr23xxBarbarianRaid3), kThanksLetterPages, FigureByCode<Cast::kGaston, 131>(Layer::Figure1), kThanksLetterClose);
+constexpr auto kGreatBarbarianRaid3 = Steps(SceneOpening(SeenScr23xxGreatBarbarianRaid3), kThanksLetterPages, FigureByCode<Cast::kGaston, 111>(Layer::Figure1), kThanksLetterClose);
 // clang-format on
 
 // clang-format off
-constexpr auto kBarbarianRaid4Pages = Steps(SceneOpening(395), Backdrop(kBac<"ha101000">), Music(30, kMus<"04">), FigureByCode<Cast::kGaston, 30>(Layer::Figure1), TextWindow(), CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"閣下の私兵が、蛮族を追い払いました。"), Speaks<Cast::kGaston, 3>(Layer::Figure1, u"……だが、高くついたな。"), FigureByCode<Cast::kGaston, 30>(Layer::Figure1), Speaks<Cast::kSoldier>(u"はい。村々は荒らされ、", u"多くの者が命を落としました。"), Speaks<Cast::kGaston, 3>(Layer::Figure1, u"残された者たちには、償いをしてやらねばならん。"), Speaks<Cast::kGaston>(u"損を一部の者に押しつけるな。", u"領地全体で背負うんだ。"), ClearLayer(Layer::Figure1), CastFace<Cast::kNarration, 0, 1>(), Speaks<Cast::kNarration>(u"蛮族の侵攻により、", u"ガストンの領地は大きな痛手を負った。"));
-constexpr auto kGreatBarbarianRaid4Pages = Steps(SceneOpening(408), Backdrop(kBac<"ha101000">), Music(30, kMus<"04">), FigureByCode<Cast::kGaston, 30>(Layer::Figure1), TextWindow(), CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"閣下の私兵が、蛮族を追い払いました。"), Speaks<Cast::kGaston, 3>(Layer::Figure1, u"……だが、高くついたな。"), FigureByCode<Cast::kGaston, 30>(Layer::Figure1), Speaks<Cast::kSoldier>(u"はい。村々は荒らされ、", u"多くの者が命を落としました。"), Speaks<Cast::kGaston, 3>(Layer::Figure1, u"残された者たちには、償いをしてやらねばならん。"), Speaks<Cast::kGaston>(u"損を一部の者に押しつけるな。", u"領地全体で背負うんだ。"), ClearLayer(Layer::Figure1), CastFace<Cast::kNarration, 0, 1>(), Speaks<Cast::kNarration>(u"蛮族の侵攻により、", u"ガストンの領地は大きな痛手を負った。"));
+constexpr auto kBarbarianRaid4Pages = Steps(SceneOpening(SeenScr23xxBarbarianRaid4), Backdrop(kBac<"ha101000">), Music(30, kMus<"04">), FigureByCode<Cast::kGaston, 30>(Layer::Figure1), TextWindow(), CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"閣下の私兵が、蛮族を追い払いました。"), Speaks<Cast::kGaston, 3>(Layer::Figure1, u"……だが、高くついたな。"), FigureByCode<Cast::kGaston, 30>(Layer::Figure1), Speaks<Cast::kSoldier>(u"はい。村々は荒らされ、", u"多くの者が命を落としました。"), Speaks<Cast::kGaston, 3>(Layer::Figure1, u"残された者たちには、償いをしてやらねばならん。"), Speaks<Cast::kGaston>(u"損を一部の者に押しつけるな。", u"領地全体で背負うんだ。"), ClearLayer(Layer::Figure1), CastFace<Cast::kNarration, 0, 1>(), Speaks<Cast::kNarration>(u"蛮族の侵攻により、", u"ガストンの領地は大きな痛手を負った。"));
+constexpr auto kGreatBarbarianRaid4Pages = Steps(SceneOpening(SeenScr23xxGreatBarbarianRaid4), Backdrop(kBac<"ha101000">), Music(30, kMus<"04">), FigureByCode<Cast::kGaston, 30>(Layer::Figure1), TextWindow(), CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"閣下の私兵が、蛮族を追い払いました。"), Speaks<Cast::kGaston, 3>(Layer::Figure1, u"……だが、高くついたな。"), FigureByCode<Cast::kGaston, 30>(Layer::Figure1), Speaks<Cast::kSoldier>(u"はい。村々は荒らされ、", u"多くの者が命を落としました。"), Speaks<Cast::kGaston, 3>(Layer::Figure1, u"残された者たちには、償いをしてやらねばならん。"), Speaks<Cast::kGaston>(u"損を一部の者に押しつけるな。", u"領地全体で背負うんだ。"), ClearLayer(Layer::Figure1), CastFace<Cast::kNarration, 0, 1>(), Speaks<Cast::kNarration>(u"蛮族の侵攻により、", u"ガストンの領地は大きな痛手を負った。"));
 // clang-format on
 
 // Area 7's five budget sectors after the raid.
@@ -153,7 +153,7 @@ int PlayGreatBarbarianRaid4(CGTavScr& s)
 // clang-format off
 // Scr23xxPrincessAndHero1: the gift delivered; the masked hero stops a brawl.
 constexpr auto kPrincessAndHero1 = Steps(
-    SceneOpening(349), ClearScreen(), Transition(0),
+    SceneOpening(SeenScr23xxPrincessAndHero1), ClearScreen(), Transition(0),
     Music(30, kMus<"10">), Backdrop(kBac<"ha110000">), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kGaston, 40>(Layer::Figure2), FigureByCode<Cast::kMaid, 20>(Layer::Figure1),
     PairSpeaks<Cast::kMaid, 20, Cast::kGaston, 40, Cast::kMaid>(u"ガストン様、姫様からの贈り物をお持ちしました。"),
@@ -246,7 +246,7 @@ enum class Hero2
 // invitation was declined, else 10 + the feast answer (13: none).
 constexpr auto kPrincessAndHero2Visit = Steps(
     SetWork(kBand, 0),
-    ClearScreen(), Transition(0), SetTrace(kAnswer, 0), SceneOpening(SeenMark::First, 350, ClearScreen(), Transition(0),
+    ClearScreen(), Transition(0), SetTrace(kAnswer, 0), SceneOpening(SeenMark::First, SeenScr2353PrincessAndHero2, ClearScreen(), Transition(0),
         Music(30, kMus<"06">), Backdrop(kBac<"ha160000">), TextWindow(), CastFace<Cast::kPrincess, 0, 1>()), Speaks<Cast::kMaid, 2>(Layer::Figure1, u"姫様、ガストン様に贈り物が届いたそうです。"),
     Speaks<Cast::kMaid>(u"お礼のお手紙と一緒に、", u"領地へのご招待をいただきました。"),
     Speaks<Cast::kMaid>(u"ガストン様の領地は、ちょっと変わっていますけど、", u"見ていて楽しいところですよ。"),
@@ -377,7 +377,7 @@ enum class Hero3
 // clang-format off
 // Scr2353PrincessAndHero3: the second invitation; he will back another.
 constexpr auto kPrincessAndHero3Steps = Steps(
-    SceneOpening(351), ClearScreen(), Transition(0),
+    SceneOpening(SeenScr2353PrincessAndHero3), ClearScreen(), Transition(0),
     Music(30, kMus<"06">), Backdrop(kBac<"ha160000">), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2),
     PairSpeaks<Cast::kMaid, 20, Cast::kRegent, 20, Cast::kRegent>(u"姫様、ガストン殿から再びご招待です。"),
@@ -503,7 +503,7 @@ int PlayPrincessAndHero3(CGTavScr& s)
 // clang-format off
 // Scr23xxMyMachoMan: he devours the gifted meat raw and shows off.
 constexpr auto kMyMachoMan = Steps(
-    SceneOpening(383), ClearScreen(), Transition(0),
+    SceneOpening(SeenScr23xxMyMachoMan), ClearScreen(), Transition(0),
     Music(30, kMus<"10">), Backdrop(kBac<"ha100000">), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kGaston, 40>(Layer::Figure2), FigureByCode<Cast::kMaid, 20>(Layer::Figure1),
     PairSpeaks<Cast::kMaid, 20, Cast::kGaston, 40, Cast::kMaid>(u"ガストン様、姫様からの贈り物です。"),
@@ -551,7 +551,7 @@ enum class LeadIn
 // is 6 when she said the crown would protect his land.
 constexpr auto kEndingLeadInSteps = Steps(
     SetWork(kBand, 0),
-    SceneOpening(230), SetVar(VarEndingLeadIn7, 1), Music(30, kMus<"12">),
+    SceneOpening(SeenScr2370EndingLeadIn), SetVar(VarEndingLeadIn7, 1), Music(30, kMus<"12">),
     ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Transition(0),
     Backdrop(kBac<"ha280000">), FigureByCode<Cast::kGaston, 30>(Layer::Figure1), Wait(30, 30),
     TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
@@ -643,7 +643,7 @@ enum class Ending
 // clang-format off
 // Scr2370Ending: the queen's general bickers with the regent.
 constexpr auto kEndingSteps = Steps(
-    SceneOpening(231), Backdrop(kBac<"ha070000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure2),
+    SceneOpening(SeenScr2370Ending), Backdrop(kBac<"ha070000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure2),
     TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kRegent, 2>(Layer::Figure2, u"陛下、今月の収支でございますが。"),
     Sound(kSnd<"011">), PairSpeaks<Cast::kGaston, 40, Cast::kRegent, 20, Cast::kGaston>(u"女王陛下ー！　大変だ！"),

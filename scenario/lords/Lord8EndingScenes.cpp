@@ -97,7 +97,7 @@ enum class EndingB
 };
 // clang-format off
 constexpr auto kEndingB = Steps(
-    SceneOpening(SeenMark::First, 195, Music(0, kMus<"02">),
+    SceneOpening(SeenMark::First, SeenScr2472EndingB, Music(0, kMus<"02">),
         ChangeBackdrop(kBac<"ha180000">), Wait(0, 10)), TextWindow(),
     Sound(kSnd<"065">),
     Speaks<Cast::kNarration>(u"屋敷の外から、王女を引き渡せと叫ぶ声が響いた。"),

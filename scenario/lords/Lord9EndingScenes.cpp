@@ -138,7 +138,7 @@ constexpr auto kEndingAPages = Steps(
 
 int PlayEndingA(CGTavScr& s)
 {
-    s.Drama->MarkSeen(126);
+    s.Drama->MarkSeen(SeenScr2570EndingA);
     if (const SceneDef* epilogue = FindScene(u"Scr00xxCoronationEpilogue"))
         RunScene(s, *epilogue);
     return RunSteps<kEndingAPages>(s, u"Scr2570EndingA");
@@ -191,7 +191,7 @@ constexpr auto kEndingBPages = Steps(
 
 int PlayEndingB(CGTavScr& s)
 {
-    s.Drama->MarkSeen(127);
+    s.Drama->MarkSeen(SeenScr2570EndingB);
     if (const SceneDef* epilogue = FindScene(u"Scr00xxCoronationEpilogue"))
         RunScene(s, *epilogue);
     return RunSteps<kEndingBPages>(s, u"Scr2570EndingB");

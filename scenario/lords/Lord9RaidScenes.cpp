@@ -16,7 +16,7 @@ using namespace Kit;
 
 // clang-format off
 constexpr auto kBanditRaid1 = Steps(
-    SceneOpening(326), Sound(kSnd<"061">), Backdrop(kBac<"ha030000">),
+    SceneOpening(SeenScr25xxBanditRaid1), Sound(kSnd<"061">), Backdrop(kBac<"ha030000">),
     Music(30, kMus<"14">), Wait(30, 30),
     TextWindow(), ClearLayer(Layer::Face),
     Speaks<Cast::kVillager>(u"山賊だ！　山賊が来たぞ！"),
@@ -64,7 +64,7 @@ enum class ThankYou
 };
 // clang-format off
 constexpr auto kThankYou = Steps(
-    SceneOpening(328), Music(30, kMus<"06">),
+    SceneOpening(SeenScr2510BanditRaidTwoAndThree), Music(30, kMus<"06">),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kRegent, 2>(Layer::Figure1, u"姫様、山賊は見事に退治されました。"),
     Speaks<Cast::kRegent>(u"ルネ殿から、礼状が届いております。"),
@@ -107,7 +107,7 @@ constexpr auto kThankYou = Steps(
 );
 
 constexpr auto kBanditRaid4 = Steps(
-    SceneOpening(329), Sound(kSnd<"065">), Music(30, kMus<"10">),
+    SceneOpening(SeenScr25xxBanditRaid4), Sound(kSnd<"065">), Music(30, kMus<"10">),
     ClearScreen(), Transition(0),
     Backdrop(kBac<"ha121000">), Wait(30, 30),
     Backdrop(kBac<"ha111000">), Wait(30, 30),
@@ -129,7 +129,7 @@ constexpr auto kBanditRaid4 = Steps(
 
 // clang-format off
 constexpr auto kGentleman1 = Steps(
-    SceneOpening(SeenMark::First, 361, Music(30, kMus<"06">), ChangeBackdrop(kPlainBackdrop), Wait(0, 0)), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kRene, 30>(Layer::Figure2), Wait(30, 30), TextWindow(), ClearLayer(Layer::Face), SpeaksByCode<Cast::kRene, 31>(Layer::Figure2, u"また、王女殿下から贈り物が届いた。"),
+    SceneOpening(SeenMark::First, SeenScr25xxPrincessAndGentleman1, Music(30, kMus<"06">), ChangeBackdrop(kPlainBackdrop), Wait(0, 0)), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kRene, 30>(Layer::Figure2), Wait(30, 30), TextWindow(), ClearLayer(Layer::Face), SpeaksByCode<Cast::kRene, 31>(Layer::Figure2, u"また、王女殿下から贈り物が届いた。"),
     Speaks<Cast::kRene>(u"これほど何度も……。"),
     Speaks<Cast::kRene, 43>(Layer::Figure2, u"そうか。これは、愛なのですね。"),
     Speaks<Cast::kRene>(u"ならば私も、愛でお応えせねば。"),
@@ -137,7 +137,7 @@ constexpr auto kGentleman1 = Steps(
     EndScene()
 );
 constexpr auto kGentleman2 = Steps(
-    SceneOpening(362), Music(30, kMus<"06">), ChangeBackdrop(kPlainBackdrop), Wait(0, 0), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kRene, 30>(Layer::Figure2), Wait(30, 30), TextWindow(), ClearLayer(Layer::Face), SpeaksByCode<Cast::kRene, 31>(Layer::Figure2, u"詩ができた。われながら、素晴らしい出来だ。"),
+    SceneOpening(SeenScr25xxPrincessAndGentleman2), Music(30, kMus<"06">), ChangeBackdrop(kPlainBackdrop), Wait(0, 0), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kRene, 30>(Layer::Figure2), Wait(30, 30), TextWindow(), ClearLayer(Layer::Face), SpeaksByCode<Cast::kRene, 31>(Layer::Figure2, u"詩ができた。われながら、素晴らしい出来だ。"),
     Speaks<Cast::kRene>(u"だが、手紙で送るのはつまらない。"),
     Speaks<Cast::kRene, 43>(Layer::Figure2, u"そうだ。殿下の寝室の机に、", u"そっと置いてこよう。"),
     Speaks<Cast::kRene>(u"朝、目覚めた殿下が見つけてくださる。"),
@@ -153,7 +153,7 @@ constexpr auto kGentleman2 = Steps(
     EndScene()
 );
 constexpr auto kGentleman3 = Steps(
-    SceneOpening(SeenMark::First, 363, Music(30, kMus<"06">), ChangeBackdrop(kPlainBackdrop), Wait(0, 0)), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kRene, 30>(Layer::Figure2), Wait(30, 30), TextWindow(), ClearLayer(Layer::Face), SpeaksByCode<Cast::kRene, 31>(Layer::Figure2, u"……なぜ、殿下は逃げてしまったのだろう。"),
+    SceneOpening(SeenMark::First, SeenScr25xxPrincessAndGentleman3, Music(30, kMus<"06">), ChangeBackdrop(kPlainBackdrop), Wait(0, 0)), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kRene, 30>(Layer::Figure2), Wait(30, 30), TextWindow(), ClearLayer(Layer::Face), SpeaksByCode<Cast::kRene, 31>(Layer::Figure2, u"……なぜ、殿下は逃げてしまったのだろう。"),
     Speaks<Cast::kRene>(u"私を愛しているのなら、", u"あの部屋にいてくださればよかったのに。"),
     Speaks<Cast::kRene, 43>(Layer::Figure2, u"わからない。"),
     Speaks<Cast::kRene>(u"殿下の心が、わからない。"),

@@ -69,7 +69,7 @@ enum class Plague
 // the association's hall in an instant and returns them to the same
 // morning.
 constexpr auto kHallVisit = Steps(
-    SceneOpening(SeenMark::First, 272, ClearScreen(), HideTextWindow(), Backdrop(kBac<"hb000100">), Wait(0, 0)),
+    SceneOpening(SeenMark::First, SeenScr0403AssociationMystery, ClearScreen(), HideTextWindow(), Backdrop(kBac<"hb000100">), Wait(0, 0)),
     Music(30, kMus<"06">),
     Backdrop(kBac<"ha080000">), Speaking<Cast::kRegent, 4>(Layer::Figure1), Silent<Cast::kMaid, 2>(Layer::Figure2), Wait(30, 30),
     WindowWithFace(),
@@ -370,7 +370,7 @@ constexpr auto kHallVisit = Steps(
 // Scr0410SagesAdvice: the blind sage's letter warns against the
 // association; the regent and the maid agree to keep a distance.
 constexpr auto kSagesAdvice = Steps(
-    SceneOpeningOnPlain(273, 30, kMus<"06">),
+    SceneOpeningOnPlain(SeenScr0410SagesAdvice, 30, kMus<"06">),
     Backdrop(kBac<"ha080000">), Speaking<Cast::kRegent, 4>(Layer::Figure1), Silent<Cast::kMaid, 2>(Layer::Figure2), Wait(30, 30),
     WindowWithFace(),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 410, 21, 1>(), u"姫様、エルネスト殿より書状が届いております。"),
@@ -414,7 +414,7 @@ constexpr auto kSagesAdvice = Steps(
 // Scr0400PlagueOutbreak: an epidemic; the bishop offers to let the
 // princess's rivals suffer.
 constexpr auto kPlagueOutbreak = Steps(
-    SceneOpeningOnPlain(377, 30, kMus<"14">),
+    SceneOpeningOnPlain(SeenScr0400PlagueOutbreak, 30, kMus<"14">),
     Backdrop(kBac<"ha080000">), Silent<Cast::kRegent, 3>(Layer::Figure1), Wait(30, 30),
     WindowWithFace(),
     Speaks<Cast::kRegent, 63>(Layer::Figure1, Voice<Cast::kRegent, 410, 31, 1>(), u"姫様、急ぎお耳に入れたいことがございます。"),
@@ -587,7 +587,7 @@ constexpr auto kPlagueOutbreak = Steps(
 // Scr04xxAssociationBishop: the blind sage questions the bishop about the
 // plague; the bishop admits his wish to help the princess.
 constexpr auto kAssociationBishop = Steps(
-    SceneOpeningOnPlain(274, 30, kMus<"11">),
+    SceneOpeningOnPlain(SeenScr04xxAssociationBishop, 30, kMus<"11">),
     Backdrop(kBac<"ha140000">), Silent<Cast::kCelestin, 4>(Layer::Figure1), Silent<Cast::kErnest, 2>(Layer::Figure2), Wait(30, 30),
     TextWindow(),
     Silent<Cast::kCelestin, 4>(Layer::Figure1), Speaks<Cast::kErnest, 2>(Layer::Figure2, u"聖都の空気は、相変わらず澄んでおりますな。",

@@ -130,7 +130,7 @@ constexpr SceneDef kLeadInOwnViewDef = Scene<kLeadInOwnView>(u"Scr0401EndingLead
 // Scr0401EndingLeadIn: the maid and the regent plead against the bishop;
 // time stops; he asks to take off his mask and take her away.
 constexpr auto kBishopEndingLeadIn = Steps(
-    SceneOpening(SeenMark::First, 67, ClearScreen(), Transition(0),
+    SceneOpening(SeenMark::First, SeenScr0401EndingLeadIn, ClearScreen(), Transition(0),
         Music(30, kMus<"04">),
         Backdrop(kBac<"ha160000">), Silent<Cast::kRegent, 4>(Layer::Figure1), Speaking<Cast::kMaid, 2>(Layer::Figure2),
         Transition(30)),
@@ -225,7 +225,7 @@ constexpr auto kBishopEndingLeadIn = Steps(
 // Scr0470Ending: the masked queen's reign with the association, told after
 // the won vote.
 constexpr auto kBishopEnding = Steps(
-    SceneOpening(SeenMark::First, 112, ClearScreen(), HideTextWindow(), Backdrop(kBac<"hb000100">), Wait(0, 0)),
+    SceneOpening(SeenMark::First, SeenScr0470Ending, ClearScreen(), HideTextWindow(), Backdrop(kBac<"hb000100">), Wait(0, 0)),
     Music(0, kMus<"02">),
     Backdrop(kBac<"hb010000">), Wait(10, 10),
     WindowWithFace<Cast::kNarration, 1>(),

@@ -197,7 +197,7 @@ constexpr SceneDef kWishNothingDef = Scene<kWishNothing>(u"Scr0401WishNothing");
 
 // Scr0401Final: the bishop's night visit, his confession and the wish.
 constexpr auto kFinalScene = Steps(
-    SceneOpening(SeenMark::First, 111, ClearScreen(), HideTextWindow(), Backdrop(kBac<"hb000100">), Wait(0, 0)),
+    SceneOpening(SeenMark::First, SeenScr0401Final, ClearScreen(), HideTextWindow(), Backdrop(kBac<"hb000100">), Wait(0, 0)),
     Music(0, nullptr),
     Backdrop(kBac<"ha161000">), Transition(30),
     CastFace<Cast::kPrincess, 0, 1>(), TextWindow(),

@@ -55,7 +55,7 @@ constexpr SceneDef kPillsForKnight30 = SceneFunction(u"PillsForKnight30", &Pills
 
 // Scr0420AssociationKnight1: the association gives the princess a knight.
 constexpr auto kAssociationKnight = Steps(
-    SceneOpeningOnPlain(275, 30, kMus<"06">),
+    SceneOpeningOnPlain(SeenScr0420AssociationKnight1, 30, kMus<"06">),
     Backdrop(kBac<"ha080000">), Silent<Cast::kRegent, 4>(Layer::Figure1), Speaking<Cast::kCelestin, 2>(Layer::Figure2), Wait(30, 30),
     WindowWithFace(),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 420, 10, 1>(), u"本日は、協会からの感謝をお伝えにまいりました。"),
@@ -88,7 +88,7 @@ constexpr auto kAssociationKnight = Steps(
 // Scr0490BishopWith6: the bishop visits lord 6, whom he does not seem to
 // see or hear.
 constexpr auto kBishopWith6 = Steps(
-    SceneOpeningOnPlain(283, 30, kMus<"06">),
+    SceneOpeningOnPlain(SeenScr0490BishopWith6, 30, kMus<"06">),
     Backdrop(kBac<"ha100000">), Silent<Cast::kVictor, 3>(Layer::Figure1), Wait(30, 30),
     TextWindow(),
     CastFace<Cast::kSoldier, 0, 1>(),
@@ -121,7 +121,7 @@ constexpr auto kBishopWith6 = Steps(
 // illness. The pills work before anything is shown.
 constexpr auto kBishopWith30 = Steps(
     Call(kPillsForKnight30),
-    SceneOpeningOnPlain(282, 30, kMus<"06">),
+    SceneOpeningOnPlain(SeenScr04xxBishopWith30, 30, kMus<"06">),
     Backdrop(kBac<"ha090000">), FigureByCode<Cast::kJulien, 1020>(Layer::Figure1), Speaking<Cast::kCelestin, 4>(Layer::Figure2), Wait(30, 30),
     TextWindow(),
     Speaks<Cast::kCelestin>(u"こんなところで、お一人で見張りですか。"),
@@ -158,7 +158,7 @@ constexpr auto kBishopWith30 = Steps(
 // Scr0490BishopWith21: the chancellor brings the bishop to teach his
 // nephew.
 constexpr auto kBishopWith21 = Steps(
-    SceneOpeningOnPlain(280, 30, kMus<"06">),
+    SceneOpeningOnPlain(SeenScr0490BishopWith21, 30, kMus<"06">),
     Backdrop(kBac<"ha110000">), Wait(30, 30),
     TextWindow(),
     FigureByCode<Cast::kHugues, 231>(Layer::Figure1),

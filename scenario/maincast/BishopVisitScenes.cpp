@@ -74,7 +74,7 @@ constexpr const char16_t* kKnock = kSnd<"012">;
 
 // Scr0400BishopFirstVisit: the bishop stands unnoticed in the office.
 constexpr auto kFirstVisit = Steps(
-    SceneOpeningOnPlain(284, 30, kMus<"06">),
+    SceneOpeningOnPlain(SeenScr0400BishopFirstVisit, 30, kMus<"06">),
     Backdrop(kBac<"ha080000">), Silent<Cast::kRegent, 3>(Layer::Figure1), Wait(30, 30),
     WindowWithFace(),
     Speaks<Cast::kRegent, 3>(Layer::Figure1, Voice<Cast::kRegent, 400, 1, 1>(), u"ふむ……城門脇の排水口から、また水があふれたと。",
@@ -383,7 +383,7 @@ constexpr SceneDef kAskAboutAssociationDef = Scene<kAskAboutAssociation>(u"Scr04
 // Scr0400BishopAndPrincess3V2: the maid and the regent on the association's
 // secret work. The bishop does not appear.
 constexpr auto kMaidAndRegentOnTheBishop = Steps(
-    SceneOpeningOnPlain(286, 30, kMus<"06">),
+    SceneOpeningOnPlain(SeenScr0400BishopAndPrincess3V2, 30, kMus<"06">),
     Backdrop(kBac<"ha080000">), Silent<Cast::kMaid, 2>(Layer::Figure1), Silent<Cast::kRegent, 4>(Layer::Figure2), Wait(30, 30),
     WindowWithFace(),
     Speaks<Cast::kMaid, 22>(Layer::Figure1, Voice<Cast::kMaid, 400, 9, 1>(), u"摂政様。今月も司教様は、",
@@ -420,7 +420,7 @@ constexpr SceneDef kMaidAndRegentOnTheBishopDef = Scene<kMaidAndRegentOnTheBisho
 // Scr0400BishopAndPrincess1: he comes for the maintenance; in a gallery
 // replay the maid and the regent's talk follows.
 constexpr auto kBishopAndPrincess1 = Steps(
-    SceneOpeningOnPlain(285, 30, kMus<"06">),
+    SceneOpeningOnPlain(SeenScr0400BishopAndPrincess1, 30, kMus<"06">),
     Backdrop(kBac<"ha080000">), Silent<Cast::kMaid, 2>(Layer::Figure1), Wait(30, 30),
     WindowWithFace(),
     Speaks<Cast::kMaid, 2>(Layer::Figure1, Voice<Cast::kMaid, 400, 2, 1>(), u"姫様、協会の司教様がお見えですわ。"),
@@ -458,7 +458,7 @@ constexpr auto kBishopAndPrincess1 = Steps(
 // Scr0400AssociationMystery1: the inspection tour; passing a door, the
 // princess and the maid seem to cross a forest river in the kitchen.
 constexpr auto kAssociationMystery1 = Steps(
-    SceneOpening(SeenMark::First, 271, Music(10, kMus<"11">)),
+    SceneOpening(SeenMark::First, SeenScr0400AssociationMystery1, Music(10, kMus<"11">)),
     Speaks<Cast::kPrincess>(u"今日こそ、手入れの様子を見せてもらうわ。"),
     Speaks<Cast::kCelestin, 4>(Layer::Figure2, Voice<Cast::kCelestin, 400, 11, 1>(), u"……殿下。それは、お聞きできないお願いです。"),
     Speaking<Cast::kMaid, 22>(Layer::Figure1), Silent<Cast::kCelestin, 4>(Layer::Figure2),
@@ -538,7 +538,7 @@ constexpr SceneDef kAssociationMystery1Def = Scene<kAssociationMystery1>(u"Scr04
 // Scr0400BishopAndPrincess3: the same visit again, now with the insistent
 // inspection as third option; the choice goes back to the rule.
 constexpr auto kBishopAndPrincess3 = Steps(
-    SceneOpeningOnPlain(287, 30, kMus<"11">),
+    SceneOpeningOnPlain(SeenScr0400BishopAndPrincess3, 30, kMus<"11">),
     Backdrop(kBac<"ha080000">), Silent<Cast::kMaid, 2>(Layer::Figure1), Silent<Cast::kCelestin, 4>(Layer::Figure2), Wait(30, 30),
     WindowWithFace(),
     Speaks<Cast::kMaid, 2>(Layer::Figure1, Voice<Cast::kMaid, 400, 10, 1>(), u"姫様、今月も司教様がお見えになりました。"),

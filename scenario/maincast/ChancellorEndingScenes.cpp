@@ -18,7 +18,7 @@ using namespace CourtStory;
 // Scr03xxEndingLeadIn: on the last night the chancellor answers the
 // princess's summons.
 constexpr auto kChancellorEndingLeadIn = Steps(
-    SceneOpening(320),
+    SceneOpening(SeenScr03xxEndingLeadIn),
     Music(30, kMus<"12">),
     Backdrop(kBac<"ha021000">),
     TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
@@ -47,7 +47,7 @@ constexpr auto kChancellorEndingLeadIn = Steps(
 // keeps him on or marries him, and each choice has its own epilogue.
 enum class ChancellorEndingA { Death = 1, Serve, Marry };
 constexpr auto kChancellorEndingA = Steps(
-    SceneOpeningOnPlain(367, 30, kMus<"02">),
+    SceneOpeningOnPlain(SeenScr0310EndingA, 30, kMus<"02">),
     Backdrop(kBac<"ha070000">),
     WindowWithFace(),
     Speaks<Cast::kGodefroy, 3>(Layer::Figure1, u"……見事だ。諸侯の裁定は、そなたを王と認めた。"),
@@ -199,7 +199,7 @@ constexpr auto kChancellorEndingA = Steps(
 // Scr03xxEndingB: the chancellor has won the throne and claims the princess
 // as his queen. It opens its own gallery entry before its first page.
 constexpr auto kChancellorEndingB = Steps(
-    SceneOpening(SeenMark::Last, 321, Music(0, kMus<"14">),
+    SceneOpening(SeenMark::Last, SeenScr03xxEndingB, Music(0, kMus<"14">),
         ClearScreen(), HideTextWindow(), Backdrop(kBac<"hb000100">), Wait(0, 0)),
     SetFlag(FlagChancellorKingEnding, 1),
     Backdrop(kBac<"ha070000">),

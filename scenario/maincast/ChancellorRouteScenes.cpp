@@ -17,7 +17,7 @@ using namespace CourtStory;
 // clang-format off
 // Scr0300ChancellorAndEnchantress: the agent back from her mission.
 constexpr auto kChancellorAndEnchantress = Steps(
-    SceneOpening(313),
+    SceneOpening(SeenScr0300ChancellorAndEnchantress),
     Music(0, kMus<"14">),
     Backdrop(kBac<"ia440000">), Transition(30), WaitPage(30),
     TextWindow(),
@@ -68,7 +68,7 @@ constexpr auto kChancellorAndEnchantress = Steps(
 // regent talk about him.
 enum class Showdown { Uninvited = 1, Apologise, SayNothing, AfterGreeting, AcceptDress, RefuseDress, AfterDress = 8, DontLeaveMe = 11, SoGreat, GoIfYouWish, AfterPlea, Garden = 19 };
 constexpr auto kShowdown = Steps(
-    SceneOpening(318),
+    SceneOpening(SeenScr0300Showdown),
     Backdrop(kBac<"ha020000">), Wait(30, 30),
     CastFace<Cast::kGatekeeper, 0, 1>(), TextWindow(),
     Speaks<Cast::kGatekeeper>(u"……なあ、今日はやけに静かだと思わねえか。"),
@@ -265,7 +265,7 @@ constexpr auto kShowdown = Steps(
 // the heir, knight 21, gives back everything and leaves on a knight-errant
 // journey.
 constexpr auto kUncleAndNephews1 = Steps(
-    SceneOpening(242),
+    SceneOpening(SeenScr0300UncleAndNephews1),
     Music(30, kMus<"03">),
     Backdrop(kBac<"ha100000">), Speaking<Cast::kPierre, 2>(Layer::Figure1), Silent<Cast::kGodefroy, 4>(Layer::Figure2), Wait(30, 30),
     TextWindow(),

@@ -324,7 +324,7 @@ constexpr SceneDef kOfficeEnding = SceneFunction(u"FactionCrisisOfficeEnding", &
 // suspect the chancellor.
 enum class FactionCrisisOffice { DoYouBelieve = 1, WhyThis, BloodDoesNotMatter, AfterAnswer };
 constexpr auto kFactionCrisisOffice = Steps(
-    SceneOpening(369),
+    SceneOpening(SeenScr0300FactionCrisisOffice),
     EndScene(),
     TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"やがて王国じゅうに、ひとつの噂が広まった。",
@@ -425,7 +425,7 @@ constexpr SceneDef kReadKnight34 = SceneFunction(u"FactionCrisisKnight34", &Read
 // and his crow join the plot.
 enum class PrincessFactionCrisis { Vanished = 1, ServesThePrincess, Offer };
 constexpr auto kPrincessFactionCrisis = Steps(
-    SceneOpening(368),
+    SceneOpening(SeenScr0300PrincessFactionCrisis),
     Music(30, kMus<"14">),
     Backdrop(kBac<"ha100000">), Speaking<Cast::kFernand, 22>(Layer::Figure1), Silent<Cast::kGodefroy, 4>(Layer::Figure2), Wait(30, 30),
     TextWindow(),

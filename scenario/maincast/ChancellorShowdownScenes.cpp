@@ -57,7 +57,7 @@ constexpr SceneDef kChancellorFalls = SceneFunction(u"ChancellorFalls", &Chancel
 enum class ShowdownSequel { Punish = 1, CalmDown, AskRegent, AfterVerdict, Lonely, NoConcern, Slap, AfterSlap, WasItSo, KnewNothing, Miserable, AfterPast, Pitiful, Deserved, RegentToo, Farewell };
 constexpr auto kShowdownSequel = Steps(
     Call(kLordsTurnAway),
-    SceneOpening(SeenMark::Last, 319, ClearScreen(), Transition(0),
+    SceneOpening(SeenMark::Last, SeenScr0300ShowdownSequel, ClearScreen(), Transition(0),
         Music(30, kMus<"06">)),
     Backdrop(kBac<"ha080000">), Wait(30, 30),
     TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
@@ -246,7 +246,7 @@ constexpr auto kShowdownSequel = Steps(
 // Scr0300ChancellorAgain: his last visit; her prayer decides his fate.
 enum class ChancellorAgain { LetHimIn = 1, WontSee, Audience, FatherKnew, HardToUnderstand, Friends, AfterFather, WorthierKing, OnlyChancellor, Presence, AfterThrone, PrayForRuin, PrayForSalvation, PrayToBeLoved, AfterRuin, SalvationEffectsDone, LoveEffectsDone };
 constexpr auto kChancellorAgain = Steps(
-    SceneOpening(316),
+    SceneOpening(SeenScr0300ChancellorAgain),
     Backdrop(kBac<"ha020000">), Wait(30, 30),
     CastFace<Cast::kGatekeeper, 0, 1>(), TextWindow(),
     Speaks<Cast::kGatekeeper>(u"……おい、あの馬車。"),

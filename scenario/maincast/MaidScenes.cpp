@@ -31,7 +31,7 @@ enum class CivilWarPart3
 // Scr0200EndingLeadIn: the regent leaves the princess alone with the maid
 // she chose.
 constexpr auto kMaidEndingLeadIn = Steps(
-    SceneOpening(308),
+    SceneOpening(SeenScr0200EndingLeadIn),
     Music(30, kMus<"08">),
     Backdrop(kBac<"ha161000">), Silent<Cast::kRegent, 4>(Layer::Figure1), Speaking<Cast::kMaid, 2>(Layer::Figure2), Wait(30, 30),
     CastFace<Cast::kPrincess, 0, 1>(), TextWindow(),
@@ -121,7 +121,7 @@ constexpr auto kMaidEnding = Steps(
 
 // Scr0270NoPartnerChosen: the maid offers to keep her company.
 constexpr auto kNoPartnerChosen = Steps(
-    SceneOpening(SeenMark::Last, 310, ClearScreen(), Transition(0),
+    SceneOpening(SeenMark::Last, SeenScr0270NoPartnerChosen, ClearScreen(), Transition(0),
         Backdrop(kBac<"ha161000">), Speaking<Cast::kMaid, 3>(Layer::Figure2)),
     Wait(30, 30),
     CastFace<Cast::kPrincess, 0, 1>(), TextWindow(),
@@ -135,7 +135,7 @@ constexpr auto kNoPartnerChosen = Steps(
 // Scr0200CivilWarPart3: as the castle falls the maid takes the princess's
 // place.
 constexpr auto kCivilWarPart3 = Steps(
-    SceneOpening(205),
+    SceneOpening(SeenScr0200CivilWarPart3),
     Music(30, kMus<"04">),
     Backdrop(kBac<"ha081000">), Speaking<Cast::kMaid, 43>(Layer::Figure2), Wait(30, 30),
     WindowWithFace(),

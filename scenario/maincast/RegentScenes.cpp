@@ -152,7 +152,7 @@ constexpr SceneDef kRegentSceneDef = Scene<kRegentScene>(u"Scr0100RegentScene");
 
 // Scr0100PrincessAndRegent: late at night the tired regent asks leave.
 constexpr auto kPrincessAndRegent = Steps(
-    SceneOpening(352),
+    SceneOpening(SeenScr0100PrincessAndRegent),
     SetFlag(FlagTerraceScene, 1),
     Music(30, kMus<"07">),
     Backdrop(kBac<"ha081000">), Silent<Cast::kRegent, 3>(Layer::Figure1), Wait(30, 30),
@@ -191,7 +191,7 @@ constexpr auto kPrincessAndRegent = Steps(
 // Scr0100PrincessAndRegent2: the regent finds her working late and brews
 // her a tea himself.
 constexpr auto kPrincessAndRegent2 = Steps(
-    SceneOpening(353, 30, kMus<"07">, kBac<"ha081000">, 10),
+    SceneOpening(SeenScr0100PrincessAndRegent2, 30, kMus<"07">, kBac<"ha081000">, 10),
     CastFace<Cast::kPrincess, 0, 1>(), TextWindow(),
     Sound(kKnock),
     Speaks<Cast::kRegent, 73>(Layer::Figure1, u"姫様！　まだ起きておいででしたか。",
@@ -260,7 +260,7 @@ constexpr auto kPrincessAndRegent2 = Steps(
 // Scr0100PrincessAndRegent3: a letter full of mistakes; lessons for the
 // princess and for the maid.
 constexpr auto kPrincessAndRegent3 = Steps(
-    SceneOpening(354),
+    SceneOpening(SeenScr0100PrincessAndRegent3),
     Music(30, kMus<"06">),
     Backdrop(kBac<"ha080000">), Speaking<Cast::kRegent, 64>(Layer::Figure1), Silent<Cast::kMaid, 2>(Layer::Figure2),
     WindowWithFace(),
@@ -328,7 +328,7 @@ constexpr auto kPrincessAndRegent3 = Steps(
 // Scr0110RegentsFeelings: the sleepless regent, a court lady's concern, and
 // what he admits only to himself.
 constexpr auto kRegentsFeelings = Steps(
-    SceneOpening(SeenMark::Last, 297, ClearScreen(), HideTextWindow(), Backdrop(kBac<"hb000100">), Pause(0)),
+    SceneOpening(SeenMark::Last, SeenScr0110RegentsFeelings, ClearScreen(), HideTextWindow(), Backdrop(kBac<"hb000100">), Pause(0)),
     Music(30, kMus<"07">),
     Backdrop(kBac<"ha080000">), Silent<Cast::kRegent, 3>(Layer::Figure1), Wait(30, 30),
     TextWindow(),
@@ -362,7 +362,7 @@ constexpr auto kRegentsFeelings = Steps(
 // takes the two of them away from the throne. His pages are voiced in
 // script order, every path counted.
 constexpr auto kRegentEndingLeadIn = Steps(
-    SceneOpening(228),
+    SceneOpening(SeenScr0170EndingLeadIn),
     Music(30, kMus<"12">),
     Backdrop(kBac<"ha161000">), Silent<Cast::kRegent, 4>(Layer::Figure1), Silent<Cast::kMaid, 2>(Layer::Figure2),
     Transition(30),
@@ -556,7 +556,7 @@ constexpr auto kRegentEndingLeadIn = Steps(
 
 // Scr01xxEnding: the queen and her husband, the former regent.
 constexpr auto kRegentEnding = Steps(
-    SceneOpening(229),
+    SceneOpening(SeenScr01xxEnding),
     Music(30, kMus<"02">),
     Backdrop(kBac<"hb010000">),
     CastFace<Cast::kNarration, 0, 1>(), TextWindow(),
@@ -581,7 +581,7 @@ constexpr auto kRegentEnding = Steps(
 // another by the spirits of the ancient holy knights, and the regent is
 // chosen last as the eighth.
 constexpr auto kAllCandidateKnights = Steps(
-    SceneOpening(66),
+    SceneOpening(SeenScr01xxAllCandidateKnights),
     Music(0, kMus<"03">),
     Backdrop(kBac<"ha280000">), Speaking<Cast::kRegent, 64>(Layer::Figure1), Silent<Cast::kMaid, 2>(Layer::Figure2), Wait(10, 10),
     WindowWithFace(),

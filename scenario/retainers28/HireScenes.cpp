@@ -20,7 +20,7 @@ enum class HireAnswer { Answer0 = 1, Answer1, Answer2, Resume = 9 };
 // Knight 28, Vincent: the regent announces him at court, then a child of
 // the town throws a stone at the feared knight and his mother begs pardon.
 constexpr auto kScr6010FirstHire = Steps(
-    SceneOpening(SeenMark::Last, 129, Music(0, kMus<"03">),
+    SceneOpening(SeenMark::Last, SeenScr6010FirstHire, Music(0, kMus<"03">),
         ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
         Transition(0)),
     Backdrop(kBac<"ha070000">), Wait(30, 30),
@@ -140,7 +140,7 @@ constexpr auto kScr6110Hire = Steps(
 
 // Knight 30, Julien: a frail, beautiful knight who coughs as he speaks.
 constexpr auto kScr62xxFirstHireBody = Steps(
-    SceneOpening(SeenMark::First, 182, Music(0, kMus<"06">),
+    SceneOpening(SeenMark::First, SeenScr62xxFirstHireBody, Music(0, kMus<"06">),
         ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
         Transition(0),
         Backdrop(kBac<"ha080000">), Wait(30, 30)),

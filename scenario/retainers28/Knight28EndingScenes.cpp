@@ -54,7 +54,7 @@ constexpr SceneDef kLeadInTalkScene = Scene<kLeadInTalk>(u"Scr60xxEndingLeadInTa
 
 enum class LeadIn { Hire = 1, NoMore, StayBeside, UnfinishedBusiness, GoWell = 11, WontLetGo, PromiseReturn, Departs };
 constexpr auto kLeadIn = Steps(
-    SceneOpening(SeenMark::First, 131, Music(0, kMus<"12">),
+    SceneOpening(SeenMark::First, SeenScr6070EndingLeadIn, Music(0, kMus<"12">),
         ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
         ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
         Backdrop(kBac<"ha251000">), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Wait(30, 30)),
@@ -133,7 +133,7 @@ constexpr auto kLeadIn = Steps(
 
 enum class LeadInVariant { Hire = 1, NoMore, StayBeside, End };
 constexpr auto kLeadInVariant = Steps(
-    SceneOpening(SeenMark::First, 130, Music(0, kMus<"08">),
+    SceneOpening(SeenMark::First, SeenScr6070EndingLeadInVariant, Music(0, kMus<"08">),
         ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
         Transition(0),
         Backdrop(kBac<"ha281000">), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Wait(30, 30)),
@@ -459,14 +459,14 @@ constexpr SceneDef kAClosingScene = Scene<kEndingAClosing>(u"Scr6071EndingAClosi
 constexpr SceneDef kBClosingScene = Scene<kEndingBClosing>(u"Scr6071EndingBClosing");
 
 constexpr auto kEndingA = Steps(
-    SceneOpening(SeenMark::Last, 132, Music(0, kMus<"06">)),
+    SceneOpening(SeenMark::Last, SeenScr6071EndingA, Music(0, kMus<"06">)),
     Call(kCoronation), FadeOutSceneAlt(),
     Call(kRegentTalkScene), Call(kAClosingScene),
     EndScene()
 );
 
 constexpr auto kEndingBBody = Steps(
-    SceneOpening(SeenMark::Last, 133, Music(0, kMus<"02">)),
+    SceneOpening(SeenMark::Last, SeenScr6071EndingBBody, Music(0, kMus<"02">)),
     Call(kCoronation), FadeOutSceneAlt(),
     Call(kRegentTalkScene), Call(kBClosingScene),
     EndScene()

@@ -26,7 +26,7 @@ constexpr SceneDef kCoronation = SceneFunction(u"Knight29CoronationEpilogue", &C
 
 // clang-format off
 constexpr auto kLeadIn = Steps(
-    SceneOpening(SeenMark::First, 155, Music(0, kMus<"12">),
+    SceneOpening(SeenMark::First, SeenScr61xxEndingLeadIn, Music(0, kMus<"12">),
         ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
         Backdrop(kBac<"ha251000">), CastFace<Cast::kPrincess, 0, 1>(), Wait(30, 30)),
     TextWindow(), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1),
@@ -39,7 +39,7 @@ constexpr auto kLeadIn = Steps(
 
 enum class EndingStep { Lesson = 1, SavesFuture, Adventure, End, InReplay = 90 };
 constexpr auto kEnding = Steps(
-    SceneOpening(SeenMark::First, 156, Call(kCoronation)), EndScene(),
+    SceneOpening(SeenMark::First, SeenScr6171Ending, Call(kCoronation)), EndScene(),
     Music(0, kMus<"06">),
     ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha160000">), FigureByCode<Cast::kRegent, 40>(Layer::Figure2), CastFace<Cast::kPrincess, 0, 1>(), Wait(30, 30),

@@ -16,7 +16,7 @@ using namespace RetainerCast;
 // clang-format off
 enum class Beauty1 { ShowMe = 1, EnjoyTalk, Health, Sunset, ShowMeRewarded = 11, EnjoyTalkRewarded, HealthRewarded, End = 90 };
 constexpr auto kBeauty1 = Steps(
-    SceneOpening(SeenMark::First, 384, Music(0, kMus<"12">),
+    SceneOpening(SeenMark::First, SeenScr6240BeautyDiesYoung1, Music(0, kMus<"12">),
         ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0),
         Backdrop(kBac<"ha280000">), FigureByCode<Cast::kMaid, 40>(Layer::Figure1), Wait(30, 30)),
     WindowWithFace(),
@@ -103,7 +103,7 @@ constexpr auto kBeauty1 = Steps(
 );
 enum class Beauty2 { MyChoice = 1, MaidDoes, WhoDoes, JulienAsks, NotSo = 21, Perhaps, LifeFirst, RegentMuses, End = 90 };
 constexpr auto kBeauty2 = Steps(
-    SceneOpening(SeenMark::First, 385, Music(0, kMus<"12">),
+    SceneOpening(SeenMark::First, SeenScr6240BeautyDiesYoung2, Music(0, kMus<"12">),
         ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0),
         Backdrop(kBac<"ha160000">), FigureByCode<Cast::kJulien, 1030>(Layer::Figure2), Wait(30, 30)),
     WindowWithFace(), FigureByCode<Cast::kJulien, 1031>(Layer::Figure2),
@@ -225,7 +225,7 @@ constexpr auto kBeauty2 = Steps(
 );
 enum class Beauty3 { StopFighting = 1, WaitAndSee, Answered = 4, End = 90 };
 constexpr auto kBeauty3 = Steps(
-    SceneOpening(SeenMark::First, 386, Music(0, kMus<"14">),
+    SceneOpening(SeenMark::First, SeenScr6240BeautyDiesYoung3, Music(0, kMus<"14">),
         ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0),
         Backdrop(kBac<"ha160000">), Wait(30, 30)),
     TextWindow(), CastFace<Cast::kMaid, 0, 1>(), Sound(kSnd<"010">),

@@ -104,9 +104,9 @@ constexpr SceneDef kScene1 = Scene<kBrothers1>(u"Scr62xxOpposedBrothers1");
 constexpr SceneDef kScene2 = Scene<kBrothers2>(u"Scr62xxOpposedBrothers2");
 constexpr SceneDef kScene3 = Scene<kBrothers3>(u"Scr62xxOpposedBrothers3");
 
-constexpr auto kRoot1 = Steps(SceneOpening(SeenMark::First, 378, AddAffinity(30, 1, -500), Call(kScene1)), Check());
-constexpr auto kRoot2 = Steps(SceneOpening(SeenMark::First, 379, AddAffinity(7, 1, 500), AddAffinity(30, 1, 500), Call(kScene2)), Check());
-constexpr auto kRoot3 = Steps(SceneOpening(SeenMark::First, 380, AddAffinity(7, 1, 500), AddAffinity(30, 1, 500), Call(kScene3)), Check());
+constexpr auto kRoot1 = Steps(SceneOpening(SeenMark::First, SeenScr62xxOpposedBrothers1V2, AddAffinity(30, 1, -500), Call(kScene1)), Check());
+constexpr auto kRoot2 = Steps(SceneOpening(SeenMark::First, SeenScr62xxOpposedBrothers2V2, AddAffinity(7, 1, 500), AddAffinity(30, 1, 500), Call(kScene2)), Check());
+constexpr auto kRoot3 = Steps(SceneOpening(SeenMark::First, SeenScr62xxOpposedBrothers3V2, AddAffinity(7, 1, 500), AddAffinity(30, 1, 500), Call(kScene3)), Check());
 // clang-format on
 
 constexpr SceneDef kScenes[] = {

@@ -28,7 +28,7 @@ constexpr SceneDef kWeaken = SceneFunction(u"Knight30Weaken", &Weaken);
 
 // clang-format off
 constexpr auto kDoomed1 = Steps(
-    SceneOpening(SeenMark::First, 389, SetFlag(FlagDoomedWith30Part1, 1), Call(kWeaken)),
+    SceneOpening(SeenMark::First, SeenScr62xxDoomedKnight1, SetFlag(FlagDoomedWith30Part1, 1), Call(kWeaken)),
     Music(30, kMus<"10">),
     ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0),
     Backdrop(kBac<"ha030000">), FigureByCode<Cast::kJulien, 1030>(Layer::Figure1), Wait(30, 30),
@@ -79,7 +79,7 @@ constexpr auto kDoomed1 = Steps(
 );
 
 constexpr auto kDoomed2 = Steps(
-    SetFlag(FlagDoomedWith30Part2, 1), Call(kWeaken), SceneOpening(SeenMark::First, 390, Music(30, kMus<"14">),
+    SetFlag(FlagDoomedWith30Part2, 1), Call(kWeaken), SceneOpening(SeenMark::First, SeenScr62xxDoomedKnight3, Music(30, kMus<"14">),
         ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0),
         Backdrop(kBac<"ha030000">), FigureByCode<Cast::kJulien, 1431>(Layer::Figure1), Wait(30, 30)),
     TextWindow(),
@@ -106,7 +106,7 @@ constexpr auto kDoomed2 = Steps(
 );
 
 constexpr auto kDoomed3 = Steps(
-    SceneOpening(SeenMark::First, 391, Music(30, kMus<"14">),
+    SceneOpening(SeenMark::First, SeenScr62xxDoomedKnight3V2, Music(30, kMus<"14">),
         ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0),
         Backdrop(kBac<"ha030000">), FigureByCode<Cast::kJulien, 1031>(Layer::Figure1), Wait(30, 30)),
     TextWindow(),

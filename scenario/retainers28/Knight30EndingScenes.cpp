@@ -27,7 +27,7 @@ constexpr SceneDef kCoronation = SceneFunction(u"Knight30CoronationEpilogue", &C
 // clang-format off
 enum class LeadIn { LiveWithMe = 1, Elope, MasterArt, End };
 constexpr auto kLeadIn = Steps(
-    SceneOpening(SeenMark::First, 183, Music(30, kMus<"12">),
+    SceneOpening(SeenMark::First, SeenScr6270EndingLeadIn, Music(30, kMus<"12">),
         ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0),
         Backdrop(kBac<"ha160000">), FigureByCode<Cast::kJulien, 1030>(Layer::Figure1), Wait(30, 30)),
     WindowWithFace(), FigureByCode<Cast::kJulien, 1031>(Layer::Figure1),
@@ -83,7 +83,7 @@ constexpr auto kLeadIn = Steps(
 );
 
 constexpr auto kEndingA = Steps(
-    SceneOpening(SeenMark::First, 184, Music(0, kMus<"02">),
+    SceneOpening(SeenMark::First, SeenScr62xxEndingA, Music(0, kMus<"02">),
         ClearScreen(), Backdrop(kBac<"hb000100">), FaceByCode<Cast::kJulien, 1001>(), TextWindow()),
     Speaks<Cast::kJulien>(u"あれから私は、剣を置きました。"),
     ClearScreen(), Backdrop(kBac<"ia320000">), Transition(30), WaitPage(30),
@@ -112,7 +112,7 @@ constexpr auto kEndingA = Steps(
 );
 
 constexpr auto kEndingB = Steps(
-    SceneOpening(SeenMark::First, 185, Music(30, kMus<"02">), Call(kCoronation)), FadeOutScene(),
+    SceneOpening(SeenMark::First, SeenScr62xxEndingB, Music(30, kMus<"02">), Call(kCoronation)), FadeOutScene(),
     Music(30, kMus<"03">),
     ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0),
     Backdrop(kBac<"ha040000">), Wait(30, 30),

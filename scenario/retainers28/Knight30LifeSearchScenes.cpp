@@ -33,7 +33,7 @@ constexpr SceneDef kHeal = SceneFunction(u"Knight30Heal", &Heal);
 // clang-format off
 enum class Visit9 { End = 90 };
 constexpr auto kVisit9 = Steps(
-    SceneOpening(SeenMark::First, 373, AddAffinity(30, 6, 500), AddAffinity(6, 30, 500),
+    SceneOpening(SeenMark::First, SeenScr62xxLifeSearch, AddAffinity(30, 6, 500), AddAffinity(6, 30, 500),
         Music(30, kMus<"04">), Backdrop(kBac<"ha101000">), TextWindow(), FigureByCode<Cast::kJulien, 1041>(Layer::Figure1), FigureByCode<Cast::kRene, 20>(Layer::Figure2),
         FigureByCode<Cast::kJulien, 1041>(Layer::Figure1), FigureByCode<Cast::kRene, 20>(Layer::Figure2)),
     Speaks<Cast::kJulien>(u"ルネ様、お招きいただきありがとうございます。"),
@@ -66,7 +66,7 @@ constexpr auto kVisit9 = Steps(
 );
 enum class Visit5 { End = 90 };
 constexpr auto kVisit5 = Steps(
-    SceneOpening(SeenMark::First, 374, AddAffinity(30, 5, 500), AddAffinity(5, 30, 500),
+    SceneOpening(SeenMark::First, SeenScr62xxLifeSearchV4, AddAffinity(30, 5, 500), AddAffinity(5, 30, 500),
         Music(30, kMus<"04">), Backdrop(kBac<"ha101000">), TextWindow(), FigureByCode<Cast::kJulien, 1041>(Layer::Figure1), FigureByCode<Cast::kErnest, 20>(Layer::Figure2),
         FigureByCode<Cast::kJulien, 1041>(Layer::Figure1), FigureByCode<Cast::kErnest, 20>(Layer::Figure2)),
     Speaks<Cast::kJulien>(u"エルネスト様、突然お訪ねして申し訳ありません。"),
@@ -105,7 +105,7 @@ constexpr auto kVisit5 = Steps(
     EndScene()
 );
 constexpr auto kBook = Steps(
-    Call(kWound), SceneOpening(SeenMark::First, 375, Music(30, kMus<"14">), Backdrop(kBac<"ha031000">), CastFace<Cast::kInnkeeper, 0, 1>(), TextWindow()),
+    Call(kWound), SceneOpening(SeenMark::First, SeenScr62xxLifeSearchV3, Music(30, kMus<"14">), Backdrop(kBac<"ha031000">), CastFace<Cast::kInnkeeper, 0, 1>(), TextWindow()),
     Speaks<Cast::kInnkeeper>(u"おや、あの綺麗な騎士さん、今日も本を読んでるよ。"),
     CastFace<Cast::kWaiter, 0, 1>(),
     Speaks<Cast::kWaiter>(u"姫様からいただいた本なんですって。"),
@@ -129,7 +129,7 @@ constexpr auto kBook = Steps(
 );
 enum class FoieGras { End = 90 };
 constexpr auto kFoieGras = Steps(
-    SceneOpening(SeenMark::First, 376, Call(kHeal)),
+    SceneOpening(SeenMark::First, SeenScr62xxLifeSearchV2, Call(kHeal)),
     Music(30, kMus<"14">), Backdrop(kBac<"ha030000">), CastFace<Cast::kInnkeeper, 0, 1>(), TextWindow(),
     Speaks<Cast::kInnkeeper>(u"あの騎士さんに、姫様から贈り物だとさ。"),
     CastFace<Cast::kWaiter, 0, 1>(),

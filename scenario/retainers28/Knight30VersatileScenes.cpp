@@ -37,7 +37,7 @@ constexpr SceneDef kKnightGrows = SceneFunction(u"Knight30KnightGrows", &KnightG
 // clang-format off
 enum class Versatile1 { Tasty = 1, NotTasty, Healthy, MaidAsks = 8, Answered, End = 90 };
 constexpr auto kVersatile1 = Steps(
-    SceneOpening(SeenMark::First, 298, AddAffinity(30, 1, 500),
+    SceneOpening(SeenMark::First, SeenScr6240VersatileKnight1, AddAffinity(30, 1, 500),
         Music(30, kMus<"08">),
         ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0),
         Backdrop(kBac<"ha150000">), FigureByCode<Cast::kMaid, 40>(Layer::Figure1), Wait(30, 30)),
@@ -134,7 +134,7 @@ constexpr auto kVersatile1 = Steps(
 );
 enum class Versatile2 { LookForward = 1, HoldNose, YouEat, MaidRemembers = 9, End = 90 };
 constexpr auto kVersatile2 = Steps(
-    SceneOpening(SeenMark::First, 299, Music(30, kMus<"08">),
+    SceneOpening(SeenMark::First, SeenScr6240VersatileKnight2, Music(30, kMus<"08">),
         ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0),
         Backdrop(kBac<"ha152000">), FigureByCode<Cast::kMaid, 40>(Layer::Figure1), Wait(30, 30)),
     TextWindow(), FigureByCode<Cast::kMaid, 41>(Layer::Figure1), Sound(kSnd<"058">),
@@ -222,7 +222,7 @@ constexpr auto kVersatile2 = Steps(
 );
 enum class Versatile3 { LookForward = 1, Bland, YouEat, MaidCheers = 9, End = 90 };
 constexpr auto kVersatile3 = Steps(
-    SceneOpening(SeenMark::First, 300, Music(30, kMus<"08">),
+    SceneOpening(SeenMark::First, SeenScr6240VersatileKnight3, Music(30, kMus<"08">),
         ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0),
         Backdrop(kBac<"ha152000">), FigureByCode<Cast::kMaid, 40>(Layer::Figure1), Wait(30, 30)),
     TextWindow(), FigureByCode<Cast::kMaid, 41>(Layer::Figure1), Sound(kSnd<"058">),

@@ -20,7 +20,7 @@ using namespace RetainerCast;
 
 // clang-format off
 constexpr auto kLionAndCharmer1 = Steps(
-    SceneOpening(SeenMark::Last, 69, ClearScreen(), Transition(0), Music(30, kMus<"03">)),
+    SceneOpening(SeenMark::Last, SeenScr63xxFormerLionAndCharmer1, ClearScreen(), Transition(0), Music(30, kMus<"03">)),
     Backdrop(kBac<"ha300200">), TextWindow(), Sound(kSnd<"001">), FigureByCode<Cast::kLeon, 1041>(Layer::Figure1), FigureByCode<Cast::kRoland, 1020>(Layer::Figure2),
     Speaks<Cast::kLeon>(u"ふう。ロラン殿、今日はこのくらいにしましょう。", u"この歳になると、膝にきますね。"),
     FigureByCode<Cast::kLeon, 1040>(Layer::Figure1), FigureByCode<Cast::kRoland, 1121>(Layer::Figure2),
@@ -45,7 +45,7 @@ constexpr auto kLionAndCharmer1 = Steps(
 );
 
 constexpr auto kLionAndCharmer2 = Steps(
-    SceneOpening(SeenMark::Last, 70, ClearScreen(), Transition(0), Music(0, nullptr)),
+    SceneOpening(SeenMark::Last, SeenScr63xxFormerLionAndCharmer2, ClearScreen(), Transition(0), Music(0, nullptr)),
     Backdrop(kBac<"ha300200">), TextWindow(), Sound(kSnd<"001">), FigureByCode<Cast::kLeon, 1441>(Layer::Figure1), FigureByCode<Cast::kRoland, 1020>(Layer::Figure2),
     Speaks<Cast::kLeon>(u"ロラン殿、また一本取られました。", u"年寄りの冷や水ってやつですかね。"),
     FigureByCode<Cast::kLeon, 1040>(Layer::Figure1), FigureByCode<Cast::kRoland, 1121>(Layer::Figure2),
@@ -92,7 +92,7 @@ constexpr auto kLionAndCharmer2 = Steps(
 );
 
 constexpr auto kDelinquent1 = Steps(
-    SceneOpening(232), SetFlag(FlagPairSceneWith37And31, 1), Music(30, kMus<"03">),
+    SceneOpening(SeenScr63xxDelinquentAndFormer), SetFlag(FlagPairSceneWith37And31, 1), Music(30, kMus<"03">),
     Backdrop(kBac<"ha260000">), Wait(20, 30),
     TextWindow(), FigureByCode<Cast::kLeon, 1031>(Layer::Figure1),
     Speaks<Cast::kLeon>(u"やれやれ、バスチアン君がまた来ていない。"),
@@ -149,7 +149,7 @@ constexpr auto kDelinquent1 = Steps(
 );
 
 constexpr auto kDelinquent2 = Steps(
-    SceneOpening(SeenMark::Last, 233, ClearScreen(), Music(30, kMus<"03">), Backdrop(kBac<"hb000100">), Wait(30, 30)),
+    SceneOpening(SeenMark::Last, SeenScr63xxDelinquentAndFormer2, ClearScreen(), Music(30, kMus<"03">), Backdrop(kBac<"hb000100">), Wait(30, 30)),
     Backdrop(kBac<"ha260000">), Wait(20, 30),
     TextWindow(), FigureByCode<Cast::kLeon, 1031>(Layer::Figure1),
     Speaks<Cast::kLeon>(u"バスチアン君、今日もいませんね。"),

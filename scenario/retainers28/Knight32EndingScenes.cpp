@@ -50,7 +50,7 @@ constexpr SceneDef kBranchCScene = Scene<kBranchC>(u"Scr6470EndingLeadInBranchC"
 
 enum class LeadIn { NoReturn = 1, LearnMore, DontKnowEither };
 constexpr auto kLeadInBody = Steps(
-    SceneOpening(SeenMark::Last, 333, ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers()), Music(0, nullptr), Backdrop(kBac<"hb000100">), Wait(30, 30),
+    SceneOpening(SeenMark::Last, SeenScr6470EndingLeadInBody, ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers()), Music(0, nullptr), Backdrop(kBac<"hb000100">), Wait(30, 30),
     FaceByCode<Cast::kBenoit, 1001>(), TextWindow(),
     Speaks<Cast::kNarration>(u"わたしは、みなみの、とおい、くにで、", u"うまれました。"),
     Music(0, kMus<"03">),
@@ -107,7 +107,7 @@ constexpr Step kLeadIn[] = {
 };
 
 constexpr auto kEndingBody = Steps(
-    SceneOpening(SeenMark::First, 420, ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers(),
+    SceneOpening(SeenMark::First, SeenScr64xxEndingBody, ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers(),
         Music(30, kMus<"02">), Call(kCoronation)), FadeOutSceneAlt(),
     Music(0, nullptr), FaceByCode<Cast::kBenoit, 1001>(), TextWindow(),
     Speaks<Cast::kBenoit>(u"姫さまは、女王さまに、なりました。", u"わたしは、いまも、女王さまの、騎士です。"),

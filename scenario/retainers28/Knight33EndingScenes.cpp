@@ -126,7 +126,7 @@ constexpr SceneDef kLeadIn2Scene = Scene<kLeadIn2>(u"Scr6570EndingLeadIn2");
 
 enum class LeadIn { Nervous = 1, YouAreNervous, Guards };
 constexpr auto kLeadIn = Steps(
-    SceneOpening(SeenMark::First, 134, Music(0, kMus<"06">),
+    SceneOpening(SeenMark::First, SeenScr6570EndingLeadIn, Music(0, kMus<"06">),
         ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers(),
         Backdrop(kBac<"ha031000">), Wait(20, 30)),
     TextWindow(),
@@ -180,7 +180,7 @@ constexpr auto kLeadIn = Steps(
 
 enum class EndingA { DontMind = 1, ScoldThem, LetMeCelebrate, MartheLaughs, FineWeather, End = 90 };
 constexpr auto kEndingA = Steps(
-    SceneOpening(SeenMark::First, 419, Music(0, kMus<"02">),
+    SceneOpening(SeenMark::First, SeenScr6571EndingA, Music(0, kMus<"02">),
         Backdrop(kBac<"hb010000">), Wait(20, 20)),
     TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"女王の戴冠から、ひと月が過ぎた。"),
@@ -254,7 +254,7 @@ constexpr auto kEndingA = Steps(
 );
 
 constexpr auto kEndingB = Steps(
-    SceneOpening(SeenMark::First, 334, Music(0, kMus<"04">),
+    SceneOpening(SeenMark::First, SeenScr65xxEndingB, Music(0, kMus<"04">),
         ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers(),
         Backdrop(kBac<"ha070000">), FigureByCode<Cast::kGodefroy, 30>(Layer::Figure2), Wait(20, 30)),
     TextWindow(), FigureByCode<Cast::kGodefroy, 231>(Layer::Figure2),

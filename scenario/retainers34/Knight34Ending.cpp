@@ -39,7 +39,7 @@ enum class Lead
 };
 
 constexpr auto kNightfall = Steps(
-    SceneOpening(SeenMark::First, 197, Music(0, nullptr), ClearScreen(), HideTextWindow(), Transition(0),
+    SceneOpening(SeenMark::First, SeenScr6610EndingLeadIn, Music(0, nullptr), ClearScreen(), HideTextWindow(), Transition(0),
         Backdrop(kBac<"ha160000">), Wait(30, 30)),
     FigureInForm<Cast::kMaid, 0, 3, 1>(Layer::Figure1), WindowWithFace(),
     Speaks<Cast::kMaid>(u"姫様、剣誓の儀ももうすぐですわね。"),
@@ -175,7 +175,7 @@ constexpr auto kScr6610EndingLeadIn = Join(kNightfall, kConfession, kParting, kD
     Steps(Label(Lead::Close), EndScene(), Label(Lead::Replayed)));
 
 constexpr auto kScr6610Ending = Steps(
-    SceneOpening(SeenMark::First, 198, Music(0, kMus<"02">), Backdrop(kBac<"ha072000">),
+    SceneOpening(SeenMark::First, SeenScr6610Ending, Music(0, kMus<"02">), Backdrop(kBac<"ha072000">),
         TextWindow(), CastFace<Cast::kMaid, 0, 1>()),
     Speaks<Cast::kMaid>(u"姫様が女王陛下となられて、", u"半年が経ちました。"),
     Speaks<Cast::kMaid>(u"マティアス様は戴冠の儀を見届けると、", u"鴉を連れて旅に出られました。"),

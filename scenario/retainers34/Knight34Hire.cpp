@@ -31,7 +31,7 @@ enum class Welcome
 };
 
 constexpr auto kWarning = Steps(
-    SceneOpening(SeenMark::First, 196, Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Transition(0),
+    SceneOpening(SeenMark::First, SeenScr6610FirstHire, Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Transition(0),
         Backdrop(kBac<"ha080000">), Wait(30, 30)),
     WindowWithFace(), FigureInForm<Cast::kMaid, 0, 2, 0>(Layer::Figure1), FigureByCode<Cast::kRegent, 641>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"姫様、次に召し抱える騎士のことで", u"申し上げたき儀がございます。"),

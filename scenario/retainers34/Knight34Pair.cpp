@@ -30,7 +30,7 @@ constexpr auto k39Bristles = Steps(FigureInForm<Cast::kMathias, 1, 4, 0>(Layer::
 constexpr auto k34Smiles = Steps(FigureInForm<Cast::kMathias, 1, 24, 1>(Layer::Figure1), FigureInForm<Cast::kOscar, 1, 2, 0>(Layer::Figure2));
 
 constexpr auto kScr66xxImpostorAndCoward1 = Join(
-    SceneOpening(SeenMark::First, 245, AddAffinity(39, 34, 1000), AddAffinity(34, 39, 1000), kTrainingGround),
+    SceneOpening(SeenMark::First, SeenScr66xxImpostorAndCoward1, AddAffinity(39, 34, 1000), AddAffinity(34, 39, 1000), kTrainingGround),
     FigureInForm<Cast::kMathias, 1, 4, 0>(Layer::Figure1), FigureInForm<Cast::kOscar, 1, 2, 1>(Layer::Figure2),
     Steps(
     Speaks<Cast::kOscar>(u"よう、マティアス。", u"ちょうどいい、一本付き合えよ。"),
@@ -70,7 +70,7 @@ constexpr auto kScr66xxImpostorAndCoward1 = Join(
     EndScene()));
 
 constexpr auto kScr66xxImpostorAndCoward2 = Join(
-    SceneOpening(SeenMark::First, 246, AddAffinity(39, 34, 1000), AddAffinity(34, 39, 1000), kTrainingGround),
+    SceneOpening(SeenMark::First, SeenScr66xxImpostorAndCoward2, AddAffinity(39, 34, 1000), AddAffinity(34, 39, 1000), kTrainingGround),
     FigureInForm<Cast::kMathias, 1, 4, 0>(Layer::Figure1), FigureInForm<Cast::kOscar, 1, 22, 1>(Layer::Figure2),
     Steps(
     Speaks<Cast::kOscar>(u"今日こそ付き合ってもらうぜ。", u"逃げるなよ、腰抜け。"),
@@ -103,7 +103,7 @@ constexpr auto kScr66xxImpostorAndCoward2 = Join(
     EndScene()));
 
 constexpr auto kScr66xxImpostorAndCoward3 = Join(
-    SceneOpening(SeenMark::First, 247, AddAffinity(39, 34, 1000), AddAffinity(34, 39, 1000), kTrainingGround),
+    SceneOpening(SeenMark::First, SeenScr66xxImpostorAndCoward3, AddAffinity(39, 34, 1000), AddAffinity(34, 39, 1000), kTrainingGround),
     FigureInForm<Cast::kMathias, 1, 4, 0>(Layer::Figure1), FigureInForm<Cast::kOscar, 1, 22, 1>(Layer::Figure2),
     Steps(
     Speaks<Cast::kOscar>(u"約束だ、マティアス。", u"今日こそ剣を抜いてもらう。"),
@@ -172,7 +172,7 @@ constexpr auto k31Speaks = Steps(FigureInForm<Cast::kMathias, 1, 4, 0>(Layer::Fi
 constexpr auto k31Grins = Steps(FigureInForm<Cast::kMathias, 1, 4, 0>(Layer::Figure1), FigureInForm<Cast::kLeon, 1, 22, 1>(Layer::Figure2));
 
 constexpr auto kScr66xxMagicianAndBewitched = Steps(
-    SceneOpening(SeenMark::First, 432, AddAffinity(31, 34, 1000), AddAffinity(34, 31, 1000),
+    SceneOpening(SeenMark::First, SeenScr66xxMagicianAndBewitched, AddAffinity(31, 34, 1000), AddAffinity(34, 31, 1000),
         Music(0, kMus<"03">), ClearScreen(), HideTextWindow(), Transition(0),
         Backdrop(kBac<"ha260000">), Wait(10, 10)),
     TextWindow(), FigureInForm<Cast::kMathias, 1, 4, 1>(Layer::Figure1), FigureInForm<Cast::kLeon, 1, 2, 0>(Layer::Figure2),
@@ -213,7 +213,7 @@ constexpr auto kEpilogue39Laughs = Steps(FigureInForm<Cast::kMathias, 0, 4, 0>(L
 constexpr auto kEpilogue34Smiles = Steps(FigureInForm<Cast::kMathias, 0, 14, 1>(Layer::Figure1), FigureInForm<Cast::kOscar, 1, 2, 0>(Layer::Figure2));
 
 constexpr auto kScr66xxEndingEpilogue = Steps(
-    SceneOpening(SeenMark::First, 244, ClearScreen(), HideTextWindow(), Transition(0),
+    SceneOpening(SeenMark::First, SeenScr66xxEndingEpilogue, ClearScreen(), HideTextWindow(), Transition(0),
         Backdrop(kBac<"ha040000">), Wait(10, 10)),
     TextWindow(), Music(0, kMus<"03">), CastFace<Cast::kRaven, 0, 1>(),
     Speaks<Cast::kUnseenVoice>(u"カァ……。"),

@@ -54,7 +54,7 @@ enum class Chapter
 constexpr auto kChapterClose = Steps(OutsideReplay(Chapter::Rewarded, AddAffinity(1, 34, 1500)), EndScene());
 
 constexpr auto kInvitation = Steps(
-    SceneOpening(SeenMark::First, 437, Music(30, kMus<"08">), ClearScreen(), HideTextWindow(), Transition(0),
+    SceneOpening(SeenMark::First, SeenScr6610DemonBirdKnight1, Music(30, kMus<"08">), ClearScreen(), HideTextWindow(), Transition(0),
         Backdrop(kBac<"ha160000">), Wait(10, 10)),
     TextWindow(), FigureInForm<Cast::kMaid, 0, 43, 1>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"姫様、マティアス様から", u"言付けを預かってまいりました。"),
@@ -183,7 +183,7 @@ constexpr auto kTheRaven = Steps(
 constexpr auto kScr6610DemonBirdKnight1 = Join(kInvitation, kMeetingAlone, kTheRaven);
 
 constexpr auto kScr6610DemonBirdKnight2 = Join(Steps(
-    SceneOpening(SeenMark::First, 438, Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Transition(0),
+    SceneOpening(SeenMark::First, SeenScr6610DemonBirdKnight2, Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Transition(0),
         Backdrop(kBac<"ha080000">), Wait(30, 30)),
     FigureInForm<Cast::kMaid, 0, 3, 1>(Layer::Figure1), WindowWithFace(),
     Speaks<Cast::kMaid>(u"姫様、近ごろマティアス様の鴉を", u"城のあちこちで見かけますわ。"),
@@ -205,7 +205,7 @@ constexpr auto kScr6610DemonBirdKnight2 = Join(Steps(
     kChapterClose);
 
 constexpr auto kScr6610DemonBirdKnight3 = Join(Steps(
-    SceneOpening(SeenMark::First, 439, Music(0, kMus<"12">), ClearScreen(), HideTextWindow(), Transition(0),
+    SceneOpening(SeenMark::First, SeenScr6610DemonBirdKnight3, Music(0, kMus<"12">), ClearScreen(), HideTextWindow(), Transition(0),
         Backdrop(kBac<"ha260000">), Wait(30, 30)),
     FigureInForm<Cast::kMathias, 0, 3, 1>(Layer::Figure1), WindowWithFace(),
     Speaks<Cast::kMathias>(u"お呼び立てして申し訳ありません。", u"今夜は、私からお話があります。"),
@@ -227,7 +227,7 @@ constexpr auto kScr6610DemonBirdKnight3 = Join(Steps(
     kChapterClose);
 
 constexpr auto kScr66xxJetBlackWarlord = Steps(
-    SceneOpening(SeenMark::First, 338, Music(0, kMus<"13">), ClearScreen(), HideTextWindow(), Transition(0),
+    SceneOpening(SeenMark::First, SeenScr66xxJetBlackWarlord, Music(0, kMus<"13">), ClearScreen(), HideTextWindow(), Transition(0),
         Backdrop(kBac<"ha011000">), Wait(10, 10)),
     TextWindow(), FigureInForm<Cast::kMathias, 1, 3, 1>(Layer::Figure1),
     Speaks<Cast::kMathias>(u"失礼。この辺りで、", u"黒ずくめの武将を見かけませんでしたか。"),
@@ -248,7 +248,7 @@ constexpr auto kScr66xxJetBlackWarlord = Steps(
     EndScene());
 
 constexpr auto kScr66xxCalledACoward = Steps(
-    SceneOpening(SeenMark::First, 270, ClearScreen(), HideTextWindow(), Transition(0),
+    SceneOpening(SeenMark::First, SeenScr66xxCalledACoward, ClearScreen(), HideTextWindow(), Transition(0),
         Backdrop(kBac<"ha121000">), Sound(kSnd<"001">), Wait(10, 30)),
     TextWindow(), FigureInForm<Cast::kMathias, 1, 3, 1>(Layer::Figure1),
     Speaks<Cast::kMathias>(u"……腰抜け、か。", u"決闘を断っただけで、ずいぶんな言われようだ。"),

@@ -41,7 +41,7 @@ enum class Answer
     Close,
 };
 
-constexpr auto kScr67xxAudience1 = Join(SceneOpening(178), SetVar(VarAudience35First, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">), kTheoComesUp, Steps(
+constexpr auto kScr67xxAudience1 = Join(SceneOpening(SeenScr67xxAudience1), SetVar(VarAudience35First, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">), kTheoComesUp, Steps(
     Speaks<Cast::kTheo>(u"姫様、お呼びでしょうか！"),
     FigureInForm<Cast::kTheo, 1, 3, 0>(Layer::Figure1), CastFace<Cast::kCat, 0, 1>(), Speaks<Cast::kKitty>(u"ニャ。"), CastFace<Cast::kPrincess, 0, 1>(), FigureInForm<Cast::kTheo, 1, 3, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"あっ、ミーちゃんが", u"ご挨拶してます。"),
@@ -115,7 +115,7 @@ constexpr const char16_t* kNoJokes = u"そういう冗談は好きじゃない�
 constexpr const char16_t* kRatherYou = u"猫より、あなたのほうがいいわ";
 
 // clang-format off
-constexpr auto kScr67xxAudience2 = Join(SceneOpening(179), SetVar(VarAudience35Second, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">), kTheoComesUp, Steps(
+constexpr auto kScr67xxAudience2 = Join(SceneOpening(SeenScr67xxAudience2), SetVar(VarAudience35Second, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">), kTheoComesUp, Steps(
     Speaks<Cast::kTheo>(u"姫様、こんにちは！"),
     FigureInForm<Cast::kTheo, 1, 3, 0>(Layer::Figure1), CastFace<Cast::kCat, 0, 1>(), Speaks<Cast::kKitty>(u"ニャーン。"), CastFace<Cast::kPrincess, 0, 1>(), FigureInForm<Cast::kTheo, 1, 3, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"今日はミーちゃん、普通に", u"『こんにちは』って言いました。"),
@@ -202,7 +202,7 @@ constexpr auto kTheoBoasts = Steps(FigureInForm<Cast::kMichel, 1, 2, 0>(Layer::F
 // clang-format on
 
 // clang-format off
-constexpr auto kScr67xxTrainingWith40Part1 = Join(SceneOpening(168), SetVar(VarTraining35With40Part1, 1), Music(0, kMus<"03">), Backdrop(kBac<"ha030000">), Steps(
+constexpr auto kScr67xxTrainingWith40Part1 = Join(SceneOpening(SeenScr67xxTrainingWith40Part1), SetVar(VarTraining35With40Part1, 1), Music(0, kMus<"03">), Backdrop(kBac<"ha030000">), Steps(
     FigureInForm<Cast::kMichel, 1, 2, 0>(Layer::Figure1), Wait(20, 20),
     TextWindow(), kMichelSighs,
     Speaks<Cast::kMichel>(u"はあ……僕なんか、いつになったら", u"一人前の騎士になれるんだろう……"),
@@ -259,7 +259,7 @@ constexpr auto kScr67xxTrainingWith40Part1 = Join(SceneOpening(168), SetVar(VarT
     Speaks<Cast::kMichel>(u"はい！　僕、", u"絶対に合格してみせます！"),
     EndScene()));
 
-constexpr auto kScr67xxTrainingWith40Part2 = Join(SceneOpening(169), SetVar(VarTraining35With40Part2, 1), Music(0, kMus<"03">), Backdrop(kBac<"ha030000">), Steps(
+constexpr auto kScr67xxTrainingWith40Part2 = Join(SceneOpening(SeenScr67xxTrainingWith40Part2), SetVar(VarTraining35With40Part2, 1), Music(0, kMus<"03">), Backdrop(kBac<"ha030000">), Steps(
     Wait(20, 20),
     FigureInForm<Cast::kMichel, 1, 2, 1>(Layer::Figure1), FigureInForm<Cast::kTheo, 2, 4, 0>(Layer::Figure2), TextWindow(),
     Speaks<Cast::kMichel>(u"テオさん！　僕、", u"猫騎士検定に合格しました！"),

@@ -26,7 +26,7 @@ constexpr const char16_t* kKiss = kSnd<"037">;
 
 // clang-format off
 constexpr auto kScr67xxEndingLeadInBody = Steps(
-    SceneOpening(SeenMark::First, 171, ClearScreen(), Transition(0), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">),
+    SceneOpening(SeenMark::First, SeenScr67xxEndingLeadInBody, ClearScreen(), Transition(0), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">),
         FigureInForm<Cast::kTheo, 1, 3, 0>(Layer::Figure1), Wait(20, 20)),
     WindowWithFace(), FigureInForm<Cast::kTheo, 1, 3, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"姫様、とうとうこの日が来ましたね。"),
@@ -58,7 +58,7 @@ constexpr auto kMaidTeases = Steps(FigureInForm<Cast::kTheo, 1, 3, 0>(Layer::Fig
 constexpr auto kCatSpeaks = Steps(FigureInForm<Cast::kTheo, 1, 3, 0>(Layer::Figure1), FigureInForm<Cast::kMaid, 0, 4, 0>(Layer::Figure2), Sound(kCatCall));
 
 constexpr auto kConfession = Steps(
-    SceneOpening(SeenMark::First, 181, Music(0, kMus<"06">), ClearScreen(), Transition(0), Backdrop(kBac<"ha000000">),
+    SceneOpening(SeenMark::First, SeenScr67xxEndingBody, Music(0, kMus<"06">), ClearScreen(), Transition(0), Backdrop(kBac<"ha000000">),
         FigureInForm<Cast::kTheo, 1, 3, 0>(Layer::Figure1), Wait(20, 20)),
     WindowWithFace(), FigureInForm<Cast::kTheo, 1, 3, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"姫様、ご即位おめでとうございます！", u"……いえ、もう陛下とお呼びしなくちゃ。"),

@@ -30,7 +30,7 @@ constexpr auto kTheoSpeaks = Steps(FigureInForm<Cast::kTheo, 2, 42, 1>(Layer::Fi
 constexpr auto kMaidSpeaks = Steps(FigureInForm<Cast::kTheo, 2, 2, 0>(Layer::Figure1), FigureInForm<Cast::kMaid, 0, 4, 1>(Layer::Figure2));
 
 constexpr auto kScr67xxMainStory4 = Steps(
-    SceneOpening(175, 0, kMus<"03">, kBac<"ha160000">, 20),
+    SceneOpening(SeenScr67xxMainStory4, 0, kMus<"03">, kBac<"ha160000">, 20),
     WindowWithFace(), kTheoSpeaks,
     Speaks<Cast::kTheo>(u"姫様……ミーちゃん、", u"あの日からまだ帰ってこないんです。"),
     kMaidSpeaks,
@@ -72,7 +72,7 @@ enum class Guess
 };
 
 constexpr auto kScr67xxMainStory5 = Steps(
-    SceneOpening(176), Music(0, kMus<"10">), Backdrop(kBac<"ha030000">),
+    SceneOpening(SeenScr67xxMainStory5), Music(0, kMus<"10">), Backdrop(kBac<"ha030000">),
     FigureInForm<Cast::kTheo, 2, 3, 0>(Layer::Figure1), Wait(20, 20),
     WindowWithFace(), FigureInForm<Cast::kTheo, 2, 3, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"姫様、今日は僕のわがままに", u"付き合ってくださって、ありがとうございます。"),
@@ -134,7 +134,7 @@ constexpr auto kScr67xxMainStory5 = Steps(
     EndScene());
 
 constexpr auto kScr67xxMainStory6 = Steps(
-    SceneOpening(177), Music(0, kMus<"10">), Backdrop(kBac<"ha030000">),
+    SceneOpening(SeenScr67xxMainStory6), Music(0, kMus<"10">), Backdrop(kBac<"ha030000">),
     FigureInForm<Cast::kTheo, 2, 3, 0>(Layer::Figure1), Wait(20, 20),
     WindowWithFace(), FigureInForm<Cast::kTheo, 2, 3, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"姫様、今日こそ", u"ミーちゃんを見つけましょう！"),

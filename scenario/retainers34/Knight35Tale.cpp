@@ -27,7 +27,7 @@ enum class Reward
 constexpr auto kReward = OutsideReplay(Reward::Skipped, AddAffinity(1, 35, 1200));
 
 constexpr auto kScr67xxMainStory1 = Steps(
-    SceneOpening(172), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">),
+    SceneOpening(SeenScr67xxMainStory1), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">),
     FigureInForm<Cast::kTheo, 1, 3, 0>(Layer::Figure1), Wait(20, 20),
     WindowWithFace(), FigureInForm<Cast::kTheo, 1, 3, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"姫様、いつも僕なんかと", u"仲良くしてくださって、ありがとうございます。"),
@@ -62,7 +62,7 @@ constexpr auto kTheoTellsMaid = Steps(FigureInForm<Cast::kTheo, 1, 4, 1>(Layer::
 constexpr auto kMaidAsks = Steps(FigureInForm<Cast::kTheo, 1, 4, 0>(Layer::Figure1), FigureInForm<Cast::kMaid, 0, 2, 1>(Layer::Figure2));
 
 constexpr auto kScr67xxMainStory2 = Steps(
-    SceneOpening(173), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">),
+    SceneOpening(SeenScr67xxMainStory2), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">),
     FigureInForm<Cast::kTheo, 1, 4, 0>(Layer::Figure1), FigureInForm<Cast::kMaid, 0, 2, 0>(Layer::Figure2), Wait(20, 20),
     WindowWithFace(), kTheoTellsMaid,
     Speaks<Cast::kTheo>(u"姫様、お約束どおり、", u"昔話の続きをしに来ました。"),
@@ -124,7 +124,7 @@ enum class Walk
 };
 
 constexpr auto kInvitation = Steps(
-    SceneOpening(174), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">),
+    SceneOpening(SeenScr67xxMainStory3), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">),
     FigureInForm<Cast::kTheo, 1, 3, 0>(Layer::Figure1), Wait(20, 20),
     WindowWithFace(), FigureInForm<Cast::kTheo, 1, 3, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"姫様、今日はとっても", u"いいお天気ですね！"),

@@ -17,7 +17,7 @@ using namespace Knight36Stage;
 
 // clang-format off
 constexpr auto kScr68xxEyewitness1 = Join(
-    SceneOpening(SeenMark::First, 290, Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha110000">), Wait(0, 10)),
+    SceneOpening(SeenMark::First, SeenScr68xxEyewitness1, Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha110000">), Wait(0, 10)),
     Steps(
         TextWindow(), FigureByCode<Cast::kBalthazar, 30>(Layer::Figure2), CastFace<Cast::kBard, 0, 1>(),
         Speaks<Cast::kBard>(u"旅の吟遊詩人でございます。", u"ある騎士の足跡を追っておりまして。"),
@@ -79,7 +79,7 @@ constexpr auto kStewardSpeaks = Steps(FigureByCode<Cast::kPierre, 20>(Layer::Fig
     CastFace<Cast::kSteward, 0, 1>());
 
 constexpr auto kScr68xxEyewitness2 = Join(
-    SceneOpening(SeenMark::First, 291, Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha110000">), Wait(0, 10)),
+    SceneOpening(SeenMark::First, SeenScr68xxEyewitness2, Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha110000">), Wait(0, 10)),
     Steps(
         TextWindow(), FigureByCode<Cast::kPierre, 31>(Layer::Figure2),
         Speaks<Cast::kPierre>(u"旅の人？　ぼくに何か用？"),
@@ -121,7 +121,7 @@ constexpr auto kScr68xxEyewitness2 = Join(
         EndScene()));
 
 constexpr auto kScr68xxEyewitness3 = Join(
-    SceneOpening(SeenMark::First, 292, Music(0, kMus<"10">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha030000">), Wait(0, 10)),
+    SceneOpening(SeenMark::First, SeenScr68xxEyewitness3, Music(0, kMus<"10">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha030000">), Wait(0, 10)),
     Steps(
         TextWindow(), FigureByCode<Cast::kGaston, 30>(Layer::Figure2), CastFace<Cast::kBard, 0, 1>(),
         Speaks<Cast::kBard>(u"もし、そこの騎士様。", u"もしや、この町の領主様では？"),
@@ -154,7 +154,7 @@ constexpr auto kScr68xxEyewitness3 = Join(
         EndScene()));
 
 constexpr auto kScr68xxEyewitness4 = Join(
-    SceneOpening(SeenMark::First, 293, Music(0, kMus<"10">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha150000">), Wait(0, 10)),
+    SceneOpening(SeenMark::First, SeenScr68xxEyewitness4, Music(0, kMus<"10">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha150000">), Wait(0, 10)),
     Steps(
         TextWindow(), FigureInForm<Cast::kMaid, 0, 3, 0>(Layer::Figure1), CastFace<Cast::kBard, 0, 1>(),
         Speaks<Cast::kBard>(u"侍女殿、城にもその騎士が", u"現れたと聞きましたが。"),
@@ -177,7 +177,7 @@ constexpr auto kJulienSpeaks = Steps(FigureInForm<Cast::kJulien, 1, 2, 1>(Layer:
 constexpr auto kJulienListens = Steps(FigureInForm<Cast::kJulien, 1, 2, 0>(Layer::Figure1), FigureInForm<Cast::kGuillaume, 0, 4, 1>(Layer::Figure2));
 
 constexpr auto kScr68xxEyewitness5 = Steps(
-    SceneOpening(SeenMark::First, 294, Music(0, kMus<"05">), ClearScreen(), Backdrop(kBac<"ha040000">), Wait(0, 10)),
+    SceneOpening(SeenMark::First, SeenScr68xxEyewitness5, Music(0, kMus<"05">), ClearScreen(), Backdrop(kBac<"ha040000">), Wait(0, 10)),
     TextWindow(), FigureInForm<Cast::kJulien, 1, 22, 1>(Layer::Figure1),
     Speaks<Cast::kJulien>(u"……そこの木の上の方。", u"隠れていないで、出てきてはいかがですか。"),
     Sound(kSnd<"026">), kJulienListens,

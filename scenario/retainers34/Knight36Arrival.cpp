@@ -161,9 +161,9 @@ constexpr SceneDef kV2Body = Scene<kV2FirstAct>(u"Scr6820DemonWarriorDescendsV2B
 // Each version: its mark, the prelude, and its body once the prelude went
 // through.
 constexpr auto kScr6820DemonWarriorDescends
-    = Steps(SceneOpening(SeenMark::First, 430, Call(kPrelude)), Check(), Call(kBody));
+    = Steps(SceneOpening(SeenMark::First, SeenScr6820DemonWarriorDescends, Call(kPrelude)), Check(), Call(kBody));
 constexpr auto kScr6820DemonWarriorDescendsV2
-    = Steps(SceneOpening(SeenMark::First, 431, Call(kPrelude)), Check(), Call(kV2Body));
+    = Steps(SceneOpening(SeenMark::First, SeenScr6820DemonWarriorDescendsV2, Call(kPrelude)), Check(), Call(kV2Body));
 
 constexpr SceneDef kScenes[] = {
     Scene<kScr6820DemonWarriorDescends>(u"Scr6820DemonWarriorDescends"),

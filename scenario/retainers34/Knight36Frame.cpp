@@ -74,7 +74,7 @@ constexpr const char16_t* kAReason = u"わたしが、あなたに戦う理由�
 
 // clang-format off
 constexpr auto kLeadInOpening = Steps(
-    SceneOpening(SeenMark::First, 138, Music(0, kMus<"12">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha251000">), FigureInForm<Cast::kGuillaume, 0, 3, 0>(Layer::Figure2), Wait(20, 30)),
+    SceneOpening(SeenMark::First, SeenScr6870EndingLeadIn, Music(0, kMus<"12">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha251000">), FigureInForm<Cast::kGuillaume, 0, 3, 0>(Layer::Figure2), Wait(20, 30)),
     WindowWithFace(), FigureInForm<Cast::kGuillaume, 0, 3, 1>(Layer::Figure2),
     Speaks<Cast::kGuillaume>(u"……俺を呼んだのは、何の用だ。"),
     Speaks<Cast::kGuillaume>(u"……剣誓の儀、か。", u"……俺には、関わりのないことだ。"),
@@ -203,7 +203,7 @@ constexpr const char16_t* kCryBlood = u"大地を異教徒の血で染めよ！"
 // clang-format off
 constexpr auto kScr6871Ending = Join(
     Steps(
-        SceneOpening(SeenMark::First, 139, Music(0, kMus<"01">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"hb010000">), Wait(30, 30)),
+        SceneOpening(SeenMark::First, SeenScr6871Ending, Music(0, kMus<"01">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"hb010000">), Wait(30, 30)),
         TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
         Speaks<Cast::kNarration>(u"新たな女王の治世は、", u"鉄の掟とともに始まった。"),
         Speaks<Cast::kNarration>(u"逆らう者は容赦なく罰せられ、", u"諸侯は女王の前に膝を折った。"),

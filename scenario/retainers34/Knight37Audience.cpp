@@ -24,7 +24,7 @@ constexpr const char16_t* kHardTime = u"妹さんも大変ね";
 
 // clang-format off
 constexpr auto kAudience1 = Steps(
-    SceneOpening(150), SetVar(VarAudience1Seen37, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">), Wait(30, 30),
+    SceneOpening(SeenScr69xxAudience1), SetVar(VarAudience1Seen37, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">), Wait(30, 30),
     FigureByCode<Cast::kBastien, 1031>(Layer::Figure1), WindowWithFace(),
     Speaks<Cast::kBastien>(u"姫様、お呼びですか？"),
     Speaks<Cast::kBastien>(u"ちょうどよかった。", u"聞いてくださいよ、妹の話なんですけど。"),
@@ -99,7 +99,7 @@ constexpr const char16_t* kAccept = u"喜んで、お兄様";
 
 // clang-format off
 constexpr auto kAudience2 = Steps(
-    SceneOpening(151), SetVar(VarAudience2Seen37, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">),
+    SceneOpening(SeenScr69xxAudience2), SetVar(VarAudience2Seen37, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">),
     FigureByCode<Cast::kBastien, 1030>(Layer::Figure1), Wait(30, 30),
     WindowWithFace(), FigureByCode<Cast::kBastien, 1031>(Layer::Figure1),
     Speaks<Cast::kBastien>(u"姫様、今日はひとつ提案があって来ました。"),

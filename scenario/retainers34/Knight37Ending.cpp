@@ -16,7 +16,7 @@ using namespace Knight37Stage;
 
 // clang-format off
 constexpr auto kEndingLeadIn = Steps(
-    SceneOpening(SeenMark::Last, 144, ClearScreen(), Transition(0), Music(0, kMus<"06">), Backdrop(kBac<"ha000000">), FigureByCode<Cast::kBastien, 1030>(Layer::Figure1)),
+    SceneOpening(SeenMark::Last, SeenScr69xxEndingLeadIn, ClearScreen(), Transition(0), Music(0, kMus<"06">), Backdrop(kBac<"ha000000">), FigureByCode<Cast::kBastien, 1030>(Layer::Figure1)),
     Wait(30, 30),
     WindowWithFace(), FigureByCode<Cast::kBastien, 1631>(Layer::Figure1),
     Speaks<Cast::kBastien>(u"姫様、いよいよ剣誓の儀ですね。"),
@@ -33,7 +33,7 @@ constexpr auto kEndingLeadIn = Steps(
     EndScene());
 
 constexpr auto kEndingCongratulations = Steps(
-    SceneOpening(SeenMark::First, 154, ClearScreen(), Transition(0), Music(0, kMus<"02">), Backdrop(kBac<"ha000000">),
+    SceneOpening(SeenMark::First, SeenScr69xxEnding, ClearScreen(), Transition(0), Music(0, kMus<"02">), Backdrop(kBac<"ha000000">),
         FigureByCode<Cast::kBastien, 1020>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(30, 30)),
     WindowWithFace(), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"陛下、ご即位おめでとうございます！"),

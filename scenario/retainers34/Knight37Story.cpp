@@ -31,7 +31,7 @@ constexpr const char16_t* kBusy = u"忙しいけれど、いいわよ";
 
 // clang-format off
 constexpr auto kMainStory1 = Steps(
-    SceneOpening(145), SetVar(VarChapter37Part1, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kBastien, 1030>(Layer::Figure1), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
+    SceneOpening(SeenScr69xxMainStory1), SetVar(VarChapter37Part1, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kBastien, 1030>(Layer::Figure1), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kBastien, 1031>(Layer::Figure1),
     Speaks<Cast::kBastien>(u"姫様、ちょっとお願いがあるんですが……。"),
     Speaks<Cast::kBastien>(u"実は、俺の妹のことなんです。", u"田舎で一人、花を育てて暮らしてまして。"),
@@ -98,7 +98,7 @@ enum class Chapter2
 
 // clang-format off
 constexpr auto kMainStory2 = Steps(
-    SceneOpening(146), SetVar(VarChapter37Part2, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
+    SceneOpening(SeenScr69xxMainStory2), SetVar(VarChapter37Part2, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"姫様、お手紙が届いておりますわ。"),
     Speaks<Cast::kMaid>(u"差出人はロザリー様。", u"バスチアン様の妹様ですわね。"),
@@ -136,7 +136,7 @@ constexpr const char16_t* kHappy = u"こんな兄がいて幸せだって";
 
 // clang-format off
 constexpr auto kMainStory3 = Steps(
-    SceneOpening(147), SetVar(VarChapter37Part3, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kBastien, 1030>(Layer::Figure1), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
+    SceneOpening(SeenScr69xxMainStory3), SetVar(VarChapter37Part3, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kBastien, 1030>(Layer::Figure1), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kBastien, 1031>(Layer::Figure1),
     Speaks<Cast::kBastien>(u"姫様、妹と文通してくださってるそうで。", u"ありがとうございます。"),
     Speaks<Cast::kBastien>(u"あいつ、俺への手紙には", u"姫様のことばかり書いてくるんですよ。"),
@@ -222,7 +222,7 @@ constexpr auto kMainStory3 = Steps(
     SkippedInReplay(Chapter3::Replayed, kChapterAffinity), EndScene());
 
 constexpr auto kMainStory4Letter = Steps(
-    SceneOpening(148), SetVar(VarChapter37Part4, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
+    SceneOpening(SeenScr69xxMainStory4), SetVar(VarChapter37Part4, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"姫様、ロザリー様から", u"二通目のお手紙ですわ。"),
     Speaks<Cast::kMaid>(u"今度は、ずいぶん分厚いですこと。"),
@@ -278,7 +278,7 @@ constexpr const char16_t* kObvious = u"わからないほうがおかしいわ";
 
 // clang-format off
 constexpr auto kMainStory5 = Steps(
-    SceneOpening(149), SetVar(VarChapter37Part5, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kBastien, 1030>(Layer::Figure1), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
+    SceneOpening(SeenScr6951MainStory5), SetVar(VarChapter37Part5, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kBastien, 1030>(Layer::Figure1), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kBastien, 1431>(Layer::Figure1),
     Speaks<Cast::kBastien>(u"ひ、姫様。", u"お呼びですか。"),
     Speaks<Cast::kBastien>(u"あ、いや、用がないなら、いいんです。"),

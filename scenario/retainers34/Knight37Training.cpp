@@ -15,7 +15,7 @@ using namespace Knight37Stage;
 
 // clang-format off
 constexpr auto kTrainingPart1 = Steps(
-    SceneOpening(142), SetVar(VarYardTraining37First, 1), Music(0, kMus<"03">), Backdrop(kBac<"ha030000">), FigureByCode<Cast::kBastien, 1020>(Layer::Figure1), FigureByCode<Cast::kTheo, 2040>(Layer::Figure2), Wait(30, 30), TextWindow(),
+    SceneOpening(SeenScr69xxTrainingWith35Part1), SetVar(VarYardTraining37First, 1), Music(0, kMus<"03">), Backdrop(kBac<"ha030000">), FigureByCode<Cast::kBastien, 1020>(Layer::Figure1), FigureByCode<Cast::kTheo, 2040>(Layer::Figure2), Wait(30, 30), TextWindow(),
     PairSpeaks<Cast::kBastien, 1020, Cast::kTheo, 2040, Cast::kTheo>(u"バスチアンさん！", u"今日は僕と組んでください！"),
     PairSpeaks<Cast::kBastien, 1020, Cast::kTheo, 2040, Cast::kBastien>(u"おう、テオか。", u"その猫も一緒に稽古するのか？"),
     PairSpeaks<Cast::kBastien, 1020, Cast::kTheo, 2040, Cast::kTheo>(u"ミーちゃんは見学です。", u"僕の勇姿を見届けてもらうんです！"),
@@ -55,7 +55,7 @@ constexpr auto kTrainingPart1 = Steps(
     EndScene());
 
 constexpr auto kTrainingPart2 = Steps(
-    SceneOpening(143), SetVar(VarYardTraining37Second, 1), Music(0, kMus<"03">), Backdrop(kBac<"ha030000">), FigureByCode<Cast::kBastien, 1020>(Layer::Figure1), FigureByCode<Cast::kTheo, 2040>(Layer::Figure2), Wait(30, 30), TextWindow(),
+    SceneOpening(SeenScr69xxTrainingWith35Part2), SetVar(VarYardTraining37Second, 1), Music(0, kMus<"03">), Backdrop(kBac<"ha030000">), FigureByCode<Cast::kBastien, 1020>(Layer::Figure1), FigureByCode<Cast::kTheo, 2040>(Layer::Figure2), Wait(30, 30), TextWindow(),
     PairSpeaks<Cast::kBastien, 1020, Cast::kTheo, 2040, Cast::kTheo>(u"バスチアンさん、約束の打ち合いです！"),
     PairSpeaks<Cast::kBastien, 1020, Cast::kTheo, 2040, Cast::kBastien>(u"おう、来たな。", u"手加減はしないぞ。"),
     PairSpeaks<Cast::kBastien, 1020, Cast::kTheo, 2040, Cast::kTheo>(u"望むところです！", u"特訓の成果を、見せてやる！"),

@@ -17,7 +17,7 @@ using namespace RetainerRoutes;
 // clang-format off
 enum class LeadIn { NoWorry = 1, BitWorried, CedricRecalls };
 constexpr auto kLeadIn = Steps(
-    SceneOpening(SeenMark::First, 160, Music(0, kMus<"08">), ClearScreen(), Backdrop(kBac<"ha281000">), FigureByCode<Cast::kCedric, 1030>(Layer::Figure2), Wait(30, 30)),
+    SceneOpening(SeenMark::First, SeenScr7070EndingLeadIn, Music(0, kMus<"08">), ClearScreen(), Backdrop(kBac<"ha281000">), FigureByCode<Cast::kCedric, 1030>(Layer::Figure2), Wait(30, 30)),
     WindowWithFace(), FigureByCode<Cast::kCedric, 1031>(Layer::Figure2),
     Speaks<Cast::kCedric>(u"姫様、明日はいよいよ剣誓の儀ですな。"),
     Speaks<Cast::kCedric>(u"眠れませぬか。", u"わしも若い頃は、大事の前夜は眠れなんだ。"),
@@ -42,7 +42,7 @@ constexpr auto kLeadIn = Steps(
 );
 
 constexpr auto kEnding = Steps(
-    SceneOpening(SeenMark::First, 161, Music(0, kMus<"02">), ClearScreen(), ClearLayers(Layers(Layer::TextWindow, Layer::Face, Layer::Effect12, Layer::Effect13), true), Sound(kSnd<"035">), Backdrop(kBac<"ha120000">), Wait(30, 30)),
+    SceneOpening(SeenMark::First, SeenScr70xxEnding, Music(0, kMus<"02">), ClearScreen(), ClearLayers(Layers(Layer::TextWindow, Layer::Face, Layer::Effect12, Layer::Effect13), true), Sound(kSnd<"035">), Backdrop(kBac<"ha120000">), Wait(30, 30)),
     TextWindow(), Sound(kSnd<"034">),
     Speaks<Cast::kCrowd>(u"女王陛下、万歳！　新しき女王に栄光あれ！"),
     ClearLayers(Layers(Layer::TextWindow, Layer::Face, Layer::Effect12, Layer::Effect13), true), Transition(0), Backdrop(kBac<"ha030000">), Wait(10, 10),

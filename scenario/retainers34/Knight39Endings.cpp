@@ -18,7 +18,7 @@ using namespace RetainerRoutes;
 
 // clang-format off
 constexpr auto kScr71xxEndingLeadIn = Steps(
-    SceneOpening(194), SetVar(VarEndingLeadIn39, 1),
+    SceneOpening(SeenScr71xxEndingLeadIn), SetVar(VarEndingLeadIn39, 1),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kOscar, 1030>(Layer::Figure1), Music(0, kMus<"12">), Wait(20, 20),
     WindowWithFace(), FigureByCode<Cast::kOscar, 1031>(Layer::Figure1),
     Speaks<Cast::kOscar>(u"……俺を選ぶって？　本気かよ、姫様。"),
@@ -269,7 +269,7 @@ constexpr Step kScr71xxEndingEpilogue[] = {
 
 int Scr7171EndingA(CGTavScr& s)
 {
-    constexpr auto kOpening = Steps(SceneOpening(335), SetVar(VarEndingA39, 1), Music(0, kMus<"01">));
+    constexpr auto kOpening = Steps(SceneOpening(SeenScr7171EndingA), SetVar(VarEndingA39, 1), Music(0, kMus<"01">));
     RunSteps(s, kOpening, u"Scr7171EndingA");
     if (const SceneDef* epilogue = FindScene(u"Scr00xxCoronationEpilogue"))
         RunScene(s, *epilogue);

@@ -19,7 +19,7 @@ constexpr const char16_t* kExpectMuch = u"あなたの働きに期待してい�
 // clang-format off
 enum class Contract { Answer0 = 1, Answer1, Resume = 9 };
 constexpr auto kScr7110ContractBody = Steps(
-    SceneOpening(189),
+    SceneOpening(SeenScr7110ContractBody),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 40>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Music(0, kMus<"06">), Wait(20, 20),
     WindowWithFace(), FigureByCode<Cast::kRegent, 41>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"姫様、本日より姫様にお仕えする騎士を", u"お引き合わせいたします。"),
@@ -60,7 +60,7 @@ constexpr auto kScr7110ContractBody = Steps(
 );
 
 constexpr auto kScr71xxFirstHire = Steps(
-    SceneOpening(190),
+    SceneOpening(SeenScr71xxFirstHire),
     Backdrop(kBac<"ha080000">), Music(0, kMus<"06">), Transition(20),
     FigureByCode<Cast::kOscar, 1040>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Wait(20, 20),
     WindowWithFace(), FigureByCode<Cast::kOscar, 1041>(Layer::Figure1),

@@ -104,7 +104,7 @@ constexpr const char16_t* kPerhaps = u"そうかもしれないけれど……";
 // clang-format off
 enum class Summon1 { End = 1, SummonEnd = 20, MaidTroubles, SayIt, Asked, KnowYou, Perhaps };
 constexpr auto kScr7151Summon1 = Steps(
-    SceneOpening(191), SetVar(VarSummon1Seen39, 1), Backdrop(kBac<"ha160000">),
+    SceneOpening(SeenScr7151Summon1), SetVar(VarSummon1Seen39, 1), Backdrop(kBac<"ha160000">),
     FigureByCode<Cast::kOscar, 1040>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Music(0, kMus<"06">), Wait(20, 20),
     WindowWithFace(), FigureByCode<Cast::kOscar, 1041>(Layer::Figure1),
     Speaks<Cast::kOscar>(u"呼ばれたから来たが……", u"何の用だ、姫様。"),
@@ -153,7 +153,7 @@ constexpr auto kScr7151Summon1 = Steps(
 );
 enum class Summon3 { End = 1, SummonEnd = 20, TodaysTopic = 41, AskMaid, MaidReplies, StrangeToday, WantToTalk, OscarAdmits, IgnoreMaid, GoOn, Enemy, Respect, NotAlone };
 constexpr auto kScr7151Summon3 = Steps(
-    SceneOpening(193), SetVar(VarSummon3Seen39, 1), Backdrop(kBac<"ha160000">),
+    SceneOpening(SeenScr7151Summon3), SetVar(VarSummon3Seen39, 1), Backdrop(kBac<"ha160000">),
     FigureByCode<Cast::kOscar, 1040>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Music(0, kMus<"06">), Wait(20, 20),
     FigureByCode<Cast::kOscar, 1441>(Layer::Figure1), TextWindow(),
     FigureByCode<Cast::kOscar, 1441>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
@@ -302,7 +302,7 @@ constexpr auto kScr7151Summon3 = Steps(
 
 enum class Summon2 { End = 1, Before = 61, WhatWork, EnoughTalk, WillThink, DontExpect, OnlyWork, Avoiding, NotAvoiding };
 constexpr auto kScr7151Summon2 = Steps(
-    SceneOpening(192), SetVar(VarSummon2Seen39, 1), Backdrop(kBac<"ha160000">),
+    SceneOpening(SeenScr7151Summon2), SetVar(VarSummon2Seen39, 1), Backdrop(kBac<"ha160000">),
     FigureByCode<Cast::kOscar, 1040>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Music(0, kMus<"06">), Wait(20, 20),
     WindowWithFace(),
     FigureByCode<Cast::kOscar, 1041>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),

@@ -21,7 +21,7 @@ using namespace RetainerRoutes;
 
 // clang-format off
 constexpr auto kScr71xxMonologue = Steps(
-    SceneOpening(187), Backdrop(kBac<"ha170000">), Music(0, kMus<"04">), Wait(20, 20),
+    SceneOpening(SeenScr71xxMonologue), Backdrop(kBac<"ha170000">), Music(0, kMus<"04">), Wait(20, 20),
     Backdrop(kBac<"ia220000">), WaitPage(30),
     TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"町外れの丘に、名も刻まれていない墓がある。", u"オスカーは時折、ひとりでそこを訪れていた。"),
@@ -34,7 +34,7 @@ constexpr auto kScr71xxMonologue = Steps(
 
 enum class MaskedLady1 { End = 1 };
 constexpr auto kScr71xxMaskedLady1 = Steps(
-    SceneOpening(240), Backdrop(kBac<"ha170000">), Music(0, kMus<"14">), Wait(20, 20),
+    SceneOpening(SeenScr71xxMaskedLady1), Backdrop(kBac<"ha170000">), Music(0, kMus<"14">), Wait(20, 20),
     FigureByCode<Cast::kOscar, 1040>(Layer::Figure1), Wait(20, 20, kTrs<"4">),
     TextWindow(), FigureByCode<Cast::kOscar, 1041>(Layer::Figure1),
     Speaks<Cast::kOscar>(u"……誰だ。そこにいるのはわかってる。"),
@@ -102,7 +102,7 @@ constexpr auto kScr71xxMaskedLady1 = Steps(
 
 enum class AncientFeud1 { End = 1 };
 constexpr auto kScr71xxAncientFeud1 = Steps(
-    SceneOpening(278), Backdrop(kBac<"ha030000">), Music(0, kMus<"03">), Wait(20, 20),
+    SceneOpening(SeenScr71xxAncientFeud1), Backdrop(kBac<"ha030000">), Music(0, kMus<"03">), Wait(20, 20),
     Pause(10),
     Backdrop(kBac<"ha310000">), FigureByCode<Cast::kOscar, 1030>(Layer::Figure1), Sound(kSnd<"012">), Wait(20, 20, kTrs<"6">),
     TextWindow(), FigureByCode<Cast::kOscar, 1031>(Layer::Figure1),
@@ -148,7 +148,7 @@ constexpr auto kScr71xxAncientFeud1 = Steps(
 );
 enum class MaskedLady2 { End = 1 };
 constexpr auto kScr71xxMaskedLady2 = Steps(
-    SceneOpening(241), Backdrop(kBac<"ha040000">), FigureByCode<Cast::kOscar, 1030>(Layer::Figure1),
+    SceneOpening(SeenScr71xxMaskedLady3), Backdrop(kBac<"ha040000">), FigureByCode<Cast::kOscar, 1030>(Layer::Figure1),
     Music(0, kMus<"14">), Wait(20, 20),
     TextWindow(),
     CastFace<Cast::kMaskedLady, 0, 1>(), FigureByCode<Cast::kOscar, 1040>(Layer::Figure1),
@@ -241,7 +241,7 @@ constexpr auto kScr71xxMaskedLady2 = Steps(
     EndScene()
 );
 constexpr auto kScr7130AncientFeud2Opening = Steps(
-    SceneOpening(279), SetVar(VarStoryStep39, 7), Backdrop(kBac<"ha030000">), Music(0, kMus<"03">),
+    SceneOpening(SeenScr7130AncientFeud3), SetVar(VarStoryStep39, 7), Backdrop(kBac<"ha030000">), Music(0, kMus<"03">),
     Wait(20, 30),
     Backdrop(kBac<"ha310000">), FigureByCode<Cast::kOscar, 1040>(Layer::Figure1), Sound(kSnd<"012">), Wait(20, 20, kTrs<"6">),
     TextWindow(), FigureByCode<Cast::kRegent, 20>(Layer::Figure2),
@@ -494,7 +494,7 @@ constexpr SceneDef kHearingScene = Scene<kDeterminationHearing>(u"Scr7130Determi
 
 enum class Determination { ToHearing = 6, ToBanish, Decided };
 constexpr auto kScr7130Determination = Steps(
-    SceneOpening(188), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kOscar, 1040>(Layer::Figure1),
+    SceneOpening(SeenScr7130Determination), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kOscar, 1040>(Layer::Figure1),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Music(0, kMus<"06">), Wait(20, 20),
     WindowWithFace(),
     FigureByCode<Cast::kOscar, 1040>(Layer::Figure1), FigureByCode<Cast::kRegent, 21>(Layer::Figure2),
@@ -533,7 +533,7 @@ constexpr const char16_t* kFarewell = u"今までありがとう、元気でね"
 // clang-format off
 enum class ResolveFight { Protect = 101, DontOverdo, Protected, MaidOffers, NeitherStay, Fever, SecondAnswered, MaidServes, MaidsArm, WhatDidYouDo, ThirdAnswered, MaidLaughs };
 constexpr auto kResolveFight = Steps(
-    SceneOpening(186), SetVar(VarStoryStep39, 8), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kOscar, 1040>(Layer::Figure1),
+    SceneOpening(SeenScr7130Resolve), SetVar(VarStoryStep39, 8), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kOscar, 1040>(Layer::Figure1),
     Music(0, kMus<"06">), Wait(20, 30),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Sound(kSnd<"012">), Wait(20, 30),
     WindowWithFace(),

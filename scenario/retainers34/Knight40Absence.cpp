@@ -20,7 +20,7 @@ using namespace RetainerRoutes;
 
 // clang-format off
 constexpr auto kStory1Pages = Steps(
-    SceneOpening(100), SetVar(VarStoryStep40, 1), Music(0, kMus<"03">),
+    SceneOpening(SeenScr7220MainStory1), SetVar(VarStoryStep40, 1), Music(0, kMus<"03">),
     Backdrop(kBac<"ha030000">), Wait(20, 20),
     TextWindow(), FigureByCode<Cast::kMichel, 1031>(Layer::Figure1),
     Speaks<Cast::kMichel>(u"……今日も、僕は何の役にも立てなかった。"),
@@ -35,7 +35,7 @@ constexpr auto kStory1Pages = Steps(
 
 // The regent and the maid report that Michel is missing.
 constexpr auto kStory2Pages = Steps(
-    SceneOpening(101), SetVar(VarStoryStep40, 2), Music(0, kMus<"06">),
+    SceneOpening(SeenScr7220MainStory2), SetVar(VarStoryStep40, 2), Music(0, kMus<"06">),
     Backdrop(kBac<"ha080000">), Wait(20, 20),
     WindowWithFace(), FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"姫様、ご報告がございます。", u"騎士ミシェルの姿が、数日前から見えませぬ。"),
@@ -109,7 +109,7 @@ constexpr Step kLeaveEcho[] = {
 
 enum class Story3 { AfterAffinity = 1 };
 constexpr auto kStory3 = Steps(
-    SceneOpening(SeenMark::Last, 102, ClearScreen(), Transition(0), Music(0, kMus<"06">),
+    SceneOpening(SeenMark::Last, SeenScr72xxMainStory3, ClearScreen(), Transition(0), Music(0, kMus<"06">),
         Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(20, 20)), WindowWithFace(),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"姫様、朗報でございます。", u"捜索の隊が、ミシェルを見つけ出しました。"),
@@ -146,7 +146,7 @@ constexpr auto kStory3 = Steps(
 
 enum class Story4 { AfterAffinity = 1 };
 constexpr auto kStory4 = Steps(
-    SceneOpening(SeenMark::Last, 103, ClearScreen(), Transition(0), Music(0, kMus<"06">),
+    SceneOpening(SeenMark::Last, SeenScr72xxMainStory4, ClearScreen(), Transition(0), Music(0, kMus<"06">),
         Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(20, 20)), WindowWithFace(),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"姫様、ミシェルが戻ってまいりました。", u"自分の足で、城の門をくぐったそうでございます。"),

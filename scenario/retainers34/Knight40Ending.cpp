@@ -19,7 +19,7 @@ using namespace RetainerRoutes;
 
 // clang-format off
 constexpr auto kScr72xxEndingLeadIn = Steps(
-    SceneOpening(SeenMark::Last, 99, ClearScreen(), Transition(0), Music(0, kMus<"06">),
+    SceneOpening(SeenMark::Last, SeenScr72xxEndingLeadIn, ClearScreen(), Transition(0), Music(0, kMus<"06">),
         Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMichel, 1030>(Layer::Figure1), Wait(20, 20),
         WindowWithFace()), SetVar(VarEndingLeadIn40, 1),
     FigureByCode<Cast::kMichel, 1031>(Layer::Figure1),
@@ -333,7 +333,7 @@ void PlayCoronation(CGTavScr& s)
 // own: each sub-scene stops at once on its own check.
 int Scr7271Ending(CGTavScr& s)
 {
-    s.Drama->MarkSeen(110);
+    s.Drama->MarkSeen(SeenScr7271Ending);
     RunScene(s, kAttackScene);
     PromptChoice(s);
     const int choice = Choose2(s, kCallHim, kWarnHim);

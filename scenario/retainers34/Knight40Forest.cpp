@@ -26,7 +26,7 @@ constexpr const char16_t* kMerits = u"あなたにはあなたの良さがある
 // clang-format off
 enum class MainStory5 { Answer0 = 1, Answer1, Answer2, AfterAnswer = 9, End };
 constexpr auto kScr72xxMainStory5 = Steps(
-    SceneOpening(104), Music(0, kMus<"06">),
+    SceneOpening(SeenScr72xxMainStory5), Music(0, kMus<"06">),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kMichel, 1030>(Layer::Figure1), Wait(20, 20),
     WindowWithFace(), FigureByCode<Cast::kMichel, 1431>(Layer::Figure1),
     Speaks<Cast::kMichel>(u"姫様……このたびは、本当に", u"申し訳ありませんでした。"),
@@ -75,7 +75,7 @@ constexpr auto kScr72xxMainStory5 = Steps(
 );
 
 constexpr auto kStory6Pages = Steps(
-    SceneOpening(105), SetVar(VarStoryStep40, 6), SetVar(VarForestVisited40, 1), Music(0, kMus<"06">),
+    SceneOpening(SeenScr72xxMainStory6), SetVar(VarStoryStep40, 6), SetVar(VarForestVisited40, 1), Music(0, kMus<"06">),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kMichel, 1030>(Layer::Figure1), Wait(20, 20),
     WindowWithFace(), FigureByCode<Cast::kMichel, 1031>(Layer::Figure1),
     Speaks<Cast::kMichel>(u"姫様、今日もお疲れさまです。", u"書類の山、ずいぶん減りましたね。"),

@@ -17,7 +17,7 @@ using namespace RetainerRoutes;
 
 // clang-format off
 constexpr auto kScr72xxArrival = Steps(
-    SceneOpening(106), Music(30, kMus<"10">),
+    SceneOpening(SeenScr72xxArrival), Music(30, kMus<"10">),
     Backdrop(kBac<"ha120000">), Wait(20, 30),
     TextWindow(), CastFace<Cast::kHeadCook, 0, 1>(),
     Speaks<Cast::kHeadCook>(u"坊ちゃん、こんな往来の真ん中で何をしておいでです。", u"昔はよく、つまみ食いにいらしたものですがね。",
@@ -47,7 +47,7 @@ constexpr auto kScr72xxArrival = Steps(
 
 // The hire up to the princess's choice.
 constexpr auto kHireOpening = Steps(
-    SceneOpening(109, 0, kMus<"06">, kBac<"ha080000">, 20),
+    SceneOpening(SeenScr7220Hire, 0, kMus<"06">, kBac<"ha080000">, 20),
     WindowWithFace(), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"姫様、お目通りを願い出ている若い騎士が", u"控えの間でお待ちでございます。"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),

@@ -22,7 +22,7 @@ constexpr const char16_t* kGoodwill = u"その気持ちだけで十分よ";
 // clang-format off
 enum class Summon1 { Answer0 = 1, Answer1, Answer2, AfterAnswer = 9, End };
 constexpr auto kScr72xxSummon1 = Steps(
-    SceneOpening(107), SetVar(VarSummon1Seen40, 1), Music(0, kMus<"06">),
+    SceneOpening(SeenScr72xxSummon1), SetVar(VarSummon1Seen40, 1), Music(0, kMus<"06">),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kMichel, 1030>(Layer::Figure1), Wait(20, 20),
     WindowWithFace(), FigureByCode<Cast::kMichel, 1031>(Layer::Figure1),
     Speaks<Cast::kMichel>(u"ひ、姫様、ご機嫌うるわしゅう……", u"じゃなくて、ええと……。"),
@@ -78,7 +78,7 @@ constexpr const char16_t* kHopes = u"あなたに期待しているわ";
 // clang-format off
 enum class Summon2 { Answer0 = 1, Answer1, Answer2, AfterAnswer = 9, End };
 constexpr auto kScr72xxSummon2 = Steps(
-    SceneOpening(108), SetVar(VarSummon2Seen40, 1), Music(0, kMus<"06">),
+    SceneOpening(SeenScr72xxSummon2), SetVar(VarSummon2Seen40, 1), Music(0, kMus<"06">),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kMichel, 1030>(Layer::Figure1), Wait(20, 20),
     WindowWithFace(), FigureByCode<Cast::kMichel, 1031>(Layer::Figure1),
     Speaks<Cast::kMichel>(u"姫様、聞いてください！", u"今日、城下で見回りをしていたら……。"),
@@ -133,7 +133,7 @@ constexpr auto kScr72xxSummon2 = Steps(
 );
 
 constexpr auto kTraining1 = Steps(
-    SceneOpening(93), SetVar(VarTrainingWith37Part1Seen40, 1), Music(0, kMus<"03">),
+    SceneOpening(SeenScr72xxTrainingWith37Part1), SetVar(VarTrainingWith37Part1Seen40, 1), Music(0, kMus<"03">),
     Backdrop(kBac<"ha030000">), FigureByCode<Cast::kMichel, 1020>(Layer::Figure1), FigureByCode<Cast::kBastien, 1040>(Layer::Figure2), Wait(20, 20),
     TextWindow(), FigureByCode<Cast::kBastien, 1041>(Layer::Figure2),
     Speaks<Cast::kBastien>(u"おい、ミシェル。", u"さっきから剣先が下がってるぞ。"),
@@ -163,7 +163,7 @@ constexpr auto kTraining1 = Steps(
 );
 
 constexpr auto kTraining2 = Steps(
-    SceneOpening(94), SetVar(VarTrainingWith37Part2Seen40, 1), Music(0, kMus<"03">),
+    SceneOpening(SeenScr72xxTrainingWith37Part2), SetVar(VarTrainingWith37Part2Seen40, 1), Music(0, kMus<"03">),
     Backdrop(kBac<"ha030000">), FigureByCode<Cast::kMichel, 1020>(Layer::Figure1), FigureByCode<Cast::kBastien, 1040>(Layer::Figure2), Wait(30, 30),
     TextWindow(), FigureByCode<Cast::kMichel, 1021>(Layer::Figure1),
     Speaks<Cast::kMichel>(u"バスチアンさん、今日もよろしくお願いします！"),
@@ -212,7 +212,7 @@ constexpr auto kTraining2 = Steps(
 );
 
 constexpr auto kTraining3 = Steps(
-    SceneOpening(95), SetVar(VarTrainingWith37Part3Seen40, 1), Music(0, kMus<"03">),
+    SceneOpening(SeenScr72xxTrainingWith37Part3), SetVar(VarTrainingWith37Part3Seen40, 1), Music(0, kMus<"03">),
     Backdrop(kBac<"ha030000">), FigureByCode<Cast::kMichel, 1020>(Layer::Figure1), FigureByCode<Cast::kBastien, 1040>(Layer::Figure2), Wait(30, 30),
     TextWindow(), FigureByCode<Cast::kBastien, 1041>(Layer::Figure2),
     Speaks<Cast::kBastien>(u"ミシェル、今日は俺から一本取ってみろ。"),

@@ -6,6 +6,7 @@
 #include "script/commands/CommandTexts.h"
 #include "script/commands/Commands.h"
 #include "script/query/Queries.h"
+#include "script/registry/FrameScenes.h"
 #include "script/scene/SceneHelpers.h"
 #include "script/scene/ScriptText.h"
 #include "script/support/ScriptLookups.h"
@@ -169,7 +170,7 @@ int OrderAssassination(CGTavScr& s, int unit, const ScriptServices& services)
         if (s.Data->IsInGame() && o.GetPartner() != 0)
         {
             s.Target = o.GetPartner();
-            services.PlayRoot(s, u"AdviseAssassinationTarget");
+            services.PlayRoot(s, FrameScene(u"AdviseAssassinationTarget"));
         }
         int chosen = ChooseTarget(s, targets);
         if (chosen == -2)
@@ -183,12 +184,12 @@ int OrderAssassination(CGTavScr& s, int unit, const ScriptServices& services)
             o.SetActed(1);
             if (s.Data->IsInGame() && TestAndSetEventFired(s, kBishopEvent, 0) > 0)
             {
-                services.PlayRoot(s, u"Scr04xxBishopAssassination1");
+                services.PlayRoot(s, FrameScene(u"Scr04xxBishopAssassination1"));
                 o.LoseHonor(kBishopHonourLoss);
             }
             else
             {
-                services.PlayRoot(s, u"Scr04xxBishopAssassination2");
+                services.PlayRoot(s, FrameScene(u"Scr04xxBishopAssassination2"));
             }
             return 1;
         }

@@ -7,6 +7,7 @@
 #include "script/commands/Commands.h"
 #include "script/menu/SelectionLists.h"
 #include "script/query/Queries.h"
+#include "script/registry/FrameScenes.h"
 #include "script/scene/SceneHelpers.h"
 #include "script/scene/ScriptText.h"
 #include "script/support/ScriptLookups.h"
@@ -194,7 +195,7 @@ int SendGift(CGTavScr& s, int unit, const ScriptServices& services)
             s.CallKind = CallGift;
             s.Phase = kPhaseToPrincess;
             services.RunCallEndRules(s);
-            services.PlayRoot(s, u"GiftArrivalLine");
+            services.PlayRoot(s, FrameScene(u"GiftArrivalLine"));
         }
         return 0;
     }
@@ -202,11 +203,11 @@ int SendGift(CGTavScr& s, int unit, const ScriptServices& services)
     if (g.GetPartner() != 0)
     {
         s.Target = g.GetPartner();
-        services.PlayRoot(s, u"AdviseGiftRecipient");
+        services.PlayRoot(s, FrameScene(u"AdviseGiftRecipient"));
     }
     if (s.Data->IsInGame() && !OwnsAnyPresent(s))
     {
-        services.PlayRoot(s, u"GiftComment");
+        services.PlayRoot(s, FrameScene(u"GiftComment"));
         return CloseGift(s, giver);
     }
     while (!s.Data->IsEnded())

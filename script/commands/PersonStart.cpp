@@ -7,6 +7,7 @@
 #include "script/commands/Commands.h"
 #include "script/event/EventFrame.h"
 #include "script/query/Queries.h"
+#include "script/registry/FrameScenes.h"
 #include "script/scene/Pictures.h"
 #include "script/scene/SceneHelpers.h"
 #include "script/scene/ScriptText.h"
@@ -246,10 +247,10 @@ int RunSummon(CGTavScr& s, int unit, const ScriptServices& services)
         if (unit == kPrincessUnit)
             services.PlayRoot(s, u"AnnounceSummonArrival");
         else
-            services.PlayMember(s, u"SummonGreeting", unit);
+            services.PlayMember(s, FrameScene(u"SummonGreeting"), unit);
         // The farewell belongs to the summoned unit.
         s.Subject = partner;
-        services.PlayMember(s, u"SummonFarewell", partner);
+        services.PlayMember(s, FrameScene(u"SummonFarewell"), partner);
     }
     EndScene(s);
     return 0;

@@ -7,6 +7,7 @@
 #include "script/event/EventFrame.h"
 #include "script/menu/SelectionLists.h"
 #include "script/query/Queries.h"
+#include "script/registry/FrameScenes.h"
 #include "script/scene/Pictures.h"
 #include "script/scene/SceneHelpers.h"
 #include "script/scene/ScriptText.h"
@@ -105,7 +106,7 @@ void PlayAftermath(CGTavScr& s, int winner, int fallen, const CallServices& serv
     EndScene(s);
     if (!ShowAreaCaption(s))
         return;
-    services.PlayRoot(s, u"Scr0500DuelAftermath");
+    services.PlayRoot(s, FrameScene(u"Scr0500DuelAftermath"));
 }
 
 // The player's duel: victory words, the loser's change of support, or the
@@ -143,7 +144,7 @@ void ShowOwnResult(CGTavScr& s, int area, int unitA, int unitB, int winner, cons
     }
     else
     {
-        services.PlayRoot(s, u"HeraldDoubleKnockout");
+        services.PlayRoot(s, FrameScene(u"HeraldDoubleKnockout"));
     }
 }
 
@@ -255,19 +256,19 @@ void AnnounceDuel(CGTavScr& s, int area, int unitA, int unitB, const CallService
         if (unitA == kKnight21 || unitB == kKnight21)
             WriteVar(drama, VarDuelFought21, 1);
 
-        PlayForUnit(s, u"HeraldIntroAttacker", unitA, services);
+        PlayForUnit(s, FrameScene(u"HeraldIntroAttacker"), unitA, services);
         s.Target = unitB;
         s.Phase = kPhaseOpening;
         s.Subject = unitA;
         s.BattleKind = kFirstSide;
         Dispatch(s, services);
-        services.PlayRoot(s, u"HeraldPresentDefender");
-        PlayForUnit(s, u"HeraldIntroDefender", unitB, services);
+        services.PlayRoot(s, FrameScene(u"HeraldPresentDefender"));
+        PlayForUnit(s, FrameScene(u"HeraldIntroDefender"), unitB, services);
         s.Subject = unitB;
         s.Target = unitA;
         s.BattleKind = kSecondSide;
         Dispatch(s, services);
-        services.PlayRoot(s, u"HeraldBeginDuel");
+        services.PlayRoot(s, FrameScene(u"HeraldBeginDuel"));
     }
     PlayExchange(s, unitA, unitB, 0, services);
 }
@@ -279,7 +280,7 @@ void PlayDuelRound(CGTavScr& s, int area, int unitA, int outcomeA, int damageA, 
         return;
     s.RoundCount += 1;
     if (s.CallKind != CallLabyrinth)
-        services.PlayRoot(s, u"ResetDuelArena");
+        services.PlayRoot(s, FrameScene(u"ResetDuelArena"));
     SetFieldBackdrop(s, area);
 
     s.Round[CGTavScr::kRoundOutcome] = outcomeA;
@@ -304,12 +305,12 @@ void PlayDuelRound(CGTavScr& s, int area, int unitA, int outcomeA, int damageA, 
     if (bothStand)
     {
         if (s.CallKind == CallDuel)
-            services.PlayRoot(s, u"HeraldNextRound");
+            services.PlayRoot(s, FrameScene(u"HeraldNextRound"));
         PlayExchange(s, unitA, unitB, s.RoundCount, services);
     }
     else if (s.CallKind == CallDuel)
     {
-        services.PlayRoot(s, u"HeraldProclaimWinner");
+        services.PlayRoot(s, FrameScene(u"HeraldProclaimWinner"));
     }
 }
 
@@ -325,7 +326,7 @@ int PlayDuelMiracle(CGTavScr& s, int unit, const CallServices& services)
     {
         if (unit == kPrincessUnit)
         {
-            services.PlayRoot(s, u"Scr0050DuelMiracle");
+            services.PlayRoot(s, FrameScene(u"Scr0050DuelMiracle"));
             return std::clamp(s.SceneChoice(), 0, 2);
         }
         s.Drama->SetSound(kMiracleSound);
@@ -385,7 +386,7 @@ int ChooseDuelDefender(CGTavScr& s, int area, const int* candidates, int count, 
     s.AudienceAnswer = 0;
     s.Result() = pick;
     if (pick != 0)
-        services.PlayRoot(s, u"DispatchProxyIntro");
+        services.PlayRoot(s, FrameScene(u"DispatchProxyIntro"));
     return pick;
 }
 

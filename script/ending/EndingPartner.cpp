@@ -8,6 +8,7 @@
 #include "script/event/EventFrame.h"
 #include "script/menu/SelectionLists.h"
 #include "script/query/Queries.h"
+#include "script/registry/FrameScenes.h"
 #include "script/rules/CallEndRules.h"
 #include "script/scene/SceneHelpers.h"
 #include "script/scene/ScriptText.h"
@@ -184,7 +185,7 @@ void PlayLeadIn(CGTavScr& s, const CallServices& services)
         }
         else
         {
-            Play(s, services, u"Scr0270NoPartnerChosen");
+            Play(s, services, FrameScene(u"Scr0270NoPartnerChosen"));
             s.EventTrace[kTracePartner] = kPrincessUnit;
         }
         return;
@@ -230,8 +231,8 @@ Counts CountSwords(CGTavScr& s, const CallServices& services)
             ++knights;
     s.EventTrace[kTraceCandidateKnights] = knights;
     if (knights == 7)
-        Play(s, services, u"Scr01xxAllCandidateKnights");
-    Play(s, services, u"Scr0000SwordOathBody");
+        Play(s, services, FrameScene(u"Scr01xxAllCandidateKnights"));
+    Play(s, services, FrameScene(u"Scr0000SwordOathBody"));
 
     bool inPlay[13] = {};
     for (int unit = 2; unit <= 12; ++unit)
@@ -309,7 +310,7 @@ Outcome JudgeThrone(CGTavScr& s, const CallServices& services, const Counts& cou
         return Outcome::TotalConquest;
     }
     if (counts.gone >= 7 && t[kTraceSwordOath] != 1)
-        Play(s, services, u"Scr0000AssociationRule");
+        Play(s, services, FrameScene(u"Scr0000AssociationRule"));
     else if (f1 > half)
     {
         Play(s, services, u"Scr0000PrincessVictory");
@@ -317,12 +318,12 @@ Outcome JudgeThrone(CGTavScr& s, const CallServices& services, const Counts& cou
     }
     else if (f2 > half)
     {
-        Play(s, services, u"Scr0000ChancellorCrowned");
+        Play(s, services, FrameScene(u"Scr0000ChancellorCrowned"));
         PlayCrowningPiece(s, services, true);
     }
     else if (f3 > half)
     {
-        Play(s, services, u"Scr0000BlackNobleCrowned");
+        Play(s, services, FrameScene(u"Scr0000BlackNobleCrowned"));
         PlayCrowningPiece(s, services, false);
     }
     else
@@ -362,7 +363,7 @@ struct PlainEnding
 
 // clang-format off
 constexpr PlainEnding kPlainEndings[] = {
-    { 1, -1, u"Scr00xxCoronationAlone" },
+    { 1, -1, FrameScene(u"Scr00xxCoronationAlone") },
     { 2, 21, u"Scr0310EndingA" },
     { 3, -1, u"Scr0571Ending" },
     { 4, 18, u"Scr2070Ending" },
@@ -462,7 +463,7 @@ void CloseTrial(CGTavScr& s, const CallServices& services)
     drama->SetTransition(30, nullptr, 0.0f);
     drama->WaitClick(kPageWait);
     if (CanContinue(s))
-        Play(s, services, u"Scr00xxRewardItems");
+        Play(s, services, FrameScene(u"Scr00xxRewardItems"));
 }
 
 } // namespace
@@ -485,7 +486,7 @@ void ChooseEndingPartner(CGTavScr& s, const CallServices& services)
         Play(s, services, u"Scr00xxMadKing");
         return;
     }
-    Play(s, services, u"Scr0000TrialPeriodEnds");
+    Play(s, services, FrameScene(u"Scr0000TrialPeriodEnds"));
     if (!SelectPartner(s))
         return;
 

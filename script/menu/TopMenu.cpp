@@ -3,6 +3,7 @@
 #include "core/ButtonClick.h"
 #include "interfaces/IGTavStrategy.h"
 #include "script/CGTavScr.h"
+#include "script/registry/FrameScenes.h"
 #include "script/scene/SceneHelpers.h"
 #include "script/turn/TurnServices.h"
 
@@ -15,9 +16,9 @@ namespace
 constexpr const char16_t* kRoomBackdrop = u"tav/spr/bac/ha160000.spr";
 constexpr const char16_t* kHallBackdrop = u"tav/spr/bac/ha100000.spr";
 
-constexpr const char16_t* kGreeting = u"MaidFreeTimeGreeting";
-constexpr const char16_t* kNextTurnPrompt = u"MaidConfirmPrompt";
-constexpr const char16_t* kReturnPrompt = u"MaidConfirmReturnToTitle";
+constexpr const char16_t* kGreeting = FrameScene(u"MaidFreeTimeGreeting");
+constexpr const char16_t* kNextTurnPrompt = FrameScene(u"MaidConfirmPrompt");
+constexpr const char16_t* kReturnPrompt = FrameScene(u"MaidConfirmReturnToTitle");
 constexpr const char16_t* kYes = u"はい";
 constexpr const char16_t* kNo = u"いいえ";
 
@@ -33,14 +34,14 @@ struct MenuHint
 // clang-format off
 // The maid's hint page for each button the menu acts on (button, scene).
 constexpr MenuHint kMenuHints[] = {
-    {kMenuReturnToTitle, u"MaidHintReturnToTitle"},
-    {kMenuOptions,       u"MaidHintSettings"},
-    {kMenuLoad,          u"MaidHintLoad"},
-    {kMenuSave,          u"MaidHintSave"},
-    {kMenuNextTurn,      u"MaidHintStartAffairs"},
-    {kMenuStroll,        u"MaidHintChangeOfPace"},
-    {kMenuCollection,    u"MaidHintCollection"},
-    {kMenuShop,          u"MaidHintMenu13"},
+    {kMenuReturnToTitle, FrameScene(u"MaidHintReturnToTitle")},
+    {kMenuOptions,       FrameScene(u"MaidHintSettings")},
+    {kMenuLoad,          FrameScene(u"MaidHintLoad")},
+    {kMenuSave,          FrameScene(u"MaidHintSave")},
+    {kMenuNextTurn,      FrameScene(u"MaidHintStartAffairs")},
+    {kMenuStroll,        FrameScene(u"MaidHintChangeOfPace")},
+    {kMenuCollection,    FrameScene(u"MaidHintCollection")},
+    {kMenuShop,          FrameScene(u"MaidHintMenu13")},
 };
 // clang-format on
 

@@ -7,6 +7,7 @@
 #include "script/opening/OpeningPages.h"
 #include "script/opening/RivalHiring.h"
 #include "script/query/Queries.h"
+#include "script/registry/FrameScenes.h"
 #include "script/scene/SceneHelpers.h"
 #include "script/scene/ScriptText.h"
 #include "script/turn/NameText.h"
@@ -45,7 +46,7 @@ constexpr const char16_t* kHireTitle = u"雇う騎士";
 
 constexpr const char16_t* kOpening = u"Scr0000Opening";
 constexpr const char16_t* kRulesScenes[]
-    = { u"Scr8051RulesTopicMenu", u"NewGameRegentTalk", u"Scr8051RulesExplanation" };
+    = { u"Scr8051RulesTopicMenu", FrameScene(u"NewGameRegentTalk"), u"Scr8051RulesExplanation" };
 
 IGTavData::IUnit* UnitOf(CGTavScr& s, int id)
 {

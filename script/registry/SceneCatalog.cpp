@@ -16,31 +16,21 @@ constexpr int kLastKnight = 45;
 constexpr int kLastLord = 13;
 constexpr int kLastCatalogArea = 13; // the areas whose scenes the catalogue lists
 
-struct Index
+// Every family, sorted by name.
+const std::vector<const FamilyInfo*>& Families()
 {
-    std::vector<std::u16string_view> roots; // sorted
-    std::vector<const FamilyInfo*> families; // sorted by name
-};
-
-const Index& GetIndex()
-{
-    static const Index index = []
+    static const std::vector<const FamilyInfo*> families = []
     {
-        Index built;
+        std::vector<const FamilyInfo*> sorted;
         for (const SceneGroupInfo& group : SceneGroups())
-        {
-            for (const char16_t* root : group.roots)
-                built.roots.emplace_back(root);
             for (const FamilyInfo& family : group.families)
-                built.families.push_back(&family);
-        }
-        std::sort(built.roots.begin(), built.roots.end());
-        std::sort(built.families.begin(), built.families.end(),
+                sorted.push_back(&family);
+        std::sort(sorted.begin(), sorted.end(),
             [](const FamilyInfo* a, const FamilyInfo* b)
             { return std::u16string_view(a->name) < std::u16string_view(b->name); });
-        return built;
+        return sorted;
     }();
-    return index;
+    return families;
 }
 
 } // namespace
@@ -90,28 +80,9 @@ std::vector<int> MemberIds(MemberSet set)
     return ids;
 }
 
-std::vector<SceneKey> KnownScenes()
-{
-    std::vector<SceneKey> keys;
-    for (const SceneGroupInfo& group : SceneGroups())
-        for (const char16_t* root : group.roots)
-            keys.push_back({ root, 0 });
-    for (const SceneGroupInfo& group : SceneGroups())
-        for (const FamilyInfo& family : group.families)
-            for (int id : MemberIds(family.members))
-                keys.push_back({ family.name, id });
-    return keys;
-}
-
-bool IsKnownRoot(std::u16string_view name)
-{
-    const std::vector<std::u16string_view>& roots = GetIndex().roots;
-    return std::binary_search(roots.begin(), roots.end(), name);
-}
-
 const FamilyInfo* FindFamily(std::u16string_view name)
 {
-    const std::vector<const FamilyInfo*>& families = GetIndex().families;
+    const std::vector<const FamilyInfo*>& families = Families();
     auto it = std::lower_bound(families.begin(), families.end(), name,
         [](const FamilyInfo* family, std::u16string_view key) { return std::u16string_view(family->name) < key; });
     return it != families.end() && std::u16string_view((*it)->name) == name ? *it : nullptr;
@@ -120,7 +91,7 @@ const FamilyInfo* FindFamily(std::u16string_view name)
 bool IsKnownScene(std::u16string_view name, int unit)
 {
     if (unit == 0)
-        return IsKnownRoot(name);
+        return FindScene(name) != nullptr;
     const FamilyInfo* family = FindFamily(name);
     return family && HasMember(family->members, unit);
 }
@@ -143,7 +114,8 @@ const SceneDef* FindFamilyMember(std::u16string_view family, int id)
 int PlayRoot(CGTavScr& s, std::u16string_view name)
 {
     // Looked up by the member's key, so that a lookup inside a scene is not
-    // reported twice; a root is always registered, so a miss is a fault.
+    // reported twice; a caller names only registered scenes, so a miss is a
+    // fault.
     const SceneDef* scene = FindMember(name, 0);
     if (!scene)
     {

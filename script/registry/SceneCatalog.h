@@ -1,12 +1,14 @@
-// The catalogue of every scene the script frame, the rules and the gallery
-// call by name: single scenes (roots) and per-character families, whose
-// members are keyed by unit id (area id for the territory reports, goods id
-// for the treasure reports).
+// The scene families the script frame plays per character, whose members are
+// keyed by unit id (area id for the territory reports, goods id for the
+// treasure reports), the gallery's scenes by category, and the frame's way
+// of playing a scene by name.
 //
-// The catalogue says which scenes exist in the game's design; the scene kit's
-// registry (script/kit/SceneRegistry.h) says which of them are built. A
-// known scene that is not built yet is absent: asking for it finds nothing
-// and playing it plays nothing, exactly as for a unit without a member.
+// A single scene needs no line here: its caller (a rule block, a dispatcher
+// row, the gallery, an ending table, a Call step, a scene that plays it, or
+// the frame's own code through FrameScene in script/registry/FrameScenes.h)
+// names it, and the scene kit's registry (script/kit/SceneRegistry.h) finds
+// it. A family member that is not built yet is absent: asking for it finds
+// nothing and playing it plays nothing.
 #pragma once
 
 #include <cstdint>
@@ -45,21 +47,11 @@ struct FamilyInfo
     MemberSet members;
 };
 
-// One scene subsystem's part of the catalogue.
+// One scene subsystem's families.
 struct SceneGroupInfo
 {
     const char16_t* title; // for reports
     std::span<const FamilyInfo> families;
-    std::span<const char16_t* const> roots;
-};
-
-// A catalogued scene: a root (unit 0) or a family member.
-struct SceneKey
-{
-    std::u16string_view name;
-    int unit = 0;
-
-    friend bool operator==(const SceneKey&, const SceneKey&) = default;
 };
 
 // Every group of the catalogue.
@@ -72,27 +64,21 @@ std::span<const int> TreasureGoodsIds();
 // empty for any other category.
 std::span<const char16_t* const> GalleryRoots(int category);
 
-// Every catalogued scene once: roots, then family members by family and id.
-std::vector<SceneKey> KnownScenes();
-
-// Whether the catalogue knows a root of that name.
-bool IsKnownRoot(std::u16string_view name);
-
 // The family of that name, or null.
 const FamilyInfo* FindFamily(std::u16string_view name);
 
-// Whether the catalogue knows the scene: a root for unit 0, else a family
-// member whose id is in the family's set.
+// Whether a caller can play the scene: a registered scene for unit 0, else
+// a member of a catalogued family whose id is in the family's set.
 bool IsKnownScene(std::u16string_view name, int unit);
 
-// The built scene of a root, or null when it is not built.
+// The registered scene of that name (unit 0), or null.
 const SceneDef* FindRoot(std::u16string_view name);
 
 // The built member of a family for the id, or null: not built, id 0, or an
 // id outside a catalogued family's set.
 const SceneDef* FindFamilyMember(std::u16string_view family, int id);
 
-// Plays a root or a family member when it is built, with the script object;
+// Plays a scene by name or a family member when it is built, with the script object;
 // the scene's own result is ignored. Answers 1 when a scene played, 0 when
 // there was none.
 int PlayRoot(CGTavScr& s, std::u16string_view name);

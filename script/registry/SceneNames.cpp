@@ -1,7 +1,6 @@
 // The names of the catalogue: per scene subsystem its families (with the
-// ids that have members) and its roots, the treasure goods, and the gallery's
-// scenes by category. Names are the scenes' own; a name may stand in the
-// roots of one group only.
+// ids that have members), the treasure goods, and the gallery's scenes by
+// category. Names are the scenes' own.
 #include "script/registry/SceneCatalog.h"
 
 namespace GTav
@@ -49,11 +48,6 @@ constexpr FamilyInfo kCallsFamilies[] = {
     {u"TerritoryBankruptcy", MemberSet::AreasFrom2},
 };
 
-constexpr const char16_t* kCallsRoots[] = {
-    u"RiotSuppressionFailed", u"RiotCrowdTurnsOnKnight", u"NarrateAidSent", u"NarrateAidRefused",
-    u"CloseSummonTogether", u"CloseSummonByLetter",
-};
-
 constexpr FamilyInfo kBattlesFamilies[] = {
     {u"DuelOpeningAttack", MemberSet::AllUnits},
     {u"DuelOpeningDefence", MemberSet::AllUnits},
@@ -70,247 +64,13 @@ constexpr FamilyInfo kBattlesFamilies[] = {
     {u"ChallengeAvoid", MemberSet::Lords},
 };
 
-constexpr const char16_t* kBattlesRoots[] = {
-    u"HeraldIntroAttacker", u"HeraldPresentDefender", u"HeraldIntroDefender", u"HeraldBeginDuel", u"HeraldNextRound",
-    u"HeraldProclaimWinner", u"HeraldDoubleKnockout", u"ResetDuelArena", u"DispatchProxyIntro", u"EnemyChargeCutIn",
-    u"EnemyFeintCutIn", u"EnemyCounterCutIn",
-};
-
 constexpr FamilyInfo kFreeTimeFamilies[] = {
     {u"ReportTreasure", MemberSet::TreasureGoods},
-};
-
-constexpr const char16_t* kFreeTimeRoots[] = {
-    u"MaidHintReturnToTitle", u"MaidHintSettings", u"MaidHintLoad", u"MaidHintSave", u"MaidHintStartAffairs",
-    u"MaidHintChangeOfPace", u"MaidHintCollection", u"MaidHintMenu13", u"MaidFreeTimeGreeting", u"MaidConfirmPrompt",
-    u"MaidConfirmReturnToTitle", u"Scr8051RulesTopicMenu", u"NewGameRegentTalk", u"Scr8051RulesExplanation",
-    u"Scr0050DuelMiracle", u"GiftComment", u"Scr91xxStrollSocialHall", u"Scr91xxStrollCastleGate",
-    u"Scr9102StrollThroneRoom", u"Scr91xxStrollCourtyard", u"Scr91xxStrollGarden", u"Scr91xxStrollTrainingGround",
-    u"Scr91xxStrollTerrace", u"Scr91xxStrollStorehouse", u"Scr91xxStrollQuarters", u"Scr91xxStrollInfirmary",
-    u"Scr9111StrollStables", u"Scr91xxStrollKitchen", u"Scr91xxStrollDungeon", u"Scr91xxStrollSpiritRoom",
-    u"Scr9115StrollCompatibilityReading", u"Scr91xxStrollSecretRoom", u"Scr91xxStrollOffice",
-    u"StrollOfficeRegentTalk3", u"StrollOfficeStateOfAffairs", u"StrollOfficeRegentTalk1", u"StrollOfficeRegentTalk2",
-    u"Scr9001OfficeRulesTalk", u"DispatchEnemyDamageReaction", u"LabyrinthDamage", u"LabyrinthCharge",
-    u"LabyrinthFeint", u"LabyrinthCounter", u"LabyrinthMiracle", u"RunLabyrinth", u"ReportTreasure",
-    u"Scr00xxMonsterRaid2", u"Scr00xxGeneralsNote", u"Scr00xxCouturier", u"Scr00xxTomeA", u"Scr00xxTomeB",
-    u"Scr00xxTomeC", u"Scr00xxBlessingA", u"Scr00xxBlessingB", u"Scr00xxWordsOfVow", u"Scr00xxDeepHandMirror",
-    u"Scr00xxGoldenFuture", u"Scr00xxMeadowDew", u"Scr00xxFruitOfBeauty", u"Scr00xxRedOfTheEarth",
-    u"Scr00xxAssociationKnight1", u"Scr00xxMonsterRaid", u"Scr00xxMonsterRaidV2", u"Scr0000SwordOathBody",
-    u"Scr00xxMadKing", u"Scr0000TotalConquest", u"Scr0000AssociationRule", u"Scr0000PrincessVictory",
-    u"Scr0000ChancellorCrowned", u"Scr0000BlackNobleCrowned", u"Scr0000CivilWar", u"Scr00xxRewardItems",
-    u"Scr0010SuspiciousMedicine", u"Scr00xxMonsterRaidV3", u"Scr00xxTomeD", u"SideEventCathedral1",
-    u"SideEventCathedral2", u"SideEventCathedral3", u"SideEventChaoticCity", u"SideEventChaoticCityV2",
-    u"SideEventChaoticCityV3", u"SideEventChaoticCityV4", u"SideEventCityProsperity1", u"SideEventCityProsperity2",
-    u"SideEventComplicatedGrowth", u"SideEventDoingHisBest", u"SideEventEasternPowerRising",
-    u"SideEventEasternPowerStorm", u"SideEventEducationPolicy1", u"SideEventEducationPolicy2",
-    u"SideEventEducationPolicy3", u"SideEventElegantAfternoon", u"SideEventEmpireOfTheSun", u"SideEventFertileLand",
-    u"SideEventFirstBattle1", u"SideEventFirstBattle2", u"SideEventFirstBattle3", u"SideEventGoodNeighbours",
-    u"SideEventGreatEasternPower", u"SideEventGreatVoyage", u"SideEventHereAgainThisYear", u"SideEventHeroArrives",
-    u"SideEventHorseOrigin10", u"SideEventCityLaw3", u"SideEventHorseOrigin11V2", u"SideEventHorseOrigin12",
-    u"SideEventHorseOrigin30", u"SideEventHorseOrigin34", u"SideEventHorseOrigin4", u"SideEventHorseOrigin40",
-    u"SideEventHorseOrigin5", u"SideEventHorseOrigin6", u"SideEventHorseOrigin7", u"SideEventHorseOrigin8",
-    u"SideEventHorseOrigin9", u"SideEventIndustrialSociety1", u"SideEventIndustrialSociety2",
-    u"SideEventIndustrialSociety3", u"SideEventKingdomFestival", u"SideEventKnightsStrength",
-    u"SideEventLadyHaterAndLadyLover", u"SideEventMartialSpirit", u"SideEventMusicFestival1",
-    u"SideEventMusicFestival2", u"SideEventMusicFestival3", u"SideEventNothingAmiss", u"SideEventOops",
-    u"SideEventOwnHorse", u"SideEventPassionAndBeauty", u"SideEventPeacefulCountryside1",
-    u"SideEventPeacefulCountryside2", u"SideEventPeacefulCountryside3", u"SideEventPrepareForDarkRaid1",
-    u"SideEventPrepareForDarkRaid2", u"SideEventReconquest", u"SideEventSailors1", u"SideEventSailors2",
-    u"SideEventSailors3", u"SideEventShieldOfTheRealm", u"SideEventSpecialLobbyingFor10", u"SideEventStreetStruggle",
-    u"SideEventSurvivalArt1", u"SideEventSurvivalArt2", u"SideEventSurvivalArt3", u"SideEventTraditionalCulture1",
-    u"SideEventTraditionalCulture2", u"SideEventTraditionalCulture3", u"SideEventTwistAndTurn",
-    u"SideEventUnknownHeights", u"SideEventWantToSupport", u"SideEventWhoDoYouOwe", u"SideEventWhoIsThisGuy",
-    u"SideEventWhySuchACustom", u"SideEventWildCountryside", u"SideEventWorldExposition", u"Scr0000SwordOath",
-};
-
-constexpr const char16_t* kPrologueRoots[] = {
-    u"Scr0000Opening", u"Scr00xxPoisonerKing", u"Scr00xxBloodRiverKing", u"Scr00xxAssociationTrap",
-    u"GiftArrivalLine", u"Scr0000TrialPeriodEnds", u"Scr00xxCoronationAlone", u"Scr00xxCoronationEpilogue",
-    u"Scr0071Confinement", u"Scr02xxAssociationLeaves", u"Scr00xxRiot", u"Scr0071Revolution",
-    u"Scr00xxBankruptcyEnding", u"Scr0080Nativity", u"Scr0080NativityV2", u"Scr0080NativityV3",
-    u"Scr0080UncleAndNephews1", u"Scr0000OpeningScroll", u"Scr00xxHeroKing", u"Scr00xxBankruptcyA",
-    u"Scr00xxBankruptcyB", u"SceneMaidensPrayer",
 };
 
 constexpr FamilyInfo kMainCastFamilies[] = {
     {u"SummonGreeting", MemberSet::Summoners},
     {u"SummonFarewell", MemberSet::AllUnits},
-};
-
-constexpr const char16_t* kMainCastRoots[] = {
-    u"Scr0500DuelAftermath", u"AnnounceSummonArrival", u"AdviseGiftRecipient", u"AdviseAssassinationTarget",
-    u"Scr04xxBishopAssassination1", u"Scr04xxBishopAssassination2", u"Scr0403AssociationMystery",
-    u"Scr0400BishopAndPrincess3", u"Scr0580DarkDance", u"Scr0520BlackNobleJoins", u"Scr0510DeclarationOfWar",
-    u"Scr0400PlagueOutbreak", u"Scr04xxBishopVisitGeneric", u"Scr0400BishopAndPrincess3V2",
-    u"Scr0400BishopAndPrincess1", u"Scr0400BishopFirstVisit", u"Scr0300UncleAndNephews1", u"Scr0300ChancellorAgain",
-    u"Scr0401Final", u"Scr0510FarSeer", u"Scr0420AssociationKnight1", u"Scr0542HolySwordSearchSiteAV2",
-    u"Scr0542TwinDaggersQuest", u"Scr0542HolySwordSearchSiteA", u"Scr0542HolySwordSearchSiteB",
-    u"Scr0542HolySwordSearchSiteC", u"Scr01xxAllCandidateKnights", u"Scr0270NoPartnerChosen", u"Scr03xxEndingLeadIn",
-    u"Scr0570EndingLeadIn", u"Scr0401EndingLeadIn", u"Scr0170EndingLeadIn", u"Scr0200EndingLeadIn", u"Scr0310EndingA",
-    u"Scr03xxEndingB", u"Scr0571Ending", u"Scr0470Ending", u"Scr01xxEnding", u"Scr0200Ending",
-    u"Scr0100PrincessAndRegent", u"Scr0100PrincessAndRegent2", u"Scr0100PrincessAndRegent3",
-    u"Scr0110RegentsFeelings", u"Scr0300ChancellorAndEnchantress", u"Scr0300PrincessFactionCrisis",
-    u"Scr0300Showdown", u"Scr0300ShowdownSequel", u"Scr0300SpreadingRumoursV2", u"Scr0410SagesAdvice",
-    u"Scr0490BishopWith21", u"Scr0490BishopWith6", u"Scr04xxAssociationBishop", u"Scr04xxBishopWith30",
-    u"Scr0520ContextOfFear", u"Scr0520DistortionAftermath", u"Scr0520DistortionAftermathV3",
-    u"Scr0520WantToBeFriends", u"Scr05xxDate", u"Scr05xxDateV2", u"Scr05xxDateV3", u"Scr05xxDateV4", u"Scr05xxDateV5",
-    u"Scr0300ChancellorEventLoop", u"Scr0520DistortionAftermathV2", u"Scr0520HomelandNoble",
-    u"Scr0520KingdomDistortionV2", u"Scr0553Date", u"Scr0553WantToBeFiancee", u"Scr0300SpreadingRumours",
-    u"Scr0520KingdomDistortion", u"Scr0520AdvisorsCounsel", u"Scr0553WanderingTaleHolyKnight",
-    u"Scr0542HolySwordSearch",
-};
-
-constexpr const char16_t* kLordsRoots[] = {
-    u"Scr2753UnexpectedInscription", u"Scr2553PrincessAbduction", u"Scr2453ValleyOfDeath", u"Scr2220TradeCityGrowth3",
-    u"Scr2810PrincessAndMe3", u"Scr28xxFlameWolfRaid1", u"Scr28xxFlameWolfRaid4", u"Scr25xxBanditRaid1",
-    u"Scr25xxBanditRaid4", u"Scr23xxGreatBarbarianRaid1", u"Scr23xxGreatBarbarianRaid4", u"Scr23xxBarbarianRaid1",
-    u"Scr23xxBarbarianRaid4", u"Scr28xxFlameWolfRaid2", u"Scr25xxBanditRaidTwoAndThree",
-    u"Scr23xxGreatBarbarianRaid2", u"Scr23xxBarbarianRaid2", u"Scr2453NoblesseObligeV2", u"Scr2453ChildsPlayV2",
-    u"Scr2510BanditRaidTwoAndThree", u"Scr2642SmugglersSolved", u"Scr26xxSmugglersInvestigation",
-    u"Scr26xxSmugglersTest", u"Scr26xxSmugglersInfiltration", u"Scr2220SpiralWith40Part1",
-    u"Scr2220SpiralWith40Part2", u"Scr2220SpiralWith40Part3", u"Scr2220DispatchAccepted", u"Scr2220DispatchRefused",
-    u"Scr21xxSagesSearch2", u"Scr21xxSagesSearch3", u"Scr21xxSagesSearch4", u"Scr21xxSagesSearch5",
-    u"Scr2170EndingLeadIn", u"Scr2370EndingLeadIn", u"Scr2570EndingLeadIn", u"Scr2670EndingLeadIn",
-    u"Scr2070EndingLeadIn", u"Scr22xxEndingLeadIn", u"Scr24xxEndingLeadIn", u"Scr2770EndingLeadIn",
-    u"Scr28xxEndingLeadIn", u"Scr2070Ending", u"Scr2170Ending", u"Scr22xxEndingA", u"Scr22xxEndingB",
-    u"Scr2370Ending", u"Scr24xxEndingA", u"Scr2472EndingB", u"Scr2570EndingA", u"Scr2570EndingB", u"Scr26xxEndingA",
-    u"Scr2671EndingB", u"Scr2770Ending", u"Scr28xxEnding", u"Scr2074EndingEpilogue", u"Scr24xxEndingEpilogue",
-    u"Scr2010GeneralAndRegent1", u"Scr2010GeneralAndRegent2", u"Scr2010GeneralAndRegent3",
-    u"Scr2053PrincessAndGeneral2", u"Scr20xxAidRequest2", u"Scr20xxAidRequest2V2", u"Scr20xxPrincessAndGeneral1",
-    u"Scr2153PrincessAndSage2", u"Scr2153PrincessAndSage3", u"Scr21xxPrincessAndSage1", u"Scr21xxSagesSearch",
-    u"Scr22xxGhostLordMemory3", u"Scr22xxGhostLordTruth", u"Scr22xxPairWith37", u"Scr22xxTradeCityGrowth1",
-    u"Scr22xxTradeCityGrowth2", u"Scr2353PrincessAndHero2", u"Scr2353PrincessAndHero3", u"Scr23xxBarbarianRaid3",
-    u"Scr23xxGreatBarbarianRaid3", u"Scr23xxMyMachoMan", u"Scr23xxPrincessAndHero1", u"Scr24xxGiftUprightFish",
-    u"Scr24xxImpossibleRequest", u"Scr24xxLobbyingFor21", u"Scr24xxLobbyingFor22", u"Scr24xxLobbyingFor27",
-    u"Scr24xxLobbyingFor31", u"Scr24xxLobbyingFor36", u"Scr24xxLobbyingFor37", u"Scr2553GiftFromTheSpiral3",
-    u"Scr25xxPrincessAndGentleman1", u"Scr25xxPrincessAndGentleman2", u"Scr25xxPrincessAndGentleman3",
-    u"Scr2620Date1", u"Scr2620Date2", u"Scr2620Date3", u"Scr2620GiftBeef", u"Scr2620StabToTheHeart", u"Scr26xxDate2",
-    u"Scr26xxRing", u"Scr2753PointlessExhibition", u"Scr2753UntilCompletion1", u"Scr2753UntilCompletion2",
-    u"Scr2753UntilCompletion3", u"Scr27xxGrandfatherClock", u"Scr27xxPrincessAndOldMan1",
-    u"Scr27xxPrincessAndOldMan2", u"Scr27xxPrincessAndOldMan3", u"Scr2853PrincessAndMe1", u"Scr28xxFlameWolfRaid3",
-    u"Scr28xxPrincessAndMe2", u"Scr28xxPrincessAndMePrologue", u"Scr2053PrincessAndGeneral3",
-    u"Scr2220GhostLordMemory1", u"Scr22xxGhostLordMemory2", u"Scr22xxGhostLordMemory3V2",
-    u"Scr2553GiftFromTheSpiral1", u"Scr2553GiftFromTheSpiral2", u"Scr2620Date", u"Scr2620Invitation",
-    u"Scr2453NoblesseOblige", u"Scr2453ChildsPlay",
-};
-
-constexpr const char16_t* kKnights21Roots[] = {
-    u"Scr4000Consolation", u"Scr4000AutoStoryPiece1", u"Scr4151ParentsLove", u"Scr4151ChildsHatred",
-    u"Scr4200PastWoman3", u"Scr4200AdultsHaveAPast", u"Scr4200Date4", u"Scr4151AutoStoryPiece1",
-    u"Scr4151AutoStoryPiece2", u"Scr4151AutoStoryPiece3", u"Scr4151CagedBird", u"Scr4120LoveAndOtherDemons",
-    u"Scr4120HeroStatue", u"Scr4120WayOfSorrows", u"Scr4120HomelandChild", u"Scr4120WeepingWoman",
-    u"Scr4120GracefulCruelty", u"Scr4201TimeHeals", u"Scr4201SettlingThePast", u"Scr4201Enchantress3",
-    u"Scr4242Enchantress1", u"Scr4200MenHaveAPast", u"Scr42xxAutoStoryPiece1", u"Scr4200PastWoman1",
-    u"Scr4200PastWoman2", u"Scr4200InnComrades1", u"Scr4200InnComrades3", u"Scr4200Openhearted1",
-    u"Scr4200Openhearted2", u"Scr4200Openhearted3", u"Scr4052Date1", u"Scr4020RegentAndPrincessKnight",
-    u"Scr4051YoungWorries", u"Scr4040ChancellorsScheme", u"Scr4000OnTopOfTheWorld", u"Scr4020MaidAndRegentOnLove",
-    u"Scr4000ThatIsLove", u"Scr4040WhatAreYouThinking", u"Scr4000DrivingTheNail", u"Scr4020NastyRumour",
-    u"Scr4000SwordMemory", u"Scr4153ObsidianCastleDeathmatch", u"Scr4120SpyReport", u"Scr4000Resolve",
-    u"Scr4200Assassination", u"Scr4170EndingLeadIn", u"Scr4170EndingLeadInVariant", u"Scr4000EndingLeadIn",
-    u"Scr4201EndingLeadIn", u"Scr4000Ending", u"Scr4171Ending", u"Scr4172EndingConnector22", u"Scr4271EndingBody",
-    u"Scr4274EndingEpilogue", u"Scr4000Heartsick", u"Scr4010FirstHire", u"Scr4052GiftFromKnight", u"Scr4052Summon1",
-    u"Scr4052Summon2", u"Scr4052Summon3", u"Scr4052WhatAreYouThinking", u"Scr4110Hire", u"Scr4120Nightmare",
-    u"Scr4120PrincessCooking", u"Scr4151Summon1", u"Scr4151Summon2", u"Scr4151Summon3", u"Scr4151Summon4",
-    u"Scr4151Summon5", u"Scr4210FirstHire", u"Scr4241PairWith21Part1", u"Scr4241PairWith21Part2",
-    u"Scr4241PairWith21Part3", u"Scr4241PairWith26", u"Scr4241PairWith27", u"Scr42xxSettlingThePast",
-    u"Scr4151ParentsLoveChildsHatred", u"Scr4151TrailOfNightmares", u"Scr4010Contract", u"Scr4151LikeAChild",
-    u"Scr4153ObsidianCastleBloodFight", u"Scr4210Contract", u"Scr4271Ending",
-};
-
-constexpr const char16_t* kKnights24Roots[] = {
-    u"Scr4351FairestInTheWorld", u"Scr4420FleetingDream", u"Scr4353AutoStoryPiece1", u"Scr4451InnocentWish",
-    u"Scr4651Date", u"Scr4651TroubledOx", u"Scr4651MarathonMan", u"Scr4651PrinceDisappearance",
-    u"Scr4642AfterSearch1", u"Scr4642AfterSearch2", u"Scr4642AfterSearch3", u"Scr4642PrinceSearchSecretBook",
-    u"Scr4642PrinceSearchUnknown", u"Scr4642SearchWith11", u"Scr4642SearchWith7", u"Scr4642PrinceSearchGeneral",
-    u"Scr4642PrinceSearchBishop", u"Scr4642PrinceSearchBlackNoble", u"Scr4642PrinceSearchChancellor1",
-    u"Scr4642PrinceSearchChancellor2", u"Scr4542LostRoyal3", u"Scr4552LostRoyal2", u"Scr4500LostRoyal1",
-    u"Scr4552ForLoveOfHomeland", u"Scr4552HomeBonds3", u"Scr4510HomeBonds2", u"Scr4510HomeBonds1",
-    u"Scr4500AssociationTies", u"Scr4552GlassSoul3", u"Scr4552GlassSoul2", u"Scr4500GlassSoul1", u"Scr4451Date1",
-    u"Scr4442BadFeelingDoubt", u"Scr4442BadFeelingPrologue", u"Scr4442BoyAndSpiritMeet", u"Scr4442HolyKnightHistory1",
-    u"Scr4442HolyKnightHistory2", u"Scr4442BoyAndSpiritAgain", u"Scr4353GiftArtSupplies", u"Scr4351StillPainting",
-    u"Scr4351PaintingBreak", u"Scr4351PrincessPaintingLessons1", u"Scr4351SimulatedTrueFeelings",
-    u"Scr4351FeministsTreat", u"Scr4351StrayCatWalk", u"Scr4340Teacher", u"Scr4320AutoStoryPiece1",
-    u"Scr4500BondWithThisLand", u"Scr4442PairWith3Part2", u"Scr4370EndingLeadIn", u"Scr4470Final",
-    u"Scr4500EndingLeadIn", u"Scr4670EndingLeadIn", u"Scr4371EndingBody", u"Scr4471Ending", u"Scr4571Ending",
-    u"Scr46xxEnding", u"Scr4340EndingEpilogue", u"Scr4441EndingEpilogue", u"Scr4442EndingEpilogue",
-    u"Scr4574EndingEpilogue", u"Scr4310FirstHire", u"Scr4340PairWithBishop1", u"Scr4340PairWithBishop2",
-    u"Scr4340PairWithBishop3", u"Scr4340WomanInThePortrait", u"Scr4341FlirtAndBull2", u"Scr4341TrainingWith22Part1",
-    u"Scr4341TrainingWith22Part2", u"Scr4341TrainingWith29Part1", u"Scr4341TrainingWith29Part2",
-    u"Scr4341TrainingWith37", u"Scr4351PrincessPaintingLessons2", u"Scr4351PrincessPaintingLessons3",
-    u"Scr4351PrincessPaintingLessons4", u"Scr4351SimulatedFeelingsPlus2", u"Scr4351Summon1", u"Scr4351Summon2",
-    u"Scr4353GiftPaintingTools1", u"Scr43xxBottomless", u"Scr4410FirstHire", u"Scr4441EyesWithoutDefeat",
-    u"Scr4441ShatteredShell", u"Scr4441ShatteredWall", u"Scr4441TasteOfDefeat", u"Scr4441TrainingWith21",
-    u"Scr4441TrainingWith22", u"Scr4442BetterNotKnown", u"Scr4442HolyKnightLegendRevived", u"Scr4442PairWith3Part1",
-    u"Scr4442PairWith6", u"Scr4451Date2", u"Scr4451Summon1", u"Scr4451Summon2", u"Scr4451Summon3",
-    u"Scr44xxTraitorKnight", u"Scr4500FirstHire", u"Scr4610FirstHire", u"Scr4641TrainingWith22",
-    u"Scr4641TrainingWith23Part1", u"Scr4641TrainingWith23Part2", u"Scr4641TrainingWith28", u"Scr4641TrainingWith34",
-    u"Scr4641TrainingWith37", u"Scr4642SearchWith13Part2", u"Scr4642SearchWith13Part3", u"Scr4642SearchWith9Part1",
-    u"Scr4642SearchWith9Part2", u"Scr4651PrincesHorse", u"Scr4651Summon1", u"Scr4651Summon2", u"Scr4651Summon3",
-    u"Scr4310Contract", u"Scr4320PrincessCarry", u"Scr4371Ending", u"Scr4410Contract", u"Scr4500Contract",
-    u"Scr4610Contract",
-};
-
-constexpr const char16_t* kRetainers34Roots[] = {
-    u"Scr7020BlackNobleRevival", u"Scr72xxArrival", u"Scr68xxEyewitness1", u"Scr68xxEyewitness2",
-    u"Scr68xxEyewitness3", u"Scr68xxEyewitness4", u"Scr68xxEyewitness5", u"Scr6820DemonWarriorDescends",
-    u"Scr6820DemonWarriorDescendsV2", u"Scr7130Resolve", u"Scr70xxBlackNobleSubjugationOrder",
-    u"Scr70xxStrangersFall", u"Scr70xxEternalReed", u"Scr7130Determination", u"Scr72xxMainStory3",
-    u"Scr72xxMainStory4", u"Scr7220MainStory1", u"Scr7220Hire", u"Unit45Joins", u"Scr6610EndingLeadIn",
-    u"Scr6870EndingLeadIn", u"Unit45EndingLeadIn", u"Scr67xxEndingLeadInBody", u"Scr69xxEndingLeadIn",
-    u"Scr7070EndingLeadIn", u"Scr71xxEndingLeadIn", u"Scr72xxEndingLeadIn", u"Unit45Ending", u"Scr6610Ending",
-    u"Scr67xxEndingBody", u"Scr6871Ending", u"Scr69xxEnding", u"Scr70xxEnding", u"Scr7171EndingA", u"Scr71xxEndingB",
-    u"Scr7271Ending", u"Scr66xxEndingEpilogue", u"Scr68xxEndingEpilogue", u"Scr71xxEndingEpilogue",
-    u"Scr6610DemonBirdKnight1", u"Scr6610DemonBirdKnight2", u"Scr6610DemonBirdKnight3", u"Scr6610FirstHire",
-    u"Scr66xxCalledACoward", u"Scr66xxImpostorAndCoward1", u"Scr66xxImpostorAndCoward2", u"Scr66xxImpostorAndCoward3",
-    u"Scr66xxJetBlackWarlord", u"Scr66xxMagicianAndBewitched", u"Scr67xxAudience1", u"Scr67xxAudience2",
-    u"Scr67xxHire", u"Scr67xxMainStory1", u"Scr67xxMainStory2", u"Scr67xxMainStory4", u"Scr67xxMainStory6",
-    u"Scr67xxTrainingWith40Part1", u"Scr67xxTrainingWith40Part2", u"Scr6851Summon2", u"Scr6851Summon4",
-    u"Scr6851UnapproachableFury", u"Scr6852FirstHire", u"Scr68xxSummon1", u"Scr68xxTrainingWith21",
-    u"Scr68xxTrainingWith22", u"Scr68xxTrainingWith23", u"Scr68xxTrainingWith25Part1", u"Scr68xxTrainingWith25Part2",
-    u"Scr68xxTrainingWith25Part3", u"Scr68xxTrainingWith26", u"Scr68xxTrainingWith30", u"Scr68xxTrainingWith31",
-    u"Scr68xxTrainingWith33", u"Scr68xxTrainingWith38", u"Scr68xxVersusMaid", u"Scr6951MainStory5",
-    u"Scr69xxAudience1", u"Scr69xxAudience2", u"Scr69xxDate", u"Scr69xxHire", u"Scr69xxMainStory2",
-    u"Scr69xxMainStory4", u"Scr69xxTrainingWith35Part1", u"Scr69xxTrainingWith35Part2", u"Scr7010FirstHire",
-    u"Scr7051InTheSunlight", u"Scr7051MysticBeauty", u"Scr7051Summon1", u"Scr7051Summon2", u"Scr7051Summon3",
-    u"Scr70xxKnightKingsSword", u"Scr70xxStirring", u"Scr70xxTrainingWith21", u"Scr70xxTrainingWith29",
-    u"Scr70xxTrainingWith32", u"Scr70xxTrainingWith39", u"Scr7130AncientFeud3", u"Scr7151Summon1", u"Scr7151Summon2",
-    u"Scr7151Summon3", u"Scr71xxAncientFeud1", u"Scr71xxFirstHire", u"Scr71xxMaskedLady1", u"Scr71xxMaskedLady3",
-    u"Scr71xxMonologue", u"Scr71xxPairWith39Part1", u"Scr71xxPairWith39Part2", u"Scr71xxPairWith39Part3",
-    u"Scr72xxMainStory5", u"Scr72xxMainStory6", u"Scr72xxSummon1", u"Scr72xxSummon2", u"Scr72xxTrainingWith37Part1",
-    u"Scr72xxTrainingWith37Part2", u"Scr72xxTrainingWith37Part3", u"Scr67xxMainStory3", u"Scr67xxMainStory5",
-    u"Scr69xxMainStory1", u"Scr69xxMainStory3", u"Scr7220MainStory2", u"Scr6610Contract", u"Scr67xxContract",
-    u"Scr67xxEndingLeadIn", u"Scr67xxEnding", u"Scr69xxContract", u"Scr7010Contract", u"Scr7110Contract",
-};
-
-constexpr const char16_t* kRetainers28Roots[] = {
-    u"Scr6142FourthKeyQuest", u"Scr60xxObsidianCastleBattle", u"Scr6020ArrestB", u"Scr6051ArrestV2",
-    u"Scr6240BeautyDiesYoung3", u"Scr62xxDoomedKnight3V2", u"Scr6070EndingLeadIn", u"Scr6070EndingLeadInVariant",
-    u"Scr6270EndingLeadIn", u"Scr6370EndingLeadInBody", u"Scr6570EndingLeadIn", u"Scr61xxEndingLeadIn",
-    u"Scr6470EndingLeadInBody", u"Scr6070EndingConnector28", u"Scr6071EndingA", u"Scr6071EndingBBody",
-    u"Scr6171Ending", u"Scr62xxEndingA", u"Scr62xxEndingB", u"Scr63xxEndingA", u"Scr6371EndingB", u"Scr63xxEndingC",
-    u"Scr64xxEndingBody", u"Scr6571EndingA", u"Scr65xxEndingB", u"Scr60xxEndingEpilogue", u"Scr60xxEndingEpilogueV2",
-    u"Scr6010FirstHire", u"Scr6020RabbitDance", u"Scr6020StrangerAppears", u"Scr6051CheerUp", u"Scr6051Date1",
-    u"Scr6051Date2", u"Scr6051Date3", u"Scr6051Date4", u"Scr6051FathersFlute", u"Scr6051JetBlackKiller",
-    u"Scr60xxCourtLadiesGossip", u"Scr60xxHouseholdVacuum", u"Scr60xxMurderersEyes", u"Scr60xxSauceOfBlood",
-    u"Scr60xxStreetFightingStyle", u"Scr60xxTrainingWith25", u"Scr60xxTrainingWith26", u"Scr60xxTwoInDarkness",
-    u"Scr60xxWolfWarmth", u"Scr60xxWolfWarmthV2", u"Scr6110Hire", u"Scr6142FirstKeyQuest", u"Scr6142ThirdKeyQuest",
-    u"Scr6151CentreOfFourKeys", u"Scr6151Fasting", u"Scr6151FirstDate", u"Scr6151Summon1", u"Scr6151Summon2",
-    u"Scr6151Summon3", u"Scr6151WhisperingVoice", u"Scr61xxBlindSage", u"Scr61xxBlindSageV2",
-    u"Scr6240BeautyDiesYoung1", u"Scr6240BeautyDiesYoung2", u"Scr6240VersatileKnight1", u"Scr6240VersatileKnight2",
-    u"Scr6240VersatileKnight3", u"Scr62xxDoomedKnight1", u"Scr62xxDoomedKnight3", u"Scr62xxFirstHire",
-    u"Scr62xxLifeSearch", u"Scr62xxLifeSearchV2", u"Scr62xxLifeSearchV3", u"Scr62xxLifeSearchV4",
-    u"Scr62xxOpposedBrothers1V2", u"Scr62xxOpposedBrothers2V2", u"Scr62xxOpposedBrothers3V2", u"Scr6310FirstHire",
-    u"Scr6351Date1", u"Scr6351Date2", u"Scr6351Date3", u"Scr6351SummonAfter1", u"Scr6351SummonAfter2",
-    u"Scr6351SummonAfter3", u"Scr63xxDelinquentAndFormer", u"Scr63xxDelinquentAndFormer2",
-    u"Scr63xxFormerLionAndCharmer1", u"Scr63xxFormerLionAndCharmer2", u"Scr6410Hire", u"Scr6451GiftCustom",
-    u"Scr6451GiftTheCudgel", u"Scr6451Summon1", u"Scr6451Summon2", u"Scr6451Summon3", u"Scr64xxGiftOfLove",
-    u"Scr64xxMemoriesNearAndFar", u"Scr64xxTrainingWith24", u"Scr64xxTrainingWith27", u"Scr64xxTrainingWith33",
-    u"Scr6551ClumsyGift", u"Scr6551MushroomHunt", u"Scr6551Summon1", u"Scr6551Summon2", u"Scr6551Summon3",
-    u"Scr65xxHire", u"Scr65xxPrincessAssassinationOrder", u"Scr6051FathersFluteAndWolfGift", u"Scr6051ScornAndScars",
-    u"Scr6151DemonSpear", u"Scr6451GiftDumbbells", u"Scr6551PlayWithTheGirls", u"Scr6010Contract", u"Scr6051WolfGift",
-    u"Scr6051Arrest", u"Scr6071EndingB", u"Scr61xxChildOfTheEarth", u"Scr62xxOpposedBrothers1",
-    u"Scr62xxOpposedBrothers2", u"Scr62xxOpposedBrothers3", u"Scr6310Contract", u"Scr6370EndingLeadIn",
-    u"Scr6410Contract", u"Scr6470EndingLeadIn", u"Scr64xxEnding", u"Scr65xxContract",
 };
 
 constexpr int kTreasureGoods[] = {
@@ -529,16 +289,10 @@ constexpr const char16_t* kGallery40[] = {
 // clang-format on
 
 constexpr SceneGroupInfo kGroups[] = {
-    { u"character calls", kCallsFamilies, kCallsRoots },
-    { u"battles and duels", kBattlesFamilies, kBattlesRoots },
-    { u"free time, exploration, labyrinth and tutorials", kFreeTimeFamilies, kFreeTimeRoots },
-    { u"prologue, festival and endings", {}, kPrologueRoots },
-    { u"main cast routes", kMainCastFamilies, kMainCastRoots },
-    { u"lords' events", {}, kLordsRoots },
-    { u"knight stories, knights 21 to 23", {}, kKnights21Roots },
-    { u"knight stories, knights 24 to 27", {}, kKnights24Roots },
-    { u"retainer routes, knights 34 to 40 and 45", {}, kRetainers34Roots },
-    { u"retainer routes, knights 28 to 33", {}, kRetainers28Roots },
+    { u"character calls", kCallsFamilies },
+    { u"battles and duels", kBattlesFamilies },
+    { u"free time, exploration, labyrinth and tutorials", kFreeTimeFamilies },
+    { u"main cast routes", kMainCastFamilies },
 };
 
 struct GalleryCategory

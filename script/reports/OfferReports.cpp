@@ -3,6 +3,7 @@
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
 #include "script/query/Queries.h"
+#include "script/registry/FrameScenes.h"
 #include "script/reports/ReportTexts.h"
 #include "script/reports/Reports.h"
 #include "script/scene/SceneHelpers.h"
@@ -165,11 +166,11 @@ int AskAidRequest(CGTavScr& s, int askedArea, int askingArea, int amount, const 
     s.Target = askedLord;
     if (choice == 0)
     {
-        services.PlayRoot(s, u"NarrateAidSent");
+        services.PlayRoot(s, FrameScene(u"NarrateAidSent"));
         return 1;
     }
     if (choice == 1)
-        services.PlayRoot(s, u"NarrateAidRefused");
+        services.PlayRoot(s, FrameScene(u"NarrateAidRefused"));
     return 0;
 }
 

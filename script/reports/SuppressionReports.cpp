@@ -3,6 +3,7 @@
 #include "script/ScriptIds.h"
 #include "script/event/EventFrame.h"
 #include "script/query/Queries.h"
+#include "script/registry/FrameScenes.h"
 #include "script/reports/ReportTexts.h"
 #include "script/reports/Reports.h"
 #include "script/scene/SceneHelpers.h"
@@ -130,7 +131,7 @@ int ReportSuppressionFailed(CGTavScr& s, int unit, const ScriptServices& service
         return 0;
     if (UnitView(s, unit).GetCondition() == kConditionKilledByCrowd)
     {
-        services.PlayRoot(s, u"RiotCrowdTurnsOnKnight");
+        services.PlayRoot(s, FrameScene(u"RiotCrowdTurnsOnKnight"));
         if (!CanContinue(s))
             return 0;
         s.Drama->SetSprite(kLayerTextWindow, kTextWindowPath);
@@ -141,7 +142,7 @@ int ReportSuppressionFailed(CGTavScr& s, int unit, const ScriptServices& service
     }
     else
     {
-        services.PlayRoot(s, u"RiotSuppressionFailed");
+        services.PlayRoot(s, FrameScene(u"RiotSuppressionFailed"));
     }
     return EndScene(s);
 }

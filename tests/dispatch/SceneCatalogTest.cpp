@@ -1,17 +1,20 @@
-// The scene catalogue: every scene the neighbouring services offer is known
-// and nothing else, each once; the gallery's categories; the dispatcher's
-// and the rules' scenes are catalogued; and every catalogued scene is built.
+// The scene catalogue: the frame's list of the scenes its code plays, each
+// played by that code; the families, each once, with their members; the
+// gallery's categories; the dispatcher's and the rules' scenes are ones a
+// caller can play; and every family member and listed scene is built.
 #include "script/registry/SceneCatalog.h"
 
 #include "script/dispatch/DispatchCharaCall.h"
 #include "script/kit/SceneRegistry.h"
+#include "script/registry/FrameScenes.h"
 #include "script/rules/RuleRegistry.h"
-#include "tests/dispatch/ServiceNames.h"
 #include "tests/script/RecordingDrama.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
-#include <iostream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -29,81 +32,54 @@ std::string Utf8(std::u16string_view text)
     return RecordingDrama::Text(std::u16string(text).c_str());
 }
 
-// A service name: a root, a family, or a family member written with its id.
-bool Resolves(std::u16string_view name, std::set<std::u16string>& families, std::set<std::u16string>& roots)
+// Every name in the frame's list is played by the frame's own code through
+// FrameScene(u"Name") (a name no code plays is no caller: the reachability
+// test would count it as one), stands in the list once, and is a registered
+// scene or a family.
+TEST(SceneCatalog, EveryFrameSceneIsPlayedByTheFrame)
 {
-    if (GTav::IsKnownRoot(name))
+    std::string code;
+    for (const auto& entry :
+        std::filesystem::recursive_directory_iterator(std::filesystem::path(TAV_SOURCE_DIR) / "script"))
     {
-        roots.emplace(name);
-        return true;
+        const std::string path = entry.path().generic_string();
+        if (!entry.is_regular_file() || path.find("/script/registry/") != std::string::npos
+            || (entry.path().extension() != ".cpp" && entry.path().extension() != ".h"))
+            continue;
+        std::ifstream file(entry.path());
+        code.append(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
-    if (GTav::FindFamily(name))
+    ASSERT_FALSE(code.empty()) << "no source under " << TAV_SOURCE_DIR << "/script";
+    std::set<std::u16string_view> listed;
+    for (const char16_t* name : GTav::FrameScenes())
     {
-        families.emplace(name);
-        return true;
+        EXPECT_TRUE(listed.insert(name).second) << Utf8(name) << " stands twice in kFrameScenes";
+        EXPECT_TRUE(GTav::FindRoot(name) || GTav::FindFamily(name))
+            << Utf8(name)
+            << " is in kFrameScenes (script/registry/FrameScenes.h) but no scene or family of that "
+               "name is registered: add its row to its story's kScenes, or remove the name";
+        EXPECT_NE(code.find("FrameScene(u\"" + Utf8(name) + "\")"), std::string::npos)
+            << Utf8(name)
+            << " is in kFrameScenes (script/registry/FrameScenes.h) but no code under script/ plays "
+               "FrameScene(u\""
+            << Utf8(name)
+            << "\"): a list is no caller; play it from the frame's code, or give the scene its caller "
+               "(scenario/README.md) and remove the name";
     }
-    std::size_t digits = name.size();
-    while (digits > 0 && name[digits - 1] >= u'0' && name[digits - 1] <= u'9')
-        --digits;
-    if (digits == name.size() || digits == 0)
-        return false;
-    std::u16string_view family = name.substr(0, digits);
-    int id = std::stoi(Utf8(name.substr(digits)));
-    if (!GTav::IsKnownScene(family, id))
-        return false;
-    families.emplace(family);
-    return true;
 }
 
-// Every name a neighbouring service calls is catalogued. The catalogue is
-// the one list of callable names: a name it holds that no service list
-// transcribes (a scene added since, called through the catalogue) is
-// reported with the fix, not typed a second time here.
-TEST(SceneCatalog, KnowsEveryServiceName)
+TEST(SceneCatalog, EachFamilyOnce)
 {
-    std::set<std::u16string> families;
-    std::set<std::u16string> roots;
-    for (const ServiceList& list : kServiceLists)
-        for (const char16_t* name : list.names)
-            EXPECT_TRUE(Resolves(name, families, roots))
-                << list.group << ": " << Utf8(name)
-                << " is called but not catalogued: add it to its group's roots (or families) in "
-                   "script/registry/SceneNames.cpp";
-    for (int category = 0; category <= 41; ++category)
-        for (const char16_t* name : GTav::GalleryRoots(category))
-            EXPECT_TRUE(Resolves(name, families, roots)) << "gallery " << category << ": " << Utf8(name);
-
-    std::vector<std::string> uncalled;
-    for (const GTav::SceneGroupInfo& group : GTav::SceneGroups())
-    {
-        for (const char16_t* root : group.roots)
-            if (!roots.count(root))
-                uncalled.push_back(Utf8(root));
-        for (const GTav::FamilyInfo& family : group.families)
-            if (!families.count(family.name))
-                uncalled.push_back(Utf8(family.name));
-    }
-    std::cout << "Catalogued names no service list calls: " << uncalled.size() << "\n";
-    for (const std::string& name : uncalled)
-        std::cout << "  " << name
-                  << ": give it its caller (a rule block, a dispatcher row, the gallery), or remove it from "
-                     "script/registry/SceneNames.cpp\n";
-    RecordProperty("uncalled_catalogue_names", static_cast<int>(uncalled.size()));
-}
-
-TEST(SceneCatalog, EachSceneOnce)
-{
-    std::vector<GTav::SceneKey> keys = GTav::KnownScenes();
-    std::set<std::pair<std::u16string_view, int>> seen;
-    for (const GTav::SceneKey& key : keys)
-        EXPECT_TRUE(seen.emplace(key.name, key.unit).second) << Utf8(key.name) << " " << key.unit;
-
-    // A family's name is no root, except the treasure report, whose members
-    // hand their goods id to the common report of that name.
+    std::set<std::u16string_view> seen;
+    // A family's name is no single scene, except the treasure report, whose
+    // members hand their goods id to the common report of that name.
     for (const GTav::SceneGroupInfo& group : GTav::SceneGroups())
         for (const GTav::FamilyInfo& family : group.families)
-            EXPECT_EQ(GTav::IsKnownRoot(family.name), std::u16string_view(family.name) == u"ReportTreasure")
+        {
+            EXPECT_TRUE(seen.insert(family.name).second) << Utf8(family.name);
+            EXPECT_EQ(GTav::FindRoot(family.name) != nullptr, std::u16string_view(family.name) == u"ReportTreasure")
                 << Utf8(family.name);
+        }
 }
 
 TEST(SceneCatalog, MemberSets)
@@ -191,7 +167,7 @@ TEST(SceneCatalog, GalleryCategories)
         EXPECT_EQ(roots.size(), it != counts.end() ? it->second : 0u) << category;
         for (const char16_t* root : roots)
         {
-            EXPECT_TRUE(GTav::IsKnownRoot(root)) << Utf8(root);
+            EXPECT_NE(GTav::FindRoot(root), nullptr) << Utf8(root);
             EXPECT_TRUE(all.insert(root).second) << "twice in the gallery: " << Utf8(root);
         }
     }
@@ -199,7 +175,7 @@ TEST(SceneCatalog, GalleryCategories)
     EXPECT_EQ(Utf8(GTav::GalleryRoots(40).back()), "Scr7271Ending");
 }
 
-// What the dispatcher and the rule sets play must be catalogued, with ids
+// What the dispatcher and the rule sets play must be registered, with ids
 // the family has.
 TEST(SceneCatalog, DispatcherAndRulesPlayCataloguedScenes)
 {
@@ -207,7 +183,7 @@ TEST(SceneCatalog, DispatcherAndRulesPlayCataloguedScenes)
     {
         if (row.play == GTav::Play::Single)
         {
-            EXPECT_TRUE(GTav::IsKnownRoot(row.scene)) << Utf8(row.scene);
+            EXPECT_NE(GTav::FindRoot(row.scene), nullptr) << Utf8(row.scene);
         }
         if (row.play != GTav::Play::Member && row.play != GTav::Play::Search)
             continue;
@@ -224,36 +200,25 @@ TEST(SceneCatalog, DispatcherAndRulesPlayCataloguedScenes)
                         << Utf8(set->name ? set->name : u"") << ": " << Utf8(scene.name);
 }
 
-// The scene groups' own registrations: each (name, unit) once; names the
-// catalogue does not know (sub-scenes called only from other scenes) are
-// listed.
+// The scene groups' own registrations: each (name, unit) once.
 TEST(SceneCatalog, RegisteredScenesOnceEach)
 {
     std::set<std::pair<std::u16string_view, int>> seen;
-    std::vector<std::string> unknown;
     for (const GTav::SceneDef* scene : GTav::AllScenes())
     {
         std::u16string_view name(scene->name ? scene->name : u"");
         EXPECT_TRUE(seen.emplace(name, scene->unit).second) << Utf8(name) << " " << scene->unit;
-        if (!GTav::IsKnownScene(name, scene->unit))
-            unknown.push_back(Utf8(name) + (scene->unit ? "#" + std::to_string(scene->unit) : ""));
     }
-    std::cout << "Registered scenes outside the catalogue: " << unknown.size() << "\n";
-    for (const std::string& name : unknown)
-        std::cout << "  " << name << "\n";
 }
 
-// Every catalogued scene is built: a root is registered, and so is every
-// member of a family. A failure names the group and the scene (a family with
-// the members it lacks), and the fix.
-TEST(SceneCatalog, EveryCataloguedSceneIsBuilt)
+// Every member of a family is built. A failure names the group and the
+// family with the members it lacks, and the fix.
+TEST(SceneCatalog, EveryFamilyMemberIsBuilt)
 {
     const char* fix = ": catalogued in script/registry/SceneNames.cpp but not registered; add its row to its "
-                      "story file's kScenes (scenario/README.md), or remove the name from the catalogue";
+                      "story file's kScenes (scenario/README.md), or remove the id from the family's set";
     for (const GTav::SceneGroupInfo& group : GTav::SceneGroups())
     {
-        for (const char16_t* root : group.roots)
-            EXPECT_NE(GTav::FindRoot(root), nullptr) << Utf8(group.title) << ": " << Utf8(root) << fix;
         for (const GTav::FamilyInfo& family : group.families)
             for (int id : GTav::MemberIds(family.members))
                 EXPECT_NE(GTav::FindFamilyMember(family.name, id), nullptr)

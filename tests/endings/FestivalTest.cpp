@@ -35,7 +35,7 @@ const std::string kNarrator = "\u3000\u3000";
 
 TEST_F(FestivalTest, TheAnnouncementIsSeenAndSpokenInTurns)
 {
-    drama.flags[387] = 0;
+    drama.flags[GTav::SeenScr0080UncleAndNephews1] = 0;
     Play(u"Scr0080UncleAndNephews1");
     EXPECT_EQ(drama.calls.front(), "MarkSeen(387)");
     EXPECT_EQ(SpeakerCounts(),

@@ -49,8 +49,8 @@ TEST_F(SeatCrisisTest, TheTreasuryChoosesTheBankruptcyAndTheGameEnds)
     {
         data.block.areas[1].stats[2] = row.stat;
         drama.variables[GTav::VarGameOver] = 0;
-        drama.flags[381] = drama.flags[382] = drama.flags[GTav::FlagBankruptcyEndingA]
-            = drama.flags[GTav::FlagBankruptcyEndingB] = 0;
+        drama.flags[GTav::SeenScr00xxBankruptcyA] = drama.flags[GTav::SeenScr00xxBankruptcyB]
+            = drama.flags[GTav::FlagBankruptcyEndingA] = drama.flags[GTav::FlagBankruptcyEndingB] = 0;
         Reset();
         Play(u"Scr00xxBankruptcyEnding");
         EXPECT_EQ(SpeakerCounts(), row.speakers) << row.stat;

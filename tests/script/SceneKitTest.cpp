@@ -44,7 +44,7 @@ constexpr SceneDef kSub = Scene<kSubSteps>(u"TestSub");
 constexpr Step kDateSteps[] = {
     ClearScreen(),
     Transition(0),
-    MarkSeen(172),
+    MarkSeen(GTav::FlagId { 172 }),
     Music(30, u"tav/mus/mus04.mlf"),
     Backdrop(u"tav/spr/bac/ha120000.spr"),
     Wait(30, 30),
@@ -398,15 +398,15 @@ TEST_F(SceneKitTest, PicturesAsValuesShowAlikeInTablesAndFunctions)
 // scene's own order sets the mark before or after its steps; a prompt shows
 // the face or the figures given between the emptied text and its transition.
 constexpr auto kFragmentSteps = Steps(
-    SceneOpening(301, 30, u"tav/mus/mus08.mlf", u"tav/spr/bac/ha160000.spr", 10,
+    SceneOpening(GTav::FlagId { 301 }, 30, u"tav/mus/mus08.mlf", u"tav/spr/bac/ha160000.spr", 10,
         Sprite(Layer::Figure1, u"tav/spr/cha/ca010301.spr"), Sprite(Layer::Figure2, u"tav/spr/cha/ca030200.spr")),
-    SceneOpeningOnPlain(273, 20, u"tav/mus/mus06.mlf"), ChoicePrompt(Face(u"tav/spr/cha/ca000201.spr")),
-    Choose(u"scr/0301.txt(1)", u"はい", u"いいえ"),
+    SceneOpeningOnPlain(GTav::FlagId { 273 }, 20, u"tav/mus/mus06.mlf"),
+    ChoicePrompt(Face(u"tav/spr/cha/ca000201.spr")), Choose(u"scr/0301.txt(1)", u"はい", u"いいえ"),
     ChoicePrompt(
         Sprite(Layer::Figure1, u"tav/spr/cha/ca010401.spr"), Sprite(Layer::Figure2, u"tav/spr/cha/ca030300.spr")),
     Choose(u"scr/0301.txt(2)", u"はい", u"いいえ"),
-    SceneOpening(SeenMark::First, 302, Music(0, u"tav/mus/mus02.mlf"), ClearScreen(), Wait(10, 20)),
-    SceneOpening(SeenMark::Last, 303, ClearScreen(), Transition(0), Music(30, nullptr)), Return());
+    SceneOpening(SeenMark::First, GTav::FlagId { 302 }, Music(0, u"tav/mus/mus02.mlf"), ClearScreen(), Wait(10, 20)),
+    SceneOpening(SeenMark::Last, GTav::FlagId { 303 }, ClearScreen(), Transition(0), Music(30, nullptr)), Return());
 constexpr SceneDef kFragments = Scene<kFragmentSteps>(u"TestFragments");
 
 TEST_F(SceneKitTest, OpeningAndPromptVariantsPlayInTheirOrder)

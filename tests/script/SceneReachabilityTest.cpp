@@ -1,5 +1,5 @@
-// Every registered scene has a caller: the scene catalogue (the names the
-// script frame calls), the gallery, the character-call dispatcher, the rule
+// Every registered scene has a caller: the names the script frame's own
+// code plays (kFrameScenes, script/registry/FrameScenes.h), the gallery, the character-call dispatcher, the rule
 // sets, the ending-partner tables, the first contracts of the new game, or a
 // Call step of another scene's table (followed into tables that are not
 // registered themselves), or another scene that plays it while it runs (the
@@ -14,6 +14,7 @@
 #include "script/ending/EndingTables.h"
 #include "script/kit/SceneRegistry.h"
 #include "script/opening/NewGame.h"
+#include "script/registry/FrameScenes.h"
 #include "script/registry/SceneCatalog.h"
 #include "script/rules/RuleRegistry.h"
 #include "tests/script/ExpectedDigests.h"
@@ -113,7 +114,7 @@ class Callers
 public:
     Callers()
     {
-        AddCatalogue();
+        AddFrameScenes();
         AddGallery();
         AddDispatcher();
         AddRules();
@@ -127,7 +128,7 @@ public:
     bool Reach(const GTav::SceneDef& scene) const
     {
         std::u16string name(scene.name ? scene.name : u"");
-        if (GTav::IsKnownScene(name, scene.unit) || _called.count({ name, scene.unit }) || PickedWhileRunning(name))
+        if (_called.count({ name, scene.unit }) || PickedWhileRunning(name))
             return true;
         return scene.unit != 0 && _called.count({ name, kAnyUnit });
     }
@@ -145,10 +146,15 @@ private:
             Add(family, id);
     }
 
-    void AddCatalogue()
+    // A family the frame plays is called for each member of its set.
+    void AddFrameScenes()
     {
-        for (const GTav::SceneKey& key : GTav::KnownScenes())
-            _called.insert({ std::u16string(key.name), key.unit });
+        for (const char16_t* name : GTav::FrameScenes())
+        {
+            Add(name);
+            if (const GTav::FamilyInfo* family = GTav::FindFamily(name))
+                AddFamily(name, family->members);
+        }
     }
 
     void AddGallery()
@@ -247,11 +253,13 @@ TEST(SceneReachability, EveryRegisteredSceneHasACaller)
         ++count;
         unreachable += " " + SceneTitle(*scene);
     }
-    EXPECT_EQ(count, 0) << "registered scenes nothing calls:" << unreachable
-                        << "\nfor each: add its name to its group's roots in script/registry/SceneNames.cpp when the "
-                           "script frame calls it by name, or give it its caller (a rule block's Root, another "
-                           "scene's Call step, a dispatcher row); a scene no one is meant to play leaves its "
-                           "group's kScenes";
+    EXPECT_EQ(count, 0) << "registered scenes nothing plays:" << unreachable
+                        << "\nfor each, give it the caller that plays it in the game (scenario/README.md, \"Adding a "
+                           "scene\"): a rule block whose scenes hold Root(u\"Name\") in script/rules/ (with its "
+                           "progress variable), a dispatcher row, a gallery row, another scene's Call step or the "
+                           "scene function that plays it; or, where the frame's own code plays it, that code playing "
+                           "FrameScene(u\"Name\") and the name in kFrameScenes (script/registry/FrameScenes.h). A "
+                           "scene no one is meant to play leaves its story's kScenes";
 }
 
 } // namespace

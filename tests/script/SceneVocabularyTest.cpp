@@ -83,7 +83,7 @@ constexpr Step kAskPage[] = {
 constexpr Step kWrittenOut[] = {
     ClearScreen(),
     Transition(0),
-    MarkSeen(172),
+    MarkSeen(GTav::FlagId { 172 }),
     Music(30, kMusic),
     Backdrop(kPark),
     Wait(30, 30),
@@ -125,9 +125,10 @@ enum class RewardLabel
     Skip = 3,
 };
 
-constexpr auto kComposed = Steps(SceneOpening(172, 30, kMusic, kPark, 30), WindowWithFace(), kAskPage, ChoicePrompt(),
-    Choose(u"scr/4052.txt(142)", u"花を見に行く", u"城へ戻る"), Branch(DateLabel::Flowers, DateLabel::Castle),
-    Label(DateLabel::Flowers), OutsideReplay(RewardLabel::Skip, AddAffinity(1, 21, 200), SetVar(GTav::VarId(200), 1)),
+constexpr auto kComposed = Steps(SceneOpening(GTav::FlagId { 172 }, 30, kMusic, kPark, 30), WindowWithFace(), kAskPage,
+    ChoicePrompt(), Choose(u"scr/4052.txt(142)", u"花を見に行く", u"城へ戻る"),
+    Branch(DateLabel::Flowers, DateLabel::Castle), Label(DateLabel::Flowers),
+    OutsideReplay(RewardLabel::Skip, AddAffinity(1, 21, 200), SetVar(GTav::VarId(200), 1)),
     GoodsNotice(1204, kChime, kNotice), Goto(At::L4), Label(DateLabel::Castle), CutTo(kPark), ChangeBackdrop(kPark),
     Label(At::L4), EndScene());
 
@@ -142,9 +143,10 @@ TEST(SceneVocabularyTest, ComposedTablesEqualTheRunsTheyName)
     EXPECT_EQ(composed, written);
 
     // Join of parts, a part of one step, a part of none.
-    constexpr auto kJoined = Join(SceneOpening(5), Steps(ClearText()), Steps(), ChoicePromptKeepingFace());
-    constexpr Step kJoinedOut[]
-        = { ClearScreen(), Transition(0), MarkSeen(5), Say(nullptr, nullptr), Say(nullptr, nullptr), Transition(0) };
+    constexpr auto kJoined
+        = Join(SceneOpening(GTav::FlagId { 5 }), Steps(ClearText()), Steps(), ChoicePromptKeepingFace());
+    constexpr Step kJoinedOut[] = { ClearScreen(), Transition(0), MarkSeen(GTav::FlagId { 5 }), Say(nullptr, nullptr),
+        Say(nullptr, nullptr), Transition(0) };
     EXPECT_EQ(DescribeAll(kJoined, kJoinedOut), DescribeAll(kJoinedOut, kJoinedOut));
 }
 

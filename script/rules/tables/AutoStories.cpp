@@ -5,6 +5,7 @@
 // put off on the window's last turn, the row's `declined` effects apply
 // (mostly the end of the story). The stories never count as fired events.
 #include "script/event/EventFrame.h"
+#include "script/registry/FrameScenes.h"
 #include "script/rules/RuleKit.h"
 #include "script/rules/tables/MomentRules.h"
 #include "script/scene/SceneHelpers.h"
@@ -193,7 +194,7 @@ constexpr StoryRow kStory23[] = {
 };
 
 // Knight 24.
-constexpr const char16_t* kScr4353AutoStoryPiece1 = u"Scr4353AutoStoryPiece1";
+constexpr const char16_t* kScr4353AutoStoryPiece1 = FrameScene(u"Scr4353AutoStoryPiece1");
 constexpr const char16_t* kScr4353GiftArtSupplies = u"Scr4353GiftArtSupplies";
 
 // Turn 26: the gift of art supplies follows only when the player took it

@@ -5,6 +5,7 @@
 // marked no stop lets the next block still run). When none fires, the
 // dispatcher plays the knight's ordinary search line.
 #include "script/event/EventFrame.h"
+#include "script/registry/FrameScenes.h"
 #include "script/rules/RuleKit.h"
 
 namespace GTav::RuleTables
@@ -13,7 +14,7 @@ namespace GTav::RuleTables
 namespace
 {
 
-constexpr const char16_t* kReportTreasure = u"ReportTreasure";
+constexpr const char16_t* kReportTreasure = FrameScene(u"ReportTreasure");
 
 // The finder of a treasure.
 enum class Finder : std::uint8_t
@@ -137,9 +138,9 @@ struct SwordSite
 };
 
 constexpr SwordSite kSwordSites[] = {
-    { VarHolySwordSiteC, 2, u"Scr0542HolySwordSearchSiteC" },
-    { VarHolySwordSiteA, 1, u"Scr0542HolySwordSearchSiteA" },
-    { VarHolySwordSiteB, 1, u"Scr0542HolySwordSearchSiteB" },
+    { VarHolySwordSiteC, 2, FrameScene(u"Scr0542HolySwordSearchSiteC") },
+    { VarHolySwordSiteA, 1, FrameScene(u"Scr0542HolySwordSearchSiteA") },
+    { VarHolySwordSiteB, 1, FrameScene(u"Scr0542HolySwordSearchSiteB") },
 };
 constexpr const char16_t* kTwinDaggers = u"Scr0542TwinDaggersQuest";
 constexpr const char16_t* kSiteAV2 = u"Scr0542HolySwordSearchSiteAV2";
@@ -166,10 +167,10 @@ template <int Site> void FireSwordSite(CGTavScr& s, const CallServices& services
 
 // Area 6: unit 40's spiral chapters come first when he is the explorer;
 // otherwise the explorer's prowess decides whether the dispatch is taken up.
-constexpr const char16_t* kSpiralChapters[]
-    = { u"Scr2220SpiralWith40Part1", u"Scr2220SpiralWith40Part2", u"Scr2220SpiralWith40Part3" };
-constexpr const char16_t* kDispatchRefused = u"Scr2220DispatchRefused";
-constexpr const char16_t* kDispatchAccepted = u"Scr2220DispatchAccepted";
+constexpr const char16_t* kSpiralChapters[] = { FrameScene(u"Scr2220SpiralWith40Part1"),
+    FrameScene(u"Scr2220SpiralWith40Part2"), FrameScene(u"Scr2220SpiralWith40Part3") };
+constexpr const char16_t* kDispatchRefused = FrameScene(u"Scr2220DispatchRefused");
+constexpr const char16_t* kDispatchAccepted = FrameScene(u"Scr2220DispatchAccepted");
 
 int DispatchStillOpen(CGTavScr& s, const std::int32_t*)
 {
@@ -207,8 +208,8 @@ void FireDispatch(CGTavScr& s, const CallServices& services)
 
 // Area 9: after the second raid, a player who chose to pursue sees the
 // third.
-constexpr const char16_t* kBanditRaid2 = u"Scr25xxBanditRaidTwoAndThree";
-constexpr const char16_t* kBanditRaid3 = u"Scr2510BanditRaidTwoAndThree";
+constexpr const char16_t* kBanditRaid2 = FrameScene(u"Scr25xxBanditRaidTwoAndThree");
+constexpr const char16_t* kBanditRaid3 = FrameScene(u"Scr2510BanditRaidTwoAndThree");
 
 void FireBanditRaid(CGTavScr& s, const CallServices& services)
 {
