@@ -582,8 +582,10 @@ TEST(ScenePlayFile, WrittenOnRequest)
         GTEST_SKIP() << "writes only when asked: " << kUpdateSwitch
                      << "=1, TAV_SCENE_PLAY_FILE=path or TAV_SCENE_PLAY_SCENE=key";
     if (scene)
+    {
         ASSERT_TRUE(std::find(SceneKeys().begin(), SceneKeys().end(), scene) != SceneKeys().end())
             << "no registered scene has the key " << scene;
+    }
     const char* only = std::getenv("TAV_SCENE_PLAY_ONLY");
     std::vector<std::string> lines;
     std::ofstream file;
