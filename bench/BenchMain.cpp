@@ -3,6 +3,7 @@
 // whose bytes differ, a trial that left its course) ends with status 1, so
 // a failing check is not lost among the figures.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -12,6 +13,12 @@ namespace
 class ErrorCountingReporter : public benchmark::ConsoleReporter
 {
 public:
+    // In colour on a terminal only, as the library's own report.
+    ErrorCountingReporter()
+        : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular)
+    {
+    }
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs)
