@@ -10,7 +10,8 @@ endfunction()
 
 # tav_gtest_entry(<program> <entry> [FILTER filter] [ENVIRONMENT vars...]):
 # a CTest entry <program>.<entry> running the program's tests the filter
-# picks (default: all) in a working and temporary folder of its own.
+# picks (default: all) in a working and temporary folder of its own. An
+# entry whose every test skipped shows as skipped (tests/common/TestMain.cpp).
 function(tav_gtest_entry program entry)
     cmake_parse_arguments(E "" "FILTER" "ENVIRONMENT" ${ARGN})
     set(folder ${CMAKE_CURRENT_BINARY_DIR}/run/${program}.${entry})
@@ -21,7 +22,7 @@ function(tav_gtest_entry program entry)
     endif()
     add_test(NAME ${program}.${entry} COMMAND ${program} --gtest_brief=1 ${filter} WORKING_DIRECTORY ${folder})
     set(environment ${E_ENVIRONMENT} "TEST_TMPDIR=${folder}/tmp/" "TMPDIR=${folder}/tmp")
-    set_tests_properties(${program}.${entry} PROPERTIES ENVIRONMENT "${environment}")
+    set_tests_properties(${program}.${entry} PROPERTIES ENVIRONMENT "${environment}" SKIP_RETURN_CODE 77)
 endfunction()
 
 # tav_gtest(<name> [SHARDS n] [FILTER filter] [SOURCES files...] [LIBS
@@ -43,7 +44,7 @@ function(tav_gtest name)
         set(T_SHARDS 3)
     endif()
     add_executable(${name} ${T_SOURCES})
-    target_link_libraries(${name} PRIVATE ${T_LIBS} interfaces GTest::gtest GTest::gtest_main GTest::gmock)
+    target_link_libraries(${name} PRIVATE ${T_LIBS} interfaces tav_test_main GTest::gtest GTest::gmock)
     target_compile_definitions(${name} PRIVATE
         TAV_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         TAV_BINARY_DIR="${CMAKE_BINARY_DIR}"
@@ -55,14 +56,15 @@ function(tav_gtest name)
     endforeach()
 endfunction()
 
-# tav_bench(<name> [SOURCES files...] [LIBS targets...]): one Google Benchmark program.
+# tav_bench(<name> [SOURCES files...] [LIBS targets...]): one Google Benchmark
+# program, whose run fails when a benchmark reports an error (bench/BenchMain.cpp).
 function(tav_bench name)
     cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
     if(NOT B_SOURCES)
         file(GLOB B_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     endif()
     add_executable(${name} ${B_SOURCES})
-    target_link_libraries(${name} PRIVATE ${B_LIBS} interfaces benchmark::benchmark benchmark::benchmark_main)
+    target_link_libraries(${name} PRIVATE ${B_LIBS} interfaces tav_bench_main benchmark::benchmark)
 endfunction()
 
 # tav_module(<name> PATTERNS globs... [EXCLUDE regex] [LIBS targets...]):

@@ -188,35 +188,102 @@ int BaselineDecode(std::uint8_t* out, const std::uint8_t* in, std::size_t inSize
     return 1;
 }
 
+// Seconds of one call.
+template <typename Call> double Seconds(Call call)
+{
+    const auto start = std::chrono::steady_clock::now();
+    call();
+    benchmark::ClobberMemory();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+using Decoder = int (*)(std::uint8_t* output, const std::uint8_t* packed, std::size_t packedSize, std::size_t n);
+
+// The decoders timed side by side. Each writes into buffers of its own and
+// answers whether every call succeeded, so each one's bytes are checked
+// after the loop: a decoder that goes wrong fails the benchmark, whichever
+// it is.
+struct TimedDecoder
+{
+    Decoder decode;
+    const char* wrongBytes; // the benchmark's error when its bytes differ
+};
+constexpr TimedDecoder kPresent { &GCore::LzssDecode, "the present decoder's bytes differ" };
+constexpr TimedDecoder kPrevious { &filesbench::PreviousLzssDecode, "the previous decoder's bytes differ" };
+constexpr TimedDecoder kRing { &BaselineDecode, "the ring decoder's bytes differ" };
+
+// What one decoder wrote over the iterations: its buffers and whether every
+// call answered success.
+struct Decoded
+{
+    std::vector<Bytes> outputs;
+    bool succeeded = true;
+
+    explicit Decoded(const std::vector<const Packed*>& files)
+    {
+        for (const Packed* file : files)
+            outputs.emplace_back(file->plain.size());
+    }
+    // Seconds to decode every file into its buffer.
+    double Time(const TimedDecoder& decoder, const std::vector<const Packed*>& files)
+    {
+        return Seconds(
+            [&]
+            {
+                for (std::size_t i = 0; i < files.size(); ++i)
+                    succeeded = decoder.decode(outputs[i].data(), files[i]->packed.data(), files[i]->packed.size(),
+                                    outputs[i].size())
+                        && succeeded;
+            });
+    }
+    bool Matches(const std::vector<const Packed*>& files) const
+    {
+        for (std::size_t i = 0; i < files.size(); ++i)
+            if (outputs[i] != files[i]->plain)
+                return false;
+        return succeeded;
+    }
+};
+
+// Fails the benchmark when a decoder's bytes differ from the plain files.
+void CheckDecoded(benchmark::State& state, const std::vector<const Packed*>& files,
+    std::initializer_list<std::pair<const TimedDecoder*, const Decoded*>> decoded)
+{
+    for (const auto& [decoder, output] : decoded)
+        if (!output->Matches(files))
+        {
+            state.SkipWithError(decoder->wrongBytes);
+            return;
+        }
+}
+
+// One decoder alone over the sample, again and again into one buffer,
+// checked after the loop.
+void DecodeAlone(benchmark::State& state, const TimedDecoder& decoder)
+{
+    const std::vector<const Packed*> sample { &Sample(static_cast<int>(state.range(0))) };
+    Decoded decoded(sample);
+    for (auto _ : state)
+        decoded.Time(decoder, sample);
+    CheckDecoded(state, sample, { { &decoder, &decoded } });
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * sample.front()->plain.size()));
+}
+
 void Decode(benchmark::State& state)
 {
+    DecodeAlone(state, kPresent);
     const Packed& sample = Sample(static_cast<int>(state.range(0)));
-    Bytes out(sample.plain.size());
-    for (auto _ : state)
-    {
-        int done = GCore::LzssDecode(out.data(), sample.packed.data(), sample.packed.size(), out.size());
-        benchmark::DoNotOptimize(done);
-        benchmark::ClobberMemory();
-    }
-    if (out != sample.plain)
-        state.SkipWithError("decoded bytes differ");
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * out.size()));
     state.counters["ratio"] = static_cast<double>(sample.packed.size()) / static_cast<double>(sample.plain.size());
+}
+
+void Previous(benchmark::State& state)
+{
+    DecodeAlone(state, kPrevious);
 }
 
 void Baseline(benchmark::State& state)
 {
-    const Packed& sample = Sample(static_cast<int>(state.range(0)));
-    Bytes out(sample.plain.size());
-    for (auto _ : state)
-    {
-        int done = BaselineDecode(out.data(), sample.packed.data(), sample.packed.size(), out.size());
-        benchmark::DoNotOptimize(done);
-        benchmark::ClobberMemory();
-    }
-    if (out != sample.plain)
-        state.SkipWithError("decoded bytes differ");
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * out.size()));
+    DecodeAlone(state, kRing);
 }
 
 void Memcpy(benchmark::State& state)
@@ -231,30 +298,6 @@ void Memcpy(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * out.size()));
 }
 
-void Previous(benchmark::State& state)
-{
-    const Packed& sample = Sample(static_cast<int>(state.range(0)));
-    Bytes out(sample.plain.size());
-    for (auto _ : state)
-    {
-        int done = filesbench::PreviousLzssDecode(out.data(), sample.packed.data(), sample.packed.size(), out.size());
-        benchmark::DoNotOptimize(done);
-        benchmark::ClobberMemory();
-    }
-    if (out != sample.plain)
-        state.SkipWithError("decoded bytes differ");
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * out.size()));
-}
-
-// Seconds of one call.
-template <typename Call> double Seconds(Call call)
-{
-    const auto start = std::chrono::steady_clock::now();
-    call();
-    benchmark::ClobberMemory();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 // The four take turns in every iteration, so a noisy machine slows them
 // alike; each iteration gives its own ratios. Counters (medians with their
 // min and max): the present decoder's speed against the previous one and
@@ -262,22 +305,22 @@ template <typename Call> double Seconds(Call call)
 // same bytes (above 1: slower).
 void DecodeRatios(benchmark::State& state)
 {
-    const Packed& sample = Sample(static_cast<int>(state.range(0)));
-    const std::uint8_t* packed = sample.packed.data();
-    const std::size_t packedSize = sample.packed.size();
-    Bytes out(sample.plain.size());
+    const std::vector<const Packed*> sample { &Sample(static_cast<int>(state.range(0))) };
+    Decoded now(sample), old(sample), plain(sample);
+    Bytes copied(sample.front()->plain.size());
     std::vector<double> previous, ring, copy, present;
     for (auto _ : state)
     {
-        const double now = Seconds([&] { GCore::LzssDecode(out.data(), packed, packedSize, out.size()); });
-        const double old = Seconds([&] { filesbench::PreviousLzssDecode(out.data(), packed, packedSize, out.size()); });
-        const double plain = Seconds([&] { BaselineDecode(out.data(), packed, packedSize, out.size()); });
-        const double bytes = Seconds([&] { std::memcpy(out.data(), sample.plain.data(), out.size()); });
-        previous.push_back(old / now);
-        ring.push_back(plain / now);
-        copy.push_back(now / bytes);
-        present.push_back(now * 1e3);
+        const double presentSeconds = now.Time(kPresent, sample);
+        const double previousSeconds = old.Time(kPrevious, sample);
+        const double ringSeconds = plain.Time(kRing, sample);
+        const double bytes = Seconds([&] { std::memcpy(copied.data(), sample.front()->plain.data(), copied.size()); });
+        previous.push_back(previousSeconds / presentSeconds);
+        ring.push_back(ringSeconds / presentSeconds);
+        copy.push_back(presentSeconds / bytes);
+        present.push_back(presentSeconds * 1e3);
     }
+    CheckDecoded(state, sample, { { &kPresent, &now }, { &kPrevious, &old }, { &kRing, &plain } });
     tavbench::ReportSpread(state, "x_previous", previous);
     tavbench::ReportSpread(state, "x_ring", ring);
     tavbench::ReportSpread(state, "memcpy_times", copy);
@@ -309,7 +352,8 @@ std::vector<Packed> GameFiles(bool textsOnly)
 }
 
 // The game's files decoded one by one, each into its own buffer as the
-// package reader does, by the three decoders in turn; each iteration gives
+// package reader does (each decoder with buffers of its own, all checked
+// after the loop), by the three decoders in turn; each iteration gives
 // its ratios. Counters: files, their mean size, and medians with min and
 // max of the present decoder's speed against the previous one and the ring
 // decoder (above 1: faster) and of its time for all files.
@@ -323,37 +367,25 @@ void GameFileRatios(benchmark::State& state)
         state.SkipWithError("no data files");
         return;
     }
-    std::vector<Bytes> outputs;
+    std::vector<const Packed*> each;
     std::size_t total = 0;
     for (const Packed& file : files)
     {
-        outputs.emplace_back(file.plain.size());
+        each.push_back(&file);
         total += file.plain.size();
     }
-    auto timeAll = [&](auto decode)
-    {
-        return Seconds(
-            [&]
-            {
-                for (std::size_t i = 0; i < files.size(); ++i)
-                    decode(outputs[i].data(), files[i].packed.data(), files[i].packed.size(), outputs[i].size());
-            });
-    };
+    Decoded now(each), old(each), plain(each);
     std::vector<double> previous, ring, present;
     for (auto _ : state)
     {
-        const double now = timeAll(GCore::LzssDecode);
-        const double old = timeAll(filesbench::PreviousLzssDecode);
-        const double plain = timeAll(BaselineDecode);
-        previous.push_back(old / now);
-        ring.push_back(plain / now);
-        present.push_back(now * 1e6);
+        const double presentSeconds = now.Time(kPresent, each);
+        const double previousSeconds = old.Time(kPrevious, each);
+        const double ringSeconds = plain.Time(kRing, each);
+        previous.push_back(previousSeconds / presentSeconds);
+        ring.push_back(ringSeconds / presentSeconds);
+        present.push_back(presentSeconds * 1e6);
     }
-    for (std::size_t i = 0; i < files.size(); ++i)
-    {
-        if (outputs[i] != files[i].plain)
-            state.SkipWithError("decoded bytes differ");
-    }
+    CheckDecoded(state, each, { { &kPresent, &now }, { &kPrevious, &old }, { &kRing, &plain } });
     state.counters["files"] = static_cast<double>(files.size());
     state.counters["mean_bytes"] = static_cast<double>(total) / static_cast<double>(files.size());
     tavbench::ReportSpread(state, "x_previous", previous);

@@ -6,9 +6,10 @@
 // loads everything, cold: every iteration makes a new host, whose caches of
 // pictures, sprites and tables start empty. A repeated one reuses the
 // buttons and marks the strategy object keeps for the game, on a warm host.
-// Counters are medians with min-max of the CPU time of each opening; the
-// repeated opening is also given as a ratio against a cold first one,
-// round by round in the same run.
+// Counters are medians with min-max of the CPU time of each opening and,
+// beside it (_wall), of its wall time, which a busy machine stretches
+// beyond the CPU time; the repeated opening is also given as a ratio
+// against a cold first one, round by round in the same run, by both.
 #include "bench/BenchKit.h"
 #include "core/Services.h"
 #include "engine/data/CGTavData.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -134,30 +136,56 @@ void OpenMap(MapWorld& world, GTav::MapArt* art)
     benchmark::DoNotOptimize(screen->Run(GTav::CGTavStrategy::CMapScreen::kModeView));
 }
 
-// CPU seconds of one opening.
-double OpeningSeconds(MapWorld& world, GTav::MapArt* art)
+// The process's CPU seconds and the wall seconds of one opening.
+struct OpeningTime
 {
-    const std::clock_t start = std::clock();
+    double cpu = 0;
+    double wall = 0;
+};
+
+OpeningTime TimeOpening(MapWorld& world, GTav::MapArt* art)
+{
+    const std::clock_t cpuStart = std::clock();
+    const auto wallStart = std::chrono::steady_clock::now();
     OpenMap(world, art);
-    return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    return { static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC,
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count() };
 }
+
+// Openings in milliseconds, CPU and wall, reported as name and name_wall.
+struct Openings
+{
+    std::vector<double> cpu;
+    std::vector<double> wall;
+
+    void Add(const OpeningTime& time, double scale = 1e3)
+    {
+        cpu.push_back(time.cpu * scale);
+        wall.push_back(time.wall * scale);
+    }
+    void Report(benchmark::State& state, const std::string& name) const
+    {
+        tavbench::ReportSpread(state, name, cpu);
+        tavbench::ReportSpread(state, name + "_wall", wall);
+    }
+};
 
 // A first opening on a new host each time: nothing cached.
 void BM_MapOpenFirst(benchmark::State& state)
 {
-    std::vector<double> openings;
+    Openings openings;
     for (auto _ : state)
     {
         state.PauseTiming();
         {
             MapWorld world;
             state.ResumeTiming();
-            openings.push_back(OpeningSeconds(world, nullptr) * 1e3);
+            openings.Add(TimeOpening(world, nullptr));
             state.PauseTiming();
         }
         state.ResumeTiming();
     }
-    tavbench::ReportSpread(state, "cold_ms", openings);
+    openings.Report(state, "cold_ms");
 }
 BENCHMARK(BM_MapOpenFirst)->Iterations(15)->Unit(benchmark::kMillisecond);
 
@@ -166,25 +194,26 @@ BENCHMARK(BM_MapOpenFirst)->Iterations(15)->Unit(benchmark::kMillisecond);
 // one on the same host.
 void BM_MapOpenRepeated(benchmark::State& state)
 {
-    std::vector<double> openings;
+    Openings openings;
     {
         MapWorld world;
         GTav::MapArt art(world.host.get());
         OpenMap(world, &art);
         for (auto _ : state)
-            openings.push_back(OpeningSeconds(world, &art) * 1e3);
+            openings.Add(TimeOpening(world, &art));
     }
-    std::vector<double> ratios;
+    Openings ratios;
     for (int round = 0; round < 7; ++round)
     {
         MapWorld world;
-        const double cold = OpeningSeconds(world, nullptr);
+        const OpeningTime cold = TimeOpening(world, nullptr);
         GTav::MapArt art(world.host.get());
         OpenMap(world, &art);
-        ratios.push_back(OpeningSeconds(world, &art) / cold);
+        const OpeningTime repeated = TimeOpening(world, &art);
+        ratios.Add({ repeated.cpu / cold.cpu, repeated.wall / cold.wall }, 1);
     }
-    tavbench::ReportSpread(state, "repeated_ms", openings);
-    tavbench::ReportSpread(state, "ofFirstOpening", ratios);
+    openings.Report(state, "repeated_ms");
+    ratios.Report(state, "ofFirstOpening");
 }
 BENCHMARK(BM_MapOpenRepeated)->Unit(benchmark::kMillisecond);
 

@@ -5,7 +5,9 @@
 // a save and its index file. Timed: opening
 // the screen in load mode (texts, pictures, the 100 index files, the button
 // table), cold as the player first sees it (a new host, whose caches are
-// empty) and warm (opened again on the same host), and one frame of its
+// empty, up to its first frame on the screen: the first draw decodes the
+// pictures, and the player waits for it too) and warm (opened again on the
+// same host), and one frame of its
 // loop (drawn, presented, input read). Beside them, in the same run, their
 // baselines: the bare reads of the same 100 index files (open, read, close)
 // and one copy of an 800x600 frame. Counters are medians with min-max.
@@ -138,7 +140,8 @@ bool ReadIndexesBare(const std::vector<std::string>& paths, std::vector<char>& b
     return all;
 }
 
-// Counters: milliseconds of the cold and warm openings and of a frame, and
+// Counters: milliseconds of the cold openings (through the first frame
+// presented) and the warm ones and of a frame, and
 // the warm opening and the frame each as a multiple of its baseline taken in
 // the same iteration.
 void BM_SaveScreenOpenAndFrame(benchmark::State& state)
@@ -157,13 +160,25 @@ void BM_SaveScreenOpenAndFrame(benchmark::State& state)
     std::vector<std::uint8_t> frameFrom(kFrameBytes, 7);
     std::vector<std::uint8_t> frameTo(kFrameBytes);
 
-    // Cold openings, each on a new host over the filled slots.
+    // Cold openings, each on a new host over the filled slots, up to the
+    // first frame presented: the host stops after it, so the loop draws it
+    // and leaves.
     std::vector<double> cold;
     for (int round = 0; round < 9; ++round)
     {
         Game fresh;
         GTav::CGTavData::CSave screen(*fresh.data);
-        cold.push_back(Seconds([&] { screen.Open(GTav::CGTavData::CSave::kModeLoad); }) * 1e3);
+        const int first = fresh.host->Frame();
+        cold.push_back(Seconds(
+                           [&]
+                           {
+                               screen.Open(GTav::CGTavData::CSave::kModeLoad);
+                               fresh.host->StopAtFrame(first + 1);
+                               screen.Run();
+                           })
+            * 1e3);
+        if (fresh.host->Frame() == first)
+            state.SkipWithError("the cold opening drew no frame");
     }
 
     // One recorded pass first: the benchmark must draw what the game draws.

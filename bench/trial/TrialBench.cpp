@@ -9,12 +9,12 @@
 // (cold_*), the runs after it as medians with min-max. It prints the worst
 // frames of the cold run and of the last run with what they loaded.
 // BM_WholeTrialThroughTavrun first plays tests/data/wholegame.replay in
-// process with the whole-trial player, as the test does; input_current is
-// 1 when the events it gives are the input file's, same_course 1 when
-// tavrun's slot saves are byte for byte the player's. Then tavrun runs the
-// input, and, as the baseline, --frames 1 (loading the libraries and the
-// title's first frame): seconds of each as medians with min-max, and the
-// first run of each on its own.
+// process with the whole-trial player, as the test does, and fails unless
+// the events it gives are the input file's. Then tavrun runs the input, and,
+// as the baseline, --frames 1 (loading the libraries and the title's first
+// frame): seconds of each as medians with min-max, and the first run of
+// each on its own; it fails unless tavrun's slot saves are byte for byte
+// the player's (a run that left the course times something else).
 // Every run works in a fresh folder of its own under the temporary folder.
 #include "bench/BenchKit.h"
 #include "host/headless/HeadlessSystem.h"
@@ -387,6 +387,13 @@ void BM_WholeTrialThroughTavrun(benchmark::State& state)
         return;
     }
     const fs::path input = InputFile();
+    if (driven.input != ReadText(input))
+    {
+        state.SkipWithError(("the input file is not the main replay's course: " + input.string()
+            + " differs from what the whole-trial player gives")
+                                .c_str());
+        return;
+    }
     std::vector<double> trial, baseline, ratio;
     for (auto _ : state)
     {
@@ -401,8 +408,11 @@ void BM_WholeTrialThroughTavrun(benchmark::State& state)
         baseline.push_back(first);
         ratio.push_back(one / first);
     }
-    state.counters["input_current"] = driven.input == ReadText(input) ? 1 : 0;
-    state.counters["same_course"] = SameSlotSaves(Folder() / "driven-saves", Folder() / "trial-saves") ? 1 : 0;
+    if (!SameSlotSaves(Folder() / "driven-saves", Folder() / "trial-saves"))
+    {
+        state.SkipWithError("tavrun left the course: its slot saves differ from the whole-trial player's");
+        return;
+    }
     state.counters["first_trial_s"] = trial.front();
     state.counters["first_frames1_s"] = baseline.front();
     tavbench::ReportSpread(state, "trial_s", trial);

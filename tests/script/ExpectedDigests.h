@@ -1,8 +1,10 @@
 // The expected files of the scene proofs (tests/script/data/*.txt): one line
 // per key, the key's fields and the digest of what they stand for, the digest
-// last ("Scr0010Oath 3c2a..." or "Scr0010Oath [0,1] 3c2a..."). Lines starting
-// with '#' are comments. A key given twice is an error, never a silent
-// overwrite: the reader lists it.
+// last ("Scr0010Oath 3c2a..." or "Scr0010Oath [0,1] 3c2a..."), then any
+// details of the line as "name=value" fields ("... 3c2a... kinds=1a2b.3c4d"),
+// which the reader keeps apart from the key and the digest; a line without
+// them reads as before. Lines starting with '#' are comments. A key given
+// twice is an error, never a silent overwrite: the reader lists it.
 //
 // An update switch (TAV_SCENE_DUMP_UPDATE=1, TAV_SCENE_PLAY_UPDATE=1)
 // rewrites its file from the tree and then fails the test that wrote it, so
@@ -44,6 +46,7 @@ inline std::string Hex(std::uint64_t value)
 struct ExpectedDigests
 {
     std::map<std::string, std::string> digests; // key -> digest
+    std::map<std::string, std::string> details; // key -> its "name=value" fields, as written
     std::vector<std::string> duplicates; // keys given more than once, as often as repeated
     bool found = false; // the file could be read
 };
@@ -57,12 +60,21 @@ inline ExpectedDigests ReadExpectedDigests(const char* path)
     {
         if (line.empty() || line.starts_with("#"))
             continue;
+        std::string details;
+        for (std::size_t last = line.rfind(' ');
+             last != std::string::npos && last > 0 && line.find('=', last) != std::string::npos; last = line.rfind(' '))
+        {
+            details = line.substr(last + 1) + (details.empty() ? "" : " " + details);
+            line.resize(last);
+        }
         const std::size_t space = line.rfind(' ');
         if (space == std::string::npos || space == 0)
             continue;
         std::string key = line.substr(0, space);
         if (!expected.digests.emplace(key, line.substr(space + 1)).second)
             expected.duplicates.push_back(key);
+        else if (!details.empty())
+            expected.details.emplace(key, std::move(details));
     }
     return expected;
 }

@@ -1,10 +1,12 @@
 // What every registered scene plays, path by path, against the digests kept
 // in tests/script/data/scene_play.txt: one line per scene and choice path,
 // the scene's key (name, #unit for a family member, ~n for the n-th repeat
-// of a key), the path's answers and the digest of what the path played; and
-// for a scene that plays others, one line "<key> plays <Name,Name#unit,...>"
-// listing them (the reachability test reads those lines: who plays whom is
-// proven here, walked once).
+// of a key), the path's answers, the digest of what the path played and the
+// digests of each kind of it ("kinds=" pages and plates, pictures, sounds,
+// answers and branches, lasting state; see kKindsOfCalls), so a failure
+// names the kinds that changed; and for a scene that plays others, one line
+// "<key> plays <Name,Name#unit,...>" listing them (the reachability test
+// reads those lines: who plays whom is proven here, walked once).
 //
 // What a path plays is every call the recording drama receives, in order and
 // with its arguments (texts, pictures, music, sounds, voices, the options of
@@ -35,8 +37,14 @@
 //   TAV_SCENE_PLAY_FILE=path   the same test writes everything every path
 //                              played, readable, to `path`
 //                              (TAV_SCENE_PLAY_ONLY=text keeps the scenes
-//                              whose key holds `text`): diff the files of two
-//                              trees to list every page that changed.
+//                              whose key holds `text`);
+//   TAV_SCENE_PLAY_SCENE=key   plays the scene of that key alone and writes
+//                              what each of its paths played, readable, to
+//                              TAV_SCENE_PLAY_FILE or else to the output.
+//
+// A failing path names the command that shows what changed against a commit:
+//   tools/sceneplay-diff.sh HEAD Scr0010Oath '[0,1]'
+// builds that commit beside the tree and diffs the scene's readable play.
 //
 //   build-test/bin/test_sceneplay --gtest_filter='ScenePlayFile.*'
 // runs the writing test alone.
@@ -45,10 +53,13 @@
 #include "tests/script/ExpectedDigests.h"
 #include "tests/script/SceneWalk.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <set>
@@ -95,6 +106,93 @@ struct PlayedPath
     std::string key; // scene key and answers: "Scr0010Oath [0,1]"
     std::string played; // the drama's calls, then the effects, one a line
 };
+
+// The kinds of what a path plays, each digested apart so that a failure can
+// name what changed. A call counts for the kind of the first row of
+// kKindsOfCalls its name begins with, else for pages and plates; the
+// effects a run leaves behind count for lasting state.
+enum class PlayKind
+{
+    Pages,
+    Pictures,
+    Sounds,
+    Answers,
+    Lasting,
+};
+constexpr std::array<const char*, 5> kKindNames
+    = { "pages and plates", "pictures", "sounds", "answers and branches", "lasting state" };
+constexpr const char* kKindsField = "kinds=";
+constexpr std::string_view kEffectsLine = "-- effects";
+
+// Columns: the call's name as it begins its line, its kind.
+struct KindOfCall
+{
+    std::string_view call;
+    PlayKind kind;
+};
+// clang-format off
+constexpr KindOfCall kKindsOfCalls[] = {
+    { "SetSprite(", PlayKind::Pictures },       { "SetTransition(", PlayKind::Pictures },
+    { "ClearScreen(", PlayKind::Pictures },     { "CaptureFade", PlayKind::Pictures },
+    { "RunCrossFade(", PlayKind::Pictures },    { "PlayMovie(", PlayKind::Pictures },
+    { "Draw(", PlayKind::Pictures },            { "LoadButton", PlayKind::Pictures },
+    { "ShowButton(", PlayKind::Pictures },      { "SetButtonFrame(", PlayKind::Pictures },
+    { "UnloadButtons(", PlayKind::Pictures },
+    { "SetMusic(", PlayKind::Sounds },          { "FadeMusic(", PlayKind::Sounds },
+    { "SetSound(", PlayKind::Sounds },          { "SetVoice(", PlayKind::Sounds },
+    { "PlayCommonSound(", PlayKind::Sounds },
+    { "Select", PlayKind::Answers },            { "Confirm(", PlayKind::Answers },
+    { "Get", PlayKind::Answers },               { "Is", PlayKind::Answers },
+    { "ShowOptions(", PlayKind::Answers },      { "CheckButton(", PlayKind::Answers },
+    { "EnableButton(", PlayKind::Answers },     { "SetButtonFlags(", PlayKind::Answers },
+    { "SetFlag(", PlayKind::Lasting },          { "SetVariable(", PlayKind::Lasting },
+    { "MarkSeen(", PlayKind::Lasting },         { "InitVariables(", PlayKind::Lasting },
+    { "ReleaseVariables(", PlayKind::Lasting }, { "Game", PlayKind::Lasting },
+    { "GlobalSave(", PlayKind::Lasting },       { "GlobalLoad(", PlayKind::Lasting },
+};
+// clang-format on
+
+PlayKind KindOfCallLine(std::string_view line)
+{
+    for (const KindOfCall& row : kKindsOfCalls)
+        if (line.starts_with(row.call))
+            return row.kind;
+    return PlayKind::Pages;
+}
+
+// The digests of each kind of what a path played, four hex digits each in
+// the order of PlayKind: "1a2b.3c4d.5e6f.7081.9abc".
+std::string KindDigests(const std::string& played)
+{
+    std::array<std::string, kKindNames.size()> byKind;
+    bool effects = false;
+    for (std::size_t from = 0; from < played.size();)
+    {
+        std::size_t to = played.find('\n', from);
+        if (to == std::string::npos)
+            to = played.size();
+        const std::string_view line(played.data() + from, to - from);
+        effects = effects || line == kEffectsLine;
+        byKind[static_cast<std::size_t>(effects ? PlayKind::Lasting : KindOfCallLine(line))].append(line).append("\n");
+        from = to + 1;
+    }
+    std::string digests;
+    for (const std::string& text : byKind)
+        digests += (digests.empty() ? "" : ".") + Hex(Digest(text)).substr(0, 4);
+    return digests;
+}
+
+// The kinds whose digests differ, named ("pictures, lasting state").
+std::string ChangedKinds(const std::string& recorded, const std::string& played)
+{
+    if (recorded.size() != played.size())
+        return "kinds not recorded for this path";
+    std::string changed;
+    for (std::size_t kind = 0; kind < kKindNames.size(); ++kind)
+        if (recorded.compare(kind * 5, 4, played, kind * 5, 4) != 0)
+            changed += (changed.empty() ? "" : ", ") + std::string(kKindNames[kind]);
+    return changed.empty() ? "the order of its calls" : changed;
+}
 
 struct PlayedScene
 {
@@ -292,7 +390,7 @@ std::string PlayedText(const SceneRun& run)
     std::string played;
     for (const std::string& call : run.calls)
         played += call + "\n";
-    played += "-- effects\n";
+    played += std::string(kEffectsLine) + "\n";
     for (const std::string& change : run.stateChanges)
         played += change + "\n";
     for (const std::string& change : run.registerChanges)
@@ -384,6 +482,28 @@ std::string SceneKeyOfLine(const std::string& lineKey)
     return lineKey.substr(0, lineKey.find(' '));
 }
 
+// The kind digests recorded for a line, or empty.
+std::string RecordedKinds(const std::string& lineKey)
+{
+    const auto details = Expected().details.find(lineKey);
+    if (details == Expected().details.end())
+        return {};
+    const std::size_t at = details->second.find(kKindsField);
+    if (at == std::string::npos)
+        return {};
+    const std::size_t from = at + std::strlen(kKindsField);
+    return details->second.substr(from, details->second.find(' ', from) - from);
+}
+
+// What a path played otherwise than recorded, and the command that shows it
+// against the last commit, whose play file this is.
+std::string ChangedMessage(const std::string& sceneKey, const PlayedPath& path)
+{
+    const std::string pathOfScene = path.key.substr(sceneKey.size() + 1);
+    return path.key + ": what it plays changed: " + ChangedKinds(RecordedKinds(path.key), KindDigests(path.played))
+        + "; shown by: tools/sceneplay-diff.sh HEAD " + sceneKey + " '" + pathOfScene + "'";
+}
+
 std::vector<std::string> CheckScene(std::size_t index, const WalkPart& part)
 {
     const std::string& sceneKey = SceneKeys()[index];
@@ -402,8 +522,7 @@ std::vector<std::string> CheckScene(std::size_t index, const WalkPart& part)
         if (it == recorded.end())
             failures.push_back(path.key + ": a path not in " + std::string(kExpectedFile));
         else if (it->second != Hex(Digest(path.played)))
-            failures.push_back(path.key + ": what it plays changed (TAV_SCENE_PLAY_FILE=play.txt TAV_SCENE_PLAY_ONLY="
-                + sceneKey + " writes it)");
+            failures.push_back(ChangedMessage(sceneKey, path));
         if (it != recorded.end())
             recorded.erase(it);
     }
@@ -458,15 +577,26 @@ TEST(ScenePlayFile, WrittenOnRequest)
 {
     const bool update = SwitchOn(kUpdateSwitch);
     const char* dumpPath = std::getenv("TAV_SCENE_PLAY_FILE");
-    if (!update && !dumpPath)
-        GTEST_SKIP() << "writes only when asked: " << kUpdateSwitch << "=1 or TAV_SCENE_PLAY_FILE=path";
+    const char* scene = update ? nullptr : std::getenv("TAV_SCENE_PLAY_SCENE");
+    if (!update && !dumpPath && !scene)
+        GTEST_SKIP() << "writes only when asked: " << kUpdateSwitch
+                     << "=1, TAV_SCENE_PLAY_FILE=path or TAV_SCENE_PLAY_SCENE=key";
+    if (scene)
+    {
+        ASSERT_TRUE(std::find(SceneKeys().begin(), SceneKeys().end(), scene) != SceneKeys().end())
+            << "no registered scene has the key " << scene;
+    }
     const char* only = std::getenv("TAV_SCENE_PLAY_ONLY");
     std::vector<std::string> lines;
-    std::ofstream dump;
+    std::ofstream file;
     if (dumpPath)
-        dump.open(dumpPath, std::ios::binary | std::ios::trunc);
+        file.open(dumpPath, std::ios::binary | std::ios::trunc);
+    std::ostream& dump = dumpPath ? file : std::cout;
+    const bool dumping = dumpPath || scene;
     for (std::size_t index = 0; index < SceneKeys().size(); ++index)
     {
+        if (scene && SceneKeys()[index] != scene)
+            continue;
         for (const WalkPart& part : WalkParts(*GTav::AllScenes()[index]))
         {
             PlayedScene played = Play(index, part);
@@ -476,21 +606,24 @@ TEST(ScenePlayFile, WrittenOnRequest)
                 lines.push_back(PlaysKey(SceneKeys()[index], part.from) + " " + played.plays);
             for (const PlayedPath& path : played.paths)
             {
-                lines.push_back(path.key + " " + Hex(Digest(path.played)));
-                if (dumpPath && (!only || path.key.find(only) != std::string::npos))
+                lines.push_back(
+                    path.key + " " + Hex(Digest(path.played)) + " " + kKindsField + KindDigests(path.played));
+                if (dumping && (!only || path.key.find(only) != std::string::npos))
                     dump << "== " << path.key << "\n" << path.played;
             }
         }
     }
     if (dumpPath)
     {
-        EXPECT_TRUE(dump.good()) << "could not write " << dumpPath;
+        EXPECT_TRUE(file.good()) << "could not write " << dumpPath;
     }
     if (!update)
         return;
     ASSERT_TRUE(WriteExpectedFile(kExpectedFile,
         "# what each scene plays on each choice path: TAV_SCENE_PLAY_UPDATE=1 rewrites this file "
-        "(tests/script/ScenePlayTest.cpp)\n",
+        "(tests/script/ScenePlayTest.cpp)\n"
+        "# <key> [answers] <digest> kinds=<pages and plates>.<pictures>.<sounds>.<answers and branches>.<lasting "
+        "state>\n",
         lines))
         << "could not write " << kExpectedFile;
     FAIL() << kUpdateSwitch << "=1 rewrote " << kExpectedFile << ": review its diff; the run without the switch passes";
