@@ -310,6 +310,29 @@ constexpr Named kPlaces[] = {
     { u"mt_haiti_tokusyu_m",  u"政務の画面：配置（行き先を選ぶ）" },
 };
 
+// The castle stroll's list pictures (tav/spr/fun/wlk/), one beside each
+// room of the list: the room the row offers, as the row names it.
+// Columns: file name, name.
+constexpr Named kListPictures[] = {
+    { u"wlk00", u"社交場" },
+    { u"wlk01", u"城門" },
+    { u"wlk02", u"玉座の間" },
+    { u"wlk03", u"中庭" },
+    { u"wlk04", u"地下牢" },
+    { u"wlk05", u"庭園" },
+    { u"wlk06", u"練兵場" },
+    { u"wlk07", u"テラス" },
+    { u"wlk08", u"倉庫" },
+    { u"wlk09", u"騎士の詰所" },
+    { u"wlk10", u"医務室" },
+    { u"wlk11", u"厩舎" },
+    { u"wlk12", u"厨房" },
+    { u"wlk13", u"精霊の間" },
+    { u"wlk14", u"秘密の部屋" },
+    { u"wlk15", u"侍女の相性占い" },
+    { u"wlk16", u"執務室" },
+};
+
 // Character pictures several people wear (townsfolk, guards, servants),
 // either by their cast rows or because a scene lends the picture to a person
 // who has none of their own (the agitator of a riot speaks under the rough
