@@ -71,7 +71,7 @@ TEST(Placeholder, NamedCardsSayWhoAndWhereWithTheCodeSmall)
     const KindCase cases[] = {
         { u"tav/spr/cha/ca010031.spr", PlaceholderKind::Figure, u"侍女", u"ca01 ポーズ 0031", { 280, 80, 520, 500 } },
         { u"tav/spr/cha/CA000001.spr", PlaceholderKind::Face, u"リュシエンヌ", u"ca00 顔 0001", { 16, 16, 160, 160 } },
-        { u"tav/spr/cha/ce140001.spr", PlaceholderKind::Face, u"宮廷の男", u"ce14 顔 0001", { 16, 16, 160, 160 } },
+        { u"tav/spr/cha/ce140001.spr", PlaceholderKind::Face, u"礼装の男", u"ce14 顔 0001", { 16, 16, 160, 160 } },
         // A character picture the table leaves out has no card at all: the
         // narration face, whose plate names nobody.
         { u"tav/spr/cha/ce000001.spr", PlaceholderKind::Blank, u"", u"", { 0, 0, 1, 1 } },
