@@ -22,6 +22,22 @@ GHost::PlaceholderNames ShippedNames()
     return names;
 }
 
+// The boxes and texts a card's labels are written in.
+struct LabelRecorder
+{
+    std::vector<GRect> boxes;
+    std::vector<std::u16string> texts;
+
+    GHost::LabelPainter Painter()
+    {
+        return [this](GHost::Image&, const GRect& box, std::u16string_view text, int, std::uint32_t)
+        {
+            boxes.push_back(box);
+            texts.emplace_back(text);
+        };
+    }
+};
+
 bool Overlap(const GRect& a, const GRect& b)
 {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
@@ -146,13 +162,10 @@ TEST(Placeholder, TheNamesTableIsReadOnlyWhenWellFormed)
 TEST(Placeholder, ABackdropsPlaceStandsClearOfFiguresFaceAndTextWindow)
 {
     const GHost::PlaceholderNames names = ShippedNames();
-    std::vector<GRect> boxes;
-    std::vector<std::u16string> texts;
-    GHost::LabelPainter recorder = [&](GHost::Image&, const GRect& box, std::u16string_view text, int, std::uint32_t)
-    {
-        boxes.push_back(box);
-        texts.emplace_back(text);
-    };
+    LabelRecorder labels;
+    const std::vector<GRect>& boxes = labels.boxes;
+    const std::vector<std::u16string>& texts = labels.texts;
+    const GHost::LabelPainter recorder = labels.Painter();
     GHost::Image image;
     ASSERT_TRUE(
         GHost::PaintPlaceholder(GHost::DescribePlaceholder(u"tav/spr/bac/ha090000.spr", &names), image, recorder));
@@ -305,13 +318,10 @@ TEST(Placeholder, PaintingIsTheSameEveryTime)
 TEST(Placeholder, AnEffectOverTheStageIsATintWithItsName)
 {
     const GHost::PlaceholderNames names = ShippedNames();
-    std::vector<GRect> boxes;
-    std::vector<std::u16string> texts;
-    GHost::LabelPainter recorder = [&](GHost::Image&, const GRect& box, std::u16string_view text, int, std::uint32_t)
-    {
-        boxes.push_back(box);
-        texts.emplace_back(text);
-    };
+    LabelRecorder labels;
+    const std::vector<GRect>& boxes = labels.boxes;
+    const std::vector<std::u16string>& texts = labels.texts;
+    const GHost::LabelPainter recorder = labels.Painter();
     const GHost::PlaceholderLabel effect = GHost::DescribePlaceholder(u"tav/spr/bac/hb000202.spr", &names);
     GHost::Image image;
     ASSERT_TRUE(GHost::PaintOverlayPlaceholder(effect, image, recorder));
@@ -328,12 +338,10 @@ TEST(Placeholder, AnEffectOverTheStageIsATintWithItsName)
             seeThrough += (image.At(x, y) >> 24) < 0x80 ? 1 : 0;
     EXPECT_GE(seeThrough, static_cast<std::size_t>(800 * 600 - (tag.right - tag.left) * (tag.bottom - tag.top)));
     const GHost::PlaceholderLabel place = GHost::DescribePlaceholder(u"tav/spr/bac/ha080000.spr", &names);
-    std::vector<GRect> placeBoxes;
-    GHost::LabelPainter placeRecorder
-        = [&](GHost::Image&, const GRect& box, std::u16string_view, int, std::uint32_t) { placeBoxes.push_back(box); };
+    LabelRecorder placeLabels;
     GHost::Image placeImage;
-    ASSERT_TRUE(GHost::PaintPlaceholder(place, placeImage, placeRecorder));
-    for (const GRect& other : { placeBoxes.front(), GHost::DescribePlaceholder(u"tav/spr/cha/ca010001.spr").rect,
+    ASSERT_TRUE(GHost::PaintPlaceholder(place, placeImage, placeLabels.Painter()));
+    for (const GRect& other : { placeLabels.boxes.front(), GHost::DescribePlaceholder(u"tav/spr/cha/ca010001.spr").rect,
              GHost::DescribePlaceholder(u"tav/spr/cha/ca010031.spr").rect,
              GHost::DescribePlaceholder(u"tav/spr/txt.spr").rect })
         EXPECT_FALSE(Overlap(tag, other));
