@@ -29,7 +29,8 @@ bool SameGlyph(const PlacedGlyph& a, const PlacedGlyph& b)
 bool Same(const PictureDraw& a, const PictureDraw& b)
 {
     return a.image == b.image && SameRect(a.dest, b.dest) && SameRect(a.source, b.source) && a.mirrorX == b.mirrorX
-        && a.mirrorY == b.mirrorY && a.figureCard == b.figureCard;
+        && a.mirrorY == b.mirrorY && a.figureCard == b.figureCard && a.stageCard == b.stageCard
+        && a.overlay == b.overlay;
 }
 
 bool Same(const FillDraw& a, const FillDraw& b)
@@ -87,6 +88,12 @@ int FigureCards(std::vector<DrawCommand>::const_iterator first, std::vector<Draw
             const auto* picture = std::get_if<PictureDraw>(&command);
             return picture && picture->figureCard;
         }));
+}
+
+bool IsStageCard(const DrawCommand& command)
+{
+    const auto* picture = std::get_if<PictureDraw>(&command);
+    return picture && picture->stageCard;
 }
 
 } // namespace
@@ -181,7 +188,11 @@ void FrameComposer::Paint(const std::vector<DrawCommand>& commands, std::size_t 
     // The figure cards of the frame stand side by side, each in its place
     // among all of them.
     const int figures = FigureCards(commands.begin(), commands.end());
-    int figure = FigureCards(commands.begin(), commands.begin() + static_cast<std::ptrdiff_t>(from));
+    const auto painted = commands.begin() + static_cast<std::ptrdiff_t>(from);
+    int figure = FigureCards(commands.begin(), painted);
+    // A backdrop card drawn over a stage already drawn is an effect: its
+    // see-through look.
+    bool stage = std::any_of(commands.begin(), painted, IsStageCard);
     for (std::size_t i = from; i < commands.size(); ++i)
     {
         const auto* picture = std::get_if<PictureDraw>(&commands[i]);
@@ -191,8 +202,15 @@ void FrameComposer::Paint(const std::vector<DrawCommand>& commands, std::size_t 
             placed.dest = PlaceFigureCard(picture->dest, figure++, figures);
             PaintDraw(placed, screen);
         }
+        else if (picture && picture->overlay && stage)
+        {
+            PictureDraw over = *picture;
+            over.image = picture->overlay;
+            PaintDraw(over, screen);
+        }
         else
             PaintDraw(commands[i], screen);
+        stage = stage || IsStageCard(commands[i]);
     }
     ++_composed;
 }

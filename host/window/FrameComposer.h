@@ -40,6 +40,12 @@ struct PictureDraw
     // A standing figure's card: placed beside the other figure cards of the
     // frame when it is painted (PlaceFigureCard).
     bool figureCard = false;
+    // A backdrop's or a character's card: what an effect lies over.
+    bool stageCard = false;
+    // A backdrop card's look over the stage: drawn in place of the image
+    // when a stage card was drawn before it in the same frame (an effect on
+    // a layer above the backdrop leaves the place and the people visible).
+    std::shared_ptr<const Image> overlay;
 };
 
 // A rectangle blended with a colour.

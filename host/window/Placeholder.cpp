@@ -22,6 +22,11 @@ constexpr GRect kTagRect { 0, 0, 176, 40 };
 // left, the top menu's column of buttons at the right, the figure cards
 // below it and the text window.
 constexpr GRect kPlaceRect { 196, 8, 580, 72 };
+// An effect laid over the stage (a backdrop picture above the backdrop): a
+// tint over the whole screen, its name on a tag at the top right, clear of
+// the place's band, the face card and the figure cards.
+constexpr std::uint32_t kOverlayTint = 0x48000000u;
+constexpr GRect kOverlayTagRect { 592, 8, 784, 36 };
 // A figure card's name stands low on the card: below the choice bars
 // (down to y 340) and above the name plate and the text window (from 444).
 constexpr int kFigureLabelFromBottom = 104;
@@ -149,7 +154,7 @@ int FittingSize(std::u16string_view text, int width, int size)
 void Label(
     Image& image, const PlaceholderLabel& label, const LabelPainter& painter, int centreY, int codeSize, int detailSize)
 {
-    if (!painter)
+    if (!painter || label.code.empty())
         return;
     // A narrow card (a portrait on the map) keeps a smaller margin.
     const int margin = image.width < 100 ? 4 : 16;
@@ -171,6 +176,8 @@ void Label(
 // A backdrop's place high in the middle, on a darker band, the code beneath.
 void PlaceLabel(Image& image, const PlaceholderLabel& label, const LabelPainter& painter)
 {
+    if (label.code.empty())
+        return;
     PixelTarget target = PixelTarget::Of(image);
     FillRect(target, kPlaceRect, 0xFF000000u | ((label.colour & 0x00FEFEFEu) >> 1));
     if (!painter)
@@ -310,11 +317,9 @@ PlaceholderLabel DescribePlaceholder(std::u16string_view path, const Placeholder
 
     PlaceholderLabel label;
     label.name = std::u16string(stem);
-    label.code = label.name;
     if (folder == u"bac")
     {
         label.kind = PlaceholderKind::Backdrop;
-        label.detail = u"背景";
         if (const std::u16string* place = FindName(names, stem))
         {
             label.code = *place;
@@ -329,17 +334,19 @@ PlaceholderLabel DescribePlaceholder(std::u16string_view path, const Placeholder
         bool face = stem.size() >= 6 && stem.substr(stem.size() - 2) == u"01";
         label.kind = face ? PlaceholderKind::Face : PlaceholderKind::Figure;
         label.rect = face ? kFaceRect : kFigureRect;
-        if (stem.size() > 4)
+        const std::u16string* person = stem.size() > 4 ? FindName(names, stem.substr(0, 4)) : nullptr;
+        if (person)
         {
-            std::u16string_view code = stem.substr(0, 4);
-            std::u16string pose = (face ? u"顔 " : u"ポーズ ") + std::u16string(stem.substr(4));
-            label.code = std::u16string(code);
-            label.detail = pose;
-            if (const std::u16string* person = FindName(names, code))
-            {
-                label.code = *person;
-                label.detail = std::u16string(code) + u" " + pose;
-            }
+            label.code = *person;
+            label.detail
+                = std::u16string(stem.substr(0, 4)) + (face ? u" 顔 " : u" ポーズ ") + std::u16string(stem.substr(4));
+        }
+        else if (names)
+        {
+            // The table leaves a picture out on purpose (the narration
+            // face, whose plate names nobody): it has no card at all.
+            label.kind = PlaceholderKind::Blank;
+            label.rect = GRect { 0, 0, 1, 1 };
         }
         label.colour = PlaceholderColour(stem.substr(0, std::min<std::size_t>(stem.size(), 4)));
         return label;
@@ -354,7 +361,8 @@ PlaceholderLabel DescribePlaceholder(std::u16string_view path, const Placeholder
     label.kind = PlaceholderKind::Tag;
     label.rect = IsListPicture(folder) ? kListPictureRect : kTagRect;
     label.colour = PlaceholderColour(stem);
-    // A list picture ("uni21") says whom it stands for.
+    // A list picture ("uni21") says whom it stands for; a picture nothing
+    // names is an empty frame.
     if (const std::u16string* named = FindName(names, stem))
         label.code = *named;
     else if (const ShownAs* shown = FindShownAs(folder, stem))
@@ -369,7 +377,7 @@ PlaceholderLabel DescribeMovieCard(std::u16string_view path)
     PlaceholderLabel label = DescribePlaceholder(path);
     label.kind = PlaceholderKind::Movie;
     label.detail = u"ムービー（映像ファイルなし）";
-    if (label.code != label.name)
+    if (!label.code.empty())
         label.detail += u" " + label.name;
     label.rect = GRect { 0, 0, kScreenWidth, kScreenHeight };
     label.colour = PlaceholderColour(label.name);
@@ -392,7 +400,9 @@ bool PaintPlaceholder(const PlaceholderLabel& label, Image& image, const LabelPa
     int height = label.rect.bottom - label.rect.top;
     bool alpha = label.kind != PlaceholderKind::Backdrop && label.kind != PlaceholderKind::Movie;
     std::uint32_t fill = label.colour;
-    if (label.kind == PlaceholderKind::Tag)
+    if (label.kind == PlaceholderKind::Blank)
+        fill = 0;
+    else if (label.kind == PlaceholderKind::Tag)
         fill = (label.colour & 0x00FFFFFFu) | 0xE0000000u;
     else if (label.kind == PlaceholderKind::Frame)
         fill = (label.colour & 0x00FFFFFFu) | 0x60000000u;
@@ -434,7 +444,26 @@ bool PaintPlaceholder(const PlaceholderLabel& label, Image& image, const LabelPa
         Frame(image, 0, 2, kPanelFrameColour);
         Frame(image, 5, 1, 0x80B0B8C8u);
         break;
+    case PlaceholderKind::Blank:
+        break;
     }
+    return true;
+}
+
+bool PaintOverlayPlaceholder(const PlaceholderLabel& label, Image& image, const LabelPainter& painter)
+{
+    if (label.kind != PlaceholderKind::Backdrop)
+        return false;
+    const int width = label.rect.right - label.rect.left;
+    const int height = label.rect.bottom - label.rect.top;
+    if (!MakeImage(image, width, height, true, (label.colour & 0x00FFFFFFu) | kOverlayTint))
+        return false;
+    if (label.code.empty())
+        return true;
+    PixelTarget target = PixelTarget::Of(image);
+    FillRect(target, kOverlayTagRect, 0xA0000000u | ((label.colour & 0x00FEFEFEu) >> 1));
+    if (painter)
+        painter(image, kOverlayTagRect, label.code, 18, kLabelColour);
     return true;
 }
 

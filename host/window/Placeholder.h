@@ -4,7 +4,11 @@
 // would be there.
 //
 //   tav/spr/bac/NAME.spr   a backdrop: the whole screen in a colour taken
-//                          from NAME, with NAME written on it;
+//                          from NAME; laid over the stage (an effect on a
+//                          layer above the backdrop) only a see-through
+//                          tint with a small tag, so that the place and the
+//                          people beneath stay visible
+//                          (PaintOverlayPlaceholder);
 //   tav/spr/cha/NAME.spr   a character picture: NAME is a four-character
 //                          class code and four digits; names ending in "01"
 //                          are faces and portraits (a small card at the top
@@ -15,11 +19,11 @@
 //                          the card's colour comes from the class code, so
 //                          one character keeps its colour in every pose;
 //   tav/spr/sel, goo, wlk  a list row's picture: a card right of the list;
-//   anything else          a small tag with the file name at the sprite's
-//                          position (a few system pictures say what they
-//                          are: the click-wait indicator a "▼", the
-//                          strategy map's portraits and emblems the unit's
-//                          name, a movie what it shows).
+//   anything else          a small tag at the sprite's position (a few
+//                          system pictures say what they are: the
+//                          click-wait indicator a "▼", the strategy map's
+//                          portraits and emblems the unit's name, a movie
+//                          what it shows).
 //
 // With the names table (data tav/spr/names.txt, written by tools/placenames
 // from the cast rows, the unit names and its table of what each picture
@@ -30,7 +34,9 @@
 // the middle, clear of the figure cards, the face card, the top menu's
 // buttons and the text window, with the code small beneath; the title picture its name large in
 // the middle; a tag (a list picture) the person or thing it stands for.
-// Without a name the code stands in its place.
+// A code is never a card's text: without a name a card is an empty frame or
+// a plain colour, and a character picture the table leaves out on purpose
+// (the narration face, whose plate names nobody) has no card at all.
 //
 // A description (.spr) whose picture is missing, or that names none, keeps
 // its frame: the card takes the frame's place and size, and outside the
@@ -64,7 +70,8 @@ enum class PlaceholderKind
     Tag,
     Frame, // a see-through box of a description's frame
     Panel, // an opaque panel behind text
-    Movie // the whole screen for a movie that cannot be played
+    Movie, // the whole screen for a movie that cannot be played
+    Blank // no card: a picture the names table leaves out on purpose
 };
 
 // Names by code: a figure or face code ("ca01"), a backdrop's file name
@@ -83,7 +90,7 @@ struct PlaceholderLabel
 {
     PlaceholderKind kind = PlaceholderKind::Tag;
     std::u16string name; // the file name without folder and extension, lower case
-    std::u16string code; // the label's first line: the name, or the code when no name is known
+    std::u16string code; // the label's first line: the name; empty when no name is known (a code is never shown)
     std::u16string detail; // the label's second line (the code and pose, or what the picture is)
     std::uint32_t colour = 0xFF000000u; // opaque fill
     GRect rect; // where the card stands, relative to the sprite's position
@@ -116,5 +123,11 @@ using LabelPainter = std::function<void(
 // Draws the card: an image of the rectangle's size (with alpha for the
 // cards that do not cover the screen). False when the size is refused.
 bool PaintPlaceholder(const PlaceholderLabel& label, Image& image, const LabelPainter& painter = {});
+
+// Draws a backdrop card as it looks laid over the stage (an effect or
+// overlay on a layer above the backdrop): a see-through tint of its colour
+// over the whole screen and its name on a small tag, so that the place and
+// the people beneath stay visible. False for other cards.
+bool PaintOverlayPlaceholder(const PlaceholderLabel& label, Image& image, const LabelPainter& painter = {});
 
 } // namespace GHost

@@ -118,6 +118,14 @@ std::shared_ptr<const SpriteArt> SpriteLibrary::Placeholder(std::u16string_view 
     art->path = path;
     art->placeholder = true;
     art->figureCard = label.kind == PlaceholderKind::Figure;
+    art->stageCard = label.kind == PlaceholderKind::Backdrop || label.kind == PlaceholderKind::Figure
+        || label.kind == PlaceholderKind::Face;
+    if (label.kind == PlaceholderKind::Backdrop)
+    {
+        auto overlay = std::make_shared<Image>();
+        if (PaintOverlayPlaceholder(label, *overlay, Painter()))
+            art->overlay = std::move(overlay);
+    }
     art->frames.Setup(desc, image->width, image->height);
     art->image = std::move(image);
 

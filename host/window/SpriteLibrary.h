@@ -39,6 +39,10 @@ struct SpriteArt
     std::shared_ptr<const World::PictureFile> picture; // a picture as read, its size known
     bool placeholder = false; // one picture of one frame serves every frame
     bool figureCard = false; // a standing figure's card (placed beside the others on stage)
+    bool stageCard = false; // a backdrop's or a character's card: the stage an effect lies over
+    // A backdrop card's look when it is laid over the stage (an effect on a
+    // layer above the backdrop): a tint that leaves the stage visible.
+    std::shared_ptr<const Image> overlay;
 };
 
 class SpriteLibrary

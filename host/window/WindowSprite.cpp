@@ -18,7 +18,8 @@ void WindowSprite::Draw()
     if (!pixels)
         return;
     GRect source = _art->placeholder ? _art->frames.FrameRect(0) : _art->frames.FrameRect(_clock.frame);
-    PictureDraw draw { std::move(pixels), ScreenRect(), source, _scaleX < 0, _scaleY < 0, _art->figureCard };
+    PictureDraw draw { std::move(pixels), ScreenRect(), source, _scaleX < 0, _scaleY < 0, _art->figureCard,
+        _art->stageCard, _art->overlay };
     if (FrameComposer* composer = _library->Composer())
         composer->Add(std::move(draw));
     else

@@ -117,7 +117,7 @@ int LoseTheSeat(CGTavScr& s)
     Show(s, Layer::Figure1, PictureOf<Cast::kMaid, 441>());
     Show(s, Layer::Figure2, PictureOf<Cast::kRegent, 20>());
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
-    if (!Page3(s, Cast::kMaid.plate, u"そんな……姫様の代わりに戦ったのに……", u"わたくし、負けてしまいました……",
+    if (!Page3(s, Cast::kMaid.plate, u"そんな……姫様のお城が……", u"わたくしたち、お守りできませんでした……",
             u"申し訳ありません、摂政様……！"))
         return 0;
     Show(s, Layer::Figure1, PictureOf<Cast::kMaid, 40>());

@@ -389,7 +389,7 @@ constexpr auto kRevolution3 = Steps(kRising, kRiotOver, Backdrop(kBac<"ha100000"
 constexpr auto kRevolution4 = Steps(kRising, kRiotOver, Backdrop(kBac<"ha100000">), kLordInTheHall,
     Speaks<Cast::kBalthazar, 3>(Layer::Figure1, u"なんと……民に背かれるとは……。",
     u"戦ばかりに目を向け、足元を見ておらなんだ。",
-    u"武人として、これほどの不覚はないわい……。"));
+    u"武人として、これほどの不覚はあるまい……。"));
 constexpr auto kRevolution5 = Steps(kRising, kRiotOver, Backdrop(kBac<"ha100000">), kLordInTheHall,
     Speaks<Cast::kErnest, 3>(Layer::Figure1, u"書物の文字ばかり追って、",
     u"民の顔を見ていなかったということですか……。",

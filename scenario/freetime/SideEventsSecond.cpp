@@ -280,7 +280,7 @@ constexpr auto kOops = Join(
 );
 
 constexpr auto kHereAgainThisYear = Join(
-    TitleCard(u"ユーグは働きかけのため、", u"マルグリットの治める地を訪れた。", u"広場に、呼び込みの声が響いていた。"),
+    TitleCard(u"ユーグは働きかけのため、", u"マルグリットの治める地を訪れた。", u"木立の向こうから、呼び込みの声が響いていた。"),
     ScenePage(kBac<"ha040000">),
     Silent<kHugues, 3>(Layer::Figure1), Speaks<kBarker>(u"今年も聖なる祭りがやってくる！", u"騎士王の戦いを描いた歌劇、", u"今年も上演だよ！"),
     Speaks<kHugues, 13>(Layer::Figure1, ClearLayer(Layer::Face), u"わあ、今年もやるんだ！", u"僕、あの歌劇が大好きなんだ。"),

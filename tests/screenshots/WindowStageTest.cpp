@@ -2,7 +2,7 @@
 // shipped data folder: the stand-in cards with the game's own panels, bars,
 // buttons and text styles, composed in the order the screens draw them.
 // Each picture is one screen where something used to cover something else:
-// two people on stage, a choice over them, a list row's picture under the
+// two people on stage, an effect over them, a choice over them, a list row's picture under the
 // list's heading, the top menu over a place, the strategy map's portrait
 // and emblem, and the confirmation's question.
 #include "host/window/Placeholder.h"
@@ -13,6 +13,7 @@
 #include "tests/window/WindowTestKit.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -129,6 +130,50 @@ TEST_F(WindowStage, TwoPeopleOnStageStandSideBySide)
             [&](std::uint32_t pixel) { return (pixel | 0xFF000000u) == colour; });
         EXPECT_GT(shown, 60000) << tav::ToUtf8(code);
     }
+}
+
+// The blend of a card's colour under an effect's see-through tint, within a
+// step of rounding.
+bool UnderTint(std::uint32_t pixel, std::uint32_t card, std::uint32_t tint)
+{
+    const std::uint32_t alpha = tint >> 24;
+    for (int shift : { 0, 8, 16 })
+    {
+        const int below = static_cast<int>(card >> shift & 0xFF);
+        const int over = static_cast<int>(tint >> shift & 0xFF);
+        const int expected = (over * static_cast<int>(alpha) + below * static_cast<int>(255 - alpha)) / 255;
+        if (std::abs(static_cast<int>(pixel >> shift & 0xFF) - expected) > 3)
+            return false;
+    }
+    return true;
+}
+
+// The closing page of a lost duel: the defeat's effect stays on its layer
+// above the office, the maid and the regent, and leaves all three visible
+// under its tint, its name on a tag at the top right.
+TEST_F(WindowStage, AnEffectLeavesThePlaceAndThePeopleVisible)
+{
+    Show(u"tav/spr/bac/ha080000.spr"); // layer 0, the office
+    Show(u"tav/spr/cha/ca010441.spr"); // layer 1, the maid
+    Show(u"tav/spr/cha/ca020020.spr"); // layer 2, the regent
+    Show(u"tav/spr/bac/hb000202.spr"); // layer 9, the defeat's effect
+    Show(u"tav/spr/txt.spr");
+    Write(u"tav/tsf/nam.tsf", u"侍女");
+    Write(u"tav/tsf/txt.tsf", u"そんな……姫様のお城が……");
+    EXPECT_TRUE(Matches("window_effect_over_stage"));
+    const GHost::Image& screen = host->BackBufferImage();
+    const std::uint32_t tint = (GHost::PlaceholderColour(u"hb000202") & 0x00FFFFFFu) | 0x48000000u;
+    for (const char16_t* card : { u"ha080000", u"ca01", u"ca02" })
+    {
+        const std::uint32_t colour = GHost::PlaceholderColour(card);
+        const auto shown = std::count_if(screen.pixels.begin(), screen.pixels.end(),
+            [&](std::uint32_t pixel) { return UnderTint(pixel, colour, tint); });
+        EXPECT_GT(shown, 60000) << tav::ToUtf8(card);
+    }
+    const std::uint32_t effect = GHost::PlaceholderColour(u"hb000202");
+    EXPECT_EQ(std::count_if(screen.pixels.begin(), screen.pixels.end(),
+                  [&](std::uint32_t pixel) { return (pixel | 0xFF000000u) == effect; }),
+        0);
 }
 
 // The choice bars lie over the figure cards' middle; the cards' names stand

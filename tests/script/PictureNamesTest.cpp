@@ -169,7 +169,7 @@ TEST(PictureNames, EveryPictureTheScenesUseHasAName)
     for (const std::string& backdrop : used.backdrops)
         EXPECT_TRUE(names.count(backdrop)) << "backdrop " << backdrop << " has no name";
     // The narration face is the narration plate's picture and names nobody
-    // (the window host shows its code alone).
+    // (the window host draws no card for it).
     const std::string narrationFace
         = RecordingDrama::Text(GTav::KitRaw::kNarrationFace).substr(std::strlen("tav/spr/cha/"), 4);
     EXPECT_FALSE(names.count(narrationFace)) << "the narration face " << narrationFace << " has a name";

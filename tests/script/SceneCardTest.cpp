@@ -2,8 +2,14 @@
 // face as a card with the name the shipped names table (data
 // tav/spr/names.txt) gives its picture code, and a card must never say more,
 // or other, than its page. On every page of every choice path of every
-// registered scene, each picture on the figure layers and the face layer is
-// looked up the way the host looks it up (DescribePlaceholder), and:
+// registered scene, each picture on every layer of the stage is looked up
+// the way the host looks it up (DescribePlaceholder), and:
+// - no card shows a picture's code: every picture has a name (a character
+//   picture by its class code, a backdrop or event picture by its file
+//   name), and the one the names table leaves out, the narration face, has
+//   no card at all;
+// and each character picture, on whatever layer it stands (figures 1 to 3,
+// the face, the effect layers a scene lends it):
 // - the picture has a row in tests/script/data/picture_cards.txt, whose card
 //   is the one the names table gives it ("-": the code alone, no name);
 // - the page's name plate is one of the plates the row lists: the card was
@@ -17,22 +23,29 @@
 //
 //   TAV_CARD_TABLE_UPDATE=1   adds every picture and plate seen to the table,
 //                             with the cards the names table gives now, and
-//                             fails (run the slices in one process, review the
-//                             diff: each new plate is a card to weigh).
+//                             fails (review the diff: each new plate is a
+//                             card to weigh). Each test case merges what it
+//                             saw into the file as it stands, under a lock,
+//                             so the shards CTest runs side by side all add
+//                             theirs.
 //
 // With the environment variable TAV_SCENE_PAGES naming a file, every page is
 // written to it as "scene<TAB>plate<TAB>backdrop<TAB>figure 1<TAB>figure
-// 2<TAB>face" (UTF-8, each page once per scene, or per part of a dear
-// scene's walk): the first case empties the file, later cases add to it (run
-// them in one process, in order).
+// 2<TAB>face<TAB>text" (UTF-8, each page once per scene, or per part of a
+// dear scene's walk): the first case empties the file, later cases add to it
+// (run them in one process, in order).
 #include "host/window/Placeholder.h"
 #include "platform/Utf16.h"
 #include "scenario/cast/Cast.h"
 #include "script/kit/SceneRegistry.h"
 #include "script/scene/SceneHelpers.h"
+#include "tests/script/ExpectedDigests.h"
 #include "tests/script/SceneWalk.h"
 
+#include <cctype>
 #include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
@@ -41,6 +54,8 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <sys/file.h>
+#include <unistd.h>
 #include <vector>
 
 namespace GTavTest
@@ -56,7 +71,10 @@ constexpr const char* kTablePath = TAV_SOURCE_DIR "/tests/script/data/picture_ca
 constexpr const char* kNamesPath = TAV_SOURCE_DIR "/data/tav/spr/names.txt";
 constexpr std::string_view kNarration = "(narration)";
 constexpr std::string_view kNoCard = "-";
-constexpr int kStageLayers[] = { GTav::kLayerFigure1, GTav::kLayerFigure2, GTav::kLayerFace };
+constexpr const char* kUpdateSwitch = "TAV_CARD_TABLE_UPDATE";
+// Every layer of the stage: a character picture stands on the figure layers
+// (1 to 3) and the face layer, and a scene may lend one to any other.
+constexpr int kTopLayer = GTav::kLayerEffect13;
 
 const GHost::PlaceholderNames& ShippedNames()
 {
@@ -76,13 +94,49 @@ std::u16string FromUtf8(std::string_view text)
     return tav::FromUtf8(text);
 }
 
+GHost::PlaceholderLabel LabelOf(const std::string& path)
+{
+    return GHost::DescribePlaceholder(FromUtf8(path), &ShippedNames());
+}
+
 // What the host writes on a character picture's card: the name the table
-// gives its code, or "-" when the code stands alone.
+// gives its code, or "-" when it has none.
 std::string CardOf(const std::string& path)
 {
-    GHost::PlaceholderLabel label = GHost::DescribePlaceholder(FromUtf8(path), &ShippedNames());
-    std::string card = tav::ToUtf8(label.code);
-    return label.name.size() >= 4 && label.code == label.name.substr(0, 4) ? std::string(kNoCard) : card;
+    GHost::PlaceholderLabel label = LabelOf(path);
+    return label.code.empty() ? std::string(kNoCard) : tav::ToUtf8(label.code);
+}
+
+// A card's text that is a picture's code rather than a name: the file name
+// or its first letters ("ce00", "wlk03", "ha190000"), or letters and digits
+// of that shape.
+bool LooksLikeACode(const GHost::PlaceholderLabel& label)
+{
+    const std::u16string& text = label.code;
+    if (text.empty())
+        return false;
+    if (label.name.starts_with(text))
+        return true;
+    std::size_t letters = 0;
+    while (letters < text.size() && text[letters] >= u'a' && text[letters] <= u'z')
+        ++letters;
+    return letters > 0 && letters < text.size()
+        && std::all_of(text.begin() + static_cast<std::ptrdiff_t>(letters), text.end(),
+            [](char16_t c) { return (c >= u'0' && c <= u'9') || c == u'_'; });
+}
+
+// What is wrong with the card the host draws for a picture, or empty: a
+// code as its text, or no name where the picture is shown with a card.
+std::string CardFault(const std::string& path)
+{
+    GHost::PlaceholderLabel label = LabelOf(path);
+    if (LooksLikeACode(label))
+        return path + " shows its code 「" + tav::ToUtf8(label.code) + "」 as its card";
+    const bool unnamed = label.code.empty() && label.kind != GHost::PlaceholderKind::Blank
+        && label.kind != GHost::PlaceholderKind::Panel;
+    if (unnamed)
+        return path + " has no name: its card is empty";
+    return {};
 }
 
 // The four-character class code of a character picture path, or empty.
@@ -177,6 +231,34 @@ std::string TableText(const CardTable& table)
     return text;
 }
 
+// Adds the pictures and plates one test case saw to the table on disk.
+// Shards of the walk run side by side, each adding its own: the file is
+// locked, read, merged and written back in place while the lock is held, so
+// that no shard writes over what another added.
+bool MergeIntoTable(const CardTable& seen)
+{
+    const int file = ::open(kTablePath, O_RDWR | O_CLOEXEC);
+    if (file < 0)
+        return false;
+    bool written = false;
+    if (::flock(file, LOCK_EX) == 0)
+    {
+        CardTable table = ReadTable();
+        for (const auto& [code, row] : seen.pictures)
+        {
+            CardRow& merged = table.pictures[code];
+            merged.card = row.card;
+            merged.plates.insert(row.plates.begin(), row.plates.end());
+        }
+        const std::string text = TableText(table);
+        written = ::ftruncate(file, 0) == 0
+            && ::pwrite(file, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size());
+        ::flock(file, LOCK_UN);
+    }
+    ::close(file);
+    return written;
+}
+
 // The argument of a logged call "Name(field,text)" after the prefix.
 std::string Argument(const std::string& call, std::string_view prefix)
 {
@@ -196,7 +278,8 @@ bool IsNarrationPlate(const std::string& plate)
 struct Page
 {
     std::string plate;
-    std::string layers[GTav::kLayerEffect13 + 1];
+    std::string layers[kTopLayer + 1];
+    std::string text;
 };
 
 // The pages of a run: the stage at every wait while the message field
@@ -218,15 +301,21 @@ std::vector<Page> PagesOf(const SceneRun& run)
             std::string args = Argument(call, "SetSprite(");
             std::size_t comma = args.find(',');
             int layer = std::atoi(args.substr(0, comma).c_str());
-            if (layer >= 0 && layer <= GTav::kLayerEffect13 && comma != std::string::npos)
+            if (layer >= 0 && layer <= kTopLayer && comma != std::string::npos)
                 stage.layers[layer] = args.substr(comma + 1) == "null" ? std::string() : args.substr(comma + 1);
         }
         else if (StartsWith(call, "SetText(0,"))
             stage.plate = Argument(call, "SetText(0,");
         else if (StartsWith(call, "SetText(1,"))
-            text = Argument(call, "SetText(1,") != "null" && Argument(call, "SetText(1,") != "";
+        {
+            stage.text = Argument(call, "SetText(1,");
+            text = stage.text != "null" && !stage.text.empty();
+        }
         else if (StartsWith(call, "SetTextLines(1,"))
+        {
+            stage.text = Argument(call, "SetTextLines(1,");
             text = true;
+        }
         else if (text && IsWaitCall(call))
         {
             Page page = stage;
@@ -252,7 +341,7 @@ public:
         for (const SceneRun& run : WalkPartPaths(scene, part).runs)
             for (const Page& page : PagesOf(run))
             {
-                std::string key = page.plate;
+                std::string key = page.plate + '\t' + (dump ? page.text : std::string());
                 for (const std::string& layer : page.layers)
                     key += '\t' + layer;
                 if (!seen.insert(key).second)
@@ -261,7 +350,7 @@ public:
                 if (dump)
                     *dump << SceneTitle(scene) << '\t' << page.plate << '\t' << page.layers[GTav::kLayerBackdrop]
                           << '\t' << page.layers[GTav::kLayerFigure1] << '\t' << page.layers[GTav::kLayerFigure2]
-                          << '\t' << page.layers[GTav::kLayerFace] << '\n';
+                          << '\t' << page.layers[GTav::kLayerFace] << '\t' << page.text << '\n';
                 CheckPage(page, SceneTitle(scene) + " " + AnswersText(run.answers));
             }
     }
@@ -292,9 +381,13 @@ private:
 
     void CheckPage(const Page& page, const std::string& where)
     {
-        for (int layer : kStageLayers)
+        for (int layer = 0; layer <= kTopLayer; ++layer)
         {
             const std::string& path = page.layers[layer];
+            if (path.empty())
+                continue;
+            if (std::string fault = CardFault(path); !fault.empty())
+                Note(fault, where);
             std::string code = PictureCode(path);
             if (code.empty())
                 continue;
@@ -340,15 +433,15 @@ TEST_P(SceneCards, EveryCardFitsItsPage)
         dump = std::make_unique<std::ofstream>(path,
             GetParam().name == DealWalks(kSlices).front().name ? std::ios::binary | std::ios::trunc
                                                                : std::ios::binary | std::ios::app);
-    const bool update = std::getenv("TAV_CARD_TABLE_UPDATE") != nullptr;
-    CardTable table = update ? ReadTable() : CardTable {};
+    const bool update = SwitchOn(kUpdateSwitch);
+    CardTable seen;
     std::span<const GTav::SceneDef* const> scenes = GTav::AllScenes();
-    CardReport report(update ? &table : nullptr);
+    CardReport report(update ? &seen : nullptr);
     for (const auto& [i, part] : GetParam().parts)
         report.Check(*scenes[i], part, dump.get());
     if (update)
     {
-        std::ofstream(kTablePath, std::ios::binary | std::ios::trunc) << TableText(table);
+        ASSERT_TRUE(MergeIntoTable(seen)) << "cannot rewrite " << kTablePath;
         FAIL() << "picture_cards.txt rewritten with the pictures and plates of " << GetParam().name
                << ": review the diff";
     }
@@ -367,6 +460,69 @@ TEST(SceneCardTable, TheNarrationFaceCarriesNoName)
     auto row = Table().pictures.find(PictureCode(tav::ToUtf8(GTav::KitRaw::kNarrationFace)));
     ASSERT_NE(row, Table().pictures.end());
     EXPECT_EQ(row->second.card, kNoCard);
+}
+
+// The list pictures the script names in its sources ("tav/spr/fun/wlk/wlk03.spr"
+// for a room of the castle stroll), each under its folder and file name.
+std::set<std::string> ListPicturesInSources()
+{
+    std::set<std::string> paths;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(TAV_SOURCE_DIR "/script"))
+    {
+        if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h")
+            continue;
+        std::ifstream in(entry.path());
+        const std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (std::string_view folder : { "tav/spr/fun/wlk/", "tav/spr/sel/", "tav/spr/goo/" })
+            for (std::size_t at = source.find(folder); at != std::string::npos; at = source.find(folder, at + 1))
+            {
+                std::size_t end = at + folder.size();
+                while (end < source.size()
+                    && (std::isalnum(static_cast<unsigned char>(source[end])) || source[end] == '_'))
+                    ++end;
+                if (source.compare(end, 4, ".spr") == 0 && end > at + folder.size())
+                    paths.insert(source.substr(at, end + 4 - at));
+            }
+    }
+    return paths;
+}
+
+// A description in the data folder that names no picture: the list shows
+// nothing for it.
+bool ShowsNothing(const std::string& path)
+{
+    std::ifstream in(TAV_SOURCE_DIR "/data/" + path);
+    if (!in)
+        return false;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line.front() != ';')
+            return false;
+    return true;
+}
+
+// Every picture a list can show beside its rows has a card that names what
+// it stands for: the units' pictures of the hire and choice lists, and the
+// rooms of the castle stroll.
+TEST(SceneCardTable, EveryListPictureHasACard)
+{
+    std::set<std::string> paths = ListPicturesInSources();
+    ASSERT_GE(paths.size(), 17u) << "the stroll's rooms were not found in the sources";
+    auto block = std::make_unique<GTav::StateBlock>();
+    std::memcpy(block.get(), GTav::InitialStateImage(), sizeof(GTav::StateBlock));
+    for (int unit = GTav::kPrincessUnit; unit < GTav::kUnitCount; ++unit)
+    {
+        if (block->units[unit].name[0] == u'\0')
+            continue;
+        char path[32];
+        std::snprintf(path, sizeof path, "tav/spr/sel/uni%02d.spr", unit);
+        paths.insert(path);
+    }
+    for (const std::string& path : paths)
+    {
+        if (ShowsNothing(path))
+            continue;
+        EXPECT_EQ(CardFault(path), "");
+    }
 }
 
 // A plate that hides a name stands for a person of the cast sheet, and

@@ -22,6 +22,22 @@ GHost::PlaceholderNames ShippedNames()
     return names;
 }
 
+// The boxes and texts a card's labels are written in.
+struct LabelRecorder
+{
+    std::vector<GRect> boxes;
+    std::vector<std::u16string> texts;
+
+    GHost::LabelPainter Painter()
+    {
+        return [this](GHost::Image&, const GRect& box, std::u16string_view text, int, std::uint32_t)
+        {
+            boxes.push_back(box);
+            texts.emplace_back(text);
+        };
+    }
+};
+
 bool Overlap(const GRect& a, const GRect& b)
 {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
@@ -36,18 +52,21 @@ struct KindCase
     GRect rect;
 };
 
+// Without the names table a card knows its kind and place but no name, and
+// shows no code in its stead: a backdrop is its colour, a figure or a tag an
+// empty frame.
 TEST(Placeholder, PathsGiveTheirKindLabelAndPlace)
 {
     const KindCase cases[] = {
-        { u"tav/spr/bac/ha041000.spr", PlaceholderKind::Backdrop, u"ha041000", u"背景", { 0, 0, 800, 600 } },
-        { u"TAV\\SPR\\CHA\\CA020030.SPR", PlaceholderKind::Figure, u"ca02", u"ポーズ 0030", { 280, 80, 520, 500 } },
-        { u"tav/spr/cha/ca010301.spr", PlaceholderKind::Face, u"ca01", u"顔 0301", { 16, 16, 160, 160 } },
-        { u"tav/spr/cha/ce000001.spr", PlaceholderKind::Face, u"ce00", u"顔 0001", { 16, 16, 160, 160 } },
+        { u"tav/spr/bac/ha041000.spr", PlaceholderKind::Backdrop, u"", u"", { 0, 0, 800, 600 } },
+        { u"TAV\\SPR\\CHA\\CA020030.SPR", PlaceholderKind::Figure, u"", u"", { 280, 80, 520, 500 } },
+        { u"tav/spr/cha/ca010301.spr", PlaceholderKind::Face, u"", u"", { 16, 16, 160, 160 } },
+        { u"tav/spr/cha/ce000001.spr", PlaceholderKind::Face, u"", u"", { 16, 16, 160, 160 } },
         { u"tav/spr/sys/hak.spr", PlaceholderKind::Tag, u"▼", u"", { 0, 0, 176, 40 } },
-        { u"txt.spr", PlaceholderKind::Tag, u"txt", u"", { 0, 0, 176, 40 } },
+        { u"txt.spr", PlaceholderKind::Tag, u"", u"", { 0, 0, 176, 40 } },
         // A list row's picture stands right of the list, clear of its heading.
-        { u"tav/spr/goo/goo1210.spr", PlaceholderKind::Tag, u"goo1210", u"", { 440, 76, 760, 472 } },
-        { u"tav/spr/fun/wlk/wlk03.spr", PlaceholderKind::Tag, u"wlk03", u"", { 440, 76, 760, 472 } },
+        { u"tav/spr/goo/goo1210.spr", PlaceholderKind::Tag, u"", u"", { 440, 76, 760, 472 } },
+        { u"tav/spr/fun/wlk/wlk03.spr", PlaceholderKind::Tag, u"", u"", { 440, 76, 760, 472 } },
     };
     for (const KindCase& row : cases)
     {
@@ -68,24 +87,28 @@ TEST(Placeholder, NamedCardsSayWhoAndWhereWithTheCodeSmall)
     const KindCase cases[] = {
         { u"tav/spr/cha/ca010031.spr", PlaceholderKind::Figure, u"侍女", u"ca01 ポーズ 0031", { 280, 80, 520, 500 } },
         { u"tav/spr/cha/CA000001.spr", PlaceholderKind::Face, u"リュシエンヌ", u"ca00 顔 0001", { 16, 16, 160, 160 } },
-        { u"tav/spr/cha/ce140001.spr", PlaceholderKind::Face, u"宮廷の男", u"ce14 顔 0001", { 16, 16, 160, 160 } },
-        { u"tav/spr/cha/zz990030.spr", PlaceholderKind::Figure, u"zz99", u"ポーズ 0030", { 280, 80, 520, 500 } },
+        { u"tav/spr/cha/ce140001.spr", PlaceholderKind::Face, u"礼装の男", u"ce14 顔 0001", { 16, 16, 160, 160 } },
+        // A character picture the table leaves out has no card at all: the
+        // narration face, whose plate names nobody.
+        { u"tav/spr/cha/ce000001.spr", PlaceholderKind::Blank, u"", u"", { 0, 0, 1, 1 } },
+        { u"tav/spr/cha/zz990030.spr", PlaceholderKind::Blank, u"", u"", { 0, 0, 1, 1 } },
         { u"tav/spr/bac/ha090000.spr", PlaceholderKind::Backdrop, u"中庭", u"ha090000", { 0, 0, 800, 600 } },
         // A backdrop several areas share names the kind of place, a
         // picture several people wear what it shows.
         { u"tav/spr/bac/ha030000.spr", PlaceholderKind::Backdrop, u"町の通り", u"ha030000", { 0, 0, 800, 600 } },
         { u"tav/spr/cha/ce410001.spr", PlaceholderKind::Face, u"男", u"ce41 顔 0001", { 16, 16, 160, 160 } },
         { u"tav/spr/bac/title.spr", PlaceholderKind::Backdrop, u"王女の試練", u"title", { 0, 0, 800, 600 } },
-        // A list picture names its unit.
+        // A list picture names its unit, or the room of the castle stroll.
         { u"tav/spr/sel/uni21.spr", PlaceholderKind::Tag, u"ユーグ", u"", { 440, 76, 760, 472 } },
+        { u"tav/spr/fun/wlk/wlk03.spr", PlaceholderKind::Tag, u"中庭", u"", { 440, 76, 760, 472 } },
         // The strategy map's portrait and emblem by unit id; an id without a
-        // name keeps the file name.
+        // name, and a backdrop without one, show no code.
         { u"tav/spr/str/face05.spr", PlaceholderKind::Tag, u"エルネスト", u"肖像", { 0, 0, 176, 40 } },
         { u"tav/spr/str/emb05.spr", PlaceholderKind::Tag, u"エルネスト", u"紋章", { 0, 0, 176, 40 } },
-        { u"tav/spr/str/face99.spr", PlaceholderKind::Tag, u"face99", u"", { 0, 0, 176, 40 } },
-        { u"tav/spr/bac/hb990000.spr", PlaceholderKind::Backdrop, u"hb990000", u"背景", { 0, 0, 800, 600 } },
-        { u"tav/spr/txt.spr", PlaceholderKind::Panel, u"txt", u"", { 60, 474, 740, 594 } },
-        { u"tav/spr/sys/rem.spr", PlaceholderKind::Panel, u"rem", u"", { 200, 200, 600, 380 } },
+        { u"tav/spr/str/face99.spr", PlaceholderKind::Tag, u"", u"", { 0, 0, 176, 40 } },
+        { u"tav/spr/bac/hb990000.spr", PlaceholderKind::Backdrop, u"", u"", { 0, 0, 800, 600 } },
+        { u"tav/spr/txt.spr", PlaceholderKind::Panel, u"", u"", { 60, 474, 740, 594 } },
+        { u"tav/spr/sys/rem.spr", PlaceholderKind::Panel, u"", u"", { 200, 200, 600, 380 } },
     };
     for (const KindCase& row : cases)
     {
@@ -139,13 +162,10 @@ TEST(Placeholder, TheNamesTableIsReadOnlyWhenWellFormed)
 TEST(Placeholder, ABackdropsPlaceStandsClearOfFiguresFaceAndTextWindow)
 {
     const GHost::PlaceholderNames names = ShippedNames();
-    std::vector<GRect> boxes;
-    std::vector<std::u16string> texts;
-    GHost::LabelPainter recorder = [&](GHost::Image&, const GRect& box, std::u16string_view text, int, std::uint32_t)
-    {
-        boxes.push_back(box);
-        texts.emplace_back(text);
-    };
+    LabelRecorder labels;
+    const std::vector<GRect>& boxes = labels.boxes;
+    const std::vector<std::u16string>& texts = labels.texts;
+    const GHost::LabelPainter recorder = labels.Painter();
     GHost::Image image;
     ASSERT_TRUE(
         GHost::PaintPlaceholder(GHost::DescribePlaceholder(u"tav/spr/bac/ha090000.spr", &names), image, recorder));
@@ -216,7 +236,8 @@ TEST(Placeholder, MovieCardsSayWhatTheyShow)
         { u"tav/mov/opening.mpg", u"オープニング", u"ムービー（映像ファイルなし） opening" },
         { u"Quendelmoor.mpg", u"物語のはじまり", u"ムービー（映像ファイルなし） quendelmoor" },
         { u"grandfinale.mpg", u"グランドフィナーレ", u"ムービー（映像ファイルなし） grandfinale" },
-        { u"tav/mov/other.mpg", u"other", u"ムービー（映像ファイルなし）" },
+        // A movie nothing names shows no file name as its title.
+        { u"tav/mov/other.mpg", u"", u"ムービー（映像ファイルなし）" },
     };
     for (const auto& row : cases)
     {
@@ -264,10 +285,11 @@ TEST(Placeholder, PaintingIsTheSameEveryTime)
     GHost::LabelPainter painter = [&](GHost::Image& image, const GRect& box, std::u16string_view label, int size,
                                       std::uint32_t colour) { text.PaintCentred(image, box, label, size, colour); };
 
+    const GHost::PlaceholderNames names = ShippedNames();
     for (const char16_t* path : { u"tav/spr/bac/hb010000.spr", u"tav/spr/cha/ca020030.spr", u"tav/spr/cha/ca010301.spr",
-             u"tav/spr/goo/goo01.spr" })
+             u"tav/spr/sel/uni21.spr" })
     {
-        GHost::PlaceholderLabel label = GHost::DescribePlaceholder(path);
+        GHost::PlaceholderLabel label = GHost::DescribePlaceholder(path, &names);
         GHost::Image first;
         GHost::Image second;
         GHost::Image unlabelled;
@@ -288,6 +310,45 @@ TEST(Placeholder, PaintingIsTheSameEveryTime)
     EXPECT_FALSE(image.alpha);
     EXPECT_EQ(image.At(3, 3), backdrop.colour);
     EXPECT_EQ(image.At(796, 596), backdrop.colour);
+}
+
+// A backdrop picture laid over the stage (an effect above the backdrop) is
+// a see-through tint of its colour with its name on a small tag: the place
+// and the people beneath stay visible. Nothing else has such a look.
+TEST(Placeholder, AnEffectOverTheStageIsATintWithItsName)
+{
+    const GHost::PlaceholderNames names = ShippedNames();
+    LabelRecorder labels;
+    const std::vector<GRect>& boxes = labels.boxes;
+    const std::vector<std::u16string>& texts = labels.texts;
+    const GHost::LabelPainter recorder = labels.Painter();
+    const GHost::PlaceholderLabel effect = GHost::DescribePlaceholder(u"tav/spr/bac/hb000202.spr", &names);
+    GHost::Image image;
+    ASSERT_TRUE(GHost::PaintOverlayPlaceholder(effect, image, recorder));
+    EXPECT_TRUE(image.alpha);
+    EXPECT_EQ(image.width, 800);
+    EXPECT_EQ(image.height, 600);
+    ASSERT_EQ(texts, (std::vector<std::u16string> { effect.code }));
+    // See-through everywhere but its tag, which stands clear of the place's
+    // band, the face, the figures' names and the text window.
+    const GRect tag = boxes.front();
+    std::size_t seeThrough = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            seeThrough += (image.At(x, y) >> 24) < 0x80 ? 1 : 0;
+    EXPECT_GE(seeThrough, static_cast<std::size_t>(800 * 600 - (tag.right - tag.left) * (tag.bottom - tag.top)));
+    const GHost::PlaceholderLabel place = GHost::DescribePlaceholder(u"tav/spr/bac/ha080000.spr", &names);
+    LabelRecorder placeLabels;
+    GHost::Image placeImage;
+    ASSERT_TRUE(GHost::PaintPlaceholder(place, placeImage, placeLabels.Painter()));
+    for (const GRect& other : { placeLabels.boxes.front(), GHost::DescribePlaceholder(u"tav/spr/cha/ca010001.spr").rect,
+             GHost::DescribePlaceholder(u"tav/spr/cha/ca010031.spr").rect,
+             GHost::DescribePlaceholder(u"tav/spr/txt.spr").rect })
+        EXPECT_FALSE(Overlap(tag, other));
+
+    GHost::Image figure;
+    EXPECT_FALSE(GHost::PaintOverlayPlaceholder(
+        GHost::DescribePlaceholder(u"tav/spr/cha/ca010031.spr", &names), figure, recorder));
 }
 
 } // namespace

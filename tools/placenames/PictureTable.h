@@ -7,10 +7,14 @@
 // the festival's play), and a card that named one area would put every other
 // scene in the wrong place. A castle room the stroll menu names keeps that
 // name only while every scene that shows it is set there: the infirmary is
-// also the knights' homes and an inn's room, so its card is a plain room.
+// also the knights' homes and an inn's room, so its card is a plain room;
+// the dungeon is also a cellar and the top of a tower, so its card is a
+// room of stone walls; the social hall is also the hall of light, a throne
+// hall and the town's cheering crowds, so its card is a splendid place.
 // Variants of one picture keep its name with the time or mood in brackets:
-// （夕暮れ）, （夜）, （おぼろげ） for the faded copies that dreams, songs and
-// present-time scenes share, and （回想） only where every use is a memory.
+// （夕暮れ）, （夜）, （おぼろげ） for the faded copies that dreams and songs
+// share, （靄） where a faded copy also serves the present, and （回想） only
+// where every use is a memory.
 // Event pictures are named after the moment they show.
 #pragma once
 
@@ -29,9 +33,9 @@ constexpr Named kPlaces[] = {
     // The title picture.
     { u"title",    u"王女の試練" },
     // The castle: the stroll menu's rooms and the rooms around them.
-    { u"ha000000", u"社交場" },
+    { u"ha000000", u"華やかな場所" },
     { u"ha001000", u"光の間" },
-    { u"ha002000", u"幻想的な光景" },
+    { u"ha002000", u"妖しげな場所" },
     { u"ha020000", u"城門" },
     { u"ha020100", u"城門（夕暮れ）" },
     { u"ha021000", u"城門（夜）" },
@@ -51,9 +55,9 @@ constexpr Named kPlaces[] = {
     { u"ha160000", u"王女の部屋" },
     { u"ha161000", u"王女の部屋（夜）" },
     { u"ha162000", u"王女の部屋（薄暗がり）" },
-    { u"ha190000", u"地下牢" },
+    { u"ha190000", u"石壁の部屋" },
     { u"ha190100", u"地下の通路" },
-    { u"ha191000", u"地下牢（夜）" },
+    { u"ha191000", u"石壁の部屋（夜）" },
     { u"ha192000", u"塔の中（回想）" },
     { u"ha192100", u"地下の広間" },
     { u"ha250000", u"庭園" },
@@ -88,7 +92,7 @@ constexpr Named kPlaces[] = {
     { u"ha031000", u"町の通り（夜）" },
     { u"ha032000", u"古びた石畳" },
     { u"ha040000", u"木立" },
-    { u"ha040100", u"森に囲まれた地" },
+    { u"ha040100", u"森の領地" },
     { u"ha041000", u"木立（夜）" },
     { u"ha042000", u"薄暗い森" },
     { u"ha050000", u"決闘場" },
@@ -102,7 +106,7 @@ constexpr Named kPlaces[] = {
     { u"ha132000", u"古城の広間" },
     { u"ha170000", u"深い森" },
     { u"ha171000", u"深い森（夕暮れ）" },
-    { u"ha172000", u"深い森（おぼろげ）" },
+    { u"ha172000", u"深い森（靄）" },
     { u"ha180000", u"大樹のある村" },
     { u"ha181000", u"高台の眺め" },
     { u"ha182000", u"荒れ野（おぼろげ）" },
@@ -310,6 +314,29 @@ constexpr Named kPlaces[] = {
     { u"mt_haiti_tokusyu_m",  u"政務の画面：配置（行き先を選ぶ）" },
 };
 
+// The castle stroll's list pictures (tav/spr/fun/wlk/), one beside each
+// room of the list: the room the row offers, as the row names it.
+// Columns: file name, name.
+constexpr Named kListPictures[] = {
+    { u"wlk00", u"社交場" },
+    { u"wlk01", u"城門" },
+    { u"wlk02", u"玉座の間" },
+    { u"wlk03", u"中庭" },
+    { u"wlk04", u"地下牢" },
+    { u"wlk05", u"庭園" },
+    { u"wlk06", u"練兵場" },
+    { u"wlk07", u"テラス" },
+    { u"wlk08", u"倉庫" },
+    { u"wlk09", u"騎士の詰所" },
+    { u"wlk10", u"医務室" },
+    { u"wlk11", u"厩舎" },
+    { u"wlk12", u"厨房" },
+    { u"wlk13", u"精霊の間" },
+    { u"wlk14", u"秘密の部屋" },
+    { u"wlk15", u"侍女の相性占い" },
+    { u"wlk16", u"執務室" },
+};
+
 // Character pictures several people wear (townsfolk, guards, servants),
 // either by their cast rows or because a scene lends the picture to a person
 // who has none of their own (the agitator of a riot speaks under the rough
@@ -324,8 +351,11 @@ constexpr Named kSharedPictures[] = {
 
     { u"ce03", u"中年の男" },
     { u"ce04", u"若い兵士" },
-    { u"ce05", u"土地の者" }, // gatekeepers and guards, and townsfolk in the calls and riots
-    { u"ce06", u"土地の者" }, // gatekeepers young and old, and a town girl
+    // The castle's gatekeepers and guards, and the capital's townsfolk at
+    // its gate and in its streets (the news of the crowning, the monster
+    // raid): every page that shows them is in the capital.
+    { u"ce05", u"王都の男" }, // gatekeepers and guards, and townsmen
+    { u"ce06", u"王都の者" }, // gatekeepers young and old, guards, and townswomen
     { u"ce07", u"婦人" }, // court ladies, a landlady, a young noblewoman
     { u"ce08", u"若い女" }, // court ladies, a chambermaid, a town girl, a noblewoman
     { u"ce09", u"白馬" },
@@ -347,10 +377,11 @@ constexpr Named kSharedPictures[] = {
     { u"ce35", u"小さな生き物" },
     { u"ce36", u"土地の者" }, // a townsman, shepherds, a shepherd boy, villagers
     { u"ce37", u"男" }, // a drunk, shepherds young and old, a villager
-    { u"ce14", u"宮廷の男" }, // the herald, and a knight of the court in the prologue
+    { u"ce14", u"礼装の男" }, // the herald, and a knight at the oath ceremony in the prologue
     { u"ce39", u"仮面の者" },
     { u"ce40", u"霊" }, // the castle's ghost, a man, and its spirit, a woman
     { u"ce41", u"男" },
+    { u"ce42", u"男" }, // the werewolf, and a townsman who tells knight 34 of the rumour
     { u"ce43", u"給仕" },
     { u"ce44", u"店の主人" },
     { u"ce45", u"兵士" },

@@ -19,7 +19,8 @@
 //   speaks under (animals, things, extras) take their names from
 //   PictureTable.h;
 //   a list picture (tav/spr/sel/uniNN.spr, "uni21"): the unit's name as a
-//   new game has it;
+//   new game has it; a room of the castle stroll (tav/spr/fun/wlk/wlkNN.spr)
+//   the room's name, from PictureTable.h;
 //   a backdrop or event picture (the file name under tav/spr/bac/): what it
 //   shows, from PictureTable.h; the sword-oath pictures, which the game
 //   composes from the lords' choices, are all the ceremony.
@@ -176,6 +177,8 @@ std::optional<std::u16string> Table()
     }
     for (const Named& place : PlaceNames::kPlaces)
         text += std::u16string(place.code) + u"\t" + place.name + u"\r\n";
+    for (const Named& picture : PlaceNames::kListPictures)
+        text += std::u16string(picture.code) + u"\t" + picture.name + u"\r\n";
     AddCeremonyPictures(text);
     if (!complete)
         return std::nullopt;
