@@ -321,9 +321,10 @@ TEST_F(DisplayLossTest, ALostDisplayWritesTheGlobalSaveAsSigtermDoes)
         const RunResult run = RunAndEnd(row.ending);
         EXPECT_EQ(run.status, 0) << run.output;
         EXPECT_FALSE(run.globalSaveBefore);
-        ASSERT_GE(run.globalSave.size(), 16u) << run.output;
         const char16_t magic[8] = u"TAVGSAV";
-        EXPECT_EQ(std::memcmp(run.globalSave.data(), magic, 16), 0);
+        EXPECT_TRUE(run.globalSave.size() >= 16 && std::memcmp(run.globalSave.data(), magic, 16) == 0)
+            << "no global save written\n"
+            << run.output;
         EXPECT_EQ(run.output.find("X connection"), std::string::npos) << run.output;
         if (!terminated)
             terminated = run;

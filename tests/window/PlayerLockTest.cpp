@@ -51,12 +51,16 @@ TEST(Player, ASecondCopyOnTheSameSaveFolderIsToldAndChangesNothing)
     TempFolder folder;
     WindowTest::HostFolders folders = WindowTest::FoldersIn(folder);
     std::filesystem::create_directories(folders.save);
+    std::filesystem::create_directories(std::filesystem::path(folders.log).parent_path());
     GHost::SaveFolderLock first;
     ASSERT_EQ(first.Take(folders.save), GHost::SaveFolderLock::Outcome::Taken);
     std::string error;
     std::unique_ptr<GHost::WindowHost> running = WindowTest::MakeHost(folders, &error);
     ASSERT_NE(running, nullptr) << error;
 
+    const auto settingsBefore = std::filesystem::exists(folders.config)
+        ? std::filesystem::last_write_time(folders.config)
+        : std::filesystem::file_time_type();
     const WindowTest::PlayerRun run = WindowTest::RunPlayerOn(folders);
     EXPECT_EQ(run.status, 3);
     EXPECT_FALSE(run.opened);
@@ -64,13 +68,18 @@ TEST(Player, ASecondCopyOnTheSameSaveFolderIsToldAndChangesNothing)
     running->GetDebug()->Log(u"%s\r\n", u"走っている方の次の行");
 
     const std::vector<std::u16string> lines = LogLines(folders.log);
-    ASSERT_GE(lines.size(), 4u) << "not UTF-16 with CR LF lines";
+    std::string read;
+    for (const std::u16string& line : lines)
+        read += tav::ToUtf8(line) + "\n";
+    ASSERT_GE(lines.size(), 4u) << "not UTF-16 with CR LF lines:\n" << read;
     EXPECT_EQ(lines.front().rfind(u"tav ", 0), 0u) << tav::ToUtf8(lines.front());
     EXPECT_TRUE(HasLineWith(lines, u"tavplay: このセーブフォルダではすでにゲームが起動しています"));
     EXPECT_TRUE(HasLineWith(lines, tav::FromUtf8("The game is already running on this save folder: " + folders.save)));
     EXPECT_EQ(lines.back(), u"走っている方の次の行");
     EXPECT_TRUE(std::filesystem::is_empty(folders.save));
-    EXPECT_FALSE(std::filesystem::exists(folders.config));
+    EXPECT_EQ(std::filesystem::exists(folders.config) ? std::filesystem::last_write_time(folders.config)
+                                                      : std::filesystem::file_time_type(),
+        settingsBefore);
 }
 
 } // namespace
