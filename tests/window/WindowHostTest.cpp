@@ -1,5 +1,6 @@
 #include "core/Window.h"
 #include "host/common/Image.h"
+#include "host/window/DisplayWatch.h"
 #include "host/window/KeyMap.h"
 #include "host/window/Placeholder.h"
 #include "tests/window/WindowTestKit.h"
@@ -158,6 +159,9 @@ TEST_F(WindowHostTest, SignalsAndTheSessionsEndStopTheHostWithoutAsking)
         EXPECT_TRUE(listener.Saw(WM_DESTROY, 0));
         host->GetWindow()->RemoveProc(proc);
         proc->Release();
+        // The dummy display is still there: the host closes its window as
+        // usual (on a dead connection it leaves it to the process's end).
+        GHost::ForgetDisplayFault();
         Restart();
     }
 }
