@@ -11,10 +11,20 @@ namespace
 
 constexpr std::array kStopSignals = { SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGXCPU, SIGPWR };
 constexpr std::array kIgnoredSignals = { SIGPIPE, SIGXFSZ };
-constexpr std::size_t kHandled = kStopSignals.size() + kIgnoredSignals.size();
+// Nobody in the game sends these; a library or a tool that uses one has its
+// handler in place already and keeps it.
+constexpr std::array kUnaskedSignals = { SIGALRM, SIGVTALRM, SIGPROF, SIGIO, SIGSTKFLT };
 
 volatile std::sig_atomic_t gCaught = 0;
-std::array<struct sigaction, kHandled> gPrevious {};
+
+struct Previous
+{
+    bool installed = false;
+    struct sigaction action
+    {
+    };
+};
+std::array<Previous, NSIG> gPrevious {};
 
 void OnStopSignal(int signal)
 {
@@ -22,7 +32,16 @@ void OnStopSignal(int signal)
         gCaught = signal;
 }
 
-template <std::size_t N> void Install(const std::array<int, N>& signals, void (*handler)(int), std::size_t& slot)
+bool HasDefaultAction(int signal)
+{
+    struct sigaction current
+    {
+    };
+    return ::sigaction(signal, nullptr, &current) == 0 && (current.sa_flags & SA_SIGINFO) == 0
+        && current.sa_handler == SIG_DFL;
+}
+
+void Install(int signal, void (*handler)(int))
 {
     struct sigaction action
     {
@@ -32,14 +51,14 @@ template <std::size_t N> void Install(const std::array<int, N>& signals, void (*
     // Reads and waits that a signal interrupts go on; the host sees the
     // request at its next frame.
     action.sa_flags = SA_RESTART;
-    for (int signal : signals)
-        ::sigaction(signal, &action, &gPrevious[slot++]);
+    if (signal > 0 && signal < NSIG && ::sigaction(signal, &action, &gPrevious[signal].action) == 0)
+        gPrevious[signal].installed = true;
 }
 
-template <std::size_t N> void Restore(const std::array<int, N>& signals, std::size_t& slot)
+void InstallWhereUnhandled(int signal)
 {
-    for (int signal : signals)
-        ::sigaction(signal, &gPrevious[slot++], nullptr);
+    if (HasDefaultAction(signal))
+        Install(signal, &OnStopSignal);
 }
 
 } // namespace
@@ -47,16 +66,25 @@ template <std::size_t N> void Restore(const std::array<int, N>& signals, std::si
 StopSignals::StopSignals()
 {
     gCaught = 0;
-    std::size_t slot = 0;
-    Install(kStopSignals, &OnStopSignal, slot);
-    Install(kIgnoredSignals, SIG_IGN, slot);
+    for (int signal : kStopSignals)
+        Install(signal, &OnStopSignal);
+    for (int signal : kIgnoredSignals)
+        Install(signal, SIG_IGN);
+    for (int signal : kUnaskedSignals)
+        InstallWhereUnhandled(signal);
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal)
+        InstallWhereUnhandled(signal);
 }
 
 StopSignals::~StopSignals()
 {
-    std::size_t slot = 0;
-    Restore(kStopSignals, slot);
-    Restore(kIgnoredSignals, slot);
+    for (int signal = 1; signal < NSIG; ++signal)
+    {
+        if (!gPrevious[signal].installed)
+            continue;
+        ::sigaction(signal, &gPrevious[signal].action, nullptr);
+        gPrevious[signal] = Previous {};
+    }
 }
 
 int StopSignals::Caught()

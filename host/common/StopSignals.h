@@ -1,10 +1,17 @@
 // The endings a host can catch turned into a request to stop: a closed
 // terminal (SIGHUP), Ctrl-C and Ctrl-\ (SIGINT, SIGQUIT), kill and the end
 // of a session (SIGTERM), a CPU limit (SIGXCPU), a power failure notice and
-// the user signals. The host then stops running as when its window closes,
-// the game leaves its loops and writes its global save on the way out.
+// the user signals; and every other signal whose default would end the
+// process where nothing in it handles that signal already: the timers'
+// alarms (SIGALRM, SIGVTALRM, SIGPROF), SIGIO, SIGSTKFLT and the real-time
+// signals. The host then stops running as when its window closes, the game
+// leaves its loops and writes its global save on the way out.
 // A write to a closed pipe (SIGPIPE) or past the file size limit (SIGXFSZ)
 // fails as a write rather than ending the process.
+// The faults of the program itself (SIGSEGV, SIGBUS, SIGFPE, SIGILL,
+// SIGTRAP, SIGSYS, SIGABRT) are left alone: after one the game's state
+// cannot be trusted to be written, and a handler that returns would only
+// run into the fault again.
 #pragma once
 
 namespace GHost

@@ -13,10 +13,18 @@ namespace
 
 std::atomic<DisplayFault> gFault { DisplayFault::Intact };
 
+// Xlib calls the IO error handler first (its own prints "X connection ...
+// broken" and ends the process there), then the exit handler (its own ends
+// the process too). Both only note the loss and return: Xlib then marks the
+// connection dead and every later call on it does nothing.
+int OnConnectionBroken(Display*)
+{
+    NoteDisplayFault(DisplayFault::Lost);
+    return 0;
+}
+
 void OnConnectionLost(Display*, void*)
 {
-    // Returning keeps the process: Xlib marks the connection dead and every
-    // later call on it does nothing.
     NoteDisplayFault(DisplayFault::Lost);
 }
 
@@ -40,11 +48,17 @@ void WatchDisplayConnection(SDL_Window* window)
     if (!xlib)
         return;
     using SetExitHandler = void (*)(Display*, void (*)(Display*, void*), void*);
+    using SetIOErrorHandler = XIOErrorHandler (*)(XIOErrorHandler);
     using SetErrorHandler = XErrorHandler (*)(XErrorHandler);
-    // Xlib before 1.7 has no exit handler; a lost connection still ends the
-    // process there.
-    if (auto setExit = reinterpret_cast<SetExitHandler>(::dlsym(xlib, "XSetIOErrorExitHandler")))
+    // Xlib before 1.7 has no exit handler and ends the process after the IO
+    // error handler whatever it does: a lost connection still ends it there.
+    auto setExit = reinterpret_cast<SetExitHandler>(::dlsym(xlib, "XSetIOErrorExitHandler"));
+    auto setIOError = reinterpret_cast<SetIOErrorHandler>(::dlsym(xlib, "XSetIOErrorHandler"));
+    if (setExit && setIOError)
+    {
         setExit(info.info.x11.display, &OnConnectionLost, nullptr);
+        setIOError(&OnConnectionBroken);
+    }
     if (auto setError = reinterpret_cast<SetErrorHandler>(::dlsym(xlib, "XSetErrorHandler")))
         setError(&OnProtocolError);
     ::dlclose(xlib);

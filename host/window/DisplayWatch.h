@@ -1,4 +1,5 @@
-// The display connection lost (the X server gone, a dropped remote
+// The display connection lost (the X server gone, the game's connection
+// closed by another client with xkill or a force-quit, a dropped remote
 // session) or an X protocol error: Xlib would end the process at once, and
 // every unlock since the last return to the title would be lost. The
 // handlers set here only note it; the window host then stops the game as on

@@ -2,6 +2,7 @@
 
 #include "host/common/DataPath.h"
 #include "host/common/SaveFolderLock.h"
+#include "platform/LogFile.h"
 #include "platform/Module.h"
 #include "platform/Utf16.h"
 
@@ -11,7 +12,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -99,6 +99,21 @@ public:
 private:
     int _fd;
 };
+
+// A note of the program in the game's log, in the log's own encoding
+// (UTF-16LE, lines ended by CR LF): a running copy's log read as UTF-8
+// bytes would be shifted by an odd count and read as garbage after it.
+void LogNote(const std::string& logPath, const std::string& message)
+{
+    std::u16string line;
+    for (char16_t unit : tav::FromUtf8("tavplay: " + message + "\n"))
+    {
+        if (unit == u'\n')
+            line += u'\r';
+        line += unit;
+    }
+    tav::AppendUtf16Le(logPath.c_str(), line.data(), line.size());
+}
 
 void ShowProblem(const char* text)
 {
@@ -241,14 +256,22 @@ int RunPlayer(const PlayerSettings& settings, const PlayerHooks& hooks, std::ost
     // A second copy on the same save folder would undo the first one's
     // global progress: it tells the player and changes nothing.
     SaveFolderLock lock;
-    if (lock.Take(settings.saveRoot) == SaveFolderLock::Outcome::Held)
+    const SaveFolderLock::Outcome locked = lock.Take(settings.saveRoot);
+    if (locked == SaveFolderLock::Outcome::Held)
     {
         const std::string message = SaveFolderBusyMessage(settings.saveRoot);
         err << "tavplay: " << message << "\n";
-        std::ofstream(settings.logPath, std::ios::app | std::ios::binary) << "tavplay: " << message << "\r\n";
+        LogNote(settings.logPath, message);
         if (hooks.messageBoxes)
             ShowProblem(message.c_str());
         return 3;
+    }
+    // The game runs, and the player knows a second copy is not kept out.
+    if (locked == SaveFolderLock::Outcome::Unlocked)
+    {
+        const std::string message = SaveFolderUnlockedMessage(settings.saveRoot);
+        err << "tavplay: " << message << "\n";
+        LogNote(settings.logPath, message);
     }
 
     struct stat info;

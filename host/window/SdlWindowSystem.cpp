@@ -1,5 +1,6 @@
 #include "host/window/SdlWindowSystem.h"
 
+#include "host/window/DisplayWatch.h"
 #include "platform/Wait.h"
 
 #include <SDL.h>
@@ -12,6 +13,13 @@ namespace
 {
 
 constexpr int kInputPollMilliseconds = 10;
+
+// Showing and hiding a window wait for the X server's answer: on a dead
+// connection the wait never ends, and the game could not leave.
+bool CanShowOrHide()
+{
+    return CurrentDisplayFault() != DisplayFault::Lost;
+}
 
 } // namespace
 
@@ -74,9 +82,9 @@ void SdlWindowSystem::Show(HWnd window, bool on)
 {
     if (window != _window || _destroyed)
         return;
-    if (on)
+    if (on && CanShowOrHide())
         SDL_ShowWindow(_window);
-    else
+    else if (CanShowOrHide())
         SDL_HideWindow(_window);
     _shown = on;
 }
@@ -97,7 +105,8 @@ void SdlWindowSystem::Destroy(HWnd window)
     // window service's window is gone from the player's sight.
     if (window != _window || _destroyed)
         return;
-    SDL_HideWindow(_window);
+    if (CanShowOrHide())
+        SDL_HideWindow(_window);
     _destroyed = true;
     _shown = false;
 }

@@ -543,13 +543,19 @@ WindowHost::~WindowHost()
     p.audio.reset();
     if (p.mixer)
         p.mixer->Close();
+    p.screen.reset();
+    // On a dead display connection SDL would wait for X events that never
+    // come (a window is hidden before it goes, and hiding waits for the
+    // server's answer): the window, its renderer and SDL itself are left to
+    // the end of the process.
+    if (IsDisplayLost())
+        return;
     if (p.texture)
         SDL_DestroyTexture(p.texture);
     if (p.renderer)
         SDL_DestroyRenderer(p.renderer);
     if (p.window)
         SDL_DestroyWindow(p.window);
-    p.screen.reset();
     if (p.sdlStarted)
         SDL_Quit();
 }

@@ -1,35 +1,85 @@
 // The program a player starts, on a save folder that another running game
 // holds.
 #include "host/common/SaveFolderLock.h"
+#include "platform/Utf16.h"
 #include "tests/window/WindowTestKit.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace
 {
 
+// The log's lines: UTF-16LE after its byte-order mark, each ended by CR LF.
+// Empty when the file is not such text (an odd byte count, no mark).
+std::vector<std::u16string> LogLines(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    if (bytes.size() % 2 != 0 || bytes.compare(0, 2, "\xFF\xFE") != 0)
+        return {};
+    std::u16string text;
+    for (std::size_t at = 2; at < bytes.size(); at += 2)
+        text += static_cast<char16_t>(
+            static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8);
+    std::vector<std::u16string> lines;
+    for (std::size_t start = 0, end; (end = text.find(u"\r\n", start)) != std::u16string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+bool HasLineWith(const std::vector<std::u16string>& lines, const std::u16string& part)
+{
+    for (const std::u16string& line : lines)
+    {
+        if (line.find(part) != std::u16string::npos)
+            return true;
+    }
+    return false;
+}
+
 // The second copy tells the player (on err, in the log and, for a player,
 // in a message box) and changes nothing: the window never opens, no setting
-// or save is written.
+// or save is written. Its note reaches the running copy's log in the log's
+// own UTF-16, so what the running copy writes after it still reads line by
+// line (UTF-8 bytes there used to shift every later line).
 TEST(Player, ASecondCopyOnTheSameSaveFolderIsToldAndChangesNothing)
 {
     TempFolder folder;
     WindowTest::HostFolders folders = WindowTest::FoldersIn(folder);
     std::filesystem::create_directories(folders.save);
+    std::filesystem::create_directories(std::filesystem::path(folders.log).parent_path());
     GHost::SaveFolderLock first;
     ASSERT_EQ(first.Take(folders.save), GHost::SaveFolderLock::Outcome::Taken);
+    std::string error;
+    std::unique_ptr<GHost::WindowHost> running = WindowTest::MakeHost(folders, &error);
+    ASSERT_NE(running, nullptr) << error;
 
+    const auto settingsBefore = std::filesystem::exists(folders.config)
+        ? std::filesystem::last_write_time(folders.config)
+        : std::filesystem::file_time_type();
     const WindowTest::PlayerRun run = WindowTest::RunPlayerOn(folders);
     EXPECT_EQ(run.status, 3);
     EXPECT_FALSE(run.opened);
     EXPECT_NE(run.err.find("すでにゲームが起動しています"), std::string::npos) << run.err;
-    std::ifstream log(folders.log);
-    const std::string logged((std::istreambuf_iterator<char>(log)), {});
-    EXPECT_NE(logged.find("すでにゲームが起動しています"), std::string::npos) << logged;
+    running->GetDebug()->Log(u"%s\r\n", u"走っている方の次の行");
+
+    const std::vector<std::u16string> lines = LogLines(folders.log);
+    std::string read;
+    for (const std::u16string& line : lines)
+        read += tav::ToUtf8(line) + "\n";
+    ASSERT_GE(lines.size(), 4u) << "not UTF-16 with CR LF lines:\n" << read;
+    EXPECT_EQ(lines.front().rfind(u"tav ", 0), 0u) << tav::ToUtf8(lines.front());
+    EXPECT_TRUE(HasLineWith(lines, u"tavplay: このセーブフォルダではすでにゲームが起動しています"));
+    EXPECT_TRUE(HasLineWith(lines, tav::FromUtf8("The game is already running on this save folder: " + folders.save)));
+    EXPECT_EQ(lines.back(), u"走っている方の次の行");
     EXPECT_TRUE(std::filesystem::is_empty(folders.save));
-    EXPECT_FALSE(std::filesystem::exists(folders.config));
+    EXPECT_EQ(std::filesystem::exists(folders.config) ? std::filesystem::last_write_time(folders.config)
+                                                      : std::filesystem::file_time_type(),
+        settingsBefore);
 }
 
 } // namespace

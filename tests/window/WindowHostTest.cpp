@@ -1,5 +1,6 @@
 #include "core/Window.h"
 #include "host/common/Image.h"
+#include "host/window/DisplayWatch.h"
 #include "host/window/KeyMap.h"
 #include "host/window/Placeholder.h"
 #include "tests/window/WindowTestKit.h"
@@ -128,14 +129,15 @@ TEST_F(WindowHostTest, ClosingTheWindowStopsTheHostThroughTheWindowMessages)
     EXPECT_EQ(Wait(), 0);
 }
 
-// SIGTERM, SIGINT, SIGHUP (a closed terminal), SIGQUIT, the end of the
-// desktop session and a lost display connection stop the host without a
-// close request: WM_CLOSE would ask the quit question, and nobody is there
-// to answer it. The game then writes its global save on the way out.
+// SIGTERM, SIGINT, SIGHUP (a closed terminal), SIGQUIT, the timers'
+// alarms and the real-time signals nobody handles, the end of the desktop
+// session and a lost display connection stop the host without a close
+// request: WM_CLOSE would ask the quit question, and nobody is there to
+// answer it. The game then writes its global save on the way out.
 TEST_F(WindowHostTest, SignalsAndTheSessionsEndStopTheHostWithoutAsking)
 {
     constexpr int kDisplayLost = -1;
-    for (int signal : { SIGTERM, SIGINT, SIGHUP, SIGQUIT, 0, kDisplayLost })
+    for (int signal : { SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGALRM, SIGPROF, SIGRTMIN, SIGRTMAX, 0, kDisplayLost })
     {
         SCOPED_TRACE(signal == 0 ? "SDL_QUIT" : signal == kDisplayLost ? "display lost" : ::strsignal(signal));
         Listener listener;
@@ -157,6 +159,9 @@ TEST_F(WindowHostTest, SignalsAndTheSessionsEndStopTheHostWithoutAsking)
         EXPECT_TRUE(listener.Saw(WM_DESTROY, 0));
         host->GetWindow()->RemoveProc(proc);
         proc->Release();
+        // The dummy display is still there: the host closes its window as
+        // usual (on a dead connection it leaves it to the process's end).
+        GHost::ForgetDisplayFault();
         Restart();
     }
 }

@@ -1,0 +1,336 @@
+// The program a player starts, on a display of its own: a private X server
+// (Xvfb) started by the test, the real tavplay on it with the shipped data
+// and folders of the test's own. The display then really goes: the server
+// ends, or another client kills the game's connection (xkill, as a
+// force-quit does). The game must leave as on SIGTERM: global save written,
+// the same bytes as SIGTERM's, a normal exit.
+#include "tests/host/TempFolder.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <optional>
+#include <poll.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace
+{
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// Generous: the machine may be busy with many builds and tests at once.
+constexpr auto kStartLimit = std::chrono::seconds(60);
+constexpr auto kExitLimit = std::chrono::seconds(60);
+
+std::optional<std::string> FindProgram(const std::string& name)
+{
+    const char* path = std::getenv("PATH");
+    std::stringstream folders(path ? path : "/usr/bin:/bin");
+    for (std::string folder; std::getline(folders, folder, ':');)
+    {
+        const std::string candidate = folder + "/" + name;
+        if (!folder.empty() && ::access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+    }
+    return std::nullopt;
+}
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// This process's environment with some variables set (an empty value
+// removes the variable).
+std::vector<std::string> EnvironmentWith(const std::vector<std::pair<std::string, std::string>>& changes)
+{
+    std::vector<std::string> entries;
+    for (char** entry = environ; entry && *entry; ++entry)
+    {
+        const std::string text(*entry);
+        const std::string name = text.substr(0, text.find('='));
+        bool changed = false;
+        for (const auto& change : changes)
+            changed = changed || change.first == name;
+        if (!changed)
+            entries.push_back(text);
+    }
+    for (const auto& [name, value] : changes)
+    {
+        if (!value.empty())
+            entries.push_back(name + "=" + value);
+    }
+    return entries;
+}
+
+// Starts a program; its output (both streams) goes to the file, or to the
+// pipe end when one is given (then kept open as descriptor keep in the
+// child).
+pid_t Start(const std::vector<std::string>& args, const std::vector<std::string>& environment, const fs::path& output,
+    int keep = -1)
+{
+    std::vector<char*> argv;
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (const std::string& entry : environment)
+        envp.push_back(const_cast<char*>(entry.c_str()));
+    envp.push_back(nullptr);
+    const pid_t child = ::fork();
+    if (child != 0)
+        return child;
+    const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int in = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (out < 0 || in < 0 || ::dup2(in, 0) < 0 || ::dup2(out, 1) < 0 || ::dup2(out, 2) < 0)
+        ::_exit(127);
+    if (keep >= 0)
+        ::fcntl(keep, F_SETFD, 0);
+    ::execve(argv[0], argv.data(), envp.data());
+    ::_exit(127);
+}
+
+// The ending of a child: its exit status, or 128 + the signal that ended
+// it; -1 when it did not end within the limit (it is killed then).
+int WaitForEnd(pid_t child, Clock::duration limit)
+{
+    const auto end = Clock::now() + limit;
+    int status = 0;
+    while (::waitpid(child, &status, WNOHANG) == 0)
+    {
+        if (Clock::now() > end)
+        {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Polls until the check answers true or the limit is past.
+bool PollUntil(const std::function<bool()>& check, Clock::duration limit)
+{
+    const auto end = Clock::now() + limit;
+    while (!check())
+    {
+        if (Clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
+// A private X server; it picks a free display number itself (-displayfd),
+// so tests side by side never share one.
+class PrivateDisplay
+{
+public:
+    PrivateDisplay(const std::string& xvfb, const fs::path& output)
+    {
+        int numberPipe[2];
+        if (::pipe2(numberPipe, O_CLOEXEC) != 0)
+            return;
+        _pid = Start(
+            { xvfb, "-displayfd", std::to_string(numberPipe[1]), "-nolisten", "tcp", "-screen", "0", "1024x768x24" },
+            EnvironmentWith({}), output, numberPipe[1]);
+        ::close(numberPipe[1]);
+        std::string number;
+        const auto end = Clock::now() + kStartLimit;
+        while (Clock::now() < end && number.find('\n') == std::string::npos)
+        {
+            pollfd wait { numberPipe[0], POLLIN, 0 };
+            if (::poll(&wait, 1, 200) <= 0)
+                continue;
+            char buffer[16];
+            const ssize_t got = ::read(numberPipe[0], buffer, sizeof buffer);
+            if (got <= 0)
+                break;
+            number.append(buffer, static_cast<std::size_t>(got));
+        }
+        ::close(numberPipe[0]);
+        if (number.find('\n') != std::string::npos)
+            _name = ":" + number.substr(0, number.find('\n'));
+    }
+    ~PrivateDisplay() { End(); }
+    PrivateDisplay(const PrivateDisplay&) = delete;
+    PrivateDisplay& operator=(const PrivateDisplay&) = delete;
+
+    // ":N", or empty when the server did not start.
+    const std::string& Name() const { return _name; }
+
+    void End()
+    {
+        if (_pid <= 0)
+            return;
+        ::kill(_pid, SIGTERM);
+        WaitForEnd(_pid, kExitLimit);
+        _pid = -1;
+    }
+
+private:
+    pid_t _pid = -1;
+    std::string _name;
+};
+
+enum class Ending
+{
+    Terminated, // SIGTERM, the ending the others are measured against
+    ServerEnded,
+    ConnectionKilled // xkill on the game's window
+};
+
+struct EndingCase
+{
+    Ending ending;
+    const char* name;
+};
+
+constexpr EndingCase kEndings[] = {
+    { Ending::Terminated, "SIGTERM" },
+    { Ending::ServerEnded, "the X server ended" },
+    { Ending::ConnectionKilled, "the window killed by xkill" },
+};
+
+struct RunResult
+{
+    int status = -1;
+    bool globalSaveBefore = true;
+    std::string globalSave;
+    std::string output;
+};
+
+class DisplayLossTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (const char* program : { "Xvfb", "xdotool", "xkill" })
+        {
+            std::optional<std::string> found = FindProgram(program);
+            if (!found)
+                GTEST_SKIP() << program << " is not installed (Debian packages xvfb, xdotool, x11-utils)";
+            _programs[program] = *found;
+        }
+        _player = fs::path(TAV_BIN_DIR) / "tavplay";
+        ASSERT_TRUE(fs::exists(_player)) << "build tavplay with the tests";
+    }
+
+    // The game's window on the display, found by its title; empty while
+    // there is none shown.
+    std::string GameWindow(const std::string& display, const fs::path& output)
+    {
+        const pid_t search = Start({ _programs["xdotool"], "search", "--onlyvisible", "--name", "^tav$" },
+            EnvironmentWith({ { "DISPLAY", display } }), output);
+        if (WaitForEnd(search, kExitLimit) != 0)
+            return std::string();
+        std::istringstream found(ReadFile(output));
+        std::string id;
+        found >> id;
+        return id;
+    }
+
+    RunResult RunAndEnd(Ending ending)
+    {
+        RunResult result;
+        TempFolder folder;
+        PrivateDisplay display(_programs["Xvfb"], folder / "xvfb.txt");
+        EXPECT_FALSE(display.Name().empty()) << ReadFile(folder / "xvfb.txt");
+        if (display.Name().empty())
+            return result;
+
+        const std::string home = folder / "home";
+        const fs::path globalSave = fs::path(home) / "data/tav/save/global.sav";
+        // The system's D-Bus library, which SDL starts on a real display,
+        // keeps memory to the end of the process; the game's own leaks are
+        // the in-process window tests' business.
+        const char* sanitizer = std::getenv("ASAN_OPTIONS");
+        const std::string noLeakCheck
+            = (sanitizer && *sanitizer ? std::string(sanitizer) + ":" : std::string()) + "detect_leaks=0";
+        const std::vector<std::string> environment = EnvironmentWith({ { "ASAN_OPTIONS", noLeakCheck },
+            { "DISPLAY", display.Name() }, { "WAYLAND_DISPLAY", "" }, { "SDL_VIDEODRIVER", "x11" },
+            { "SDL_AUDIODRIVER", "dummy" }, { "HOME", home }, { "XDG_CONFIG_HOME", home + "/config" },
+            { "XDG_DATA_HOME", home + "/data" }, { "XDG_STATE_HOME", home + "/state" } });
+        const pid_t game = Start({ _player.string(), "--data", std::string(TAV_SOURCE_DIR) + "/data", "--windowed" },
+            environment, folder / "tavplay.txt");
+
+        std::string window;
+        const bool shown = PollUntil(
+            [&]
+            {
+                window = GameWindow(display.Name(), folder / "search.txt");
+                return !window.empty() || ::waitpid(game, nullptr, WNOHANG) != 0;
+            },
+            kStartLimit);
+        EXPECT_TRUE(shown && !window.empty()) << ReadFile(folder / "tavplay.txt");
+        // Written only when the player leaves the title or comes back to it:
+        // what the ending writes is all there is on disk.
+        result.globalSaveBefore = fs::exists(globalSave);
+
+        switch (ending)
+        {
+        case Ending::Terminated:
+            ::kill(game, SIGTERM);
+            break;
+        case Ending::ServerEnded:
+            display.End();
+            break;
+        case Ending::ConnectionKilled:
+        {
+            const pid_t xkill = Start({ _programs["xkill"], "-display", display.Name(), "-id", window },
+                EnvironmentWith({}), folder / "xkill.txt");
+            EXPECT_EQ(WaitForEnd(xkill, kExitLimit), 0) << ReadFile(folder / "xkill.txt");
+            break;
+        }
+        }
+        result.status = WaitForEnd(game, kExitLimit);
+        result.output = ReadFile(folder / "tavplay.txt");
+        result.globalSave = ReadFile(globalSave);
+        return result;
+    }
+
+    std::map<std::string, std::string> _programs;
+    fs::path _player;
+};
+
+// A lost display used to end the game at once (Xlib's own IO error handler
+// exits), and every unlock since the last return to the title was lost.
+TEST_F(DisplayLossTest, ALostDisplayWritesTheGlobalSaveAsSigtermDoes)
+{
+    std::optional<RunResult> terminated;
+    for (const EndingCase& row : kEndings)
+    {
+        SCOPED_TRACE(row.name);
+        const RunResult run = RunAndEnd(row.ending);
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_FALSE(run.globalSaveBefore);
+        const char16_t magic[8] = u"TAVGSAV";
+        EXPECT_TRUE(run.globalSave.size() >= 16 && std::memcmp(run.globalSave.data(), magic, 16) == 0)
+            << "no global save written\n"
+            << run.output;
+        EXPECT_EQ(run.output.find("X connection"), std::string::npos) << run.output;
+        if (!terminated)
+            terminated = run;
+        else
+            EXPECT_EQ(run.globalSave, terminated->globalSave) << "not the global save SIGTERM writes";
+    }
+}
+
+} // namespace
