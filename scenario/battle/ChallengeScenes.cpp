@@ -2,11 +2,11 @@
 // duel (announced by the visit's narration), and the lord refuses, avoids
 // or accepts. Whether the challenge is taken is decided elsewhere; these
 // scenes only present it and change no game state.
+#include "cast/Cast.h"
 #include "interfaces/GTavState.h"
 #include "scenario/battle/BattleKit.h"
 #include "scenario/battle/BattleScenes.h"
 #include "scenario/calls/CallLines.h"
-#include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
 #include "script/kit/SceneKit.h"

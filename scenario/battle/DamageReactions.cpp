@@ -4,11 +4,11 @@
 // beaten, untouched, or a light, medium or heavy hit. A reaction with
 // several prepared pages picks one by the turn and the round counter, so
 // the same round of the same turn always shows the same page.
+#include "cast/Cast.h"
 #include "scenario/battle/BattleKit.h"
 #include "scenario/battle/BattleParts.h"
 #include "scenario/battle/BattleScenes.h"
 #include "scenario/calls/CallLines.h"
-#include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/kit/SceneKit.h"
 #include "script/scene/Pictures.h"

@@ -2,10 +2,10 @@
 // or of an exploration fight, and a narration of its end. Entered only from
 // the unit's damage-reaction dispatcher; they show the death and change
 // nothing.
+#include "cast/Cast.h"
 #include "scenario/battle/BattleKit.h"
 #include "scenario/battle/BattleParts.h"
 #include "scenario/battle/BattleScenes.h"
-#include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"

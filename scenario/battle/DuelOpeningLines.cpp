@@ -2,9 +2,9 @@
 // a joust, one page per unit and band (the unit's standing with its
 // master). Reached only from the duel opening selectors; the princess's
 // openings are spoken by her maid.
+#include "cast/Cast.h"
 #include "scenario/battle/BattleKit.h"
 #include "scenario/battle/BattleParts.h"
-#include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/kit/SceneKit.h"
 #include "script/scene/SceneHelpers.h"

@@ -3,10 +3,10 @@
 // opponents it has words for speaks a special page (a few go on to the band
 // line as well); any other opponent gets the general line of the
 // duellist's band.
+#include "cast/Cast.h"
 #include "scenario/battle/BattleKit.h"
 #include "scenario/battle/BattleParts.h"
 #include "scenario/battle/BattleScenes.h"
-#include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/kit/SceneKit.h"
 #include "script/query/Queries.h"

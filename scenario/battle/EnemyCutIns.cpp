@@ -1,9 +1,9 @@
 // Enemy cut-ins of exploration fights: the enemy met while exploring an
 // area announces its tactic before each exchange, the counterpart of the
 // own side's cut-ins. The kind of enemy is the area being explored.
+#include "cast/Cast.h"
 #include "scenario/battle/BattleKit.h"
 #include "scenario/battle/BattleScenes.h"
-#include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
 #include "script/scene/SceneHelpers.h"

@@ -3,10 +3,10 @@
 // renown (three tiers of its honour ceiling), and the crowd answers with a
 // sound that grows with them. The duel announcement passes the duellist's
 // id in Result.
+#include "cast/Cast.h"
 #include "interfaces/GTavState.h"
 #include "scenario/battle/BattleKit.h"
 #include "scenario/battle/BattleScenes.h"
-#include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/kit/SceneKit.h"
 #include "script/scene/SceneHelpers.h"

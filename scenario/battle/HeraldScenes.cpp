@@ -2,8 +2,8 @@
 // gate, the call for the next exchange, the proclamation of the winner and
 // of a double knock-out; and the arena reset between exchanges. The duel
 // operations play them by name in the order of the ceremony.
+#include "cast/Cast.h"
 #include "scenario/battle/BattleScenes.h"
-#include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"

@@ -2,10 +2,10 @@
 // territories and the player has named who takes it up, that unit steps
 // forward in one short page. The choice of defender leaves the chosen id
 // in Result.
+#include "cast/Cast.h"
 #include "interfaces/GTavState.h"
 #include "scenario/battle/BattleKit.h"
 #include "scenario/battle/BattleScenes.h"
-#include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
 #include "script/kit/SceneKit.h"

@@ -3,10 +3,10 @@
 // on one page over its side's backdrop and fighting figure. Most members
 // have three pages chosen by the turn and the round counter and a fourth
 // for a fighter at its last stamina.
+#include "cast/Cast.h"
 #include "scenario/battle/BattleKit.h"
 #include "scenario/battle/BattleScenes.h"
 #include "scenario/calls/CallLines.h"
-#include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/kit/SceneKit.h"
 #include "script/scene/Pictures.h"

@@ -2,10 +2,10 @@
 // player the winner speaks, and when the challenger won, the lord of the
 // contested area declares that he now backs the winner's side. The
 // princess losing her own seat that way ends the game.
+#include "cast/Cast.h"
 #include "scenario/battle/BattleKit.h"
 #include "scenario/battle/BattleScenes.h"
 #include "scenario/calls/CallLines.h"
-#include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
 #include "script/kit/SceneKit.h"

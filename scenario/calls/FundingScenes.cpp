@@ -3,8 +3,8 @@
 // No scene here changes the game: the money moves in the engine.
 #include "scenario/calls/FundingScenes.h"
 
+#include "cast/Cast.h"
 #include "scenario/calls/CallLines.h"
-#include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/kit/SceneKit.h"
 #include "script/scene/Pictures.h"

@@ -7,9 +7,9 @@
 // command, through CallFlag, that the gift was rejected.
 #include "scenario/calls/GiftScenes.h"
 
+#include "cast/Cast.h"
 #include "interfaces/GTavState.h"
 #include "scenario/calls/CallLines.h"
-#include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"

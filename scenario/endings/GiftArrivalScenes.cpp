@@ -1,6 +1,6 @@
 // The maid's line when a gift for the princess arrives: one page naming the
 // sender (Subject) by the name the data object holds now.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/endings/EndingsScenes.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"

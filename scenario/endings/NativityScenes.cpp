@@ -2,8 +2,8 @@
 // and the ritual days with the bishop's blessing, in which the princess
 // prays for one of eight wishes that change the units of the whole realm or
 // of her own seat.
+#include "cast/Cast.h"
 #include "interfaces/GTavState.h"
-#include "scenario/cast/Cast.h"
 #include "scenario/endings/EndingsScenes.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"

@@ -4,9 +4,9 @@
 // miracle), and the princess's miracle in every other kind of duel.
 #include "scenario/freetime/BattleNarration.h"
 
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "interfaces/GTavState.h"
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
 #include "script/kit/ScenePaths.h"

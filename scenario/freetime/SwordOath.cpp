@@ -1,10 +1,10 @@
 #include "scenario/freetime/SwordOath.h"
 
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
+#include "cast/Props.h"
 #include "interfaces/IGTavData.h"
 #include "interfaces/IGTavDrama.h"
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
-#include "scenario/cast/Props.h"
 #include "script/ScriptIds.h"
 #include "script/duel/TrainingDuels.h"
 #include "script/kit/ScenePaths.h"

@@ -5,8 +5,8 @@
 // package, his remark by Quality, the acquisition notice, then the grant.
 #include "scenario/freetime/TreasureReport.h"
 
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "script/CGTavScr.h"
 #include "script/kit/GoodsNotice.h"
 #include "script/kit/ScenePaths.h"

@@ -2,9 +2,9 @@
 // (the tavern, the test in the ring's village, the investigation) read by
 // the regent, and the raid in which the ring falls and lord 10 swears her
 // sword to the princess.
+#include "cast/Cast.h"
+#include "cast/LordsCast.h"
 #include "interfaces/IGTavData.h"
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/LordsCast.h"
 #include "scenario/lords/LordScenes.h"
 #include "script/ScriptIds.h"
 #include "script/kit/ScenePaths.h"

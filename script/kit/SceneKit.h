@@ -41,7 +41,7 @@
 //   the scenes' four-digit code FigureByCode<Row, 1041>(layer); faces
 //   CastFace<Row, Pose, State>() and FaceByCode<Row, 1001>();
 //   a knight's form follows its service when the step runs. Rows are the
-//   cast sheet's (scenario/cast/); KnightFigure and UnitSpeaks (UnitStage.h) take a unit.
+//   cast table (cast/); KnightFigure and UnitSpeaks (UnitStage.h) take a unit.
 // - pictures as values (a data row's face, a figure a scene function
 //   shows): CastPicture, made only by PictureOf<Row, 1041>() or
 //   PictureOfUnit<21, 1041>(), shown by the steps Show(layer, picture) and
@@ -106,8 +106,8 @@
 // areas as kSubjectArea).
 #pragma once
 
+#include "cast/CastMember.h"
 #include "script/CGTavScr.h"
-#include "script/kit/CastMember.h"
 #include "script/scene/SceneHelpers.h"
 
 #include <array>

@@ -25,9 +25,9 @@
 // 2<TAB>face" (UTF-8, each page once per scene, or per part of a dear
 // scene's walk): the first case empties the file, later cases add to it (run
 // them in one process, in order).
+#include "cast/Cast.h"
 #include "host/window/Placeholder.h"
 #include "platform/Utf16.h"
-#include "scenario/cast/Cast.h"
 #include "script/kit/SceneRegistry.h"
 #include "script/scene/SceneHelpers.h"
 #include "tests/script/SceneWalk.h"

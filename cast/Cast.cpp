@@ -1,4 +1,4 @@
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 
 #include <array>
 #include <vector>

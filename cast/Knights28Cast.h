@@ -1,7 +1,7 @@
-// Knights 28 to 33. Who they are and how they speak: knights28.md.
+// Knights 28 to 33. Who they are and how they speak: scenario/cast/knights28.md.
 #pragma once
 
-#include "script/kit/CastMember.h"
+#include "cast/CastMember.h"
 
 namespace GTav::Cast
 {

@@ -1,9 +1,9 @@
 // Knights 34 to 40, the dark knights 41 to 44 and the princess's mirror
 // double (45). Units 46 to 59 never speak and have no row.
-// Who they are and how they speak: knights34.md.
+// Who they are and how they speak: scenario/cast/knights34.md.
 #pragma once
 
-#include "script/kit/CastMember.h"
+#include "cast/CastMember.h"
 
 namespace GTav::Cast
 {

@@ -1,7 +1,8 @@
 // Who a speaking person is, as the scenes use it: the name plate over their
 // lines, the words they use for themselves, and their picture and voice
-// codes. The rows live in scenario/cast/ beside the sheet a writer reads
-// (family, origin, forms of address, register and sample lines).
+// codes. The rows live beside this file (cast/); the sheet a writer reads
+// (family, origin, forms of address, register and sample lines) is
+// scenario/cast/*.md.
 #pragma once
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 // Knights 21 to 27, the candidate knights. Who they are and how they speak:
-// knights21.md.
+// scenario/cast/knights21.md.
 #pragma once
 
-#include "script/kit/CastMember.h"
+#include "cast/CastMember.h"
 
 namespace GTav::Cast
 {

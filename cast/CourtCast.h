@@ -1,9 +1,9 @@
 // The princess, the maid, the regent, the heralds, the townsfolk, the
 // other people without a unit, and the narration.
-// Who they are and how they speak: court.md.
+// Who they are and how they speak: scenario/cast/court.md.
 #pragma once
 
-#include "script/kit/CastMember.h"
+#include "cast/CastMember.h"
 
 namespace GTav::Cast
 {
