@@ -18,13 +18,53 @@
 namespace GTav::Cast
 {
 
+// The row lists in the order of AllCast.
+inline constexpr std::span<const CastMember* const> kCastParts[]
+    = { kCourtCast, kLordsCast, kKnights21Cast, kKnights28Cast, kKnights34Cast };
+
 // Every row: the court, the lords, then the knights in unit order.
 std::span<const CastMember* const> AllCast();
 
 // The row whose name plate is `plate`, or null.
 const CastMember* FindByPlate(std::u16string_view plate);
 
-// The row of a unit 1 to 59, or null when the unit never speaks.
-const CastMember* FindByUnit(int unit);
+// The row of a unit 1 to 59 (the first row that names it: the person under
+// their own name), or null when the unit never speaks.
+constexpr const CastMember* FindByUnit(int unit)
+{
+    if (unit <= 0)
+        return nullptr;
+    for (std::span<const CastMember* const> part : kCastParts)
+        for (const CastMember* row : part)
+            if (row->unit == unit)
+                return row;
+    return nullptr;
+}
+
+// The row whose pictures a unit's face, portrait and downcast face are (the
+// unit pictures of script/scene/Pictures.h): the unit's own row, except for
+// the princess, whose unit pictures are her maid's; null for a unit without
+// pictures.
+constexpr const CastMember* UnitPictureRow(int unit)
+{
+    return unit == 1 ? &kMaid : FindByUnit(unit);
+}
+
+// The row of the lord whose figure stands for an area 1 to 13 (the lord of
+// the area, or the lord addressed): the area's own lord, except the
+// princess's own area, where the regent stands; null for other areas.
+constexpr const CastMember* AreaLordRow(int area)
+{
+    if (area < 1 || area > 13)
+        return nullptr;
+    return area == 1 ? &kRegent : FindByUnit(area);
+}
+
+// The forms of a unit's pictures (one form for a unit without a row).
+constexpr CastForms UnitForms(int unit)
+{
+    const CastMember* row = FindByUnit(unit);
+    return row ? row->forms : CastForms {};
+}
 
 } // namespace GTav::Cast

@@ -5,6 +5,8 @@
 // scenario/cast/*.md.
 #pragma once
 
+#include "cast/CastForms.h"
+
 #include <cstdint>
 #include <span>
 
@@ -41,6 +43,9 @@ struct CastMember
     const char16_t* figureCode = nullptr;
     // Voice folder under tav/vce/ ("hug"), or null when unvoiced.
     const char16_t* voiceFolder = nullptr;
+    // The forms of a unit's pictures and the rule for which it wears (one
+    // form for everyone but the knights who take the princess's service).
+    CastForms forms {};
 };
 
 } // namespace GTav

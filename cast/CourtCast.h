@@ -30,7 +30,7 @@ inline constexpr const char16_t* kSelfAsshi[] = { u"あっし" };
 // Rows. Columns: unit (0 for people without one), key, plate, sex, age, first-person words, figure code, voice folder.
 // 僕 only in her answers while she goes about as a boy (リュカ).
 inline constexpr const char16_t* kPrincessSelf[] = { u"わたし", u"僕" };
-inline constexpr CastMember kPrincess { 1, u"unit1", u"リュシエンヌ", Sex::Female, AgeBand::Youth, kPrincessSelf, u"ca00", nullptr };
+inline constexpr CastMember kPrincess { 1, u"unit1", u"リュシエンヌ", Sex::Female, AgeBand::Youth, kPrincessSelf, u"ca00", u"lus" };
 inline constexpr CastMember kLuca { 1, u"unit1luca", u"リュカ", Sex::Female, AgeBand::Youth, kSelfBoku, u"ca00", nullptr }; // the princess disguised as a boy at the festival and the ball
 inline constexpr CastMember kJeanGuise { 1, u"unit1jean", u"ジャン", Sex::Female, AgeBand::Youth, kSelfBoku, u"ca00", nullptr }; // the princess as lord 10 takes her, for her page Jean, at the festival
 inline constexpr CastMember kMaid { 0, u"maid", u"侍女", Sex::Female, AgeBand::Youth, kSelfWatakushi, u"ca01", u"mai" };

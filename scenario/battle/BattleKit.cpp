@@ -13,29 +13,6 @@
 namespace GTav::Battle
 {
 
-namespace
-{
-
-// clang-format off
-constexpr const char16_t* kCastNames[] = {
-    nullptr,
-    Cast::kPrincess.plate, Cast::kGodefroy.plate, Cast::kRaoul.plate, Cast::kBalthazar.plate, Cast::kErnest.plate,
-    Cast::kVictor.plate, Cast::kGaston.plate, Cast::kArnaud.plate, Cast::kRene.plate, Cast::kMarguerite.plate,
-    Cast::kFernand.plate, Cast::kPierre.plate, Cast::kCelestin.plate,
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-    Cast::kHugues.plate, Cast::kSimon.plate, Cast::kRoland.plate, Cast::kMarcel.plate, Cast::kRichard.plate,
-    Cast::kNoel.plate, Cast::kThibault.plate, Cast::kVincent.plate, Cast::kDamien.plate, Cast::kJulien.plate,
-    Cast::kLeon.plate, Cast::kBenoit.plate, Cast::kColin.plate, Cast::kMathias.plate, Cast::kTheo.plate,
-    Cast::kGuillaume.plate, Cast::kBastien.plate, Cast::kCedric.plate, Cast::kOscar.plate, Cast::kMichel.plate,
-    Cast::kMirrorKnight.plate, Cast::kDuskKnight.plate, Cast::kIronKnight.plate, Cast::kCrimsonKnight.plate,
-    Cast::kOdile.plate,
-};
-// clang-format on
-
-constexpr int kCastCount = static_cast<int>(sizeof(kCastNames) / sizeof(kCastNames[0]));
-
-} // namespace
-
 void PutLines(CGTavScr& s, const char16_t* name, const char16_t* voice, const Lines& lines)
 {
     const char16_t* const* l = lines.line;
@@ -76,23 +53,16 @@ const char16_t* VoicePath(ScriptText& buffer, int character, int bank, int scene
 
 const char16_t* CastName(int unit)
 {
-    if (unit > 0 && unit < kCastCount && kCastNames[unit])
-        return kCastNames[unit];
-    return Cast::kNarration.plate;
+    const CastMember* row = Cast::FindByUnit(unit);
+    return row ? row->plate : Cast::kNarration.plate;
 }
 
 int FigureVariant(CGTavScr& s, int unit)
 {
-    if (unit == 28)
-        return 2;
-    bool knight = unit >= 21 && unit <= 40 && unit != 36;
-    if (!knight || s.Data->Unit(static_cast<unsigned>(unit))->GetMaster() != kPrincessUnit)
-        return 0;
-    if (unit == 35)
-        return 2;
-    if (unit == 26)
-        return ReadVar(s.Drama, VarUniform26) == 1 ? 1 : 0;
-    return 1;
+    const CastForms forms = Cast::UnitForms(unit);
+    bool servesPrincess
+        = forms.rule != FormRule::One && s.Data->Unit(static_cast<unsigned>(unit))->GetMaster() == kPrincessUnit;
+    return FigureForm(forms, WornDress(forms.rule, servesPrincess, [&] { return ReadVar(s.Drama, VarUniform26) == 1; }));
 }
 
 const char16_t* FigurePath(ScriptText& buffer, const char16_t* code, int variant, int pose)

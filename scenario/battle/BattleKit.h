@@ -61,10 +61,8 @@ const char16_t* VoicePath(ScriptText& buffer, int character, int bank, int scene
 // narration plate for any other id.
 const char16_t* CastName(int unit);
 
-// The variant digit of a duellist's figure: the uniform of the princess's
-// service for a knight whose master is unit 1 (unit 35: 2; unit 26 only
-// with VarUniform26 at 1, read only then), 2 for unit 28 always, 0 for the
-// lords, unit 36 and every other unit.
+// The form digit of a duellist's figure, by the cast's form rule (WornDress):
+// the uniform variable is read only for unit 26 serving the princess.
 int FigureVariant(CGTavScr& s, int unit);
 
 // "tav/spr/cha/" + a four-letter code + the variant digit + a three-digit

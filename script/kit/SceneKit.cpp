@@ -256,20 +256,19 @@ private:
 
     void ServiceFigure(const Step& step)
     {
-        const char16_t* path = step.text[0];
-        if (_s.Data->Unit(static_cast<unsigned>(Unit(step.b)))->GetMaster() == kPrincessUnit)
-        {
-            path = step.text[1];
-            if (step.text[2])
+        // The step's pictures by dress: plain, serving, in uniform (given
+        // only for a unit whose rule asks for it).
+        FormRule rule = step.text[2] ? FormRule::ServiceInUniform : FormRule::Service;
+        bool serves = _s.Data->Unit(static_cast<unsigned>(Unit(step.b)))->GetMaster() == kPrincessUnit;
+        Dress dress = WornDress(rule, serves,
+            [&]
             {
                 int uniform = ReadVar(_s.Drama, VarUniform26);
                 if (step.c)
                     _s.Uniform26Copy() = uniform;
-                if (uniform == 1)
-                    path = step.text[2];
-            }
-        }
-        _s.Drama->SetSprite(step.a, path);
+                return uniform == 1;
+            });
+        _s.Drama->SetSprite(step.a, step.text[static_cast<int>(dress)]);
     }
 
     Flow GoodsPage(const Step& step)

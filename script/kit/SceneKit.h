@@ -106,7 +106,7 @@
 // areas as kSubjectArea).
 #pragma once
 
-#include "cast/CastMember.h"
+#include "cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/scene/SceneHelpers.h"
 
@@ -525,8 +525,11 @@ namespace Kit
 {
 
 // What a table source needs besides the builders below.
+using GTav::CastForms;
 using GTav::CastMember;
 using GTav::Cmp;
+using GTav::Dress;
+using GTav::FormRule;
 using GTav::kSubject;
 using GTav::kSubjectArea;
 using GTav::kTarget;
@@ -1291,31 +1294,29 @@ enum class Uniform26
     Fixed, // unit 26 always in its plain form
 };
 
-// The forms a unit's figure takes. Knights 21 to 25, 27, 29 to 34 and 37 to
-// 40 wear form 1 while they serve the princess (unit 1), else form 0; unit
-// 35 form 2 while serving; unit 26 form 1 only when VarUniform26 is 1 as
-// well; unit 28 always wears form 2 and unit 36 form 0. Everyone else has
-// one form, 0. The service is decided when the step runs.
+// A unit's figure in the form the cast's rule gives it (WornDress,
+// cast/CastForms.h): one form, the second always, or the second while it
+// serves the princess (unit 26 only in uniform as well). The service is
+// decided when the step runs.
 template <int Unit, const char16_t* (*Path)(int form)> constexpr Step FormFigure(Layer layer, Uniform26 uniform)
 {
-    if constexpr (Unit < 21 || Unit > 40)
+    constexpr CastForms kForms = Cast::UnitForms(Unit);
+    if constexpr (kForms.rule == FormRule::One)
         return KitRaw::Sprite(layer, Path(0));
-    else if constexpr (Unit == 28)
-        return KitRaw::Sprite(layer, Path(2));
-    else if constexpr (Unit == 36)
-        return KitRaw::Sprite(layer, Path(0));
-    else if constexpr (Unit == 35)
-        return KitRaw::ServiceFigure(layer, Unit, Path(0), Path(2));
-    else if constexpr (Unit == 26)
+    else if constexpr (kForms.rule == FormRule::Always)
+        return KitRaw::Sprite(layer, Path(FigureForm(kForms, Dress::Serving)));
+    else if constexpr (kForms.rule == FormRule::Service)
+        return KitRaw::ServiceFigure(layer, Unit, Path(0), Path(FigureForm(kForms, Dress::Serving)));
+    else
     {
+        const char16_t* inUniform = Path(FigureForm(kForms, Dress::Uniform));
         if (uniform == Uniform26::Fixed)
             return KitRaw::Sprite(layer, Path(0));
         if (uniform == Uniform26::Keep)
-            return KitRaw::ServiceFigureKeepingUniform(layer, Unit, Path(0), Path(0), Path(1));
-        return KitRaw::ServiceFigure(layer, Unit, Path(0), Path(0), Path(1));
+            return KitRaw::ServiceFigureKeepingUniform(
+                layer, Unit, Path(0), Path(FigureForm(kForms, Dress::Serving)), inUniform);
+        return KitRaw::ServiceFigure(layer, Unit, Path(0), Path(FigureForm(kForms, Dress::Serving)), inUniform);
     }
-    else
-        return KitRaw::ServiceFigure(layer, Unit, Path(0), Path(1));
 }
 
 } // namespace Kit
