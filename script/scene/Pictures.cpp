@@ -37,13 +37,7 @@ constexpr const char16_t* kOtherDomainBackdrop = u"tav/spr/bac/ha310000.spr";
 
 // clang-format on
 
-enum class PictureKind
-{
-    Face,
-    Portrait,
-    Defeat,
-};
-
+// By PictureKind (the kit's): the face, the portrait, the downcast face.
 struct PictureSpec
 {
     int pose; // two digits: 00, 30, 50
