@@ -41,6 +41,14 @@ constexpr const CastMember* FindByUnit(int unit)
     return nullptr;
 }
 
+// The row a unit speaks under: its own, or the narration's for a unit
+// that never speaks.
+constexpr const CastMember& UnitSpeaker(int unit)
+{
+    const CastMember* row = FindByUnit(unit);
+    return row ? *row : kNarration;
+}
+
 // The row whose pictures a unit's face, portrait and downcast face are (the
 // unit pictures of script/scene/Pictures.h): the unit's own row, except for
 // the princess, whose unit pictures are her maid's; null for a unit without

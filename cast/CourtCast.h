@@ -224,6 +224,7 @@ inline constexpr CastMember kDarkNobleRole { 0, u"darknoblerole", u"黒き貴族
 inline constexpr CastMember kKnightsWife { 0, u"knightswife", u"騎士の妻", Sex::Female, AgeBand::Adult, {}, nullptr, nullptr };
 inline constexpr CastMember kPipi { 0, u"pipi", u"ピピ", Sex::Unknown, AgeBand::Child, {}, nullptr, nullptr };
 inline constexpr CastMember kBeast { 0, u"beast", u"魔獣", Sex::Unknown, AgeBand::Adult, {}, u"cf02", nullptr }; // a monster in battle
+inline constexpr CastMember kMonster { 0, u"monster", u"魔物", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // the monsters of area 1 as an enemy in battle: a cry; the picture is the beast's
 inline constexpr CastMember kHorse { 0, u"horse", u"馬", Sex::Unknown, AgeBand::Adult, {}, u"ce67", nullptr }; // an animal
 inline constexpr CastMember kBear { 0, u"bear", u"熊", Sex::Unknown, AgeBand::Adult, {}, u"ce59", nullptr }; // an animal
 inline constexpr CastMember kChestnut { 0, u"chestnut", u"栗毛", Sex::Unknown, AgeBand::Adult, {}, u"ce11", nullptr }; // an animal
@@ -305,7 +306,7 @@ inline constexpr const CastMember* kCourtCast[] = {
     &kBandit, &kBanditChief, &kBanditLackey, &kVengefulKnight, &kTownYouth, &kLady, &kYoungLady, &kChick, &kOldLadyInWaiting, &kYoungSoldier, &kGuardKnight, &kThief, &kThiefLackey, &kPickpocket, &kRuffian,
     &kRuffianA, &kRuffianB, &kThug, &kVeiledMan, &kHoodedMan, &kActor,
     &kActress, &kSeniorActor, &kJuniorActor, &kMaiden, &kLionChief, &kEagleChief,
-    &kChiefs, &kDarkNobleRole, &kKnightsWife, &kPipi, &kBear, &kBeast,
+    &kChiefs, &kDarkNobleRole, &kKnightsWife, &kPipi, &kBear, &kBeast, &kMonster,
     &kChestnut, &kWhiteHorse, &kBlackHorse, &kHorse, &kHare, &kGreatHare,
     &kRaven, &kCrow, &kCat, &kKitty,
     &kCanary, &kViola, &kGrom,

@@ -9,6 +9,7 @@
 #include "script/kit/ScenePaths.h"
 #include "script/scene/Pictures.h"
 #include "script/scene/SceneHelpers.h"
+#include "script/support/ScriptLookups.h"
 
 namespace GTav
 {
@@ -29,7 +30,7 @@ int ResetDuelArena(CGTavScr& s)
     drama->SetSprite(kLayerBackdrop, kBac<"hb000000">);
     drama->SetSprite(kLayerFigure1, nullptr);
     drama->SetSprite(kLayerTextWindow, nullptr);
-    Say1(s, nullptr, nullptr);
+    ClearText(s);
     drama->SetSprite(kLayerFace, nullptr);
     drama->SetSprite(kLayerEffect12, nullptr);
     drama->SetSprite(kLayerEffect13, nullptr);

@@ -31,7 +31,7 @@ int GiftArrivalLine(CGTavScr& s)
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
     ScriptText line;
     FormatScriptText(line, kArrivalFormat, UnitName(s, s.Subject));
-    Say3(s, Cast::kMaid.plate, u"姫様、ご覧くださいませ！", line, u"よかったですわね、姫様。");
+    Speaks(s, Cast::kMaid, u"姫様、ご覧くださいませ！", line, u"よかったですわね、姫様。");
     drama->SetTransition(0, nullptr, 0.0f);
     drama->WaitClick(kPageWait);
     if (!CanContinue(s))

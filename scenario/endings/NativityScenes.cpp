@@ -226,7 +226,7 @@ int NativityV2(CGTavScr& s)
     int wish = ChooseWish(s);
     if (wish < 0)
         return 0;
-    Say1(s, Cast::kPrincess.plate, wish == kSilence ? kSilentWish : kWishLabels[wish]);
+    Speaks(s, Cast::kPrincess, wish == kSilence ? kSilentWish : kWishLabels[wish]);
     s.Drama->SetTransition(0, nullptr, 0.0f);
     s.Drama->WaitClick(kPageWait);
     if (!CanContinue(s))

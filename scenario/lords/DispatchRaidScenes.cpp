@@ -204,7 +204,7 @@ void DressEnemy(IGTavData::IUnit& enemy, const Raid& raid)
 int ShowOutcome(CGTavScr& s, const char16_t* format, int knight)
 {
     ScriptText text;
-    Say1(s, nullptr, nullptr);
+    ClearText(s);
     OpenMessageScreen(s);
     return ShowMessage(s, FormatScriptText(text, format, UnitName(s, knight)));
 }

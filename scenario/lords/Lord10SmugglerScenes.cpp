@@ -177,9 +177,9 @@ void ChallengeAndAnswer(CGTavScr& s)
     SayChallengeReply(s);
     Show(s, Layer::Face, PictureOf<Cast::kSmugglerBoss, 1>());
     if (s.Subject == kKnightWithShortAnswer)
-        Say2(s, Cast::kSmugglerBoss.plate, u"……口数の少ない男だね。", u"いいさ、剣で語り合おうじゃないか。");
+        Speaks(s, Cast::kSmugglerBoss, u"……口数の少ない男だね。", u"いいさ、剣で語り合おうじゃないか。");
     else
-        Say3(s, Cast::kSmugglerBoss.plate, u"はっ、よくもぬけぬけと。", u"あたしの懐に潜り込んで、",
+        Speaks(s, Cast::kSmugglerBoss, u"はっ、よくもぬけぬけと。", u"あたしの懐に潜り込んで、",
             u"全部売り渡したってわけかい。");
     s.Drama->SetTransition(0, nullptr, 0.0f);
     s.Drama->WaitClick(kPageWait);

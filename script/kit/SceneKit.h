@@ -109,6 +109,7 @@
 #include "cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/scene/SceneHelpers.h"
+#include "script/scene/ScriptText.h"
 
 #include <array>
 #include <concepts>
@@ -129,7 +130,8 @@ struct SceneDef;
 namespace KitRaw
 {
 struct PictureAccess;
-}
+struct VoiceAccess;
+} // namespace KitRaw
 
 enum class Op : std::uint8_t
 {
@@ -1519,10 +1521,39 @@ void ClearLayer(CGTavScr& s, Layer layer);
 //     Speaks<Cast::kVincent, 2>(Layer::Figure1, Voice<...>(), u"……")
 
 // A voice file of a cast row: tav/vce/<folder>/<folder>_<bank4><scene2><line2>.wav.
-struct VoiceLine
+// Only the kit makes one (Voice<Row, ...>() in a table, RowVoice at run
+// time); a default VoiceLine is none.
+class VoiceLine
 {
-    const char16_t* path = nullptr;
+public:
+    constexpr VoiceLine() = default;
+    constexpr explicit operator bool() const { return _path != nullptr; }
+
+private:
+    friend struct GTav::KitRaw::VoiceAccess;
+    constexpr explicit VoiceLine(const char16_t* path)
+        : _path(path)
+    {
+    }
+    const char16_t* _path = nullptr;
 };
+
+} // namespace Kit
+
+namespace KitRaw
+{
+
+// The path behind a voice, for the kit's own steps and runtime helpers.
+struct VoiceAccess
+{
+    static constexpr Kit::VoiceLine Make(const char16_t* path) { return Kit::VoiceLine(path); }
+    static constexpr const char16_t* Path(Kit::VoiceLine voice) { return voice._path; }
+};
+
+} // namespace KitRaw
+
+namespace Kit
+{
 
 inline constexpr std::size_t kVoicePathCapacity = 48;
 using VoicePathText = std::array<char16_t, kVoicePathCapacity>;
@@ -1564,7 +1595,7 @@ template <const CastMember& Row, int Bank, int Scene, int Line> constexpr VoiceL
 {
     static_assert(Row.voiceFolder != nullptr, "the row has no voice folder");
     static_assert(Bank >= 0 && Bank <= 9999 && Scene >= 0 && Scene <= 99 && Line >= 0 && Line <= 99);
-    return { kRowVoicePath<Row, Bank, Scene, Line>.data() };
+    return KitRaw::VoiceAccess::Make(kRowVoicePath<Row, Bank, Scene, Line>.data());
 }
 
 template <class... Lines>
@@ -1582,7 +1613,7 @@ template <const CastMember& Row, class... Lines>
 requires PageLines<Lines...>
 constexpr Step Speaks(VoiceLine voice, Lines... lines)
 {
-    return KitRaw::VoicePage(Row.plate, voice.path, lines...);
+    return KitRaw::VoicePage(Row.plate, KitRaw::VoiceAccess::Path(voice), lines...);
 }
 // What a row's page takes after its plate: one to three lines, voiced or not.
 template <const CastMember& Row, class... Rest>
@@ -1659,8 +1690,94 @@ template <const CastMember& Row, class... Lines>
 requires PageLines<Lines...>
 constexpr Step Line(VoiceLine voice, Lines... lines)
 {
-    return WithText(Make(Op::Say, static_cast<int>(sizeof...(Lines))), Row.plate, voice.path, lines...);
+    return WithText(
+        Make(Op::Say, static_cast<int>(sizeof...(Lines))), Row.plate, KitRaw::VoiceAccess::Path(voice), lines...);
 }
+
+// ---------------------------------------------------------------- speakers in a scene function
+// A scene function writes a cast row's page the same way a table does: the
+// plate and the voice folder come from the row, and the scene gives one to
+// three lines. The page is recorded at once; the scene's own transition and
+// wait show it (as Line does in a table).
+//
+//     Speaks(s, Cast::kMaid, u"姫様……")
+//     Speaks(s, Cast::kMaid, RowVoice(buffer, Cast::kMaid, 290, 30, 1), u"姫様っ……！")
+//     Speaks(s, Cast::UnitSpeaker(unit), voice, row.page)     lines kept as data (PageText)
+//     ShowFigure(s, Layer::Figure1, *Cast::UnitPictureRow(unit), form, 31, kSpeaking)
+
+// One to three lines kept as data in a scene function's rows; an empty
+// string is an empty line. A count of 0 stands for no page.
+struct PageText
+{
+    const char16_t* line[3] = {};
+    int count = 0;
+};
+
+constexpr PageText L(const char16_t* a)
+{
+    return { { a, nullptr, nullptr }, 1 };
+}
+constexpr PageText L(const char16_t* a, const char16_t* b)
+{
+    return { { a, b, nullptr }, 2 };
+}
+constexpr PageText L(const char16_t* a, const char16_t* b, const char16_t* c)
+{
+    return { { a, b, c }, 3 };
+}
+
+// The voice file of a row chosen at run time, written into `buffer`
+// (tav/vce/<folder>/<folder>_<bank4><scene2><line2>.wav); none for a row
+// without a voice folder.
+VoiceLine RowVoice(ScriptText& buffer, const CastMember& row, int bank, int scene, int line);
+
+// The row's page: its plate over the lines (a count of 0 writes three),
+// with the voice or none.
+void Speaks(CGTavScr& s, const CastMember& row, VoiceLine voice, const PageText& text);
+inline void Speaks(CGTavScr& s, const CastMember& row, const PageText& text)
+{
+    Speaks(s, row, VoiceLine {}, text);
+}
+inline void Speaks(CGTavScr& s, const CastMember& row, VoiceLine voice, const char16_t* line)
+{
+    Speaks(s, row, voice, L(line));
+}
+inline void Speaks(CGTavScr& s, const CastMember& row, VoiceLine voice, const char16_t* line1, const char16_t* line2)
+{
+    Speaks(s, row, voice, L(line1, line2));
+}
+inline void Speaks(CGTavScr& s, const CastMember& row, VoiceLine voice, const char16_t* line1, const char16_t* line2,
+    const char16_t* line3)
+{
+    Speaks(s, row, voice, L(line1, line2, line3));
+}
+inline void Speaks(CGTavScr& s, const CastMember& row, const char16_t* line)
+{
+    Speaks(s, row, VoiceLine {}, L(line));
+}
+inline void Speaks(CGTavScr& s, const CastMember& row, const char16_t* line1, const char16_t* line2)
+{
+    Speaks(s, row, VoiceLine {}, L(line1, line2));
+}
+inline void Speaks(
+    CGTavScr& s, const CastMember& row, const char16_t* line1, const char16_t* line2, const char16_t* line3)
+{
+    Speaks(s, row, VoiceLine {}, L(line1, line2, line3));
+}
+
+// What a unit wears now, by the cast's rule (WornDress): its master read
+// from the game; unit 26's uniform variable read only while he serves the
+// princess, and kept in Uniform26Copy unless `uniform` says Read (Fixed:
+// he wears his plain form).
+Dress UnitDress(CGTavScr& s, int unit, Uniform26 uniform = Uniform26::Keep);
+
+// A unit's page under the name its record holds now (the ceremony's
+// roll call names each unit as the game knows it).
+void SpeaksUnderName(CGTavScr& s, int unit, VoiceLine voice, const PageText& text);
+
+// A row's picture at a form, pose and state chosen at run time, on a layer
+// (the face slot included).
+void ShowFigure(CGTavScr& s, Layer layer, const CastMember& row, int form, int pose, int state);
 
 } // namespace Kit
 
