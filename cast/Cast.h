@@ -22,6 +22,30 @@ namespace GTav::Cast
 inline constexpr std::span<const CastMember* const> kCastParts[]
     = { kCourtCast, kLordsCast, kKnights21Cast, kKnights28Cast, kKnights34Cast };
 
+// A plate that hides who speaks under it (a mask, a disguise, a name not
+// yet given) and the row of the person it hides: no card beside that plate
+// may name them.
+struct CastMask
+{
+    const CastMember* mask;
+    const CastMember* hides;
+};
+
+// clang-format off
+inline constexpr CastMask kMasks[] = {
+    { &kHoodedChallenger, &kGrom }, // hooded, before he shows himself
+    { &kMaskedMan, &kRaoul }, // the black noble masked at the ball
+    { &kMaskedGentleman, &kRaoul }, // ... at the dark dance
+    { &kStranger, &kRaoul }, // ... as a lord of his homeland
+    { &kMaskedHero, &kGaston }, // lord 7 righting wrongs in his own town
+    { &kWaitress, &kMireille }, // the chancellor's agent serving at the tavern
+    { &kWomanInBlack, &kMireille }, // ... in black
+    { &kButterflyWoman, &kViola }, // the apostle disguised, before she unmasks
+    { &kStranger36, &kGuillaume }, // knight 36 before he is named
+    { &kManInBlack, &kGarm }, // the apostle of ruin in black
+};
+// clang-format on
+
 // Every row: the court, the lords, then the knights in unit order.
 std::span<const CastMember* const> AllCast();
 

@@ -381,5 +381,59 @@ TEST(SceneCardTable, EveryHiddenNameIsAPersonsPlate)
     }
 }
 
+// The cast table against the cards: the table's masks are the "hides" rows,
+// no card a mask's page can show names the person the mask hides, and every
+// cast picture has a card that names, if anyone, a person who wears it.
+std::string CardOfCode(const char16_t* code)
+{
+    return CardOf("tav/spr/cha/" + tav::ToUtf8(code) + "0001.spr");
+}
+
+TEST(SceneCardTable, TheHiddenNamesAreTheCastTablesMasks)
+{
+    std::map<std::string, std::string> masks;
+    for (const GTav::Cast::CastMask& mask : GTav::Cast::kMasks)
+        masks[tav::ToUtf8(mask.mask->plate)] = tav::ToUtf8(mask.hides->plate);
+    EXPECT_EQ(Table().hides, masks);
+}
+
+TEST(SceneCardTable, NoCardBesideAMaskNamesWhomItHides)
+{
+    for (const GTav::Cast::CastMask& mask : GTav::Cast::kMasks)
+    {
+        const std::string plate = tav::ToUtf8(mask.mask->plate);
+        const std::string hidden = tav::ToUtf8(mask.hides->plate);
+        if (mask.mask->figureCode)
+        {
+            EXPECT_NE(CardOfCode(mask.mask->figureCode), hidden) << plate << " wears " << hidden << "'s card";
+        }
+        for (const auto& [code, row] : Table().pictures)
+        {
+            if (row.plates.count(plate))
+            {
+                EXPECT_NE(row.card, hidden) << code << " beside " << plate;
+            }
+        }
+    }
+}
+
+TEST(SceneCardTable, EveryCastPictureHasACardOfWhoWearsIt)
+{
+    const std::string narrationFace = tav::ToUtf8(GTav::Cast::kNarration.figureCode);
+    for (const GTav::CastMember* row : GTav::Cast::AllCast())
+    {
+        if (!row->figureCode || tav::ToUtf8(row->figureCode) == narrationFace)
+            continue;
+        const std::string card = CardOfCode(row->figureCode);
+        EXPECT_NE(card, kNoCard) << tav::ToUtf8(row->key) << ": no card for " << tav::ToUtf8(row->figureCode);
+        const GTav::CastMember* named = GTav::Cast::FindByPlate(FromUtf8(card));
+        if (named)
+        {
+            EXPECT_TRUE(named->figureCode && std::u16string_view(named->figureCode) == row->figureCode)
+                << tav::ToUtf8(row->figureCode) << " is carded 「" << card << "」, who wears another picture";
+        }
+    }
+}
+
 } // namespace
 } // namespace GTavTest
