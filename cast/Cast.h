@@ -93,10 +93,15 @@ constexpr const CastMember* AreaLordRow(int area)
 }
 
 // The forms of a unit's pictures (one form for a unit without a row).
+// (It compares no row's address with null: under the null-pointer
+// sanitizer such a comparison is not a constant expression.)
 constexpr CastForms UnitForms(int unit)
 {
-    const CastMember* row = FindByUnit(unit);
-    return row ? row->forms : CastForms {};
+    for (std::span<const CastMember* const> part : kCastParts)
+        for (const CastMember* row : part)
+            if (unit > 0 && row->unit == unit)
+                return row->forms;
+    return {};
 }
 
 } // namespace GTav::Cast

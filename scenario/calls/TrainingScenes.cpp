@@ -22,6 +22,13 @@ namespace
 using namespace Kit;
 using CallLines::kPlaceholder;
 
+// Labels of unit 26's two forms.
+enum class Form26
+{
+    Uniform = 1,
+    Pages,
+};
+
 // clang-format off
 
 // Pairings that never happen: a placeholder page.
@@ -506,8 +513,12 @@ constexpr Step kPrincessStudent25[] = {
 };
 constexpr Step kPrincessStudent26[] = {
     CastFace<Cast::kPrincess, 0, 1>(),
-    ServiceFigure(Layer::Figure2, 26, PictureOf<Cast::kNoel, 31>(), PictureOf<Cast::kNoel, 31>(),
-        PictureOf<Cast::kNoel, 1031>()),
+    IfVar(VarUniform26, Cmp::Eq, 1, Form26::Uniform),
+    FigureByCode<Cast::kNoel, 31>(Layer::Figure2),
+    Goto(Form26::Pages),
+    Label(Form26::Uniform),
+    FigureByCode<Cast::kNoel, 1031>(Layer::Figure2),
+    Label(Form26::Pages),
     Speaks<Cast::kNoel>(u"姫様が僕に教えるんですか？",
         u"……ふうん。",
         u"じゃあ、お手並み拝見といきますか。"),

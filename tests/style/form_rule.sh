@@ -12,11 +12,18 @@
 #   scenario/calls/SummonScenes.cpp   ReadUniform26 hands the value to the
 #                                     summons' caller, which asks nothing of
 #                                     a picture
+#   scenario/calls/TrainingScenes.cpp the princess's own pupil 26
+#                                     (kPrincessStudent26) is her knight by
+#                                     the call, so the scene asks the uniform
+#                                     alone (the rule's question while he
+#                                     serves her), and asks it whoever his
+#                                     master is, as the scene always has
 set -euo pipefail
 cd "$1"
 
 allowed=(
     scenario/calls/SummonScenes.cpp
+    scenario/calls/TrainingScenes.cpp
 )
 pattern='ReadVar\s*\([^;]*\bVarUniform26\b|IfVar\s*\(\s*VarUniform26\b|Uniform26Copy\(\)\s*='
 if [ -d .git ] || [ -f .git ]; then
