@@ -383,7 +383,7 @@ TEST(SceneCardTable, EveryHiddenNameIsAPersonsPlate)
 
 // The cast table against the cards: the table's masks are the "hides" rows,
 // no card a mask's page can show names the person the mask hides, and every
-// cast picture has a card that names, if anyone, a person who wears it.
+// cast picture has a card, which names, if a unit, a unit who wears it.
 std::string CardOfCode(const char16_t* code)
 {
     return CardOf("tav/spr/cha/" + tav::ToUtf8(code) + "0001.spr");
@@ -426,10 +426,13 @@ TEST(SceneCardTable, EveryCastPictureHasACardOfWhoWearsIt)
             continue;
         const std::string card = CardOfCode(row->figureCode);
         EXPECT_NE(card, kNoCard) << tav::ToUtf8(row->key) << ": no card for " << tav::ToUtf8(row->figureCode);
+        // A card that is the plate of a unit (a person of the game; the
+        // kinds of people, 女, 騎士, 山賊, may be shared) names someone who
+        // wears this picture.
         const GTav::CastMember* named = GTav::Cast::FindByPlate(FromUtf8(card));
-        if (named)
+        if (named && named->unit > 0 && named->figureCode)
         {
-            EXPECT_TRUE(named->figureCode && std::u16string_view(named->figureCode) == row->figureCode)
+            EXPECT_EQ(tav::ToUtf8(named->figureCode), tav::ToUtf8(row->figureCode))
                 << tav::ToUtf8(row->figureCode) << " is carded 「" << card << "」, who wears another picture";
         }
     }
