@@ -1,57 +1,14 @@
 #include "scenario/battle/BattleKit.h"
 
+#include "cast/Cast.h"
 #include "interfaces/GTavState.h"
-#include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
 #include "script/kit/SceneKit.h"
 #include "script/scene/SceneHelpers.h"
-#include "script/scene/VoiceCodes.h"
-
-#include <string>
 
 namespace GTav::Battle
 {
-
-namespace
-{
-
-// clang-format off
-constexpr const char16_t* kCastNames[] = {
-    nullptr,
-    Cast::kPrincess.plate, Cast::kGodefroy.plate, Cast::kRaoul.plate, Cast::kBalthazar.plate, Cast::kErnest.plate,
-    Cast::kVictor.plate, Cast::kGaston.plate, Cast::kArnaud.plate, Cast::kRene.plate, Cast::kMarguerite.plate,
-    Cast::kFernand.plate, Cast::kPierre.plate, Cast::kCelestin.plate,
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-    Cast::kHugues.plate, Cast::kSimon.plate, Cast::kRoland.plate, Cast::kMarcel.plate, Cast::kRichard.plate,
-    Cast::kNoel.plate, Cast::kThibault.plate, Cast::kVincent.plate, Cast::kDamien.plate, Cast::kJulien.plate,
-    Cast::kLeon.plate, Cast::kBenoit.plate, Cast::kColin.plate, Cast::kMathias.plate, Cast::kTheo.plate,
-    Cast::kGuillaume.plate, Cast::kBastien.plate, Cast::kCedric.plate, Cast::kOscar.plate, Cast::kMichel.plate,
-    Cast::kMirrorKnight.plate, Cast::kDuskKnight.plate, Cast::kIronKnight.plate, Cast::kCrimsonKnight.plate,
-    Cast::kOdile.plate,
-};
-// clang-format on
-
-constexpr int kCastCount = static_cast<int>(sizeof(kCastNames) / sizeof(kCastNames[0]));
-
-} // namespace
-
-void PutLines(CGTavScr& s, const char16_t* name, const char16_t* voice, const Lines& lines)
-{
-    const char16_t* const* l = lines.line;
-    switch (lines.count)
-    {
-    case 1:
-        voice ? SayVoice1(s, name, voice, l[0]) : Say1(s, name, l[0]);
-        break;
-    case 2:
-        voice ? SayVoice2(s, name, voice, l[0], l[1]) : Say2(s, name, l[0], l[1]);
-        break;
-    default:
-        voice ? SayVoice3(s, name, voice, l[0], l[1], l[2]) : Say3(s, name, l[0], l[1], l[2]);
-        break;
-    }
-}
 
 int ShowPage(CGTavScr& s)
 {
@@ -60,49 +17,15 @@ int ShowPage(CGTavScr& s)
     return CanContinue(s);
 }
 
-int PlayPage(CGTavScr& s, const char16_t* name, const char16_t* voice, const Lines& lines)
+int PlayPage(CGTavScr& s, const CastMember& row, Kit::VoiceLine voice, const Lines& lines)
 {
-    PutLines(s, name, voice, lines);
+    Kit::Speaks(s, row, voice, lines);
     return ShowPage(s);
-}
-
-const char16_t* VoicePath(ScriptText& buffer, int character, int bank, int scene, int line)
-{
-    const char16_t* code = VoiceCode(character);
-    if (!code)
-        return nullptr;
-    return FormatScriptText(buffer, u"tav/vce/%s/%s_%04d%02d%02d.wav", code, code, bank, scene, line);
-}
-
-const char16_t* CastName(int unit)
-{
-    if (unit > 0 && unit < kCastCount && kCastNames[unit])
-        return kCastNames[unit];
-    return Cast::kNarration.plate;
 }
 
 int FigureVariant(CGTavScr& s, int unit)
 {
-    if (unit == 28)
-        return 2;
-    bool knight = unit >= 21 && unit <= 40 && unit != 36;
-    if (!knight || s.Data->Unit(static_cast<unsigned>(unit))->GetMaster() != kPrincessUnit)
-        return 0;
-    if (unit == 35)
-        return 2;
-    if (unit == 26)
-        return ReadVar(s.Drama, VarUniform26) == 1 ? 1 : 0;
-    return 1;
-}
-
-const char16_t* FigurePath(ScriptText& buffer, const char16_t* code, int variant, int pose)
-{
-    // The kit's picture rule; a code is four characters (the cast sheet's).
-    if (!code || std::char_traits<char16_t>::length(code) != 4)
-        return nullptr;
-    const Kit::FigureCode figure { code[0], code[1], code[2], code[3] };
-    const Kit::FigurePath path = Kit::MakeFigurePath(figure, variant, pose / 10, pose % 10);
-    return FormatScriptText(buffer, u"%s", path.data());
+    return FigureForm(Cast::UnitForms(unit), Kit::UnitDress(s, unit, Kit::Uniform26::Read));
 }
 
 const char16_t* ScriptPosition(ScriptText& buffer, int file, int line)

@@ -1,8 +1,8 @@
-// What the battle and duel scenes share: pages written as rows of one to
-// three lines, the one-page show (a cut, a click wait, the continue check),
-// voice paths, the name plates of the cast, the figure variant of a
-// duellist, and family tables built from one function per family that
-// takes the member's unit id.
+// What the battle and duel scenes share: the one-page show (a cut, a click
+// wait, the continue check) of a cast row's page, the form of a duellist's
+// figure by the cast's rule, and family tables built from one function per
+// family that takes the member's unit id. Pages, voices and figures are the
+// kit's (Kit::Speaks, Kit::RowVoice, Kit::ShowFigure) from the cast rows.
 #pragma once
 
 #include "script/kit/SceneKit.h"
@@ -21,55 +21,21 @@ class CGTavScr;
 namespace Battle
 {
 
-// The lines of one page: one to three; an empty string is an empty line.
-// A count of 0 stands for no page.
-struct Lines
-{
-    const char16_t* line[3] = {};
-    int count = 0;
-};
-
-constexpr Lines L(const char16_t* a)
-{
-    return { { a, nullptr, nullptr }, 1 };
-}
-constexpr Lines L(const char16_t* a, const char16_t* b)
-{
-    return { { a, b, nullptr }, 2 };
-}
-constexpr Lines L(const char16_t* a, const char16_t* b, const char16_t* c)
-{
-    return { { a, b, c }, 3 };
-}
-
-// Records the name plate and the lines, with the voice or none (Say1 to
-// Say3, SayVoice1 to SayVoice3).
-void PutLines(CGTavScr& s, const char16_t* name, const char16_t* voice, const Lines& lines);
+// The lines of one page (the kit's PageText): one to three; an empty
+// string is an empty line. A count of 0 stands for no page.
+using Lines = Kit::PageText;
+using Kit::L;
 
 // Shows what was recorded at once and waits for a click; answers the
 // continue check.
 int ShowPage(CGTavScr& s);
 
-// PutLines, then ShowPage.
-int PlayPage(CGTavScr& s, const char16_t* name, const char16_t* voice, const Lines& lines);
+// The row's page (Kit::Speaks), then ShowPage.
+int PlayPage(CGTavScr& s, const CastMember& row, Kit::VoiceLine voice, const Lines& lines);
 
-// "tav/vce/<code>/<code>_BBBBSSLL.wav" of a voiced character (a unit id or
-// kVoiceMaid); null when the character has no voice code.
-const char16_t* VoicePath(ScriptText& buffer, int character, int bank, int scene, int line);
-
-// The name plate of a unit of the cast (units 1 to 13 and 21 to 45), the
-// narration plate for any other id.
-const char16_t* CastName(int unit);
-
-// The variant digit of a duellist's figure: the uniform of the princess's
-// service for a knight whose master is unit 1 (unit 35: 2; unit 26 only
-// with VarUniform26 at 1, read only then), 2 for unit 28 always, 0 for the
-// lords, unit 36 and every other unit.
+// The form digit of a duellist's figure, by the cast's form rule (WornDress):
+// the uniform variable is read only for unit 26 serving the princess.
 int FigureVariant(CGTavScr& s, int unit);
-
-// "tav/spr/cha/" + a four-letter code + the variant digit + a three-digit
-// pose + ".spr".
-const char16_t* FigurePath(ScriptText& buffer, const char16_t* code, int variant, int pose);
 
 // The script position "scr/<file>.txt(<line>)".
 const char16_t* ScriptPosition(ScriptText& buffer, int file, int line);

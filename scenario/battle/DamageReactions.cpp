@@ -4,16 +4,15 @@
 // beaten, untouched, or a light, medium or heavy hit. A reaction with
 // several prepared pages picks one by the turn and the round counter, so
 // the same round of the same turn always shows the same page.
+#include "cast/Cast.h"
 #include "scenario/battle/BattleKit.h"
 #include "scenario/battle/BattleParts.h"
 #include "scenario/battle/BattleScenes.h"
 #include "scenario/calls/CallLines.h"
-#include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/kit/SceneKit.h"
 #include "script/scene/Pictures.h"
 #include "script/scene/SceneHelpers.h"
-#include "script/scene/VoiceCodes.h"
 #include "script/support/ScriptLookups.h"
 
 #include <cstdint>
@@ -27,7 +26,9 @@ namespace
 using namespace Battle;
 using Kit::CastPicture;
 using Kit::PictureOf;
+using Kit::RowVoice;
 using Kit::Show;
+using Kit::Speaks;
 
 enum Kind
 {
@@ -500,7 +501,7 @@ int Variant(const CGTavScr& s, int count)
 // The voice line of a reaction page: four per kind, in variant order; the
 // maid's untouched and medium lines of the princess's reactions were
 // recorded in another order.
-int VoiceLine(int unit, Kind kind, int variant)
+int VoiceLineOf(int unit, Kind kind, int variant)
 {
     if (unit == 1 && kind == KindNone)
         return variant == 0 ? 4 : variant;
@@ -537,13 +538,13 @@ int PrincessDefeat(CGTavScr& s)
     drama->SetSprite(kLayerEffect, kEffects[KindDefeat]);
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
     Show(s, Layer::Face, PictureOf<Cast::kMaid, 501>());
-    if (!PlayPage(s, Cast::kMaid.plate, VoicePath(voice, kVoiceMaid, 290, 30, 1), L(u"ご、ごめんなさい……姫様……")))
+    if (!PlayPage(s, Cast::kMaid, RowVoice(voice, Cast::kMaid, 290, 30, 1), L(u"ご、ごめんなさい……姫様……")))
         return 0;
     Show(s, Layer::Face, PictureOf<Cast::kPrincess, 1>());
-    if (!PlayPage(s, Cast::kPrincess.plate, nullptr, L(u"もういいの、よく頑張ってくれたわ……！", u"", u"")))
+    if (!PlayPage(s, Cast::kPrincess, {}, L(u"もういいの、よく頑張ってくれたわ……！", u"", u"")))
         return 0;
     Show(s, Layer::Face, PictureOf<Cast::kMaid, 501>());
-    if (!PlayPage(s, Cast::kMaid.plate, VoicePath(voice, kVoiceMaid, 290, 30, 3),
+    if (!PlayPage(s, Cast::kMaid, RowVoice(voice, Cast::kMaid, 290, 30, 3),
             L(u"わたくし……お役に……", u"立てません……でした……")))
         return 0;
     drama->SetSprite(kLayerFace, nullptr);
@@ -571,13 +572,13 @@ int PlayReaction(CGTavScr& s, const ReactionRow& row, Kind kind)
     PutPose(s, row, take->pose);
 
     ScriptText voice;
-    const char16_t* path = nullptr;
+    const CastMember& speaker = row.unit == 1 ? Cast::kMaid : Cast::UnitSpeaker(row.unit);
+    Kit::VoiceLine path;
     if (kind != KindDefeat && row.bank)
-        path = VoicePath(
-            voice, row.unit == 1 ? kVoiceMaid : row.unit, row.bank, kReactionScene, VoiceLine(row.unit, kind, variant));
+        path = RowVoice(voice, speaker, row.bank, kReactionScene, VoiceLineOf(row.unit, kind, variant));
     else if (kind == KindDefeat && row.unit == kBlackNoble)
-        path = VoicePath(voice, kBlackNoble, 4690, 30, 2);
-    if (!PlayPage(s, row.unit == 1 ? Cast::kMaid.plate : CastName(row.unit), path, take->lines))
+        path = RowVoice(voice, speaker, 4690, 30, 2);
+    if (!PlayPage(s, speaker, path, take->lines))
         return 0;
 
     // Unit 10's beaten page stays up: its dispatcher takes it down.
@@ -606,13 +607,13 @@ int BlackNobleDrain(CGTavScr& s)
     UnitView(s, kBlackNoble).RestoreStamina(drawn / 2);
     Show(s, Layer::Face, PictureOf<Cast::kRaoul, 301>());
     ScriptText voice;
-    SayVoice1(s, Cast::kRaoul.plate, VoicePath(voice, kBlackNoble, 4690, 10, 1), u"貴様の血、ありがたくいただくぞ……！");
+    Speaks(s, Cast::kRaoul, RowVoice(voice, Cast::kRaoul, 4690, 10, 1), u"貴様の血、ありがたくいただくぞ……！");
     if (!ShowPage(s))
         return 0;
     drama->SetSprite(kLayerFace, nullptr);
     ScriptText line;
     FormatScriptText(line, u"%sの流した血を吸い、", UnitName(s, s.Target));
-    Say3(s, Cast::kNarration.plate, u"ラウルの瞳が、妖しく赤い光を帯びた。", line,
+    Speaks(s, Cast::kNarration, u"ラウルの瞳が、妖しく赤い光を帯びた。", line,
         u"黒貴族の傷がみるみるうちに塞がっていく……！");
     drama->SetSound(u"tav/snd/snd021.wav");
     drama->SetSprite(kLayerEffect, u"tav/spr/bac/hb000102.spr");
@@ -624,7 +625,7 @@ int BishopReaction(CGTavScr& s)
 {
     Show(s, Layer::Face, PictureOf<Cast::kCelestin, 1>());
     s.Drama->SetSprite(kLayerTextWindow, kTextWindowPath);
-    if (!PlayPage(s, Cast::kCelestin.plate, nullptr, L(CallLines::kPlaceholder)))
+    if (!PlayPage(s, Cast::kCelestin, {}, L(CallLines::kPlaceholder)))
         return 0;
     s.Drama->SetSprite(kLayerFace, nullptr);
     return 1;

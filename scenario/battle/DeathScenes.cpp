@@ -2,16 +2,15 @@
 // or of an exploration fight, and a narration of its end. Entered only from
 // the unit's damage-reaction dispatcher; they show the death and change
 // nothing.
+#include "cast/Cast.h"
 #include "scenario/battle/BattleKit.h"
 #include "scenario/battle/BattleParts.h"
 #include "scenario/battle/BattleScenes.h"
-#include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
 #include "script/scene/Pictures.h"
 #include "script/scene/SceneHelpers.h"
-#include "script/scene/VoiceCodes.h"
 
 namespace GTav
 {
@@ -23,6 +22,7 @@ using namespace Battle;
 using Kit::CastPicture;
 using Kit::kBac;
 using Kit::PictureOf;
+using Kit::RowVoice;
 using Kit::Show;
 
 // Where the dying unit's face comes from.
@@ -220,16 +220,16 @@ int PrincessDeath(CGTavScr& s)
     ScriptText voice;
     OpenDeathScene(s);
     Show(s, Layer::Face, PictureOf<Cast::kMaid, 501>());
-    if (!PlayPage(s, Cast::kMaid.plate, VoicePath(voice, kVoiceMaid, 290, kDeathScene, 1), L(u"姫様っ……！")))
+    if (!PlayPage(s, Cast::kMaid, RowVoice(voice, Cast::kMaid, 290, kDeathScene, 1), L(u"姫様っ……！")))
         return 0;
-    if (!PlayPage(s, Cast::kMaid.plate, VoicePath(voice, kVoiceMaid, 290, kDeathScene, 2),
+    if (!PlayPage(s, Cast::kMaid, RowVoice(voice, Cast::kMaid, 290, kDeathScene, 2),
             L(u"しっかりなさってください、姫様……！", u"目を……目を開けてください……！", u"お願いです、姫様……！")))
         return 0;
     Show(s, Layer::Face, PictureOf<Cast::kPrincess, 1>());
-    if (!PlayPage(s, Cast::kPrincess.plate, nullptr, L(u"ごめんね……あとのことは……お願い……")))
+    if (!PlayPage(s, Cast::kPrincess, {}, L(u"ごめんね……あとのことは……お願い……")))
         return 0;
     CloseDeathScene(s);
-    if (!PlayPage(s, Cast::kNarration.plate, nullptr,
+    if (!PlayPage(s, Cast::kNarration, {},
             L(u"決闘の傷がもとで、王女リュシエンヌは帰らぬ人となった。", u"試練は、こうして幕を閉じた。",
                 u"王都には、長く弔いの鐘が鳴り響いたという。")))
         return 0;
@@ -267,8 +267,10 @@ int DeathScene(CGTavScr& s, int unit)
     if (row->before)
         drama->SetSound(row->before);
     ScriptText voice;
-    const char16_t* path = row->bank ? VoicePath(voice, unit, row->bank, kDeathScene, kLastWordsLine) : nullptr;
-    if (!PlayPage(s, CastName(unit), path, row->words))
+    const CastMember& knight = Cast::UnitSpeaker(unit);
+    Kit::VoiceLine path
+        = row->bank ? RowVoice(voice, knight, row->bank, kDeathScene, kLastWordsLine) : Kit::VoiceLine {};
+    if (!PlayPage(s, knight, path, row->words))
         return 0;
     // The closer's own check is left to the next page's.
     CloseDeathScene(s);
@@ -276,7 +278,7 @@ int DeathScene(CGTavScr& s, int unit)
         drama->SetSound(row->afterSound);
     if (row->afterPicture)
         drama->SetSprite(kLayerEffect, row->afterPicture);
-    return PlayPage(s, Cast::kNarration.plate, nullptr, row->narration);
+    return PlayPage(s, Cast::kNarration, {}, row->narration);
 }
 
 constexpr auto kDeathScenes = Family<&DeathScene>(u"DeathScene",

@@ -3,15 +3,14 @@
 // opponents it has words for speaks a special page (a few go on to the band
 // line as well); any other opponent gets the general line of the
 // duellist's band.
+#include "cast/Cast.h"
 #include "scenario/battle/BattleKit.h"
 #include "scenario/battle/BattleParts.h"
 #include "scenario/battle/BattleScenes.h"
-#include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/kit/SceneKit.h"
 #include "script/query/Queries.h"
 #include "script/scene/SceneHelpers.h"
-#include "script/scene/VoiceCodes.h"
 
 #include <span>
 
@@ -46,7 +45,7 @@ constexpr Special Posed(int opponent, int pose, Lines lines, bool band = false)
 struct SpeechRow
 {
     int unit;
-    const char16_t* code; // figure code; null for the units that show no figure
+    bool standing; // whether the unit's figure stands (not for the units 41 to 45, which show none)
     int pose; // the selector's pose
     int bank; // voice bank of the special pages
     std::span<const Special> specials;
@@ -352,43 +351,43 @@ constexpr Special kSpecials40[] = {
 };
 
 constexpr SpeechRow kSpeeches[] = {
-    { 1, u"ca01", 231, 291, kSpecials1, 123, 3331 },
-    { 2, u"ca03", 231, 0, kSpecials2, 208, 3417 },
-    { 3, u"ca05", 231, 4691, kSpecials3, 403, 3612 },
-    { 4, u"cb00", 231, 4691, kSpecials4, 455, 3665 },
-    { 5, u"cb01", 231, 0, kSpecials5, 535, 3745 },
-    { 6, u"cb02", 231, 0, kSpecials6, 621, 3831 },
-    { 7, u"cb03", 31, 0, kSpecials7, 774, 3984 },
-    { 8, u"cb04", 231, 0, kSpecials8, 848, 4059 },
-    { 9, u"cb05", 31, 0, kSpecials9, 929, 4142 },
-    { 10, u"cb06", 231, 0, kSpecials10, 988, 4201 },
-    { 11, u"cb07", 231, 0, kSpecials11, 1092, 4305 },
-    { 12, u"cb08", 231, 0, kSpecials12, 1186, 4399 },
-    { 21, u"cc00", 231, 4691, kSpecials21, 1331, 4524 },
-    { 22, u"cc01", 231, 4691, kSpecials22, 1449, 4642 },
-    { 23, u"cc02", 231, 4391, kSpecials23, 1523, 4716 },
-    { 24, u"cc03", 231, 4391, kSpecials24, 1578, 4771 },
-    { 25, u"cc04", 231, 4691, kSpecials25, 1661, 4854 },
-    { 26, u"cc05", 31, 4691, kSpecials26, 1743, 4936 },
-    { 27, u"cc06", 231, 4691, kSpecials27, 1818, 5011 },
-    { 28, u"cd00", 31, 0, kSpecials28, 1916, 5109 },
-    { 29, u"cd01", 231, 0, kSpecials29, 1999, 5192 },
-    { 30, u"cd02", 231, 0, kSpecials30, 2092, 5285 },
-    { 31, u"cd03", 31, 0, kSpecials31, 2213, 5406 },
-    { 32, u"cd04", 231, 0, kSpecials32, 2313, 5507 },
-    { 33, u"cd05", 231, 0, kSpecials33, 2387, 5583 },
-    { 34, u"cd06", 231, 0, kSpecials34, 2489, 5685 },
-    { 35, u"cd07", 231, 0, kSpecials35, 2554, 5750 },
-    { 36, u"cd08", 31, 0, kSpecials36, 2731, 5927 },
-    { 37, u"cd09", 231, 0, kSpecials37, 2796, 5992 },
-    { 38, u"cd10", 31, 0, kSpecials38, 2961, 6151 },
-    { 39, u"cd11", 231, 0, kSpecials39, 3033, 6223 },
-    { 40, u"cd12", 231, 0, kSpecials40, 3105, 6297 },
-    { 41, nullptr, 0, 0, {}, 3126, 6318 },
-    { 42, nullptr, 0, 0, {}, 3147, 6339 },
-    { 43, nullptr, 0, 0, {}, 3168, 6360 },
-    { 44, nullptr, 0, 0, {}, 3189, 6381 },
-    { 45, nullptr, 0, 0, {}, 3210, 6402 },
+    { 1, true, 231, 291, kSpecials1, 123, 3331 },
+    { 2, true, 231, 0, kSpecials2, 208, 3417 },
+    { 3, true, 231, 4691, kSpecials3, 403, 3612 },
+    { 4, true, 231, 4691, kSpecials4, 455, 3665 },
+    { 5, true, 231, 0, kSpecials5, 535, 3745 },
+    { 6, true, 231, 0, kSpecials6, 621, 3831 },
+    { 7, true, 31, 0, kSpecials7, 774, 3984 },
+    { 8, true, 231, 0, kSpecials8, 848, 4059 },
+    { 9, true, 31, 0, kSpecials9, 929, 4142 },
+    { 10, true, 231, 0, kSpecials10, 988, 4201 },
+    { 11, true, 231, 0, kSpecials11, 1092, 4305 },
+    { 12, true, 231, 0, kSpecials12, 1186, 4399 },
+    { 21, true, 231, 4691, kSpecials21, 1331, 4524 },
+    { 22, true, 231, 4691, kSpecials22, 1449, 4642 },
+    { 23, true, 231, 4391, kSpecials23, 1523, 4716 },
+    { 24, true, 231, 4391, kSpecials24, 1578, 4771 },
+    { 25, true, 231, 4691, kSpecials25, 1661, 4854 },
+    { 26, true, 31, 4691, kSpecials26, 1743, 4936 },
+    { 27, true, 231, 4691, kSpecials27, 1818, 5011 },
+    { 28, true, 31, 0, kSpecials28, 1916, 5109 },
+    { 29, true, 231, 0, kSpecials29, 1999, 5192 },
+    { 30, true, 231, 0, kSpecials30, 2092, 5285 },
+    { 31, true, 31, 0, kSpecials31, 2213, 5406 },
+    { 32, true, 231, 0, kSpecials32, 2313, 5507 },
+    { 33, true, 231, 0, kSpecials33, 2387, 5583 },
+    { 34, true, 231, 0, kSpecials34, 2489, 5685 },
+    { 35, true, 231, 0, kSpecials35, 2554, 5750 },
+    { 36, true, 31, 0, kSpecials36, 2731, 5927 },
+    { 37, true, 231, 0, kSpecials37, 2796, 5992 },
+    { 38, true, 31, 0, kSpecials38, 2961, 6151 },
+    { 39, true, 231, 0, kSpecials39, 3033, 6223 },
+    { 40, true, 231, 0, kSpecials40, 3105, 6297 },
+    { 41, false, 0, 0, {}, 3126, 6318 },
+    { 42, false, 0, 0, {}, 3147, 6339 },
+    { 43, false, 0, 0, {}, 3168, 6360 },
+    { 44, false, 0, 0, {}, 3189, 6381 },
+    { 45, false, 0, 0, {}, 3210, 6402 },
 };
 // clang-format on
 
@@ -429,21 +428,22 @@ template <bool Attack> int DuelOpening(CGTavScr& s, int unit)
     if (!row)
         return 1;
 
-    if (row->code)
+    if (row->standing)
     {
         int variant = FigureVariant(s, unit);
-        ScriptText figure;
-        s.Drama->SetSprite(kLayerFigure1, FigurePath(figure, row->code, variant, row->pose));
+        const CastMember& figure = *Cast::UnitPictureRow(unit);
+        const CastMember& speaker = unit == 1 ? Cast::kMaid : Cast::UnitSpeaker(unit);
+        Kit::ShowFigure(s, Layer::Figure1, figure, variant, row->pose / 10, row->pose % 10);
         if (const Special* special = FindSpecial(*row, s.Target))
         {
             if (special->pose)
-                s.Drama->SetSprite(kLayerFigure1, FigurePath(figure, row->code, variant, special->pose));
+                Kit::ShowFigure(s, Layer::Figure1, figure, variant, special->pose / 10, special->pose % 10);
             ScriptText voice;
-            const char16_t* path = nullptr;
+            Kit::VoiceLine path;
             if (special->voice)
-                path = VoicePath(voice, unit == 1 ? kVoiceMaid : unit, row->bank, 0, special->voice);
+                path = Kit::RowVoice(voice, speaker, row->bank, 0, special->voice);
             const Lines& lines = !Attack && special->defence.count ? special->defence : special->lines;
-            int shown = PlayPage(s, unit == 1 ? Cast::kMaid.plate : CastName(unit), path, lines);
+            int shown = PlayPage(s, speaker, path, lines);
             if (!special->band || !shown)
                 return shown;
         }

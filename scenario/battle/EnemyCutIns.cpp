@@ -1,9 +1,9 @@
 // Enemy cut-ins of exploration fights: the enemy met while exploring an
 // area announces its tactic before each exchange, the counterpart of the
 // own side's cut-ins. The kind of enemy is the area being explored.
+#include "cast/Cast.h"
 #include "scenario/battle/BattleKit.h"
 #include "scenario/battle/BattleScenes.h"
-#include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
 #include "script/scene/SceneHelpers.h"
@@ -22,16 +22,16 @@ using Kit::Show;
 struct Enemy
 {
     int area;
-    const char16_t* name;
+    const CastMember& speaker;
     CastPicture figure;
     CastPicture face; // none: none
 };
 
 constexpr Enemy kEnemies[] = {
-    { 1, u"魔物", PictureOf<Cast::kBeast, 3021>(), {} },
-    { 7, u"蛮族", PictureOf<Cast::kBarbarianBand, 3021>(), PictureOf<Cast::kBarbarianChief, 1>() },
-    { 9, u"山賊", PictureOf<Cast::kBanditBand, 3021>(), PictureOf<Cast::kBandit, 1>() },
-    { 12, u"炎狼", PictureOf<Cast::kFlameWolf, 3021>(), {} },
+    { 1, Cast::kMonster, PictureOf<Cast::kBeast, 3021>(), {} },
+    { 7, Cast::kBarbarian, PictureOf<Cast::kBarbarianBand, 3021>(), PictureOf<Cast::kBarbarianChief, 1>() },
+    { 9, Cast::kBandit, PictureOf<Cast::kBanditBand, 3021>(), PictureOf<Cast::kBandit, 1>() },
+    { 12, Cast::kFlameWolf, PictureOf<Cast::kFlameWolf, 3021>(), {} },
 };
 
 // Per tactic: the error text, and by enemy (in the order above) the sound
@@ -82,7 +82,7 @@ template <int Tactic> int EnemyCutIn(CGTavScr& s)
     if (enemy.face)
         Show(s, Layer::Face, enemy.face);
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
-    if (!PlayPage(s, enemy.name, nullptr, tactic.page[kind]))
+    if (!PlayPage(s, enemy.speaker, {}, tactic.page[kind]))
         return 0;
     drama->SetSprite(kLayerFace, nullptr);
     drama->ClearScreen();

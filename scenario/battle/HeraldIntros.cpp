@@ -3,10 +3,10 @@
 // renown (three tiers of its honour ceiling), and the crowd answers with a
 // sound that grows with them. The duel announcement passes the duellist's
 // id in Result.
+#include "cast/Cast.h"
 #include "interfaces/GTavState.h"
 #include "scenario/battle/BattleKit.h"
 #include "scenario/battle/BattleScenes.h"
-#include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/kit/SceneKit.h"
 #include "script/scene/SceneHelpers.h"
@@ -230,7 +230,7 @@ constexpr int kHonorMax = 2;
 // wait of its own, the next page shows it.
 void MaidErrorLine(CGTavScr& s)
 {
-    Say1(s, Cast::kMaid.plate, u"あの、紋章官様……この方のご紹介が見当たりません。");
+    Kit::Speaks(s, Cast::kMaid, u"あの、紋章官様……この方のご紹介が見当たりません。");
     s.Drama->SetTransition(0, nullptr, 0.0f);
 }
 
@@ -258,7 +258,7 @@ template <bool Attacker> int HeraldIntro(CGTavScr& s)
     }
     for (const Lines& page : row->tier[tier].page)
     {
-        if (page.count && !PlayPage(s, Cast::kHerald.plate, nullptr, page))
+        if (page.count && !PlayPage(s, Cast::kHerald, {}, page))
             return 0;
     }
     drama->SetSound(kTierSounds[tier]);

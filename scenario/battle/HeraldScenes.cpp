@@ -2,13 +2,14 @@
 // gate, the call for the next exchange, the proclamation of the winner and
 // of a double knock-out; and the arena reset between exchanges. The duel
 // operations play them by name in the order of the ceremony.
+#include "cast/Cast.h"
 #include "scenario/battle/BattleScenes.h"
-#include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
 #include "script/scene/Pictures.h"
 #include "script/scene/SceneHelpers.h"
+#include "script/support/ScriptLookups.h"
 
 namespace GTav
 {
@@ -29,7 +30,7 @@ int ResetDuelArena(CGTavScr& s)
     drama->SetSprite(kLayerBackdrop, kBac<"hb000000">);
     drama->SetSprite(kLayerFigure1, nullptr);
     drama->SetSprite(kLayerTextWindow, nullptr);
-    Say1(s, nullptr, nullptr);
+    ClearText(s);
     drama->SetSprite(kLayerFace, nullptr);
     drama->SetSprite(kLayerEffect12, nullptr);
     drama->SetSprite(kLayerEffect13, nullptr);

@@ -3,11 +3,11 @@
 // prayer is answered by an unseen voice and lets her choose the tactic the
 // miracle imposes (kept in SceneChoice for the miracle operation); the
 // bishop's placeholder offers the same choice.
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "scenario/battle/BattleKit.h"
 #include "scenario/battle/BattleScenes.h"
 #include "scenario/calls/CallLines.h"
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
 #include "script/kit/SceneKit.h"

@@ -2,10 +2,10 @@
 // territories and the player has named who takes it up, that unit steps
 // forward in one short page. The choice of defender leaves the chosen id
 // in Result.
+#include "cast/Cast.h"
 #include "interfaces/GTavState.h"
 #include "scenario/battle/BattleKit.h"
 #include "scenario/battle/BattleScenes.h"
-#include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
 #include "script/kit/SceneKit.h"
@@ -120,13 +120,14 @@ constexpr ProxyRow kProxies[] = {
 // The knight's figure in the form of its service.
 CastPicture ServiceFigure(CGTavScr& s, const ProxyRow& row)
 {
-    if (UnitView(s, row.unit).GetMaster() != kPrincessUnit)
-        return row.plain;
-    if (row.unit == 26)
+    switch (Kit::UnitDress(s, row.unit))
     {
-        s.Uniform26Copy() = ReadVar(s.Drama, VarUniform26);
-        if (s.Uniform26Copy() == 1)
-            return PictureOf<Cast::kNoel, 1131>();
+    case Dress::Plain:
+        return row.plain;
+    case Dress::Uniform:
+        return PictureOf<Cast::kNoel, 1131>();
+    case Dress::Serving:
+        break;
     }
     return row.figure;
 }
@@ -153,8 +154,9 @@ int ProxyIntro(CGTavScr& s, int unit)
             Show(s, Layer::Figure1, row->figure);
     }
     ScriptText voice;
-    const char16_t* path = unit == 21 ? VoicePath(voice, unit, 4690, 0, 3) : nullptr;
-    return PlayPage(s, unit == 1 ? Cast::kMaid.plate : CastName(unit), path, row->lines);
+    const CastMember& speaker = unit == 1 ? Cast::kMaid : Cast::UnitSpeaker(unit);
+    Kit::VoiceLine path = unit == 21 ? Kit::RowVoice(voice, speaker, 4690, 0, 3) : Kit::VoiceLine {};
+    return PlayPage(s, speaker, path, row->lines);
 }
 
 constexpr auto kProxyFamily = Family<&ProxyIntro>(u"ProxyIntro",

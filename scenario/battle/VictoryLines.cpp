@@ -2,10 +2,10 @@
 // player the winner speaks, and when the challenger won, the lord of the
 // contested area declares that he now backs the winner's side. The
 // princess losing her own seat that way ends the game.
+#include "cast/Cast.h"
 #include "scenario/battle/BattleKit.h"
 #include "scenario/battle/BattleScenes.h"
 #include "scenario/calls/CallLines.h"
-#include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
 #include "script/kit/SceneKit.h"
@@ -91,9 +91,9 @@ constexpr auto kSupport12 = Steps(FaceByCode<Cast::kPierre, 1>(), TextWindow(), 
 constexpr auto kSupport13 = Steps(FaceByCode<Cast::kCelestin, 1>(), TextWindow(), Speaks<Cast::kCelestin>(kPlaceholder), ClearLayer(Layer::Face));
 // clang-format on
 
-int Page3(CGTavScr& s, const char16_t* name, const char16_t* a, const char16_t* b, const char16_t* c)
+int Page3(CGTavScr& s, const CastMember& speaker, const char16_t* a, const char16_t* b, const char16_t* c)
 {
-    return Battle::PlayPage(s, name, nullptr, Battle::L(a, b, c));
+    return Battle::PlayPage(s, speaker, {}, L(a, b, c));
 }
 
 // The princess's own seat lost: outside a game the regent states the
@@ -106,7 +106,7 @@ int LoseTheSeat(CGTavScr& s)
     {
         Show(s, Layer::Face, PictureOf<Cast::kRegent, 1>());
         drama->SetSprite(kLayerTextWindow, kTextWindowPath);
-        if (!Page3(s, Cast::kRegent.plate, u"決闘の結果は覆らぬ。", u"王都セレストは、勝者の側に",
+        if (!Page3(s, Cast::kRegent, u"決闘の結果は覆らぬ。", u"王都セレストは、勝者の側に",
                 u"その支持を移すことになる。"))
             return 0;
         drama->SetSprite(kLayerFace, nullptr);
@@ -117,14 +117,14 @@ int LoseTheSeat(CGTavScr& s)
     Show(s, Layer::Figure1, PictureOf<Cast::kMaid, 441>());
     Show(s, Layer::Figure2, PictureOf<Cast::kRegent, 20>());
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
-    if (!Page3(s, Cast::kMaid.plate, u"そんな……姫様のお城が……", u"わたくしたち、お守りできませんでした……",
+    if (!Page3(s, Cast::kMaid, u"そんな……姫様のお城が……", u"わたくしたち、お守りできませんでした……",
             u"申し訳ありません、摂政様……！"))
         return 0;
     Show(s, Layer::Figure1, PictureOf<Cast::kMaid, 40>());
     Show(s, Layer::Figure2, PictureOf<Cast::kRegent, 421>());
-    if (!Page3(s, Cast::kRegent.plate, u"……顔を上げよ。", u"そなたはよく戦った。", u"だが、決闘の誓いは絶対だ。"))
+    if (!Page3(s, Cast::kRegent, u"……顔を上げよ。", u"そなたはよく戦った。", u"だが、決闘の誓いは絶対だ。"))
         return 0;
-    if (!Page3(s, Cast::kRegent.plate, u"王都セレストは、", u"勝者の側にその支持を移さねばならぬ。",
+    if (!Page3(s, Cast::kRegent, u"王都セレストは、", u"勝者の側にその支持を移さねばならぬ。",
             u"……姫の試練は、ここで終わりだ。"))
         return 0;
     drama->SetSprite(kLayerFace, nullptr);
@@ -132,13 +132,13 @@ int LoseTheSeat(CGTavScr& s)
     EndScene(s);
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
     Show(s, Layer::Face, PictureOf<Cast::kNarration, 1>());
-    if (!Battle::PlayPage(s, Cast::kNarration.plate, nullptr,
-            Battle::L(u"王都を失った王女に、", u"もはや王位を継ぐ資格は残されていなかった。")))
+    if (!Battle::PlayPage(
+            s, Cast::kNarration, {}, Battle::L(u"王都を失った王女に、", u"もはや王位を継ぐ資格は残されていなかった。")))
         return 0;
-    if (!Battle::PlayPage(s, Cast::kNarration.plate, nullptr,
-            Battle::L(u"リュシエンヌは静かに城を去り、", u"その行方を知る者はいない。")))
+    if (!Battle::PlayPage(
+            s, Cast::kNarration, {}, Battle::L(u"リュシエンヌは静かに城を去り、", u"その行方を知る者はいない。")))
         return 0;
-    if (!Page3(s, Cast::kNarration.plate, u"こうして、", u"王女リュシエンヌの試練は", u"幕を閉じたのである。"))
+    if (!Page3(s, Cast::kNarration, u"こうして、", u"王女リュシエンヌの試練は", u"幕を閉じたのである。"))
         return 0;
     FadeOutScene(s);
     drama->ClearScreen();

@@ -5,8 +5,8 @@
 // game: the money moves in the engine.
 #include "scenario/calls/AidScenes.h"
 
+#include "cast/Cast.h"
 #include "scenario/calls/CallLines.h"
-#include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
@@ -28,7 +28,7 @@ constexpr const char16_t* kCoinSound = kSnd<"002">;
 
 int ShowNarration(CGTavScr& s, const char16_t* line1, const char16_t* line2)
 {
-    Say3(s, Cast::kNarration.plate, line1, line2, u"");
+    Speaks(s, Cast::kNarration, line1, line2, u"");
     s.Drama->SetTransition(0, nullptr, 0.0f);
     s.Drama->WaitClick(kPageWait);
     return CanContinue(s);

@@ -4,8 +4,8 @@
 // carry the order out.
 #include "scenario/calls/AssassinationScenes.h"
 
+#include "cast/Cast.h"
 #include "scenario/calls/CallLines.h"
-#include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
@@ -35,7 +35,7 @@ int AdviseAssassinationTarget(CGTavScr& s)
     Show(s, Layer::Figure1, PictureOf<Cast::kRegent, 631>());
     ScriptText name;
     FormatScriptText(name, u"%s殿でございましょう。", UnitName(s, s.Target));
-    Say3(s, Cast::kRegent.plate, u"……姫様、あえて申し上げます。今、最も邪魔になるのは", name,
+    Speaks(s, Cast::kRegent, u"……姫様、あえて申し上げます。今、最も邪魔になるのは", name,
         u"無論、決めるのは姫様ご自身です。");
     drama->SetTransition(0, nullptr, 0.0f);
     drama->WaitClick(kPageWait);

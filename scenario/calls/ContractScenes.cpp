@@ -4,8 +4,8 @@
 // scene here changes the game: the contract is made by the engine.
 #include "scenario/calls/ContractScenes.h"
 
+#include "cast/Cast.h"
 #include "scenario/calls/CallLines.h"
-#include "scenario/cast/Cast.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
 

@@ -8,8 +8,8 @@
 // game.
 #include "scenario/calls/ConversationScenes.h"
 
+#include "cast/Cast.h"
 #include "scenario/calls/ConversationSprites.h"
-#include "scenario/cast/Cast.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
 #include "script/kit/UnitStage.h"

@@ -4,7 +4,7 @@
 // keeps what only the calls group uses.
 #pragma once
 
-#include "scenario/cast/CourtCast.h"
+#include "cast/CourtCast.h"
 #include "script/kit/SceneKit.h"
 #include "script/scene/SceneHelpers.h"
 

@@ -4,8 +4,8 @@
 // scene here changes the game.
 #include "scenario/calls/ExplorationScenes.h"
 
+#include "cast/Cast.h"
 #include "scenario/calls/ConversationSprites.h"
-#include "scenario/cast/Cast.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
 #include "script/kit/UnitStage.h"

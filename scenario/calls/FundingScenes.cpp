@@ -3,8 +3,8 @@
 // No scene here changes the game: the money moves in the engine.
 #include "scenario/calls/FundingScenes.h"
 
+#include "cast/Cast.h"
 #include "scenario/calls/CallLines.h"
-#include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/kit/SceneKit.h"
 #include "script/scene/Pictures.h"
@@ -31,7 +31,7 @@ int NarrateFundingOffer(CGTavScr& s)
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
     ScriptText names;
     FormatScriptText(names, u"%sから%sへ、", UnitName(s, s.Target), UnitName(s, s.Subject));
-    Say3(s, Cast::kNarration.plate, names, u"資金の提供が申し出された。", u"");
+    Speaks(s, Cast::kNarration, names, u"資金の提供が申し出された。", u"");
     drama->SetTransition(0, nullptr, 0.0f);
     drama->WaitClick(kPageWait);
     if (!CanContinue(s))

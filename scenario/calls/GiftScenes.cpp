@@ -7,9 +7,9 @@
 // command, through CallFlag, that the gift was rejected.
 #include "scenario/calls/GiftScenes.h"
 
+#include "cast/Cast.h"
 #include "interfaces/GTavState.h"
 #include "scenario/calls/CallLines.h"
-#include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
@@ -257,14 +257,14 @@ int AdviseGiftRecipient(CGTavScr& s)
         return 0;
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
     Show(s, Layer::Face, PictureOf<Cast::kNarration, 1>());
-    Say2(s, Cast::kNarration.plate, u"\u3000\u3000", u"――王城、姫の居室");
+    Speaks(s, Cast::kNarration, u"\u3000\u3000", u"――王城、姫の居室");
     if (!ShowPage(s))
         return 0;
     Show(s, Layer::Face, PictureOf<Cast::kPrincess, 1>());
     Show(s, Layer::Figure1, PictureOf<Cast::kRegent, 631>());
     ScriptText name;
     FormatScriptText(name, u"%s殿に贈り物をなさってはいかがでしょう。", UnitName(s, s.Target));
-    Say3(s, Cast::kRegent.plate, name, u"きっと、姫様のお心が伝わるはずです。", u"");
+    Speaks(s, Cast::kRegent, name, u"きっと、姫様のお心が伝わるはずです。", u"");
     if (!ShowPage(s))
         return 0;
     return FadeOutScene(s);
@@ -766,7 +766,7 @@ int ApplyGiftEffect(CGTavScr& s)
     drama->SetSound(kSnd<"002">);
     ScriptText name;
     FormatScriptText(name, u"%sのもとに、", UnitName(s, receiver));
-    Say3(s, Cast::kNarration.plate, name, u"姫からの贈り物が届けられた。", u"");
+    Speaks(s, Cast::kNarration, name, u"姫からの贈り物が届けられた。", u"");
     return ShowPage(s);
 }
 

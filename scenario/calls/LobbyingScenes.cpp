@@ -3,9 +3,9 @@
 // the bishop's is a placeholder. No scene here changes the game.
 #include "scenario/calls/LobbyingScenes.h"
 
+#include "cast/Cast.h"
 #include "scenario/calls/CallLines.h"
 #include "scenario/calls/ConversationSprites.h"
-#include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"

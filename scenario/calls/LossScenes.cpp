@@ -5,8 +5,8 @@
 // game-over scenes: played in a running game they set VarGameOver.
 #include "scenario/calls/LossScenes.h"
 
+#include "cast/Cast.h"
 #include "scenario/calls/ConversationSprites.h"
-#include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
 #include "script/kit/SceneKit.h"

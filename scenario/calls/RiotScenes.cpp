@@ -6,9 +6,9 @@
 // game: the riot's consequences are the strategy's.
 #include "scenario/calls/RiotScenes.h"
 
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "scenario/calls/ConversationSprites.h"
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
 #include "script/kit/UnitStage.h"

@@ -8,8 +8,8 @@
 // hands over a letter instead. No scene here changes the game.
 #include "scenario/calls/SummonScenes.h"
 
+#include "cast/Cast.h"
 #include "scenario/calls/CallLines.h"
-#include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
 #include "script/kit/SceneKit.h"

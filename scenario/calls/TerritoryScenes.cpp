@@ -7,9 +7,9 @@
 // changes the game.
 #include "scenario/calls/TerritoryScenes.h"
 
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "scenario/calls/ConversationSprites.h"
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
 #include "script/CGTavScr.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"

@@ -7,8 +7,8 @@
 // command computes the bout's effects.
 #include "scenario/calls/TrainingScenes.h"
 
+#include "cast/Cast.h"
 #include "scenario/calls/CallLines.h"
-#include "scenario/cast/Cast.h"
 #include "script/ScriptIds.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"

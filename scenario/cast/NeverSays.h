@@ -5,11 +5,11 @@
 // so each one is long enough not to occur inside an innocent word.
 #pragma once
 
-#include "scenario/cast/CourtCast.h"
-#include "scenario/cast/Knights21Cast.h"
-#include "scenario/cast/Knights28Cast.h"
-#include "scenario/cast/Knights34Cast.h"
-#include "scenario/cast/LordsCast.h"
+#include "cast/CourtCast.h"
+#include "cast/Knights21Cast.h"
+#include "cast/Knights28Cast.h"
+#include "cast/Knights34Cast.h"
+#include "cast/LordsCast.h"
 
 #include <span>
 

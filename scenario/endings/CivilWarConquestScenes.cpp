@@ -2,7 +2,7 @@
 // knight carries the princess off, or the kingdom sinks into war and the
 // maid's route tells the rest) and the total conquest, whose body is the
 // last scene of the game with the grand finale movie.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/endings/EndingsScenes.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"

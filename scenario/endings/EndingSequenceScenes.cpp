@@ -3,7 +3,7 @@
 // with (the princess leaving with her partner, which ends the game by
 // itself, and her coronation), the coronation without a partner, and the
 // outcomes in which the chancellor or the black noble takes the throne.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/endings/EndingsScenes.h"
 #include "script/ScriptIds.h"
 #include "script/kit/SceneKit.h"

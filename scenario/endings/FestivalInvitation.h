@@ -5,7 +5,7 @@
 // the prompt, the choice, the branch and the labels around them.
 #pragma once
 
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "script/kit/SceneKit.h"
 
 #include <array>

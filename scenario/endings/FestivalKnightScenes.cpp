@@ -3,7 +3,7 @@
 // meeting the princess in her boy's disguise ("リュカ"), and the regent
 // searching the town for her. Presentation only: nothing here changes a
 // flag, a variable or a unit.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/endings/EndingsScenes.h"
 #include "scenario/endings/FestivalInvitation.h"
 #include "script/kit/SceneKit.h"

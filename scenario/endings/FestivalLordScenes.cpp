@@ -2,7 +2,7 @@
 // shown at the capital's festival, alone or meeting the princess in her
 // boy's disguise ("リュカ"), with the sub-scenes some of their choices lead
 // to. Presentation only: no scene here changes a flag, a variable or a unit.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/endings/EndingsScenes.h"
 #include "scenario/endings/FestivalInvitation.h"
 #include "script/kit/SceneKit.h"

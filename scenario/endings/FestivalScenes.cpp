@@ -7,8 +7,8 @@
 // The pass keeps per character the result of its test in the festival
 // registers of the work area (99: the character's scene plays) and plays
 // every qualifying character's scene in a fixed order.
+#include "cast/Cast.h"
 #include "interfaces/GTavState.h"
-#include "scenario/cast/Cast.h"
 #include "scenario/endings/EndingsScenes.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"

@@ -4,7 +4,7 @@
 // knight king. Each unlocks its gallery entry first and ends with the
 // closing card that ends the game; replayed from the gallery it ends with
 // the standard end and leaves the game-over variable alone.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/endings/EndingsScenes.h"
 #include "scenario/endings/GameOverClose.h"
 #include "script/ScriptIds.h"

@@ -1,6 +1,6 @@
 // The maid's line when a gift for the princess arrives: one page naming the
 // sender (Subject) by the name the data object holds now.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/endings/EndingsScenes.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
@@ -31,7 +31,7 @@ int GiftArrivalLine(CGTavScr& s)
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
     ScriptText line;
     FormatScriptText(line, kArrivalFormat, UnitName(s, s.Subject));
-    Say3(s, Cast::kMaid.plate, u"姫様、ご覧くださいませ！", line, u"よかったですわね、姫様。");
+    Speaks(s, Cast::kMaid, u"姫様、ご覧くださいませ！", line, u"よかったですわね、姫様。");
     drama->SetTransition(0, nullptr, 0.0f);
     drama->WaitClick(kPageWait);
     if (!CanContinue(s))

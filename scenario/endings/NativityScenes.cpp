@@ -2,8 +2,8 @@
 // and the ritual days with the bishop's blessing, in which the princess
 // prays for one of eight wishes that change the units of the whole realm or
 // of her own seat.
+#include "cast/Cast.h"
 #include "interfaces/GTavState.h"
-#include "scenario/cast/Cast.h"
 #include "scenario/endings/EndingsScenes.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
@@ -226,7 +226,7 @@ int NativityV2(CGTavScr& s)
     int wish = ChooseWish(s);
     if (wish < 0)
         return 0;
-    Say1(s, Cast::kPrincess.plate, wish == kSilence ? kSilentWish : kWishLabels[wish]);
+    Speaks(s, Cast::kPrincess, wish == kSilence ? kSilentWish : kWishLabels[wish]);
     s.Drama->SetTransition(0, nullptr, 0.0f);
     s.Drama->WaitClick(kPageWait);
     if (!CanContinue(s))

@@ -3,7 +3,7 @@
 // the alternative new-game set-up, after which every character's story
 // rules stop), and the replay of the princess's vision of her knight in
 // danger.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/endings/EndingsScenes.h"
 #include "scenario/endings/PrologueShared.h"
 #include "script/ScriptIds.h"

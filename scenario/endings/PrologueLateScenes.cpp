@@ -6,7 +6,7 @@
 // the other lords think). Chapter 4 is the day after: the chancellor and his
 // nephew, the princess with her maid and the knight, the regent's arrival,
 // the bishop's rules of the trial and the candidate knights.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/endings/EndingsScenes.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"

@@ -10,7 +10,7 @@
 // takes up her duty (Result: 2 she wants to weep, 1 reluctantly, 0 eagerly),
 // and, in chapter 1, how she meets the knights' gossip (LabyrinthOutcome:
 // 1 a glare, 2 a cough, 0 nothing); the third is asked in chapter 3.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/endings/EndingsScenes.h"
 #include "scenario/endings/PrologueShared.h"
 #include "script/ScriptIds.h"

@@ -4,8 +4,8 @@
 // flees, she speaks to the crowd (her status decides whether the speech
 // averts the bloodshed or ends in her execution), or she makes the remark
 // that costs her her head.
+#include "cast/Cast.h"
 #include "interfaces/GTavState.h"
-#include "scenario/cast/Cast.h"
 #include "scenario/endings/EndingsScenes.h"
 #include "scenario/endings/GameOverClose.h"
 #include "script/ScriptIds.h"

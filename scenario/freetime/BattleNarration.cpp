@@ -4,9 +4,9 @@
 // miracle), and the princess's miracle in every other kind of duel.
 #include "scenario/freetime/BattleNarration.h"
 
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "interfaces/GTavState.h"
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
 #include "script/kit/ScenePaths.h"
@@ -33,15 +33,15 @@ int WaitPage(CGTavScr& s)
     s.Drama->WaitClick(kPageWait);
     return CanContinue(s);
 }
-void Say(CGTavScr& s, const char16_t* name, const char16_t* line1, const char16_t* line2 = nullptr,
+void Say(CGTavScr& s, const CastMember& speaker, const char16_t* line1, const char16_t* line2 = nullptr,
     const char16_t* line3 = nullptr)
 {
     if (line3)
-        Say3(s, name, line1, line2, line3);
+        Speaks(s, speaker, line1, line2, line3);
     else if (line2)
-        Say2(s, name, line1, line2);
+        Speaks(s, speaker, line1, line2);
     else
-        Say1(s, name, line1);
+        Speaks(s, speaker, line1);
 }
 int Stamina(CGTavScr& s, int unit)
 {
@@ -84,7 +84,7 @@ constexpr ReactionInfo kReactions[kReactionCount] = {
 struct Enemy
 {
     int area;
-    const char16_t* name;
+    const CastMember& speaker;
     const char16_t* backdrop; // null: the fight's backdrop stays
     CastPicture figure; // layer 1, none: none
     CastPicture face; // layer 11, none: none
@@ -97,23 +97,23 @@ struct Enemy
 // clang-format off
 
 constexpr Enemy kEnemies[] = {
-    {1, u"魔獣", kBac<"ha350000">, PictureOf<Cast::kBeast, 3021>(), {}, {},
+    {1, Cast::kBeast, kBac<"ha350000">, PictureOf<Cast::kBeast, 3021>(), {}, {},
         kSnd<"025">, kSnd<"045">, Layers(Layer::Face, Layer::Figure2),
         {{u"グルルルル……。"}, {u"グガッ！？"}, {u"ギャオオオッ！？"}, {u"…………。"}, {u"…………。"}}},
-    {7, u"蛮族", nullptr, {}, PictureOf<Cast::kBandit, 1>(), {}, kSnd<"069">, nullptr, Layers(Layer::Face),
+    {7, Cast::kBarbarian, nullptr, {}, PictureOf<Cast::kBandit, 1>(), {}, kSnd<"069">, nullptr, Layers(Layer::Face),
         {{u"怯むな！　まだまだこれからだ！", u"押し返せ！"},
          {u"やるじゃねえか、騎士様よ！", u"だが、まだ倒れるわけにはいかねえ！"},
          {u"ぐっ……見事な腕だ……！", u"だが、ここで退くわけにはいかん！"},
          {u"なんだ、そのなまくら剣は？", u"かすり傷ひとつ負わねえぞ！", u"騎士ってのはその程度か！"},
          {u"見事だ……騎士様……。", u"あんたの、勝ちだ……。"}}},
-    {9, u"山賊", nullptr, {}, PictureOf<Cast::kBandit, 1>(), PictureOf<Cast::kBanditBand, 3021>(), kSnd<"069">,
+    {9, Cast::kBandit, nullptr, {}, PictureOf<Cast::kBandit, 1>(), PictureOf<Cast::kBanditBand, 3021>(), kSnd<"069">,
         nullptr, Layers(Layer::Face),
         {{u"へっ、痛くもかゆくもねえ！", u"かかってこいや！"},
          {u"ちっ、やりやがったな！", u"まだまだ、こんなもんじゃねえぞ！"},
          {u"や、やべえ……こいつ強え……！", u"今のうちにずらかるか……？"},
          {u"……おかしい、手応えがなさすぎる。", u"まさか、罠か……？"},
          {u"ば、馬鹿な……なんて強さだ……！", u"覚えてやがれ……！"}}},
-    {12, u"炎狼", kBac<"ha040000">, PictureOf<Cast::kFlameWolf, 3021>(), {}, {}, nullptr, nullptr,
+    {12, Cast::kFlameWolf, kBac<"ha040000">, PictureOf<Cast::kFlameWolf, 3021>(), {}, {}, nullptr, nullptr,
         Layers(Layer::Figure2, Layer::Face),
         {{u"グルルルル……。"}, {u"ウオォン！？"}, {u"キャウンッ！？"}, {u"…………。"}, {u"…………。"}}},
 };
@@ -149,7 +149,7 @@ int PlayReaction(CGTavScr& s, Reaction reaction)
         if (sound)
             drama->SetSound(sound);
         const char16_t* const* cry = enemy.cry[reaction];
-        Say(s, enemy.name, cry[0], cry[1], cry[2]);
+        Say(s, enemy.speaker, cry[0], cry[1], cry[2]);
         if (!WaitPage(s))
             return 0;
         ClearLayers(s, enemy.clearedLayers);
@@ -205,7 +205,7 @@ int PrincessHit(CGTavScr& s, const char16_t* cry, const char16_t* sound, const c
     const char16_t* line2)
 {
     Show(s, Layer::Face, PictureOf<Cast::kPrincess, 1>());
-    Say(s, Cast::kPrincess.plate, cry);
+    Say(s, Cast::kPrincess, cry);
     if (sound)
         s.Drama->SetSound(sound);
     if (effect)
@@ -213,7 +213,7 @@ int PrincessHit(CGTavScr& s, const char16_t* cry, const char16_t* sound, const c
     if (!WaitPage(s))
         return 0;
     Show(s, Layer::Face, PictureOf<Cast::kNarration, 1>());
-    Say(s, Cast::kNarration.plate, line1, line2);
+    Say(s, Cast::kNarration, line1, line2);
     return WaitPage(s);
 }
 // A page of narration of the princess's blow, with its sound and effect.
@@ -221,7 +221,7 @@ int GuardianHit(
     CGTavScr& s, const char16_t* sound, const char16_t* effect, const char16_t* line1, const char16_t* line2)
 {
     Show(s, Layer::Face, PictureOf<Cast::kNarration, 1>());
-    Say(s, Cast::kNarration.plate, line1, line2);
+    Say(s, Cast::kNarration, line1, line2);
     if (sound)
         s.Drama->SetSound(sound);
     if (effect)
@@ -240,7 +240,7 @@ int BloodDrain(CGTavScr& s)
     if (s.Subject >= 0 && s.Subject < 60)
         if (IGTavData::IUnit* guardian = s.Data->Unit(static_cast<unsigned>(s.Subject)))
             guardian->RestoreStamina(shed / 2);
-    Say(s, Cast::kNarration.plate, u"黒貴族の瞳が、妖しく光った。", u"王女の流した血が、",
+    Say(s, Cast::kNarration, u"黒貴族の瞳が、妖しく光った。", u"王女の流した血が、",
         u"吸い寄せられるように奪われていく……！");
     s.Drama->SetSound(kSnd<"021">);
     s.Drama->SetSprite(kLayerEffect, kBac<"hb000102">);
@@ -258,7 +258,7 @@ int LabyrinthDamage(CGTavScr& s)
         if (killed || stamina < 1)
         {
             Show(s, Layer::Face, PictureOf<Cast::kPrincess, 1>());
-            Say(s, Cast::kNarration.plate, killed ? u"あああああっ……！" : u"……っ！");
+            Say(s, Cast::kNarration, killed ? u"あああああっ……！" : u"……っ！");
             drama->SetSound(killed ? kSnd<"030"> : kSnd<"039">);
             drama->SetSprite(kLayerEffect, kBac<"hb000202">);
             if (!WaitPage(s))
@@ -279,7 +279,7 @@ int LabyrinthDamage(CGTavScr& s)
     if (killed || stamina < 1)
     {
         drama->SetSprite(kLayerFace, nullptr);
-        Say(s, Cast::kNarration.plate, u"グオオオオ……ッ！");
+        Say(s, Cast::kNarration, u"グオオオオ……ッ！");
         drama->SetSound(kSnd<"015">);
         drama->SetSprite(kLayerEffect, kBac<"hb080003">);
         return WaitPage(s);
@@ -329,7 +329,7 @@ int PlayAction(CGTavScr& s, int tactic)
     s.Drama->SetSprite(kLayerTextWindow, kTextWindowPath);
     s.Drama->SetSound(action.sound);
     s.Drama->SetSprite(kLayerEffect, action.effect);
-    Say(s, Cast::kNarration.plate, action.line[0], action.line[1]);
+    Say(s, Cast::kNarration, action.line[0], action.line[1]);
     return WaitPage(s);
 }
 int LabyrinthCharge(CGTavScr& s)
@@ -360,14 +360,14 @@ int PrincessMiracle(CGTavScr& s, bool withBackdrop)
     drama->SetSprite(kLayerEffect, kBac<"hb000003">);
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
     Show(s, Layer::Face, PictureOf<Cast::kNarration, 1>());
-    Say(s, Cast::kNarration.plate, u"どこからともなく、", u"声が聞こえてきた……。");
+    Say(s, Cast::kNarration, u"どこからともなく、", u"声が聞こえてきた……。");
     if (!WaitPage(s))
         return 0;
     drama->SetSprite(kLayerFace, nullptr);
-    Say(s, Cast::kUnknownVoice.plate, u"我らが血と魂、そして誇りを継ぐ者よ。", u"そなたは今、命の危機にある。");
+    Say(s, Cast::kUnknownVoice, u"我らが血と魂、そして誇りを継ぐ者よ。", u"そなたは今、命の危機にある。");
     if (!WaitPage(s))
         return 0;
-    Say(s, Cast::kUnknownVoice.plate, u"今こそ運命が試される時。", u"己の道を選ぶがよい。");
+    Say(s, Cast::kUnknownVoice, u"今こそ運命が試される時。", u"己の道を選ぶがよい。");
     if (!WaitPage(s))
         return 0;
     PromptChoice(s);
@@ -385,7 +385,7 @@ int LabyrinthMiracle(CGTavScr& s)
     s.Drama->SetSound(kSnd<"028">);
     s.Drama->SetSprite(kLayerEffect, kBac<"hb000003">);
     s.Drama->SetSprite(kLayerTextWindow, kTextWindowPath);
-    Say(s, Cast::kKnightKing.plate, u"我こそは救世の王、騎士王なり！", u"奇跡の力、", u"その身でとくと味わうがよい！");
+    Say(s, Cast::kKnightKing, u"我こそは救世の王、騎士王なり！", u"奇跡の力、", u"その身でとくと味わうがよい！");
     return WaitPage(s);
 }
 int DuelMiracle(CGTavScr& s)
@@ -393,7 +393,7 @@ int DuelMiracle(CGTavScr& s)
     if (!PrincessMiracle(s, true))
         return 0;
     Show(s, Layer::Face, PictureOf<Cast::kPrincess, 1>());
-    Say(s, Cast::kPrincess.plate, u"わたしは、この道を行くわ！");
+    Say(s, Cast::kPrincess, u"わたしは、この道を行くわ！");
     return WaitPage(s);
 }
 

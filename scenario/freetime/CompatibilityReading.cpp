@@ -1,9 +1,9 @@
 #include "scenario/freetime/CompatibilityReading.h"
 
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "interfaces/IGTavData.h"
 #include "interfaces/IGTavDrama.h"
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
 #include "script/kit/ScenePaths.h"
 #include "script/query/Queries.h"
 #include "script/scene/SceneHelpers.h"

@@ -1,10 +1,10 @@
 #include "scenario/freetime/EndingChoiceScenes.h"
 
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
+#include "cast/LordsCast.h"
 #include "interfaces/IGTavData.h"
 #include "interfaces/IGTavDrama.h"
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
-#include "scenario/cast/LordsCast.h"
 #include "script/ScriptIds.h"
 #include "script/event/EventFrame.h"
 #include "script/kit/ScenePaths.h"

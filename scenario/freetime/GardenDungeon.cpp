@@ -3,8 +3,8 @@
 // closing scene) and the old iron desk the maid finds in an empty cell
 // (turns 25 to 36). Only ownership of the furniture keeps either from
 // repeating.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "scenario/freetime/StrollFrame.h"
 #include "script/CGTavScr.h"
 #include "script/kit/ScenePaths.h"

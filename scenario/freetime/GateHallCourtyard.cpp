@@ -5,8 +5,8 @@
 // and, once, hands over a handkerchief found in the hall. In the courtyard
 // the herald offers to explain the custom of the duel: on the second visit
 // whatever the turn, and again through the first quarter's chatter.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "scenario/freetime/StrollFrame.h"
 #include "script/CGTavScr.h"
 #include "script/scene/SceneHelpers.h"

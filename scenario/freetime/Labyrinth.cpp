@@ -10,10 +10,10 @@
 // the princess turns back after a victory.
 #include "scenario/freetime/Labyrinth.h"
 
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
+#include "cast/Props.h"
 #include "interfaces/GTavState.h"
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
-#include "scenario/cast/Props.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
 #include "script/duel/TrainingDuels.h"
@@ -124,7 +124,7 @@ int TurnBackOrGoOn(CGTavScr& s, const char16_t* literal)
         return 1;
     }
     Show(s, Layer::Face, PictureOf<Cast::kNarration, 1>());
-    Say2(s, Cast::kNarration.plate, u"傷が深く、これ以上は進めそうにない。", u"王女は引き返すことにした。");
+    Speaks(s, Cast::kNarration, u"傷が深く、これ以上は進めそうにない。", u"王女は引き返すことにした。");
     drama->SetTransition(0, nullptr, 0.0f);
     drama->WaitClick(kPageWait);
     if (!CanContinue(s))
@@ -280,7 +280,7 @@ int FightGuardian(CGTavScr& s, int floor, const char16_t* defeatSound)
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
     Show(s, Layer::Face, PictureOf<Cast::kPrincess, 1>());
     drama->SetSound(defeatSound);
-    Say1(s, Cast::kPrincess.plate, u"きゃあああっ！");
+    Speaks(s, Cast::kPrincess, u"きゃあああっ！");
     drama->SetSprite(kLayerEffect, kBac<"hb000202">);
     drama->SetTransition(0, nullptr, 0.0f);
     drama->WaitClick(kPageWait);
@@ -288,7 +288,7 @@ int FightGuardian(CGTavScr& s, int floor, const char16_t* defeatSound)
         return 0;
     drama->SetMusic(30, nullptr);
     Show(s, Layer::Face, PictureOf<Cast::kNarration, 1>());
-    Say3(s, Cast::kNarration.plate, u"相手の一撃が、王女を打ち倒した。", u"意識が、", u"しだいに遠のいていく……。");
+    Speaks(s, Cast::kNarration, u"相手の一撃が、王女を打ち倒した。", u"意識が、", u"しだいに遠のいていく……。");
     drama->SetTransition(0, nullptr, 0.0f);
     drama->WaitClick(kPageWait);
     if (!CanContinue(s))

@@ -1,10 +1,11 @@
 #include "scenario/freetime/MaidLines.h"
 
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "interfaces/IGTavData.h"
 #include "interfaces/IGTavDrama.h"
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
 #include "script/scene/SceneHelpers.h"
+#include "script/support/ScriptLookups.h"
 
 namespace GTav
 {
@@ -35,14 +36,14 @@ int Band(CGTavScr& s)
 }
 
 // Sets the lines, shown at the next frame of the menu without a wait.
-void Speak(CGTavScr& s, const char16_t* name, const Lines& lines)
+void Speak(CGTavScr& s, const CastMember& speaker, const Lines& lines)
 {
     if (lines.line[2])
-        Say3(s, name, lines.line[0], lines.line[1], lines.line[2]);
+        Speaks(s, speaker, lines.line[0], lines.line[1], lines.line[2]);
     else if (lines.line[1])
-        Say2(s, name, lines.line[0], lines.line[1]);
+        Speaks(s, speaker, lines.line[0], lines.line[1]);
     else
-        Say1(s, name, lines.line[0]);
+        Speaks(s, speaker, lines.line[0]);
     DrawTransition(s, 0, nullptr, 0.0f);
 }
 
@@ -52,11 +53,11 @@ void Hint(CGTavScr& s, const Bands& bands, const char16_t* outside)
 {
     if (!s.Data->IsInGame())
     {
-        Speak(s, Cast::kNarration.plate, Lines { { outside, nullptr, nullptr } });
+        Speak(s, Cast::kNarration, Lines { { outside, nullptr, nullptr } });
         return;
     }
     s.Result() = s.Data->GetTurn();
-    Speak(s, Cast::kMaid.plate, bands[Band(s)]);
+    Speak(s, Cast::kMaid, bands[Band(s)]);
 }
 
 const Bands kGreeting = {
@@ -101,11 +102,11 @@ void Greeting(CGTavScr& s)
     {
         s.Result() = s.Data->GetTurn();
         Show(s, Layer::Figure1, PictureOf<Cast::kMaid, 31>());
-        Speak(s, Cast::kMaid.plate, kGreeting[Band(s)]);
+        Speak(s, Cast::kMaid, kGreeting[Band(s)]);
         return;
     }
     drama->SetSprite(kLayerTextWindow, nullptr);
-    Say1(s, nullptr, nullptr);
+    ClearText(s);
     for (int layer : { kLayerFace, kLayerEffect12, kLayerEffect13 })
         drama->SetSprite(layer, nullptr);
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
@@ -123,10 +124,10 @@ int MaidHintReturnToTitle(CGTavScr& s)
     if (s.Data->IsInGame())
     {
         s.Result() = s.Data->GetTurn();
-        Speak(s, Cast::kMaid.plate, Lines { { u"タイトル画面に戻りますか？", nullptr, nullptr } });
+        Speak(s, Cast::kMaid, Lines { { u"タイトル画面に戻りますか？", nullptr, nullptr } });
     }
     else
-        Speak(s, Cast::kNarration.plate, Lines { { u"タイトル画面に戻ります。", nullptr, nullptr } });
+        Speak(s, Cast::kNarration, Lines { { u"タイトル画面に戻ります。", nullptr, nullptr } });
     return 1;
 }
 
@@ -153,42 +154,42 @@ int MaidHintStartAffairs(CGTavScr& s)
     if (s.Data->IsInGame())
     {
         s.Result() = s.Data->GetTurn();
-        Speak(s, Cast::kMaid.plate,
+        Speak(s, Cast::kMaid,
             Lines { { u"お暇を終えて、政務に戻られますか？", u"この先は、摂政様が", u"お待ちになっていますよ。" } });
     }
     else
-        Speak(s, Cast::kNarration.plate, Lines { { u"政務に移ります。", nullptr, nullptr } });
+        Speak(s, Cast::kNarration, Lines { { u"政務に移ります。", nullptr, nullptr } });
     return 1;
 }
 
 int MaidHintChangeOfPace(CGTavScr& s)
 {
     s.Result() = s.Data->GetTurn();
-    Speak(s, Cast::kMaid.plate, kChangeOfPace[Band(s)]);
+    Speak(s, Cast::kMaid, kChangeOfPace[Band(s)]);
     return 1;
 }
 
 int MaidHintCollection(CGTavScr& s)
 {
-    Speak(s, Cast::kMaid.plate, Lines { { u"これまでの思い出を振り返りますか？", nullptr, nullptr } });
+    Speak(s, Cast::kMaid, Lines { { u"これまでの思い出を振り返りますか？", nullptr, nullptr } });
     return 1;
 }
 
 int MaidHintMenu13(CGTavScr& s)
 {
-    Speak(s, Cast::kMaid.plate, Lines { { u"商人さんを呼んで、お買い物をしますか？", nullptr, nullptr } });
+    Speak(s, Cast::kMaid, Lines { { u"商人さんを呼んで、お買い物をしますか？", nullptr, nullptr } });
     return 1;
 }
 
 // A question page; then the window is emptied for the caller's yes or no.
-int Question(CGTavScr& s, const char16_t* name, const char16_t* line1, const char16_t* line2)
+int Question(CGTavScr& s, const CastMember& speaker, const char16_t* line1, const char16_t* line2)
 {
-    Say2(s, name, line1, line2);
+    Speaks(s, speaker, line1, line2);
     DrawTransition(s, 0, nullptr, 0.0f);
     s.Drama->WaitClick(180);
     if (!CanContinue(s))
         return 0;
-    Say1(s, nullptr, nullptr);
+    ClearText(s);
     if (s.Data->IsInGame())
         Show(s, Layer::Figure1, PictureOf<Cast::kMaid, 30>());
     DrawTransition(s, 0, nullptr, 0.0f);
@@ -198,14 +199,14 @@ int Question(CGTavScr& s, const char16_t* name, const char16_t* line1, const cha
 int MaidConfirmPrompt(CGTavScr& s)
 {
     if (s.Data->IsInGame())
-        return Question(s, Cast::kMaid.plate, u"お暇を終えて、", u"政務に移ってもよろしいですか？");
-    return Question(s, Cast::kNarration.plate, u"政務に移ります。", u"よろしいですか？");
+        return Question(s, Cast::kMaid, u"お暇を終えて、", u"政務に移ってもよろしいですか？");
+    return Question(s, Cast::kNarration, u"政務に移ります。", u"よろしいですか？");
 }
 
 int MaidConfirmReturnToTitle(CGTavScr& s)
 {
-    return Question(s, s.Data->IsInGame() ? Cast::kMaid.plate : Cast::kNarration.plate, u"今の状態を破棄して、",
-        u"タイトル画面に戻りますか？");
+    return Question(
+        s, s.Data->IsInGame() ? Cast::kMaid : Cast::kNarration, u"今の状態を破棄して、", u"タイトル画面に戻りますか？");
 }
 
 constexpr SceneDef kScenes[] = {

@@ -6,8 +6,8 @@
 // event's variables afterwards.
 #include "scenario/freetime/NightVisitations.h"
 
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "script/kit/ScenePaths.h"
 #include "script/scene/SceneHelpers.h"
 

@@ -1,8 +1,8 @@
 #include "scenario/freetime/Office.h"
 
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "interfaces/IGTavDrama.h"
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
 #include "script/ScriptIds.h"
 #include "script/kit/ScenePaths.h"
 #include "script/kit/SceneRegistry.h"

@@ -1,8 +1,8 @@
 #include "scenario/freetime/RegentTalkGreatVoyage.h"
 
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
-#include "scenario/cast/Knights34Cast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
+#include "cast/Knights34Cast.h"
 #include "script/kit/ScenePaths.h"
 
 namespace GTav

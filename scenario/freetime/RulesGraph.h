@@ -7,7 +7,7 @@
 // steps nests, by running a chain of its own.
 #pragma once
 
-#include "scenario/cast/CourtCast.h"
+#include "cast/CourtCast.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
 

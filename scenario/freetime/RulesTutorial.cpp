@@ -1,7 +1,7 @@
 #include "scenario/freetime/RulesTutorial.h"
 
+#include "cast/Cast.h"
 #include "interfaces/IGTavDrama.h"
-#include "scenario/cast/Cast.h"
 #include "scenario/freetime/RulesGraph.h"
 #include "script/ScriptIds.h"
 #include "script/kit/ScenePaths.h"

@@ -7,8 +7,8 @@
 // The spirit room has an introduction and chatter only. The kitchen hands
 // out five gifts over the year and keeps the number of the event played
 // last in its state variable.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "scenario/freetime/StrollFrame.h"
 #include "script/CGTavScr.h"
 #include "script/query/Queries.h"

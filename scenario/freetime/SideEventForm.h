@@ -6,7 +6,7 @@
 // before and record the event after; the scenes change nothing themselves.
 #pragma once
 
-#include "scenario/cast/CourtCast.h"
+#include "cast/CourtCast.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
 

@@ -1,9 +1,9 @@
 // The side events in numbered series: each part plays on a later lobbying
 // call of the same knight in the same area than the part before it.
-#include "scenario/cast/Knights21Cast.h"
-#include "scenario/cast/Knights28Cast.h"
-#include "scenario/cast/Knights34Cast.h"
-#include "scenario/cast/LordsCast.h"
+#include "cast/Knights21Cast.h"
+#include "cast/Knights28Cast.h"
+#include "cast/Knights34Cast.h"
+#include "cast/LordsCast.h"
 #include "scenario/freetime/SideEventForm.h"
 #include "scenario/freetime/SideEvents.h"
 #include "script/kit/ScenePaths.h"

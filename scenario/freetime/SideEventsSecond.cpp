@@ -1,10 +1,10 @@
 // The second table of side events: events tied to a companion knight or to
 // no area, the series ordered by turn windows and by the dark-raid chapter,
 // the court's own scene, and the scenes with presentation steps of their own.
-#include "scenario/cast/Knights21Cast.h"
-#include "scenario/cast/Knights28Cast.h"
-#include "scenario/cast/Knights34Cast.h"
-#include "scenario/cast/LordsCast.h"
+#include "cast/Knights21Cast.h"
+#include "cast/Knights28Cast.h"
+#include "cast/Knights34Cast.h"
+#include "cast/LordsCast.h"
 #include "scenario/freetime/SideEventForm.h"
 #include "scenario/freetime/SideEvents.h"
 #include "script/kit/ScenePaths.h"

@@ -1,9 +1,9 @@
 // The side events that stand alone: the names of the lords' and knights'
 // horses, the chaotic town of area 3, and the wild country of area 8.
-#include "scenario/cast/Knights21Cast.h"
-#include "scenario/cast/Knights28Cast.h"
-#include "scenario/cast/Knights34Cast.h"
-#include "scenario/cast/LordsCast.h"
+#include "cast/Knights21Cast.h"
+#include "cast/Knights28Cast.h"
+#include "cast/Knights34Cast.h"
+#include "cast/LordsCast.h"
 #include "scenario/freetime/SideEventForm.h"
 #include "scenario/freetime/SideEvents.h"
 #include "script/kit/ScenePaths.h"

@@ -6,8 +6,8 @@
 // has an introduction and chatter only. The quarters keep the number of the
 // find played last; a music box turns up once a lord's story has reached
 // its second step, and the warden's lamp in turns 21 to 30.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "scenario/freetime/StrollFrame.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"

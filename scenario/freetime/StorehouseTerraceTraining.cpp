@@ -6,8 +6,8 @@
 // terrace has an introduction and chatter only, the training ground the
 // same with eight windows of six turns, in which the maid stands on layer 2
 // beside the regent on layer 1.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "scenario/freetime/StrollFrame.h"
 #include "script/CGTavScr.h"
 #include "script/scene/SceneHelpers.h"

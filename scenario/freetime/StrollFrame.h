@@ -14,8 +14,8 @@
 // princess speaks; the castle's people are shown only by their faces.
 #pragma once
 
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "script/ScriptIds.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"

@@ -1,17 +1,16 @@
 #include "scenario/freetime/SwordOath.h"
 
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
+#include "cast/Props.h"
 #include "interfaces/IGTavData.h"
 #include "interfaces/IGTavDrama.h"
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
-#include "scenario/cast/Props.h"
 #include "script/ScriptIds.h"
 #include "script/duel/TrainingDuels.h"
 #include "script/kit/ScenePaths.h"
 #include "script/query/Queries.h"
 #include "script/scene/SceneHelpers.h"
 #include "script/scene/ScriptText.h"
-#include "script/scene/VoiceCodes.h"
 #include "script/support/ScriptLookups.h"
 
 #include <optional>
@@ -27,42 +26,44 @@ using namespace Kit;
 constexpr int kBishop = 13;
 
 // One page: the lines, an instant transition, a click wait; answers the
-// continue check.
-int Page(CGTavScr& s, const char16_t* name, const char16_t* voice, const char16_t* line1,
-    const char16_t* line2 = nullptr, const char16_t* line3 = nullptr, int frames = 0)
+// continue check. A page is a cast row's, or a unit's under the name the
+// game gives it.
+int ShowPageAfter(CGTavScr& s, int frames)
 {
-    if (voice)
-    {
-        if (line3)
-            SayVoice3(s, name, voice, line1, line2, line3);
-        else if (line2)
-            SayVoice2(s, name, voice, line1, line2);
-        else
-            SayVoice1(s, name, voice, line1);
-    }
-    else if (line3)
-        Say3(s, name, line1, line2, line3);
-    else if (line2)
-        Say2(s, name, line1, line2);
-    else
-        Say1(s, name, line1);
     DrawTransition(s, frames, nullptr, 0.0f);
     s.Drama->WaitClick(180);
     return CanContinue(s);
 }
 
-// The ceremony's voice file of a character's line.
-const char16_t* Voice(ScriptText& buffer, int unit, int line)
+constexpr PageText Text(const char16_t* line1, const char16_t* line2, const char16_t* line3)
 {
-    const char16_t* code = VoiceCode(unit);
-    return FormatScriptText(buffer, u"tav/vce/%s/%s_000080%02d.wav", code, code, line);
+    return line3 ? L(line1, line2, line3) : line2 ? L(line1, line2) : L(line1);
 }
 
-int VoicedPage(
-    CGTavScr& s, const char16_t* name, int unit, int line, const char16_t* line1, const char16_t* line2 = nullptr)
+int Page(CGTavScr& s, const CastMember& speaker, VoiceLine voice, const char16_t* line1,
+    const char16_t* line2 = nullptr, const char16_t* line3 = nullptr, int frames = 0)
+{
+    Speaks(s, speaker, voice, Text(line1, line2, line3));
+    return ShowPageAfter(s, frames);
+}
+
+int Page(CGTavScr& s, int unit, VoiceLine voice, const char16_t* line1, const char16_t* line2 = nullptr,
+    const char16_t* line3 = nullptr, int frames = 0)
+{
+    SpeaksUnderName(s, unit, voice, Text(line1, line2, line3));
+    return ShowPageAfter(s, frames);
+}
+
+// The ceremony's voice file of a character's line.
+VoiceLine Voice(ScriptText& buffer, const CastMember& speaker, int line)
+{
+    return RowVoice(buffer, speaker, 0, 80, line);
+}
+
+int VoicedPage(CGTavScr& s, int unit, int line, const char16_t* line1, const char16_t* line2 = nullptr)
 {
     ScriptText voice;
-    return Page(s, name, Voice(voice, unit, line), line1, line2);
+    return Page(s, unit, Voice(voice, Cast::UnitSpeaker(unit), line), line1, line2);
 }
 
 int ShowFrames(CGTavScr& s, int frames)
@@ -201,12 +202,12 @@ const Participant kParticipants[] = {
 };
 // clang-format on
 
-int Pages(CGTavScr& s, const char16_t* name, const Outcome& outcome)
+int Pages(CGTavScr& s, int unit, const Outcome& outcome)
 {
     for (int i = 0; i < PageCount(outcome); ++i)
     {
         Show(s, Layer::Figure3, outcome.pages[i].sprite);
-        if (!Page(s, name, nullptr, outcome.pages[i].line))
+        if (!Page(s, unit, {}, outcome.pages[i].line))
             return 0;
     }
     return 1;
@@ -215,7 +216,7 @@ int Pages(CGTavScr& s, const char16_t* name, const Outcome& outcome)
 int Narrate(CGTavScr& s, const char16_t* format, const char16_t* name, int frames = 0)
 {
     ScriptText text;
-    return Page(s, Cast::kNarration.plate, nullptr, FormatScriptText(text, format, name), nullptr, nullptr, frames);
+    return Page(s, Cast::kNarration, {}, FormatScriptText(text, format, name), nullptr, nullptr, frames);
 }
 
 // Empties the text window and its text, with the face and effect layers
@@ -223,7 +224,7 @@ int Narrate(CGTavScr& s, const char16_t* format, const char16_t* name, int frame
 int ClearText(CGTavScr& s, bool upperLayers)
 {
     s.Drama->SetSprite(kLayerTextWindow, nullptr);
-    Say1(s, nullptr, nullptr);
+    ClearText(s);
     if (upperLayers)
         for (int layer : { kLayerFace, kLayerEffect12, kLayerEffect13 })
             s.Drama->SetSprite(layer, nullptr);
@@ -264,9 +265,9 @@ int Oath(CGTavScr& s, const Participant& p)
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
     int introOk;
     if (p.unit == 4)
-        introOk = VoicedPage(s, name, 4, 1, u"バルタザールにございます。", u"剣誓の儀に参上つかまつった。");
+        introOk = VoicedPage(s, 4, 1, u"バルタザールにございます。", u"剣誓の儀に参上つかまつった。");
     else
-        introOk = Page(s, name, nullptr, p.intro);
+        introOk = Page(s, p.unit, {}, p.intro);
     if (!introOk)
         return 0;
     drama->SetSound(nullptr);
@@ -279,10 +280,10 @@ int Oath(CGTavScr& s, const Participant& p)
         oath = 1;
     }
     if ((p.unit == 2 && oath == 2) || (p.unit == 3 && oath == 3))
-        return Page(s, Cast::kNarration.plate, nullptr, u"（エラー：候補者が自らの陣営に剣を捧げようとしました）");
+        return Page(s, Cast::kNarration, {}, u"（エラー：候補者が自らの陣営に剣を捧げようとしました）");
     if (oath == 1)
     {
-        if (!Pages(s, name, forced ? p.forced : p.princess))
+        if (!Pages(s, p.unit, forced ? p.forced : p.princess))
             return 0;
         if (p.unit <= 8)
         {
@@ -299,17 +300,17 @@ int Oath(CGTavScr& s, const Participant& p)
     }
     if (oath == 2 || oath == 3)
     {
-        if (!Pages(s, name, oath == 2 ? p.to2 : p.to3))
+        if (!Pages(s, p.unit, oath == 2 ? p.to2 : p.to3))
             return 0;
         ClearLayer(s, Layer::Figure3);
         drama->SetSound(kSnd<"027">);
         return Narrate(s, oath == 2 ? u"%sは、ゴドフロワに剣を捧げた。" : u"%sは、ラウルに剣を捧げた。", name);
     }
-    if (!Pages(s, name, p.none))
+    if (!Pages(s, p.unit, p.none))
         return 0;
     drama->SetSound(kSnd<"018">);
     ScriptText text;
-    return Page(s, Cast::kNarration.plate, nullptr, FormatScriptText(text, u"%sは、自らの剣を折った。", name),
+    return Page(s, Cast::kNarration, {}, FormatScriptText(text, u"%sは、自らの剣を折った。", name),
         u"忠誠を誓うに値する者は、", u"誰ひとりいなかったのだ。");
 }
 
@@ -355,7 +356,6 @@ int SwordOathBody(CGTavScr& s)
     IGTavDrama* drama = s.Drama;
     ScriptText voice;
     const char16_t* bishopName = UnitName(s, kBishop);
-    const char16_t* princess = UnitName(s, 1);
 
     RunSteps<kOathOpening>(s, u"Scr0000SwordOathBody");
     WriteFlag(drama, FlagSwordOath, 1);
@@ -366,7 +366,7 @@ int SwordOathBody(CGTavScr& s)
     drama->SetSprite(kLayerBackdrop, kBac<"ha020000">);
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
     Show(s, Layer::Face, PictureOf<Cast::kNarration, 1>());
-    if (!Page(s, Cast::kNarration.plate, nullptr, u"一年にわたる王位の試練が、ついに終わりを迎えた。",
+    if (!Page(s, Cast::kNarration, {}, u"一年にわたる王位の試練が、ついに終わりを迎えた。",
             u"城には国中の騎士たちが集まっていた。"))
         return 0;
     FadeOutSceneAlt(s);
@@ -375,19 +375,19 @@ int SwordOathBody(CGTavScr& s)
     DrawTransition(s, 30, nullptr, 0.0f);
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
     Show(s, Layer::Face, PictureOf<Cast::kPrincess, 1>());
-    if (!Page(s, bishopName, Voice(voice, kBishop, 1), u"これをもって、王位の試練は終わりとします。", nullptr, nullptr,
-            30))
+    if (!Page(s, kBishop, Voice(voice, Cast::kCelestin, 1), u"これをもって、王位の試練は終わりとします。", nullptr,
+            nullptr, 30))
         return 0;
-    if (!Page(s, bishopName, Voice(voice, kBishop, 2), u"これより、新たな王を選ぶ剣誓の儀を執り行います。"))
+    if (!Page(s, kBishop, Voice(voice, Cast::kCelestin, 2), u"これより、新たな王を選ぶ剣誓の儀を執り行います。"))
         return 0;
     Show(s, Layer::Figure1, PictureOf<Cast::kRegent, 31>());
     DrawTransition(s, 30, nullptr, 0.0f);
-    if (!Page(s, Cast::kRegent.plate, Voice(voice, kVoiceRegent, 1), u"剣誓の儀の見届け役は、この私が務める。", nullptr,
+    if (!Page(s, Cast::kRegent, Voice(voice, Cast::kRegent, 1), u"剣誓の儀の見届け役は、この私が務める。", nullptr,
             nullptr, 30))
         return 0;
-    if (!Page(s, Cast::kRegent.plate, Voice(voice, kVoiceRegent, 2), u"王位を望む者は、前へ。"))
+    if (!Page(s, Cast::kRegent, Voice(voice, Cast::kRegent, 2), u"王位を望む者は、前へ。"))
         return 0;
-    if (!Page(s, Cast::kRegent.plate, Voice(voice, kVoiceRegent, 3), u"騎士たちの前に、その姿を示されよ。"))
+    if (!Page(s, Cast::kRegent, Voice(voice, Cast::kRegent, 3), u"騎士たちの前に、その姿を示されよ。"))
         return 0;
     if (!ClearSceneFigures(s))
         return 0;
@@ -402,27 +402,26 @@ int SwordOathBody(CGTavScr& s)
             return 0;
         drama->SetSprite(kLayerTextWindow, kTextWindowPath);
         Show(s, Layer::Face, PictureOf<Cast::kPrincess, 1>());
-        if (!Page(s, UnitName(s, 2), nullptr, u"ゴドフロワ、王位を望む者としてここに立つ。"))
+        if (!Page(s, 2, {}, u"ゴドフロワ、王位を望む者としてここに立つ。"))
             return 0;
     }
     if (replay || (GetUnitField(s, 3, 3) == 1 && GetUnitField(s, 3, 2) == 0 && ReadVar(drama, VarExit3) != 1))
     {
-        const char16_t* raoul = UnitName(s, 3);
         drama->SetSound(kSnd<"058">);
         Show(s, Layer::Figure1, PictureOf<Cast::kRaoul, 31>());
         if (!ShowFrames(s, 30))
             return 0;
         drama->SetSprite(kLayerTextWindow, kTextWindowPath);
         Show(s, Layer::Face, PictureOf<Cast::kPrincess, 1>());
-        if (!Page(s, raoul, Voice(voice, 3, 1), u"ラウルだ。玉座は、この私がいただく。"))
+        if (!Page(s, 3, Voice(voice, Cast::kRaoul, 1), u"ラウルだ。玉座は、この私がいただく。"))
             return 0;
         Show(s, Layer::Face, PictureOf<Cast::kRegent, 1>());
         Show(s, Layer::Figure1, PictureOf<Cast::kRaoul, 30>());
-        if (!Page(s, Cast::kRegent.plate, Voice(voice, kVoiceRegent, 4), u"控えよ。候補者はここで口を開かぬものだ。"))
+        if (!Page(s, Cast::kRegent, Voice(voice, Cast::kRegent, 4), u"控えよ。候補者はここで口を開かぬものだ。"))
             return 0;
         Show(s, Layer::Face, PictureOf<Cast::kPrincess, 1>());
         Show(s, Layer::Figure1, PictureOf<Cast::kRaoul, 131>());
-        if (!Page(s, raoul, Voice(voice, 3, 2), u"……ふん。好きにするがいい。"))
+        if (!Page(s, 3, Voice(voice, Cast::kRaoul, 2), u"……ふん。好きにするがいい。"))
             return 0;
     }
 
@@ -435,7 +434,7 @@ int SwordOathBody(CGTavScr& s)
     drama->SetSprite(kLayerBackdrop, kBac<"ib029999">);
     drama->SetSound(kSnd<"058">);
     Show(s, Layer::Face, PictureOf<Cast::kPrincess, 1>());
-    Say1(s, princess, u"……いよいよ、ね。");
+    SpeaksUnderName(s, 1, {}, L(u"……いよいよ、ね。"));
     DrawTransition(s, 30, nullptr, 0.0f);
     DrawTransition(s, 30, nullptr, 0.0f);
     drama->WaitClick(180);
@@ -452,16 +451,14 @@ int SwordOathBody(CGTavScr& s)
         return 0;
     Show(s, Layer::Face, PictureOf<Cast::kNarration, 1>());
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
-    if (!Page(s, Cast::kNarration.plate, nullptr, u"玉座の間に、騎士たちの剣が並べられていく。"))
+    if (!Page(s, Cast::kNarration, {}, u"玉座の間に、騎士たちの剣が並べられていく。"))
         return 0;
-    if (!Page(
-            s, Cast::kNarration.plate, nullptr, u"誰がどの剣を手にするのか、", u"居並ぶ者たちは固唾をのんで見守った。"))
+    if (!Page(s, Cast::kNarration, {}, u"誰がどの剣を手にするのか、", u"居並ぶ者たちは固唾をのんで見守った。"))
         return 0;
     Show(s, Layer::Face, PictureOf<Cast::kRegent, 1>());
-    if (!Page(s, Cast::kRegent.plate, Voice(voice, kVoiceRegent, 9),
-            u"騎士たちの剣の過半を集めた者が、この国の王となる。"))
+    if (!Page(s, Cast::kRegent, Voice(voice, Cast::kRegent, 9), u"騎士たちの剣の過半を集めた者が、この国の王となる。"))
         return 0;
-    if (!Page(s, Cast::kRegent.plate, Voice(voice, kVoiceRegent, 6), u"騎士たちよ、前へ。"))
+    if (!Page(s, Cast::kRegent, Voice(voice, Cast::kRegent, 6), u"騎士たちよ、前へ。"))
         return 0;
 
     // The oaths.
@@ -479,15 +476,15 @@ int SwordOathBody(CGTavScr& s)
     if (!ShowFrames(s, 20))
         return 0;
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
-    if (!Page(s, bishopName, nullptr, u"最後に、協会を代表して私が誓いを立てましょう。"))
+    if (!Page(s, kBishop, {}, u"最後に、協会を代表して私が誓いを立てましょう。"))
         return 0;
     drama->SetSound(nullptr);
     switch (choice)
     {
     case 1:
-        if (!Page(s, bishopName, nullptr, u"姫君の歩みを、協会はずっと見守ってまいりました。")
-            || !Page(s, bishopName, nullptr, u"その道に、神の導きがあったことを疑いません。")
-            || !Page(s, bishopName, nullptr, u"協会の剣を、リュシエンヌ姫に捧げます。"))
+        if (!Page(s, kBishop, {}, u"姫君の歩みを、協会はずっと見守ってまいりました。")
+            || !Page(s, kBishop, {}, u"その道に、神の導きがあったことを疑いません。")
+            || !Page(s, kBishop, {}, u"協会の剣を、リュシエンヌ姫に捧げます。"))
             return 0;
         drama->SetSound(kSnd<"027">);
         Show(s, Layer::Figure3, PictureOf<Props::kBishopSword, 31>());
@@ -495,8 +492,8 @@ int SwordOathBody(CGTavScr& s)
             return 0;
         break;
     case 2:
-        if (!Page(s, bishopName, nullptr, u"協会は、秩序を重んじる方を選びます。")
-            || !Page(s, bishopName, nullptr, u"協会の剣を、ゴドフロワ殿に。"))
+        if (!Page(s, kBishop, {}, u"協会は、秩序を重んじる方を選びます。")
+            || !Page(s, kBishop, {}, u"協会の剣を、ゴドフロワ殿に。"))
             return 0;
         ClearLayer(s, Layer::Figure3);
         drama->SetSound(kSnd<"027">);
@@ -504,9 +501,9 @@ int SwordOathBody(CGTavScr& s)
             return 0;
         break;
     case 3:
-        if (!Page(s, bishopName, nullptr, u"力なき者に、この国は守れません。")
-            || !Page(s, bishopName, nullptr, u"協会は、力ある方を選びます。")
-            || !Page(s, bishopName, nullptr, u"協会の剣を、ラウル殿に。"))
+        if (!Page(s, kBishop, {}, u"力なき者に、この国は守れません。")
+            || !Page(s, kBishop, {}, u"協会は、力ある方を選びます。")
+            || !Page(s, kBishop, {}, u"協会の剣を、ラウル殿に。"))
             return 0;
         ClearLayer(s, Layer::Figure3);
         drama->SetSound(kSnd<"027">);
@@ -514,12 +511,12 @@ int SwordOathBody(CGTavScr& s)
             return 0;
         break;
     default:
-        if (!Page(s, bishopName, nullptr, u"協会は、いずれの方も王とは認めません。")
-            || !Page(s, bishopName, nullptr, u"神の御心は、ここにはないようです。")
-            || !Page(s, bishopName, nullptr, u"ゆえに、協会の剣は誰にも捧げません。"))
+        if (!Page(s, kBishop, {}, u"協会は、いずれの方も王とは認めません。")
+            || !Page(s, kBishop, {}, u"神の御心は、ここにはないようです。")
+            || !Page(s, kBishop, {}, u"ゆえに、協会の剣は誰にも捧げません。"))
             return 0;
         drama->SetSound(kSnd<"018">);
-        if (!Page(s, Cast::kNarration.plate, nullptr, u"セレスタンの手の中で、", u"協会の剣は音を立てて砕け散った。"))
+        if (!Page(s, Cast::kNarration, {}, u"セレスタンの手の中で、", u"協会の剣は音を立てて砕け散った。"))
             return 0;
         break;
     }
@@ -527,7 +524,7 @@ int SwordOathBody(CGTavScr& s)
     // Closing.
     drama->SetMusic(30, nullptr);
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
-    if (!Page(s, Cast::kNarration.plate, nullptr, u"こうして、剣誓の儀のすべてが終わった。"))
+    if (!Page(s, Cast::kNarration, {}, u"こうして、剣誓の儀のすべてが終わった。"))
         return 0;
     return EndScene(s);
 }

@@ -5,7 +5,7 @@
 // opens the secret room to the stroll) and the labyrinth's discovery: once
 // information topic 32 is in the notebook, the maid suspects the throne and
 // the princess may examine it, which opens the labyrinth (VarLabyrinthOpen).
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/freetime/StrollFrame.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"

@@ -5,8 +5,8 @@
 // package, his remark by Quality, the acquisition notice, then the grant.
 #include "scenario/freetime/TreasureReport.h"
 
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "script/CGTavScr.h"
 #include "script/kit/GoodsNotice.h"
 #include "script/kit/ScenePaths.h"
@@ -14,6 +14,7 @@
 #include "script/registry/SceneCatalog.h"
 #include "script/scene/SceneHelpers.h"
 #include "script/scene/ScriptText.h"
+#include "script/support/ScriptLookups.h"
 
 #include <array>
 #include <iterator>
@@ -75,9 +76,9 @@ constexpr int kTreasureIds[] = {
 void Say(CGTavScr& s, const char16_t* const (&lines)[3])
 {
     if (lines[2])
-        Say3(s, Cast::kRegent.plate, lines[0], lines[1], lines[2]);
+        Speaks(s, Cast::kRegent, lines[0], lines[1], lines[2]);
     else
-        Say2(s, Cast::kRegent.plate, lines[0], lines[1]);
+        Speaks(s, Cast::kRegent, lines[0], lines[1]);
 }
 
 int WaitPage(CGTavScr& s)
@@ -92,7 +93,7 @@ bool HasExplorationLine(int unit)
     return (unit >= 1 && unit <= 13) || (unit >= 21 && unit <= 45);
 }
 
-const char16_t* UnitName(CGTavScr& s, int unit)
+const char16_t* SafeUnitName(CGTavScr& s, int unit)
 {
     const IGTavData::IUnit* view = unit >= 0 && unit < 60 ? s.Data->Unit(static_cast<unsigned>(unit)) : nullptr;
     return view && view->GetName() ? view->GetName() : u"";
@@ -146,13 +147,13 @@ int ReportTreasure(CGTavScr& s)
     drama->SetMusic(0, kMus<"06">);
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
     Show(s, Layer::Face, PictureOf<Cast::kPrincess, 1>());
-    Say3(s, Cast::kRegent.plate, u"", u"", u"");
+    Speaks(s, Cast::kRegent, u"", u"", u"");
     ScriptText text;
-    FormatScriptText(text, kAnnouncement, LocationName(s, finder), UnitName(s, finder));
+    FormatScriptText(text, kAnnouncement, LocationName(s, finder), SafeUnitName(s, finder));
     ShowMessage(s, text);
 
     drama->SetSprite(kLayerTextWindow, nullptr);
-    Say1(s, nullptr, nullptr);
+    ClearText(s);
     drama->SetSprite(kLayerFace, nullptr);
     drama->SetSprite(kLayerEffect12, nullptr);
     drama->SetSprite(kLayerEffect13, nullptr);
@@ -172,7 +173,7 @@ int ReportTreasure(CGTavScr& s)
     if (!WaitPage(s))
         return 0;
 
-    Say1(s, nullptr, nullptr);
+    ClearText(s);
     drama->SetSound(kSnd<"068">);
     Show(s, Layer::Face, PictureOf<Cast::kGoodsNotice, 1>());
     if (const char16_t* label = GoodsCategoryLabel(goods))

@@ -4,9 +4,9 @@
 // to comfort him with its second chance. The consolation hands the
 // princess's last answer back to its caller (2: she said nothing and he
 // walked away).
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
-#include "scenario/cast/LordsCast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
+#include "cast/LordsCast.h"
 #include "scenario/knights21/Knights21.h"
 
 namespace GTav

@@ -3,9 +3,9 @@
 // love, the call from the garden, his uncle's scheme to rule the princess
 // through him, his worries told to the maid, and the regent's talk on what a
 // knight who loves her must do.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
-#include "scenario/cast/LordsCast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
+#include "cast/LordsCast.h"
 #include "scenario/knights21/Knights21.h"
 
 namespace GTav

@@ -2,8 +2,8 @@
 // he is received, his meeting with the princess and the fitting of his
 // uniform, and the short scene of a later hire. None of them changes the
 // game: the hire and its progress belong to the callers.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "scenario/knights21/Knights21.h"
 #include "script/ScriptIds.h"
 

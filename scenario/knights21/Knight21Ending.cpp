@@ -2,8 +2,8 @@
 // princess keeps him by his oath or runs away with him (the flight closes the
 // game with the disappearance epilogue), and the ending on her coronation day
 // with his uncle's retirement and her reign.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/LordsCast.h"
+#include "cast/Cast.h"
+#include "cast/LordsCast.h"
 #include "scenario/knights21/Knights21.h"
 #include "scenario/maincast/CourtStory.h"
 

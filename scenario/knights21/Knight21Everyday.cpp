@@ -3,7 +3,7 @@
 // he would love, and the message he leaves with the maid while a rumour
 // keeps him away. The rules mark each event as played; the scenes only
 // raise affinities and hand over the gift.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/knights21/Knights21.h"
 
 namespace GTav

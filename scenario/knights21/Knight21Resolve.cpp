@@ -3,8 +3,8 @@
 // nobody, part them for now or disown him; and later the knight who stepped
 // back reporting to her as a formal knight. The resolve hands both answers
 // back to the turn rules.
+#include "cast/Cast.h"
 #include "interfaces/IGTavData.h"
-#include "scenario/cast/Cast.h"
 #include "scenario/knights21/Knights21.h"
 #include "script/ScriptIds.h"
 

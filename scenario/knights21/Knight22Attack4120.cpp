@@ -5,7 +5,7 @@
 // comes, drives the werewolf off and receives the black rose, his father's
 // invitation to a fight to the death; the castle pays for the night. If he
 // does not, the light goes out and the game ends.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/knights21/Knights21.h"
 #include "script/ScriptIds.h"
 #include "script/query/Queries.h"

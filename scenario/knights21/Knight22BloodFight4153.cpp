@@ -6,7 +6,7 @@
 // the two fight (with the sword Simon strikes him down; without it the
 // princess's prayer calls the knight-king to his aid); his father dies and
 // his seat falls. The turn-end rules read SceneChoice 1 as Simon's death.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/knights21/Knights21.h"
 #include "script/ScriptIds.h"
 #include "script/kit/SceneRegistry.h"

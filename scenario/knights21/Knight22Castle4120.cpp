@@ -5,7 +5,7 @@
 // visits, drinks his blood and gives the castle three months; and the two
 // dreams of the princess and her blood. The spy's report leaves whose blood
 // he drank in SceneChoice for the turn-end rules.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/knights21/Knights21.h"
 #include "script/ScriptIds.h"
 

@@ -4,7 +4,7 @@
 // regent sets a spy on his room; and at last his nightmares and his thirst
 // for her blood. The questions whose answer the story rules read keep the
 // index in SceneChoice; the affinity raises skip a replay.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/knights21/Knights21.h"
 #include "script/ScriptIds.h"
 

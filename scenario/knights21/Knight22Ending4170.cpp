@@ -6,7 +6,7 @@
 // refuses, he says farewell and leaves play. His ending: the town and the
 // court talk of the crowning, the knights who live have their short
 // scenes, and at the oath ceremony the living lords attend.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/knights21/Knights21.h"
 #include "script/ScriptIds.h"
 #include "script/kit/SceneRegistry.h"

@@ -3,7 +3,7 @@
 // throne room lord 10 pledges his loyalty to the new king, the maid reports
 // her mistress gone and vanishes, and the old lord tells a tale of a
 // daughter carried off long ago. Nothing here changes the game.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/knights21/Knights21.h"
 #include "script/ScriptIds.h"
 #include "script/query/Queries.h"

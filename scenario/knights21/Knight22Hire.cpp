@@ -2,9 +2,9 @@
 // deputy comes either as the knight the court once tried to recruit (the
 // first version, always in replay) or, in a game that carries the mid-game
 // switch, as a wandering knight the court wonders about.
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "interfaces/IGTavData.h"
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
 #include "scenario/knights21/Knights21.h"
 #include "script/ScriptIds.h"
 

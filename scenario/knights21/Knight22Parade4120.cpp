@@ -4,7 +4,7 @@
 // while the chancellor plots; and the court ladies' gossip, his thirst and
 // the vision of his father that tempts him. The last two raise both
 // affinities outside a replay.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/knights21/Knights21.h"
 #include "script/query/Queries.h"
 

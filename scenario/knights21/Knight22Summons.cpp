@@ -2,7 +2,7 @@
 // her room, from his praise of the lively castle to the thirst he can no
 // longer hide and the blood she offers. The warmer answers raise her
 // affinity toward him; these scenes read the replay field as they find it.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/knights21/Knights21.h"
 
 namespace GTav

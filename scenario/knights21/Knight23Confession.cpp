@@ -7,7 +7,7 @@
 // with the regent. When the turn-end rules find him murdered, the regent
 // brings his last letter: read or kept it is the princess's, thrown away it
 // comforts the capital; either way Roland leaves play.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/knights21/Knight23Scenes.h"
 #include "script/ScriptIds.h"
 

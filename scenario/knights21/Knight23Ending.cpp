@@ -5,8 +5,8 @@
 // coronation, where a neighbouring queen's visit brings back the enchantress,
 // and the epilogue in which he takes his pupil Hugues (knight 21) off to the
 // mountains to train. Neither changes the game beyond its seen flag.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "scenario/knights21/Knights21.h"
 #include "script/kit/SceneRegistry.h"
 

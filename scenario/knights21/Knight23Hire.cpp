@@ -2,8 +2,8 @@
 // soldiers, and his first audience with the princess in his uniform,
 // redeemed from the pawnshop. The hire itself belongs to the callers; the
 // recruitment only marks itself seen.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "scenario/knights21/Knights21.h"
 
 namespace GTav

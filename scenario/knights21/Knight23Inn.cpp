@@ -5,7 +5,7 @@
 // was found on arriving. On the second visit he asks what she will drink; on
 // the next ones a shepherd pours out his marriage troubles and a new barmaid
 // turns out to be a woman of Roland's past.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/knights21/Knight23Scenes.h"
 #include "script/query/Queries.h"
 

@@ -7,7 +7,7 @@
 // thing he fears is ladies. The first date and the secret draw the princess
 // and Roland closer outside a replay; the gossip hunt and the fourth date
 // leave the princess's answers in the choice words for the story's rules.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/knights21/Knight23Scenes.h"
 
 namespace GTav

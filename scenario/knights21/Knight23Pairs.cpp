@@ -5,7 +5,7 @@
 // (knight 21), his pupil, a chain of three lessons on the weight a sword
 // that has never killed lacks. The rules mark each event fired; the first
 // lesson opens its gallery item on every play.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/knights21/Knights21.h"
 
 namespace GTav

@@ -5,8 +5,8 @@
 // and the princess's answer has him tell it (the poison talk) or turns the
 // talk to his fear of ladies and the quiet life at home he lost. The scene
 // draws the princess and Roland closer, outside a replay.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "scenario/knights21/Knights21.h"
 
 namespace GTav

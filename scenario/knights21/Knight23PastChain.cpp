@@ -8,7 +8,7 @@
 // answers her prayer). Outside he owns that the woman was his wife and that
 // he has feared women since; the regent hands the thugs to the guard. The
 // princess and Roland grow closer outside a replay.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/knights21/Knight23Scenes.h"
 
 namespace GTav

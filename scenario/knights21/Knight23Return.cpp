@@ -5,7 +5,7 @@
 // the maid tells him what the princess feels, and he leaves; sent away, he
 // talks with the regent alone and warns him to watch his own footing. The
 // princess's reception is kept in the choice word for the story's rules.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/knights21/Knight23Scenes.h"
 
 namespace GTav

@@ -2,7 +2,7 @@
 // state and his affinity steps.
 #pragma once
 
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/knights21/Knights21.h"
 #include "script/ScriptIds.h"
 

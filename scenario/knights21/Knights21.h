@@ -2,8 +2,8 @@
 // figures and the tables of each scene group for the scene registry.
 #pragma once
 
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/Knights21Cast.h"
+#include "cast/Cast.h"
+#include "cast/Knights21Cast.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
 

@@ -1,7 +1,7 @@
 // The tables of knights 24 to 27's stories, and the pieces their other scenes play.
 #pragma once
 
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
 

@@ -3,7 +3,7 @@
 // for the night, and the maid follows him home, is saved from two thugs and
 // learns who lives there. The maid's errand keeps the princess's second
 // answer for the caller; sending her away ends the scene with nothing given.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/knights24/Knight24Cast.h"
 #include "script/ScriptIds.h"
 

@@ -4,7 +4,7 @@
 // him go; and the ending after the coronation, at his easel. The lead-in
 // hands the caller 1 when she keeps him and leaves the answer word as it
 // was otherwise.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/knights24/Knight24Cast.h"
 #include "script/kit/SceneRegistry.h"
 

@@ -1,7 +1,7 @@
 // Knight 24, Marcel, and the bishop after another partner's ending: the
 // ceiling of the great church at アルバ, painted at last. Played once in
 // the ending sequence; it marks its seen flag and writes nothing else.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/knights24/Knight24Cast.h"
 
 namespace GTav

@@ -4,7 +4,7 @@
 // the visit some days later in which he asks her to sit for him. The tea
 // marks his return to painting at once and raises the affinities outside a
 // replay (his own only inside his automatic story).
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/knights24/Knight24Cast.h"
 #include "script/ScriptIds.h"
 

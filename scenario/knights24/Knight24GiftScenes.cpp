@@ -3,7 +3,7 @@
 // his story) and the three plain summons, the last of which asks whether he
 // still paints. The maid's proposal hands the princess's answer back to the
 // caller; the summons raise her affinity toward him.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/knights24/Knight24Cast.h"
 
 namespace GTav

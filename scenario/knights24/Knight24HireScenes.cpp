@@ -3,7 +3,7 @@
 // him between two strokes of a painting lesson. None of these scenes marks a
 // seen flag or ends the screen; the only state they touch is the question
 // already asked, kept so that a later lesson offers the other two.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/knights24/Knight24Cast.h"
 #include "script/ScriptIds.h"
 

@@ -3,8 +3,8 @@
 // finished portrait that becomes the princess's furniture. Every lesson
 // raises the affinity both ways outside a replay; the break marks him
 // wounded and the last lesson gives the portrait in every case.
+#include "cast/Cast.h"
 #include "interfaces/IGTavData.h"
-#include "scenario/cast/Cast.h"
 #include "scenario/knights24/Knight24Cast.h"
 
 namespace GTav

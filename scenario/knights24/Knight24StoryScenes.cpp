@@ -4,7 +4,7 @@
 // who wants a teacher, and the day he carried the princess through the
 // castle. Only the carrying changes the affinities; the others mark their
 // seen or gallery flag.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/knights24/Knight24Cast.h"
 
 namespace GTav

@@ -3,7 +3,7 @@
 // gallant for advice; and knight 22, who keeps to the shade and whose
 // mother has no portrait. The scenes change nothing; the training rules
 // record them.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/knights24/Knight24Cast.h"
 
 namespace GTav

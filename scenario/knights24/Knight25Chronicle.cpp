@@ -6,8 +6,8 @@
 // out and resolves to be her shield all the same; and the spirit tells him
 // how his ancestor fell. The spirit scenes mark the secret room found, in a
 // replay as well; his resolve is marked once its last page has passed.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "scenario/knights24/Knight24Cast.h"
 #include "script/ScriptIds.h"
 

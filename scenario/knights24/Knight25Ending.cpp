@@ -2,8 +2,8 @@
 // tells the princess he has made peace with his ancestry and asks to take
 // his sword from her hand; after the coronation he and the regent remember
 // the archive, and his ending marks its item outside a replay.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "scenario/knights24/Knight24Cast.h"
 #include "script/ScriptIds.h"
 #include "script/registry/SceneCatalog.h"

@@ -3,8 +3,8 @@
 // name; the black noble, who once tempted his ancestor, receives him and
 // later takes him in for good (the boy leaves the princess's service); and
 // after the trial the black noble looks forward to the years with him.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "scenario/knights24/Knight24Cast.h"
 #include "script/ScriptIds.h"
 

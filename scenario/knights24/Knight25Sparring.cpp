@@ -3,7 +3,7 @@
 // training with knights 22 and 21 (a hide-and-seek drill the maid cuts
 // short with tea); and the epilogue in which knight 26 takes him home as his
 // man. The rematches open their gallery entries; nothing else is written.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/knights24/Knight24Cast.h"
 
 namespace GTav

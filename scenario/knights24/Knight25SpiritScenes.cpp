@@ -3,8 +3,8 @@
 // the spirit has the maid carry it to the princess with a message for him.
 // The princess's answer to the spirit is left for the caller in the scene
 // choice word; a kind answer brings the princess and the knight closer.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "scenario/knights24/Knight24Cast.h"
 
 namespace GTav

@@ -2,7 +2,7 @@
 // second date: a few words of his, one answer of hers, and the princess's
 // affinity toward him that every visit raises. The maid and the regent have
 // their say when she tells him not to take the maid's work.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/knights24/Knight24Cast.h"
 #include "script/ScriptIds.h"
 

@@ -2,9 +2,9 @@
 // the princess he must go home to rule his kingdom and will come back as a
 // king to ask for her hand; after the coronation he comes to fetch her; and
 // when she has crowned another he leaves for his kingdom with the bishop.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
-#include "scenario/cast/Knights21Cast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
+#include "cast/Knights21Cast.h"
 #include "scenario/knights24/Knight24Cast.h"
 #include "script/ScriptIds.h"
 #include "script/registry/SceneCatalog.h"

@@ -2,8 +2,8 @@
 // princess asked for; he arrives, is curt with the maid, refuses the court
 // uniform and walks out. The princess's answer changes only the short
 // exchange that follows it; the scene writes nothing but its seen mark.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/Knights21Cast.h"
+#include "cast/Cast.h"
+#include "cast/Knights21Cast.h"
 #include "scenario/knights24/Knight24Cast.h"
 
 namespace GTav

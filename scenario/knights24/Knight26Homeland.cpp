@@ -5,10 +5,10 @@
 // retainer brings letters from the former retainers who plot unrest here,
 // and he keeps the last one; at last the maid puts him in the court uniform
 // and finds that letter in his old clothes.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
-#include "scenario/cast/Knights21Cast.h"
-#include "scenario/cast/LordsCast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
+#include "cast/Knights21Cast.h"
+#include "cast/LordsCast.h"
 #include "scenario/knights24/Knight24Cast.h"
 #include "script/ScriptIds.h"
 

@@ -6,9 +6,9 @@
 // sends him to warn its bishop, who tells him to put them down himself;
 // he does, the bishop saves their lives, and the association means to give
 // his kingdom back to him.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
-#include "scenario/cast/Knights21Cast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
+#include "cast/Knights21Cast.h"
 #include "scenario/knights24/Knight24Cast.h"
 #include "script/ScriptIds.h"
 

@@ -3,9 +3,9 @@
 // brother's person and entrusts herself to him, and he swears to see her
 // trial through. The ending tells of the new reign with him at the queen's
 // side and marks his ending's item outside a replay.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
-#include "scenario/cast/Knights21Cast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
+#include "cast/Knights21Cast.h"
 #include "scenario/knights24/Knight24Cast.h"
 #include "script/ScriptIds.h"
 

@@ -3,8 +3,8 @@
 // princess that he serves to search for the prince; afterwards the regent
 // and the maid judge him. The answers only choose the lines that follow;
 // the scene writes nothing, and the first hire closes it once more.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/Knights21Cast.h"
+#include "cast/Cast.h"
+#include "cast/Knights21Cast.h"
 #include "scenario/knights24/Knight24Cast.h"
 
 namespace GTav

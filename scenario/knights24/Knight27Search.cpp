@@ -4,9 +4,9 @@
 // piece he learns that the prince left of his own will so that his sister
 // would stand on her own, and that he lives. The chapters write nothing;
 // lord 4's adds two pages in a running game while knight 28 is alive.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
-#include "scenario/cast/Knights21Cast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
+#include "cast/Knights21Cast.h"
 #include "scenario/knights24/Knight24Cast.h"
 #include "script/query/Queries.h"
 

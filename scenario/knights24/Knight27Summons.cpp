@@ -4,9 +4,9 @@
 // and the prince's horse at the stables. The summons and the horse bring
 // the princess closer to him (a replay found in progress skips it); the
 // chapters draw both closer.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
-#include "scenario/cast/Knights21Cast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
+#include "cast/Knights21Cast.h"
 #include "scenario/knights24/Knight24Cast.h"
 
 namespace GTav

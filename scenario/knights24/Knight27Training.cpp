@@ -2,9 +2,9 @@
 // knights 22, 23 (twice), 28, 34 and 37. Each is a conversation; the one
 // with knight 34 turns into a chase through the castle that ends with a
 // clue to the prince's flight. None of them writes anything.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
-#include "scenario/cast/Knights21Cast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
+#include "cast/Knights21Cast.h"
 #include "scenario/knights24/Knight24Cast.h"
 
 namespace GTav

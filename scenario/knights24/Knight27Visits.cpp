@@ -4,9 +4,9 @@
 // among shepherds where a songstress sings the ballad the prince taught
 // her. Only the last three write anything: both affinities +900 outside a
 // replay.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
-#include "scenario/cast/Knights21Cast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
+#include "cast/Knights21Cast.h"
 #include "scenario/knights24/Knight24Cast.h"
 
 namespace GTav

@@ -4,9 +4,9 @@
 // enemy unit dressed for that raid, the outcome's message and, when the
 // knight lives through a repelled raid, the lord's praise, the knight's
 // thanks and the reward. One driver plays them from a row per raid.
+#include "cast/Cast.h"
+#include "cast/LordsCast.h"
 #include "interfaces/IGTavData.h"
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/LordsCast.h"
 #include "scenario/lords/LordScenes.h"
 #include "script/ScriptIds.h"
 #include "script/kit/ScenePaths.h"
@@ -204,7 +204,7 @@ void DressEnemy(IGTavData::IUnit& enemy, const Raid& raid)
 int ShowOutcome(CGTavScr& s, const char16_t* format, int knight)
 {
     ScriptText text;
-    Say1(s, nullptr, nullptr);
+    ClearText(s);
     OpenMessageScreen(s);
     return ShowMessage(s, FormatScriptText(text, format, UnitName(s, knight)));
 }

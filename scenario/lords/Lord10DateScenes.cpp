@@ -2,9 +2,9 @@
 // date invitations with the three numbered dates and the repeated visit, the
 // fencing afternoon decided by prowess and wisdom, and the two gift events
 // (the beef she cooks into a stew, the ring that was her husband's).
+#include "cast/Cast.h"
+#include "cast/LordsCast.h"
 #include "interfaces/IGTavData.h"
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/LordsCast.h"
 #include "scenario/lords/LordScenes.h"
 #include "script/kit/ScenePaths.h"
 #include "script/query/Queries.h"

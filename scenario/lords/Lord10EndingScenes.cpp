@@ -2,9 +2,9 @@
 // question of love (and the longing she talks the princess out of), ending A
 // over tea after the coronation, and ending B a year later, in which the maid
 // may send the queen away with her.
+#include "cast/Cast.h"
+#include "cast/LordsCast.h"
 #include "interfaces/IGTavData.h"
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/LordsCast.h"
 #include "scenario/lords/LordScenes.h"
 #include "script/ScriptIds.h"
 #include "script/kit/ScenePaths.h"

@@ -2,9 +2,9 @@
 // (the tavern, the test in the ring's village, the investigation) read by
 // the regent, and the raid in which the ring falls and lord 10 swears her
 // sword to the princess.
+#include "cast/Cast.h"
+#include "cast/LordsCast.h"
 #include "interfaces/IGTavData.h"
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/LordsCast.h"
 #include "scenario/lords/LordScenes.h"
 #include "script/ScriptIds.h"
 #include "script/kit/ScenePaths.h"
@@ -177,9 +177,9 @@ void ChallengeAndAnswer(CGTavScr& s)
     SayChallengeReply(s);
     Show(s, Layer::Face, PictureOf<Cast::kSmugglerBoss, 1>());
     if (s.Subject == kKnightWithShortAnswer)
-        Say2(s, Cast::kSmugglerBoss.plate, u"……口数の少ない男だね。", u"いいさ、剣で語り合おうじゃないか。");
+        Speaks(s, Cast::kSmugglerBoss, u"……口数の少ない男だね。", u"いいさ、剣で語り合おうじゃないか。");
     else
-        Say3(s, Cast::kSmugglerBoss.plate, u"はっ、よくもぬけぬけと。", u"あたしの懐に潜り込んで、",
+        Speaks(s, Cast::kSmugglerBoss, u"はっ、よくもぬけぬけと。", u"あたしの懐に潜り込んで、",
             u"全部売り渡したってわけかい。");
     s.Drama->SetTransition(0, nullptr, 0.0f);
     s.Drama->WaitClick(kPageWait);

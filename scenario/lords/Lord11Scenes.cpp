@@ -2,9 +2,9 @@
 // book he sends back), the clock chain from the name found on his furniture
 // through his exhibition, the three materials and his collapse over the
 // clock, and his lead-in and ending.
+#include "cast/Cast.h"
+#include "cast/LordsCast.h"
 #include "interfaces/IGTavData.h"
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/LordsCast.h"
 #include "scenario/lords/LordScenes.h"
 #include "script/ScriptIds.h"
 #include "script/kit/ScenePaths.h"

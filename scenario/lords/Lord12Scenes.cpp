@@ -2,9 +2,9 @@
 // sighting, the thank-you painting, the wolf vanishing on its own), the
 // princess-and-me chain from his gifts to the day he gives his soul to the
 // wolf, and his lead-in and ending, in which he turns out to have survived.
+#include "cast/Cast.h"
+#include "cast/LordsCast.h"
 #include "interfaces/IGTavData.h"
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/LordsCast.h"
 #include "scenario/lords/LordScenes.h"
 #include "script/ScriptIds.h"
 #include "script/kit/ScenePaths.h"

@@ -5,8 +5,8 @@
 // progress variables; the scenes write only the aid-request marker, the
 // lead-in's marker and the faction of his area, and the third gift chapter
 // leaves its deciding answer in answer word 10.
+#include "cast/Cast.h"
 #include "interfaces/IGTavData.h"
-#include "scenario/cast/Cast.h"
 #include "scenario/lords/LordScenes.h"
 #include "script/ScriptIds.h"
 #include "script/kit/ScenePaths.h"

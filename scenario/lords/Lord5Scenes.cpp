@@ -4,8 +4,8 @@
 // game, kill him or take back the art) and ending. The rules write the
 // progress variables; the scenes write the goods, the home area's values,
 // the lead-in's outcomes and answer word 10.
+#include "cast/Cast.h"
 #include "interfaces/IGTavData.h"
-#include "scenario/cast/Cast.h"
 #include "scenario/lords/LordScenes.h"
 #include "script/ScriptIds.h"
 #include "script/kit/ScenePaths.h"

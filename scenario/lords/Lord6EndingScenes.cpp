@@ -2,7 +2,7 @@
 // the oath ceremony, ending A after a won vote (with the coronation
 // epilogue) and ending B after a lost one. None of them changes a game
 // value; only the pair event marks its flag seen.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/lords/LordScenes.h"
 #include "script/kit/ScenePaths.h"
 #include "script/kit/SceneRegistry.h"

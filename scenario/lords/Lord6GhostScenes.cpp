@@ -4,8 +4,8 @@
 // an old ghost or re-enacted by knight 35 with the ghosts of that night.
 // The scenes leave only their choices in the answer words; the rules move
 // the chain.
+#include "cast/Cast.h"
 #include "interfaces/IGTavData.h"
-#include "scenario/cast/Cast.h"
 #include "scenario/lords/LordScenes.h"
 #include "script/kit/ScenePaths.h"
 #include "script/scene/SceneHelpers.h"

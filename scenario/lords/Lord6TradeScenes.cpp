@@ -4,8 +4,8 @@
 // each of which costs the area, lord 6's goodwill and two honour ceilings.
 // The rules write the chain's variables; the third chapter leaves the
 // princess's first answer in answer word 10.
+#include "cast/Cast.h"
 #include "interfaces/IGTavData.h"
-#include "scenario/cast/Cast.h"
 #include "scenario/lords/LordScenes.h"
 #include "script/kit/ScenePaths.h"
 #include "script/scene/SceneHelpers.h"

@@ -3,8 +3,8 @@
 // (the raids themselves are the knight-dispatch battles), the hero chain
 // with its visits and feasts, the gift of meat, and his ending lead-in and
 // ending.
+#include "cast/Cast.h"
 #include "interfaces/IGTavData.h"
-#include "scenario/cast/Cast.h"
 #include "scenario/lords/LordScenes.h"
 #include "script/ScriptIds.h"
 #include "script/kit/ScenePaths.h"

@@ -1,8 +1,8 @@
 // Lord 8's endings: the lead-in on the eve of the oath, ending A a year
 // after the coronation, ending B under the chancellor's king, and the
 // epilogue of lord 8 as the black noble's captive bride.
+#include "cast/Cast.h"
 #include "interfaces/IGTavData.h"
-#include "scenario/cast/Cast.h"
 #include "scenario/lords/LordScenes.h"
 #include "script/kit/ScenePaths.h"
 #include "script/kit/SceneRegistry.h"

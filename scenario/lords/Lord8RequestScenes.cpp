@@ -1,7 +1,7 @@
 // Lord 8's impossible request (what the boy lord longs for, overheard in a
 // talk with lord 10) and the visits of the six knights the princess can
 // send to lobby him, each worth 300 of his affinity toward her.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/lords/LordScenes.h"
 #include "script/kit/ScenePaths.h"
 #include "script/scene/SceneHelpers.h"

@@ -4,8 +4,8 @@
 // sent back, and the last chapter in which he offers his sword or falls to
 // the masked stranger. The scenes leave the princess's answers in answer
 // words 10 to 12; the rules move the chain.
+#include "cast/Cast.h"
 #include "interfaces/IGTavData.h"
-#include "scenario/cast/Cast.h"
 #include "scenario/lords/LordScenes.h"
 #include "script/ScriptIds.h"
 #include "script/kit/ScenePaths.h"

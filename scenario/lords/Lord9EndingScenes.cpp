@@ -1,8 +1,8 @@
 // Lord 9's ending: the lead-in on the eve of the oath with his question of
 // love (and the maid's advice when she says no), ending A with his letter
 // and the flower bed, ending B over tea.
+#include "cast/Cast.h"
 #include "interfaces/IGTavData.h"
-#include "scenario/cast/Cast.h"
 #include "scenario/lords/LordScenes.h"
 #include "script/ScriptIds.h"
 #include "script/kit/ScenePaths.h"

@@ -1,9 +1,9 @@
 // Lord 9's gifts and the abduction: three letters with gifts that the
 // princess accepts or returns, and the invitation to his land that ends in
 // his cellar, with the maid's rescue, the verdicts and the captive ending.
+#include "cast/Cast.h"
 #include "interfaces/IGTavData.h"
 #include "interfaces/IGTavFun.h"
-#include "scenario/cast/Cast.h"
 #include "scenario/lords/LordScenes.h"
 #include "script/ScriptIds.h"
 #include "script/kit/ScenePaths.h"

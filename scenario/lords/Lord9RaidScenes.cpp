@@ -1,7 +1,7 @@
 // Lord 9's bandit raid (the brigade whose chief poses as the princess's
 // lost brother, the thank-you letter with its quiz, the capture by lord 9's
 // own soldiers) and the gentleman chain of his poems.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/lords/LordScenes.h"
 #include "script/kit/ScenePaths.h"
 #include "script/scene/SceneHelpers.h"

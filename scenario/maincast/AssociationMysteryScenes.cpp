@@ -4,8 +4,8 @@
 // to the invitation back through the scene-choice entry of the event trace;
 // the plague's last choice changes the bishop's affinity and, when the
 // princess accepts his offer, the territories of her rivals.
+#include "cast/Cast.h"
 #include "interfaces/GTavState.h"
-#include "scenario/cast/Cast.h"
 #include "scenario/maincast/CourtRoutes.h"
 #include "scenario/maincast/CourtStory.h"
 

@@ -3,7 +3,7 @@
 // the three answers (going with him ends the story with the masked queen;
 // the two others give the princess the association's vote), and his ending
 // after a won vote.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/maincast/CourtRoutes.h"
 #include "scenario/maincast/CourtStory.h"
 #include "script/ScriptIds.h"

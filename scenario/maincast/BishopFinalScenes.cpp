@@ -4,7 +4,7 @@
 // entry of the event trace goes back as 1), accepting the price of a wish
 // ends the story with the association's state, any other wish keeps him as
 // a possible partner.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/maincast/CourtRoutes.h"
 #include "scenario/maincast/CourtStory.h"
 #include "script/ScriptIds.h"

@@ -2,7 +2,7 @@
 // association sends to the princess's seat, his visits to lord 6, to
 // knight 30 and to the chancellor's nephew, and his answers to attempts on
 // his life. None of them touches the route's own variables.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/maincast/CourtRoutes.h"
 #include "scenario/maincast/CourtStory.h"
 #include "script/ScriptIds.h"

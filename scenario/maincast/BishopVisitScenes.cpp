@@ -4,7 +4,7 @@
 // the short visit when nothing else happens. The rules around the scenes
 // keep the strand's progress; the third scene hands the princess's choice
 // back through the scene-choice entry of the event trace.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/maincast/CourtRoutes.h"
 #include "scenario/maincast/CourtStory.h"
 

@@ -2,7 +2,7 @@
 // rows: the princess's silent answer and the topics of a date.
 #pragma once
 
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
 

@@ -9,6 +9,7 @@
 #include "script/ScriptIds.h"
 #include "script/kit/SceneRegistry.h"
 #include "script/scene/SceneHelpers.h"
+#include "script/support/ScriptLookups.h"
 
 namespace GTav
 {
@@ -106,22 +107,22 @@ constexpr Step kCastleClosing[] = {
 int DateV5(CGTavScr& s)
 {
     WriteVar(s.Drama, VarDateTopics3, ReadVar(s.Drama, VarDateTopics3) | 1);
-    return PlaySteps(s, kDateV5Pages, u"Scr05xxDateV5");
+    return RunSteps(s, kDateV5Pages, u"Scr05xxDateV5");
 }
 
 int TakenToTheCastle(CGTavScr& s)
 {
-    if (!PlaySteps(s, kCastleOpening, u"Scr0553TakenToTheCastle") || !PlayCastleNarration(s))
+    if (!RunSteps(s, kCastleOpening, u"Scr0553TakenToTheCastle") || !PlayCastleNarration(s))
         return 0;
     WriteVar(s.Drama, VarGameOver, 1);
-    return PlaySteps(s, kCastleClosing, u"Scr0553TakenToTheCastle");
+    return RunSteps(s, kCastleClosing, u"Scr0553TakenToTheCastle");
 }
 
 } // namespace
 
 int PlayCastleNarration(CGTavScr& s)
 {
-    return PlaySteps(s, kCastleNarration, u"Scr0553TakenToTheCastle");
+    return RunSteps(s, kCastleNarration, u"Scr0553TakenToTheCastle");
 }
 
 constexpr SceneDef kScr05xxDate = Kit::Scene<kDate>(u"Scr05xxDate");
@@ -188,11 +189,11 @@ int DateTopicChoice(CGTavScr& s)
     s.Drama->SetTransition(0, nullptr, 0.0f);
     s.Drama->SetSprite(kLayerTextWindow, kTextWindowPath);
     Show(s, Layer::Face, PictureOf<Cast::kPrincess, 1>());
-    Say1(s, nullptr, nullptr);
+    ClearText(s);
 
     if (count == 1)
     {
-        if (!PlaySteps(s, kFinalPath, u"Scr0553DateTopicChoice"))
+        if (!RunSteps(s, kFinalPath, u"Scr0553DateTopicChoice"))
             return 0;
         return RunScene(s, kScr0553TakenToTheCastle);
     }
@@ -212,7 +213,7 @@ int DateTopicChoice(CGTavScr& s)
     }
     const int topic = offered[index];
     WriteVar(s.Drama, VarDateTopics3, bits | (1 << topic));
-    Say1(s, Cast::kPrincess.plate, kDateTopicLabels[topic]);
+    Speaks(s, Cast::kPrincess, kDateTopicLabels[topic]);
     s.Drama->SetTransition(0, nullptr, 0.0f);
     s.Drama->WaitClick(kPageWait);
     if (!CanContinue(s))
@@ -245,10 +246,10 @@ int Date(CGTavScr& s)
 {
     s.Result() = 0;
     RunScene(s, kTopicChoiceScene);
-    if (!AfterRound(s) || !PlaySteps(s, kReentryAsk, u"Scr0553Date"))
+    if (!AfterRound(s) || !RunSteps(s, kReentryAsk, u"Scr0553Date"))
         return 0;
     RunScene(s, kTopicChoiceScene);
-    if (!AfterRound(s) || !PlaySteps(s, kReentryLate, u"Scr0553Date"))
+    if (!AfterRound(s) || !RunSteps(s, kReentryLate, u"Scr0553Date"))
         return 0;
     RunScene(s, kTopicChoiceScene);
     if (!AfterRound(s))

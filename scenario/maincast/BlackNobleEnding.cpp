@@ -180,12 +180,12 @@ constexpr auto kWith2B = Steps(
 
 int With2(CGTavScr& s)
 {
-    if (!PlaySteps(s, kWith2A, u"Scr0571EndingWith2"))
+    if (!RunSteps(s, kWith2A, u"Scr0571EndingWith2"))
         return 0;
     s.Result() = ReadVar(s.Drama, VarOldFlame7);
     if (s.Result() == 1)
         return 1;
-    return PlaySteps(s, kWith2B, u"Scr0571EndingWith2");
+    return RunSteps(s, kWith2B, u"Scr0571EndingWith2");
 }
 
 // clang-format off
@@ -379,14 +379,14 @@ constexpr Step kWithMaidR[] = {
 
 int WithMaid(CGTavScr& s)
 {
-    if (!PlaySteps(s, kWithMaidP, u"Scr0571EndingWithMaid"))
+    if (!RunSteps(s, kWithMaidP, u"Scr0571EndingWithMaid"))
         return 0;
     s.Result() = GetUnitField(s, 2, kLifeSelector);
-    int played = s.Result() == kAlive ? PlaySteps(s, kWithMaidQ1, u"Scr0571EndingWithMaid")
-                                      : PlaySteps(s, kWithMaidQ2, u"Scr0571EndingWithMaid");
+    int played = s.Result() == kAlive ? RunSteps(s, kWithMaidQ1, u"Scr0571EndingWithMaid")
+                                      : RunSteps(s, kWithMaidQ2, u"Scr0571EndingWithMaid");
     if (!played)
         return 0;
-    return PlaySteps(s, kWithMaidR, u"Scr0571EndingWithMaid");
+    return RunSteps(s, kWithMaidR, u"Scr0571EndingWithMaid");
 }
 
 constexpr SceneDef kPlotScene = Kit::Scene<kPlot>(u"Scr0571EndingPlot");

@@ -274,9 +274,9 @@ constexpr auto kCouncil3 = Steps(
 
 int Audience(CGTavScr& s)
 {
-    if (!PlaySteps(s, kAudienceA, u"Scr0520HomelandNobleAudience"))
+    if (!RunSteps(s, kAudienceA, u"Scr0520HomelandNobleAudience"))
         return 0;
-    return PlaySteps(s, kAudienceB, u"Scr0520HomelandNobleAudience");
+    return RunSteps(s, kAudienceB, u"Scr0520HomelandNobleAudience");
 }
 
 } // namespace
@@ -289,7 +289,7 @@ namespace
 // The suspicion; from the gallery the spy's report follows when one was sent.
 int Suspicion(CGTavScr& s)
 {
-    if (!PlaySteps(s, kSuspicionA, u"Scr0520HomelandNobleSuspicion"))
+    if (!RunSteps(s, kSuspicionA, u"Scr0520HomelandNobleSuspicion"))
         return 0;
     s.ReplayMode() = s.Data->IsFunMode();
     if (!s.ReplayMode())
@@ -365,8 +365,8 @@ constexpr Step kDamageByFunds[] = {
 // twentieth of territory value 4 (or of its funds), after the closing.
 int Aftermath(CGTavScr& s, bool funds)
 {
-    if (!(funds ? PlaySteps(s, kDamageByFunds, u"Scr0520DistortionAftermathV3")
-                : PlaySteps(s, kDamageByValue, u"Scr0520DistortionAftermath")))
+    if (!(funds ? RunSteps(s, kDamageByFunds, u"Scr0520DistortionAftermathV3")
+                : RunSteps(s, kDamageByValue, u"Scr0520DistortionAftermath")))
         return 0;
     int answer = EndScene(s);
     for (unsigned area = 1; area <= 12; ++area)
@@ -475,7 +475,7 @@ constexpr auto kCounselPromise = Steps(
 int Counsel(CGTavScr& s)
 {
     const char16_t* name = u"Scr0520DistortionAftermathV2";
-    if (!PlaySteps(s, kCounselOpening, name))
+    if (!RunSteps(s, kCounselOpening, name))
         return 0;
     int meet = Choose2(s, kMeet, kNoNeed);
     if (!CanContinue(s))
@@ -483,7 +483,7 @@ int Counsel(CGTavScr& s)
     s.SceneChoice() = meet;
     if (meet == 1)
     {
-        Say1(s, Cast::kPrincess.plate, kNoNeed);
+        Speaks(s, Cast::kPrincess, kNoNeed);
         s.Drama->SetTransition(0, nullptr, 0.0f);
         s.Drama->WaitClick(kPageWait);
         if (!CanContinue(s))
@@ -493,7 +493,7 @@ int Counsel(CGTavScr& s)
     }
     if (meet == 0)
     {
-        Say1(s, Cast::kPrincess.plate, kMeet);
+        Speaks(s, Cast::kPrincess, kMeet);
         s.Drama->SetTransition(0, nullptr, 0.0f);
         s.Drama->WaitClick(kPageWait);
         if (!CanContinue(s))
@@ -501,7 +501,7 @@ int Counsel(CGTavScr& s)
     }
     else
         s.Drama->ReportScriptError(u"scr/0520.txt(2225)");
-    if (!PlaySteps(s, kCounselMeeting, name))
+    if (!RunSteps(s, kCounselMeeting, name))
         return 0;
     int promise
         = Choose3(s, u"あんな男に頼る必要はないわ", u"わたしの名にかけて約束します", u"約束は破るためにあるものよ");
@@ -511,18 +511,18 @@ int Counsel(CGTavScr& s)
     switch (promise)
     {
     case 0:
-        return PlaySteps(s, kCounselNoNeed, name);
+        return RunSteps(s, kCounselNoNeed, name);
     case 1:
-        Say1(s, Cast::kPrincess.plate, u"わたしの名にかけて約束します");
+        Speaks(s, Cast::kPrincess, u"わたしの名にかけて約束します");
         s.Drama->SetTransition(0, nullptr, 0.0f);
         s.Drama->WaitClick(kPageWait);
         if (!CanContinue(s))
             return 0;
-        return PlaySteps(s, kCounselPromise, name);
+        return RunSteps(s, kCounselPromise, name);
     case 2:
-        if (!PlaySteps(s, kCounselBreakPromise, name))
+        if (!RunSteps(s, kCounselBreakPromise, name))
             return 0;
-        return PlaySteps(s, kCounselPromise, name);
+        return RunSteps(s, kCounselPromise, name);
     default:
         s.Drama->ReportScriptError(u"scr/0520.txt(2652)");
         return EndScene(s);

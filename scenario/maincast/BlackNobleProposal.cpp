@@ -131,7 +131,7 @@ constexpr auto kProposalPending = Steps(
 int Proposal(CGTavScr& s)
 {
     const char16_t* name = u"Scr0553FianceeProposal";
-    if (!PlaySteps(s, kProposalQuestion, name))
+    if (!RunSteps(s, kProposalQuestion, name))
         return 0;
     int answer = Choose3(s, kAccept, kRefuse, kThink);
     if (!CanContinue(s))
@@ -140,14 +140,14 @@ int Proposal(CGTavScr& s)
     switch (answer)
     {
     case 0:
-        if (!PlaySteps(s, kProposalAccepted, name) || !PlayCastleNarration(s))
+        if (!RunSteps(s, kProposalAccepted, name) || !PlayCastleNarration(s))
             return 0;
         WriteVar(s.Drama, VarGameOver, 1);
-        return PlaySteps(s, kCastleEnd, name);
+        return RunSteps(s, kCastleEnd, name);
     case 1:
-        return PlaySteps(s, kProposalRefused, name);
+        return RunSteps(s, kProposalRefused, name);
     case 2:
-        return PlaySteps(s, kProposalPending, name);
+        return RunSteps(s, kProposalPending, name);
     default:
         s.Drama->ReportScriptError(u"scr/0553.txt(4641)");
         return 1;
@@ -319,7 +319,7 @@ int Council(CGTavScr& s)
     FadeOutScene(s);
     if (!CanContinue(s))
         return 0;
-    if (!PlaySteps(s, kCouncilNotice, u"Scr0553FianceeCouncil"))
+    if (!RunSteps(s, kCouncilNotice, u"Scr0553FianceeCouncil"))
         return 0;
     s.ReplayMode() = s.Data->IsFunMode();
     if (!s.ReplayMode())

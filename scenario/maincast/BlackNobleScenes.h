@@ -46,11 +46,4 @@ int PlayCastleNarration(CGTavScr& s);
 // The context of fear, also played by the homeland noble's replay.
 extern const SceneDef kScr0520ContextOfFear;
 
-// Runs a table of steps from a function scene: 0 when it stopped at a
-// failed continue check.
-inline int PlaySteps(CGTavScr& s, std::span<const Step> steps, const char16_t* name)
-{
-    return RunSteps(s, steps, name);
-}
-
 } // namespace GTav

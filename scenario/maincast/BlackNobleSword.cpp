@@ -189,20 +189,20 @@ constexpr SceneDef kSiteAV2Scene = Kit::Scene<kBoxFromSteward>(u"Scr0542HolySwor
 int SiteA(CGTavScr& s)
 {
     const char16_t* name = u"Scr0542HolySwordSearchSiteA";
-    if (!PlaySteps(s, kSiteAClues, name))
+    if (!RunSteps(s, kSiteAClues, name))
         return 0;
     s.ReplayMode() = s.Data->IsFunMode();
     if (!s.ReplayMode())
         WriteVar(s.Drama, VarSearchScenes3, ReadVar(s.Drama, VarSearchScenes3) + 1);
     s.Result() = GetUnitField(s, 11, kLifeSelector);
-    if (s.Result() == kAlive && !PlaySteps(s, kSiteAEpilogue, name))
+    if (s.Result() == kAlive && !RunSteps(s, kSiteAEpilogue, name))
         return 0;
     return EndScene(s);
 }
 
 int SiteB(CGTavScr& s)
 {
-    if (!PlaySteps(s, kSiteBClues, u"Scr0542HolySwordSearchSiteB"))
+    if (!RunSteps(s, kSiteBClues, u"Scr0542HolySwordSearchSiteB"))
         return 0;
     s.ReplayMode() = s.Data->IsFunMode();
     if (!s.ReplayMode())

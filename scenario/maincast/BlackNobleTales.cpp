@@ -165,13 +165,13 @@ int HolyKnightTale(CGTavScr& s)
         if (!CanContinue(s))
             return 0;
         Show(s, Layer::Figure2, PictureOf<Cast::kRaoul, 30>());
-        Say1(s, Cast::kPrincess.plate, kDateTopicLabels[kTopicHolyKnights]);
+        Speaks(s, Cast::kPrincess, kDateTopicLabels[kTopicHolyKnights]);
         s.Drama->SetTransition(0, nullptr, 0.0f);
         s.Drama->WaitClick(kPageWait);
         if (!CanContinue(s))
             return 0;
     }
-    return PlaySteps(s, kHolyKnightTale, u"Scr0553WanderingTaleHolyKnight");
+    return RunSteps(s, kHolyKnightTale, u"Scr0553WanderingTaleHolyKnight");
 }
 
 constexpr SceneDef kScenes[] = {

@@ -192,7 +192,7 @@ constexpr auto kHisViewFriend = Steps(
 
 int Marriage(CGTavScr& s)
 {
-    if (!PlaySteps(s, kMarriage, u"Scr0553TopicMarriage"))
+    if (!RunSteps(s, kMarriage, u"Scr0553TopicMarriage"))
         return 0;
     WriteVar(s.Drama, VarDateTopics3, ReadVar(s.Drama, VarDateTopics3) | 1);
     s.Result() = 1;

@@ -2,7 +2,7 @@
 // uninvited visit to the princess's office with the dress and the talk in
 // the garden that follows, and his two nephews (the side scene of the turn
 // start). The rules around the scenes keep the route's progress.
-#include "scenario/cast/CourtCast.h"
+#include "cast/CourtCast.h"
 #include "scenario/maincast/CourtRoutes.h"
 #include "scenario/maincast/CourtStory.h"
 

@@ -4,9 +4,9 @@
 // campaign then runs once per firing of its rule: each run visits one
 // territory, shows how the rumour is received there and checks whether a
 // knight of the princess exploring that territory catches the agent.
+#include "cast/CourtCast.h"
 #include "interfaces/GTavState.h"
 #include "interfaces/UnitCommand.h"
-#include "scenario/cast/CourtCast.h"
 #include "scenario/maincast/CourtRoutes.h"
 #include "scenario/maincast/CourtStory.h"
 #include "script/event/EventFrame.h"

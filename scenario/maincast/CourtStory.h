@@ -4,8 +4,8 @@
 // hand over to by name.
 #pragma once
 
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
 

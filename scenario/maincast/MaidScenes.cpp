@@ -1,7 +1,7 @@
 // The maid's route: her ending lead-in (with the flight that ends the
 // story), her ending, the scene when no partner is chosen, and the last
 // piece of the grim civil war, in which she takes the princess's place.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/maincast/CourtRoutes.h"
 #include "scenario/maincast/CourtStory.h"
 

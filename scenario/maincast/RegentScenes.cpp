@@ -5,7 +5,7 @@
 // The rules around the scenes write the route's variables; the scenes write
 // only the terrace flag and, through the shared epilogue, the end of the
 // story.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/maincast/CourtRoutes.h"
 #include "scenario/maincast/CourtStory.h"
 #include "script/ScriptIds.h"

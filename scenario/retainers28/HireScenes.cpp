@@ -2,7 +2,7 @@
 // the princess when he enters her service, a courtier may comment on him,
 // and the princess may answer him. The callers record the hire; these
 // scenes change nothing but the seen marks of knights 28 and 30.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/retainers28/RetainerCast.h"
 
 namespace GTav

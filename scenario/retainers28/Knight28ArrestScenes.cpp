@@ -1,7 +1,7 @@
 // Knight 28's arrests: taken for the werewolf murders in town, helped at
 // once or left to wait, and the second arrest in which the princess decides
 // whether he is helped, handed over or left in his cell.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/retainers28/RetainerCast.h"
 #include "script/ScriptIds.h"
 #include "script/query/Queries.h"

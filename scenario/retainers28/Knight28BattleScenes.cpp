@@ -1,8 +1,8 @@
 // Knight 28's battle at the obsidian castle: he rides there alone, fights
 // the stranger and duels the black noble. The poisoned arrow, or his
 // prowess, decides between victory and his fall.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "scenario/retainers28/RetainerCast.h"
 #include "script/ScriptIds.h"
 

@@ -2,9 +2,9 @@
 // princess's room, the evening of his father's flute, the wolf's gift that
 // decides whether his story goes on, and the evening the court cheers him
 // up.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
-#include "scenario/cast/Props.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
+#include "cast/Props.h"
 #include "scenario/retainers28/RetainerCast.h"
 
 namespace GTav

@@ -1,8 +1,8 @@
 // Knight 28's first scenes in the castle: the court ladies' gossip that the
 // maid cuts short, the maid finding him with a wild rabbit, and the black
 // noble receiving a stranger who asks after the knight.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "scenario/retainers28/RetainerCast.h"
 
 namespace GTav

@@ -2,8 +2,8 @@
 // connector in which he rides to the obsidian castle and her prayer turns
 // his brother against the black noble, endings A and B after the
 // coronation, and his two pair epilogues.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "scenario/retainers28/RetainerCast.h"
 #include "script/kit/SceneRegistry.h"
 

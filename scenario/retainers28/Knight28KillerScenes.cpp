@@ -1,8 +1,8 @@
 // The jet-black killer: the werewolf who murders in town to put the blame
 // on knight 28 is met at last. Four parts in a row; the second shows knight
 // 33 fighting beside him when knight 33 is at the princess's seat.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "scenario/retainers28/RetainerCast.h"
 
 namespace GTav

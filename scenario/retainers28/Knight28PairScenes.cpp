@@ -1,8 +1,8 @@
 // Knight 28's middle scenes: scorn and scars, in which the princess may let
 // him go, and his training with knights 22, 25, 26 and 33, the last leading
 // into knight 33's home and the poisoned arrow.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "scenario/retainers28/RetainerCast.h"
 #include "script/ScriptIds.h"
 

@@ -1,8 +1,8 @@
 // Knight 29's lead-in and ending: on the eve of the decisive day he says
 // their roads will part; after the coronation he, the maid and the spear
 // lead the new king into the great tree, and the treasure is a seed.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "scenario/retainers28/RetainerCast.h"
 #include "script/ScriptIds.h"
 #include "script/kit/SceneRegistry.h"

@@ -1,8 +1,8 @@
 // Knight 29's light scenes: the first date and the whispering voice that
 // opens his spear quest, the three summons and the fasting, the regent
 // reading his letter about the blind lord, and the great tree's vision.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "scenario/retainers28/RetainerCast.h"
 
 namespace GTav

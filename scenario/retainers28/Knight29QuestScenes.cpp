@@ -1,8 +1,8 @@
 // Knight 29's key quests: the first, third and fourth keys, each a chain
 // of a departure, the princess's choice of how he acts, its outcome and
 // the return, and the four keys brought together at court.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "scenario/retainers28/RetainerCast.h"
 #include "script/ScriptIds.h"
 #include "script/query/Queries.h"

@@ -1,8 +1,8 @@
 // Knight 29's demon spear: the voice leads him to a spear in the castle's
 // storeroom, and the princess decides whether it is raised, left alone or
 // sold. Raised, it wakes and sends him after the four keys.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "scenario/retainers28/RetainerCast.h"
 
 namespace GTav

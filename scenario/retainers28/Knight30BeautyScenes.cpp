@@ -1,7 +1,7 @@
 // Knight 30's beauty-dies-young chain: the princess grows close to the
 // ailing knight, watches him duel his elder brother, and decides whether
 // he must give up the sword.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/retainers28/RetainerCast.h"
 #include "script/ScriptIds.h"
 

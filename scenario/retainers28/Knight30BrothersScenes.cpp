@@ -2,8 +2,8 @@
 // hides, his brother recognises him, and at last he visits him openly.
 // The roots mark the event and change the affinities; the gallery plays
 // the scenes alone.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "scenario/retainers28/RetainerCast.h"
 
 namespace GTav

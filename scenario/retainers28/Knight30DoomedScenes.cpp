@@ -1,8 +1,8 @@
 // Knight 30's doomed-knight chain: his illness worsens on two of his own
 // turns, each costing him constitution, and kills him at the end of turn
 // 36 unless the princess has decided his fate before.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "scenario/retainers28/RetainerCast.h"
 #include "script/ScriptIds.h"
 #include "script/query/Queries.h"

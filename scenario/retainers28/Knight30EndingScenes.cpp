@@ -3,8 +3,8 @@
 // him; laying down his arms he lives on as the palace cook, fighting on he
 // meets his end on the road defending travellers, and fleeing with her ends
 // the trial in the shared disappearance epilogue.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "scenario/maincast/CourtStory.h"
 #include "scenario/retainers28/RetainerCast.h"
 #include "script/registry/SceneCatalog.h"

@@ -1,8 +1,8 @@
 // Knight 30's search for a cure: the visits to the lords of areas 9 and 5,
 // and the two gifts from the princess, a book that tells him to stay and
 // the foie gras that gives him strength to go on.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "scenario/retainers28/RetainerCast.h"
 
 namespace GTav

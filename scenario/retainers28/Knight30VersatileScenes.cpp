@@ -1,8 +1,8 @@
 // Knight 30's versatile-knight events: he cooks for the princess, with the
 // maid and later the castle's cooks looking on; her answer decides whose
 // constitution grows, and the second and third dishes become recipes.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "scenario/retainers28/RetainerCast.h"
 
 namespace GTav

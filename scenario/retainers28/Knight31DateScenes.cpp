@@ -2,9 +2,9 @@
 // regent's warning, their quarrel, lord 4's scolding and the letter from
 // the woman of his past; the rumour of a duel over the princess. Each
 // raises the princess's affinity toward him, outside a replay.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
-#include "scenario/cast/Props.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
+#include "cast/Props.h"
 #include "scenario/retainers28/RetainerCast.h"
 
 namespace GTav

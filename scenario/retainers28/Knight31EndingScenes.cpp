@@ -6,8 +6,8 @@
 // duel told to a waitress and a new quarrel (A), the duel fought to a draw
 // (B), or the regent's account of the knight who never came and his death
 // far away (C).
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "scenario/retainers28/RetainerCast.h"
 #include "script/registry/SceneCatalog.h"
 

@@ -3,8 +3,8 @@
 // who skips training to treat a band of town loafers until knight 31 sends
 // them off and, when they turn on him, drives them away. They mark their
 // seen flags; the first part with knight 37 also opens its gallery item.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "scenario/retainers28/RetainerCast.h"
 
 namespace GTav

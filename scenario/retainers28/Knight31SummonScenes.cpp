@@ -6,7 +6,7 @@
 // affinity toward him by 500 and each story part by 1200, outside a replay.
 // A talk stopped part-way leaves its parent to go on into the story part,
 // whose first continue check then ends it.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/retainers28/RetainerCast.h"
 
 namespace GTav

@@ -2,7 +2,7 @@
 // south to the lord of area 10 and then to the princess, his question on
 // the night before the oath of how to repay her, and after the coronation
 // his talk with the maid as he stays on as the queen's knight.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/retainers28/Knight32Frame.h"
 #include "script/registry/SceneCatalog.h"
 

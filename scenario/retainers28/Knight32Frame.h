@@ -2,7 +2,7 @@
 // opening in the princess's room and the farewell through black.
 #pragma once
 
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/retainers28/RetainerCast.h"
 
 namespace GTav::Knight32Frame

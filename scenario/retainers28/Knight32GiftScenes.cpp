@@ -7,9 +7,9 @@
 // A stop inside a peddler scene's body or inside a dumbbell reply ends the
 // scene there: the grant, the path mark and the gain would otherwise still
 // be made after the game had ended.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
-#include "scenario/cast/Props.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
+#include "cast/Props.h"
 #include "scenario/retainers28/Knight32Frame.h"
 
 namespace GTav

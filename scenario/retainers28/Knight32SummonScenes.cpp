@@ -5,7 +5,7 @@
 //
 // A stop inside a branch ends the summon there: the farewell and the gain
 // would otherwise still run after the game had ended.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/retainers28/Knight32Frame.h"
 
 namespace GTav

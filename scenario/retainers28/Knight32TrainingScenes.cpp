@@ -2,8 +2,8 @@
 // where the girls teach him to hold a fork; a bout with knight 27; knight
 // 24's advice and the maid's; and his call, as the princess's envoy, on
 // the lord of area 10 whom he once served. They change nothing.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "scenario/retainers28/Knight32Frame.h"
 
 namespace GTav

@@ -4,7 +4,7 @@
 // on the squire instead. Ending A: after her victory the regent's account
 // of the order's fall and his family safe at court; ending B: after the
 // chancellor's coronation he leaves the capital with his family.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/retainers28/Knight33Household.h"
 #include "scenario/retainers28/RetainerCast.h"
 #include "script/ScriptIds.h"

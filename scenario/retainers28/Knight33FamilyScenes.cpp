@@ -7,8 +7,8 @@
 //
 // A stop inside a body ends its root there: the gain would otherwise still
 // be made after the game had ended.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/Props.h"
+#include "cast/Cast.h"
+#include "cast/Props.h"
 #include "scenario/retainers28/Knight33Household.h"
 #include "scenario/retainers28/RetainerCast.h"
 

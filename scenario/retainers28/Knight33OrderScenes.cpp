@@ -3,7 +3,7 @@
 // name and a family its instructions gave him; the order commands him to
 // kill the princess, and the scene ends with him before her, torn. It
 // changes nothing itself; the rule that plays it completes his route.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/retainers28/Knight33Household.h"
 #include "scenario/retainers28/RetainerCast.h"
 

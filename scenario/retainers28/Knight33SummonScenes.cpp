@@ -6,7 +6,7 @@
 //
 // A stop inside the game of playing house ends the third summon there: its
 // gain would otherwise still be made after the game had ended.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/retainers28/Knight33Household.h"
 #include "scenario/retainers28/RetainerCast.h"
 

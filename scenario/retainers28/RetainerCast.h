@@ -2,9 +2,9 @@
 // figures and the sequences every scene of these routes opens with.
 #pragma once
 
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
-#include "scenario/cast/Knights28Cast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
+#include "cast/Knights28Cast.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
 

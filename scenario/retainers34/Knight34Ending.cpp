@@ -4,7 +4,7 @@
 // raven leaves path 1, the ending: the maid tells of the half year after
 // the coronation. The death takes the knight out of play, except in a
 // gallery replay, which returns without the closing fade.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/retainers34/Knight34Stage.h"
 #include "script/ScriptIds.h"
 

@@ -4,7 +4,7 @@
 // the other (twice over when she says she expects great deeds of him), and
 // his affinity toward her rises when she says that is why she chose him.
 // None of these changes is skipped in a gallery replay of the contract.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/retainers34/Knight34Stage.h"
 
 namespace GTav

@@ -4,8 +4,8 @@
 // affinities toward each other as it starts. The epilogue finds the two
 // rivals once more at the end of a trial the princess won with another
 // partner. No scene has a choice; none is replayed.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/Knights28Cast.h"
+#include "cast/Cast.h"
+#include "cast/Knights28Cast.h"
 #include "scenario/retainers34/Knight34Stage.h"
 
 namespace GTav

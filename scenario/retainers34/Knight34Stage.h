@@ -3,9 +3,9 @@
 // speaking and the knight's and the maid's figures by pose.
 #pragma once
 
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
-#include "scenario/cast/Knights34Cast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
+#include "cast/Knights34Cast.h"
 #include "scenario/retainers34/RetainerRoutes.h"
 
 namespace GTav::Knight34Stage

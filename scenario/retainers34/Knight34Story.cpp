@@ -3,7 +3,7 @@
 // (each raises her affinity toward him, except in a gallery replay; the
 // first also lets her answers move the seat's values and his affinity, with
 // no guard), and two short scenes of his lobbying travels.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/retainers34/Knight34Stage.h"
 
 namespace GTav

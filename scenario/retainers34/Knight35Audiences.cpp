@@ -3,8 +3,8 @@
 // him, except in a replay), and his comic training with knight 40, the
 // cat-knight examination. Each scene marks a variable of its own at its
 // start, in a replay too.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/Knights34Cast.h"
+#include "cast/Cast.h"
+#include "cast/Knights34Cast.h"
 #include "scenario/retainers34/Knight35Stage.h"
 
 namespace GTav

@@ -3,7 +3,7 @@
 // into an animal: the reborn bride is the maid (and the cat must be kissed)
 // or the princess herself (and the kiss in the dark turns into his
 // proposal). Both close with the coronation epilogue. They change nothing.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/retainers34/Knight35Stage.h"
 #include "script/registry/SceneCatalog.h"
 

@@ -3,7 +3,7 @@
 // over whether he understands the cat) and the hire when she takes him on
 // later (the cat shows itself before he can introduce it). Each sets its
 // own mark with a plain flag and changes nothing else.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/retainers34/Knight35Stage.h"
 #include "script/ScriptIds.h"
 

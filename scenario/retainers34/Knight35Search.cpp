@@ -4,7 +4,7 @@
 // The search raises the affinities both ways; the river guess and the
 // rescue raise hers toward him, except in a replay. The river guess marks
 // itself at once, in a replay too.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/retainers34/Knight35Stage.h"
 #include "script/ScriptIds.h"
 

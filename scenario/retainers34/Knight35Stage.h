@@ -1,9 +1,9 @@
 // What the scenes of knight 35, Theo, and his cat share: the cat's call.
 #pragma once
 
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
-#include "scenario/cast/Knights34Cast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
+#include "cast/Knights34Cast.h"
 #include "scenario/retainers34/RetainerRoutes.h"
 
 namespace GTav::Knight35Stage

@@ -4,8 +4,8 @@
 // of the tale, and the walk when she accepts it, raises the princess's
 // affinity toward him, except in a replay; the walk leaves her answer for
 // the caller.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "scenario/retainers34/Knight35Stage.h"
 
 namespace GTav

@@ -2,9 +2,9 @@
 // those who met him: to a bard by lords 4, 12 and 7 and by the maid, and
 // in knight 30's own fight with him. He speaks under a plate that does not
 // name him and gives two names. Nothing is written but the marks.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/Knights28Cast.h"
-#include "scenario/cast/LordsCast.h"
+#include "cast/Cast.h"
+#include "cast/Knights28Cast.h"
+#include "cast/LordsCast.h"
 #include "scenario/retainers34/Knight36Stage.h"
 
 namespace GTav

@@ -3,7 +3,7 @@
 // candidate is worth serving. In one version the princess is at the gate
 // and answers the guards; in the other only the maid comes, too late.
 // Nothing is written but the marks; the choice changes only the talk.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/retainers34/Knight36Stage.h"
 
 namespace GTav

@@ -5,9 +5,9 @@
 // north, with asides of the lords still alive); and the epilogue where
 // knight 25 follows him on his way. Only the lead-in leaves a value: the
 // answer for the ending choice.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/Knights21Cast.h"
-#include "scenario/cast/LordsCast.h"
+#include "cast/Cast.h"
+#include "cast/Knights21Cast.h"
+#include "cast/LordsCast.h"
 #include "scenario/retainers34/Knight36Stage.h"
 #include "script/query/Queries.h"
 

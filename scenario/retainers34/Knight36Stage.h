@@ -2,9 +2,9 @@
 // by pose (he has one form), and the plates of the people he meets.
 #pragma once
 
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
-#include "scenario/cast/Knights34Cast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
+#include "cast/Knights34Cast.h"
 #include "scenario/retainers34/RetainerRoutes.h"
 
 namespace GTav::Knight36Stage

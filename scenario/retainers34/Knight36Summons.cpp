@@ -2,7 +2,7 @@
 // princess, in which he tells a little of the day of black rain that
 // closed his door, warns her away, and quarrels with the maid. Four of
 // them raise the princess's affinity toward him, except in a replay.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/retainers34/Knight36Stage.h"
 
 namespace GTav

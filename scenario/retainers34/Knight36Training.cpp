@@ -1,9 +1,9 @@
 // Knight 36 after a bout with another knight: eleven short talks, three of
 // them the lessons of knight 25, who ends each in the infirmary with the
 // maid. Nothing is written and there is no choice.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/Knights21Cast.h"
-#include "scenario/cast/Knights28Cast.h"
+#include "cast/Cast.h"
+#include "cast/Knights21Cast.h"
+#include "cast/Knights28Cast.h"
 #include "scenario/retainers34/Knight36Stage.h"
 
 namespace GTav

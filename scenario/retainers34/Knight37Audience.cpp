@@ -3,7 +3,7 @@
 // plays once his main story is done. Each raises the princess's affinity
 // toward him at the end outside a replay; the audiences mark their seen
 // flag and variable at the start.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/retainers34/Knight37Stage.h"
 #include "script/ScriptIds.h"
 

@@ -2,7 +2,7 @@
 // coronation his congratulations, the shared coronation narration, his
 // sister's letter to the queen and his confession. Only the seen marks are
 // written.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/retainers34/Knight37Stage.h"
 #include "script/kit/SceneRegistry.h"
 

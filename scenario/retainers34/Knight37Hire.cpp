@@ -2,7 +2,7 @@
 // game when he is already one of her retainers, or when she hires him by
 // contract later. Each scene sets its own flag (not the seen mark) and
 // changes nothing else.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/retainers34/Knight37Stage.h"
 #include "script/ScriptIds.h"
 

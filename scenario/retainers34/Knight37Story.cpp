@@ -4,8 +4,8 @@
 // Each chapter marks its seen flag and its variable at the start and raises
 // the princess's affinity toward him at the end outside a replay; the first
 // and third leave the princess's answer in SceneChoice for the rule.
+#include "cast/Cast.h"
 #include "interfaces/IGTavData.h"
-#include "scenario/cast/Cast.h"
 #include "scenario/retainers34/Knight37Stage.h"
 #include "script/ScriptIds.h"
 

@@ -2,7 +2,7 @@
 // training yard: the two meet over a hundred swings, then spar and talk of
 // what each of them carries. No face window and no effect besides the seen
 // mark and the scene's variable.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/retainers34/Knight37Stage.h"
 
 namespace GTav

@@ -3,8 +3,8 @@
 // the werewolf that killed a merchant. His prowess and his wound decide each
 // fight; a fall takes him out of play, a win raises the princess's affinity.
 // A gallery replay plays the winning course and writes nothing.
+#include "cast/Cast.h"
 #include "interfaces/IGTavData.h"
-#include "scenario/cast/Cast.h"
 #include "scenario/retainers34/Knight38Stage.h"
 #include "script/ScriptIds.h"
 #include "script/query/Queries.h"

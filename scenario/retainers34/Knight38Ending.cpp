@@ -1,9 +1,9 @@
 // Knight 38, Cedric: the eve of the pledge, when he calms the princess, and
 // his own ending: the coronation, his farewell to the regent, his return to
 // the village and his wife's last days. Only the seen marks are written.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
-#include "scenario/cast/Knights34Cast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
+#include "cast/Knights34Cast.h"
 #include "scenario/retainers34/RetainerRoutes.h"
 
 namespace GTav

@@ -2,9 +2,9 @@
 // village where he lives retired with his wife, the regent who comes to
 // fetch him, and his first day in the princess's service. No effect besides
 // the contract's seen mark.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
-#include "scenario/cast/Knights34Cast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
+#include "cast/Knights34Cast.h"
 #include "scenario/retainers34/RetainerRoutes.h"
 #include "script/ScriptIds.h"
 

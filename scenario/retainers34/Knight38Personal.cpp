@@ -3,7 +3,7 @@
 // and the bishop handing him the knight king's sword. The sunlit walk and
 // the apostle raise the princess's affinity outside a replay; the sword
 // sets its gallery flag in every case.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/retainers34/Knight38Stage.h"
 
 namespace GTav

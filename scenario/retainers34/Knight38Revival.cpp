@@ -2,8 +2,8 @@
 // hero called back to the castle, the black noble gathering his apostles,
 // and at the end the subjugation order, where Cedric fights him (with the
 // knight king's sword when he has it) and may fall.
+#include "cast/Cast.h"
 #include "interfaces/IGTavData.h"
-#include "scenario/cast/Cast.h"
 #include "scenario/retainers34/Knight38Stage.h"
 #include "script/ScriptIds.h"
 #include "script/query/Queries.h"

@@ -3,10 +3,10 @@
 // beside the text for those without a stand.
 #pragma once
 
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
-#include "scenario/cast/Knights34Cast.h"
-#include "scenario/cast/LordsCast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
+#include "cast/Knights34Cast.h"
+#include "cast/LordsCast.h"
 #include "scenario/retainers34/RetainerRoutes.h"
 
 namespace GTav::Knight38Stage

@@ -2,9 +2,9 @@
 // day) and his training with knights 21, 29, 32 and 39. The second and third
 // summons raise the princess's affinity outside a replay, whatever she
 // answered; the first and the trainings change nothing.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/Knights21Cast.h"
-#include "scenario/cast/Knights28Cast.h"
+#include "cast/Cast.h"
+#include "cast/Knights21Cast.h"
+#include "cast/Knights28Cast.h"
 #include "scenario/retainers34/Knight38Stage.h"
 
 namespace GTav

@@ -2,7 +2,7 @@
 // the knighting after a won trial (he speaks under his own name), the
 // parting after a lost one, and the epilogue where knight 23 takes him as
 // his squire. They write only their marks, also when replayed.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/retainers34/RetainerRoutes.h"
 #include "script/ScriptIds.h"
 #include "script/kit/SceneRegistry.h"

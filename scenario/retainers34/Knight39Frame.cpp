@@ -1,7 +1,7 @@
 // Knight 39, Oscar, the wandering knight: his contract when he serves from
 // the start, and his first hire when he is taken on later. Neither changes
 // a value; the callers record that the hire was seen.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/retainers34/RetainerRoutes.h"
 #include "script/ScriptIds.h"
 

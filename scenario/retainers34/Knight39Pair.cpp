@@ -2,8 +2,8 @@
 // talks with candidate knight 23, Roland, who served the same wandering
 // knight. The audience raises the princess's affinity outside a replay; the
 // sparring talks have no effect (the rules count the parts).
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "scenario/retainers34/RetainerRoutes.h"
 #include "script/ScriptIds.h"
 

@@ -3,9 +3,9 @@
 // his grandfather, stripped of his knighthood thirty years ago, refuses to
 // help him. The rule records each event; the scenes raise the princess's
 // affinity outside a replay.
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "interfaces/IGTavData.h"
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
 #include "scenario/retainers34/RetainerRoutes.h"
 #include "script/ScriptIds.h"
 #include "script/query/Queries.h"

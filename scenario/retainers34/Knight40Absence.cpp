@@ -2,9 +2,9 @@
 // grow stronger and goes missing; the court sends a search party or leaves
 // him be; he is found, or comes back by himself. The calling rules record
 // the events and bring him back into area 1.
+#include "cast/Cast.h"
 #include "interfaces/GTavState.h"
 #include "interfaces/IGTavData.h"
-#include "scenario/cast/Cast.h"
 #include "scenario/retainers34/RetainerRoutes.h"
 #include "script/ScriptIds.h"
 #include "script/query/Queries.h"

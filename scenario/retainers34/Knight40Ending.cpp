@@ -2,8 +2,8 @@
 // assassin strikes. The princess's cry decides whether Michel drives him off
 // himself or falls and the regent steps in; both paths end in the coronation
 // narration and an epilogue of Michel.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "scenario/retainers34/RetainerRoutes.h"
 #include "script/ScriptIds.h"
 #include "script/kit/SceneRegistry.h"

@@ -3,9 +3,9 @@
 // the forest, where a bear blocks the way. Whether he leads the flight or
 // the princess fights at his side follows their prowess (always the fight
 // when replayed); variable 28 keeps how it went for the ending.
+#include "cast/Cast.h"
+#include "cast/CourtCast.h"
 #include "interfaces/GTavState.h"
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/CourtCast.h"
 #include "scenario/retainers34/RetainerRoutes.h"
 #include "script/ScriptIds.h"
 #include "script/query/Queries.h"

@@ -2,7 +2,7 @@
 // family, and the hire where he asks to serve the princess without pay.
 // The calling rules mark both events as played; the hire itself is done
 // here, and so are the affinity gain and the ring of the second answer.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 #include "scenario/retainers34/RetainerRoutes.h"
 #include "script/query/Queries.h"
 #include "script/scene/SceneHelpers.h"

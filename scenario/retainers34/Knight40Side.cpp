@@ -2,8 +2,8 @@
 // his three training talks with knight 37, Bastien, who looks after him like
 // an elder brother. The audiences raise the princess's affinity; the
 // training talks only mark themselves.
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/Knights34Cast.h"
+#include "cast/Cast.h"
+#include "cast/Knights34Cast.h"
 #include "scenario/retainers34/RetainerRoutes.h"
 #include "script/ScriptIds.h"
 

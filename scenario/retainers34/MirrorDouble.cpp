@@ -4,10 +4,10 @@
 // her, otherwise it fades away. Its ending is the coronation narration.
 #include "scenario/retainers34/MirrorDouble.h"
 
+#include "cast/Cast.h"
+#include "cast/Knights34Cast.h"
 #include "interfaces/GTavState.h"
 #include "interfaces/IGTavData.h"
-#include "scenario/cast/Cast.h"
-#include "scenario/cast/Knights34Cast.h"
 #include "script/ScriptIds.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"

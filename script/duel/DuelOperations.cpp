@@ -248,7 +248,7 @@ void AnnounceDuel(CGTavScr& s, int area, int unitA, int unitB, const CallService
             return;
         drama->SetSprite(kLayerTextWindow, kTextWindowPath);
         drama->SetSprite(kLayerFace, kHeraldFace);
-        Say3(s, DuelText::kHerald, DuelText::kHeraldLine1, DuelText::kHeraldLine2, DuelText::kHeraldLine3);
+        KitRaw::Say3(s, DuelText::kHerald, DuelText::kHeraldLine1, DuelText::kHeraldLine2, DuelText::kHeraldLine3);
         drama->SetTransition(0, nullptr, 0.0f);
         drama->WaitClick(kPageWait);
         if (!CanContinue(s))

@@ -125,12 +125,12 @@ Named Confirm(CGTavScr& s, int partner)
         const IGTavData::IUnit* unit = s.Data->Unit(static_cast<unsigned>(partner));
         ScriptText line;
         FormatScriptText(line, u"%sの名だった……", unit ? unit->GetName() : u"");
-        Say2(s, kNarrationPlate, u"そのとき王女の胸に浮かんだのは――", line);
+        KitRaw::Say2(s, kNarrationPlate, u"そのとき王女の胸に浮かんだのは――", line);
         drama->SetTransition(10, nullptr, 0.0f);
         drama->WaitClick(kPageWait);
         if (!CanContinue(s))
             return Named::Stopped;
-        Say1(s, nullptr, nullptr);
+        KitRaw::Say1(s, nullptr, nullptr);
         drama->SetSprite(kLayerFace, KitRaw::kPrincessFace);
         drama->SetTransition(0, nullptr, 0.0f);
         answer = Choose2(s, u"（その名を告げる）", u"（やっぱり考え直す）");

@@ -66,7 +66,7 @@ int ShowAreaCaption(CGTavScr& s)
     ScriptText text;
     const char16_t* name = s.Data->Area(static_cast<unsigned>(area))->GetName();
     FormatScriptText(text, u"\u3000\u3000\r\n\uFF5E\uFF5E%s\uFF5E\uFF5E", name ? name : u"");
-    Say1(s, u"\u3000", text);
+    KitRaw::Say1(s, u"\u3000", text);
     drama->SetTransition(10, nullptr, 0.0f);
     drama->WaitClick(kPageWait);
     return CanContinue(s);
@@ -125,7 +125,7 @@ int ShowEventTrace(CGTavScr& s)
         ShowMessage(s, text);
     }
     ResetEventTrace(s);
-    Say1(s, nullptr, nullptr);
+    KitRaw::Say1(s, nullptr, nullptr);
     return 1;
 }
 

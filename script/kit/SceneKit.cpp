@@ -9,6 +9,7 @@
 #include "script/query/Queries.h"
 #include "script/scene/Pictures.h"
 #include "script/scene/ScriptText.h"
+#include "script/support/ScriptLookups.h"
 
 #include <algorithm>
 #include <string>
@@ -136,14 +137,14 @@ private:
         switch (step.a)
         {
         case 1:
-            voice ? SayVoice1(_s, name, voice, lines[0]) : Say1(_s, name, lines[0]);
+            voice ? KitRaw::SayVoice1(_s, name, voice, lines[0]) : KitRaw::Say1(_s, name, lines[0]);
             break;
         case 2:
-            voice ? SayVoice2(_s, name, voice, lines[0], lines[1]) : Say2(_s, name, lines[0], lines[1]);
+            voice ? KitRaw::SayVoice2(_s, name, voice, lines[0], lines[1]) : KitRaw::Say2(_s, name, lines[0], lines[1]);
             break;
         default:
-            voice ? SayVoice3(_s, name, voice, lines[0], lines[1], lines[2])
-                  : Say3(_s, name, lines[0], lines[1], lines[2]);
+            voice ? KitRaw::SayVoice3(_s, name, voice, lines[0], lines[1], lines[2])
+                  : KitRaw::Say3(_s, name, lines[0], lines[1], lines[2]);
             break;
         }
     }
@@ -155,7 +156,7 @@ private:
             if (step.a & (std::int32_t { 1 } << layer))
                 _s.Drama->SetSprite(layer, nullptr);
             if (layer == kLayerTextWindow && step.b)
-                Say1(_s, nullptr, nullptr);
+                KitRaw::Say1(_s, nullptr, nullptr);
         }
     }
 
@@ -256,20 +257,19 @@ private:
 
     void ServiceFigure(const Step& step)
     {
-        const char16_t* path = step.text[0];
-        if (_s.Data->Unit(static_cast<unsigned>(Unit(step.b)))->GetMaster() == kPrincessUnit)
-        {
-            path = step.text[1];
-            if (step.text[2])
+        // The step's pictures by dress: plain, serving, in uniform (given
+        // only for a unit whose rule asks for it).
+        FormRule rule = step.text[2] ? FormRule::ServiceInUniform : FormRule::Service;
+        bool serves = _s.Data->Unit(static_cast<unsigned>(Unit(step.b)))->GetMaster() == kPrincessUnit;
+        Dress dress = WornDress(rule, serves,
+            [&]
             {
                 int uniform = ReadVar(_s.Drama, VarUniform26);
                 if (step.c)
                     _s.Uniform26Copy() = uniform;
-                if (uniform == 1)
-                    path = step.text[2];
-            }
-        }
-        _s.Drama->SetSprite(step.a, path);
+                return uniform == 1;
+            });
+        _s.Drama->SetSprite(step.a, step.text[static_cast<int>(dress)]);
     }
 
     Flow GoodsPage(const Step& step)
@@ -278,7 +278,7 @@ private:
         ScriptText line;
         FormatScriptText(line, u"『%s』", GoodsName(step.a, name));
         const char16_t* label = GoodsCategoryLabel(step.a);
-        Say3(_s, u"\u3000\u3000", label ? label : u"", line, u"を手に入れた！");
+        KitRaw::Say3(_s, u"\u3000\u3000", label ? label : u"", line, u"を手に入れた！");
         _s.Drama->SetTransition(0, nullptr, 0.0f);
         _s.Drama->WaitClick(kPageWait);
         return Checked();
@@ -444,6 +444,54 @@ private:
 };
 
 } // namespace
+
+namespace Kit
+{
+
+VoiceLine RowVoice(ScriptText& buffer, const CastMember& row, int bank, int scene, int line)
+{
+    if (!row.voiceFolder)
+        return {};
+    return KitRaw::VoiceAccess::Make(FormatScriptText(
+        buffer, u"tav/vce/%s/%s_%04d%02d%02d.wav", row.voiceFolder, row.voiceFolder, bank, scene, line));
+}
+
+void Speaks(CGTavScr& s, const CastMember& row, VoiceLine voice, const PageText& text)
+{
+    KitRaw::SayLines(
+        s, row.plate, KitRaw::VoiceAccess::Path(voice), text.line, text.count == 1 || text.count == 2 ? text.count : 3);
+}
+
+void SpeaksUnderName(CGTavScr& s, int unit, VoiceLine voice, const PageText& text)
+{
+    KitRaw::SayLines(s, UnitName(s, unit), KitRaw::VoiceAccess::Path(voice), text.line,
+        text.count == 1 || text.count == 2 ? text.count : 3);
+}
+
+Dress UnitDress(CGTavScr& s, int unit, Uniform26 uniform)
+{
+    const CastForms forms = Cast::UnitForms(unit);
+    if (forms.rule == FormRule::ServiceInUniform && uniform == Uniform26::Fixed)
+        return Dress::Plain;
+    bool serves
+        = forms.rule != FormRule::One && s.Data->Unit(static_cast<unsigned>(unit))->GetMaster() == kPrincessUnit;
+    return WornDress(forms.rule, serves,
+        [&]
+        {
+            int value = ReadVar(s.Drama, VarUniform26);
+            if (uniform == Uniform26::Keep)
+                s.Uniform26Copy() = value;
+            return value == 1;
+        });
+}
+
+void ShowFigure(CGTavScr& s, Layer layer, const CastMember& row, int form, int pose, int state)
+{
+    const FigurePath path = MakeFigurePath(RowFigureCode(row), form, pose, state);
+    s.Drama->SetSprite(LayerIndex(layer), path.data());
+}
+
+} // namespace Kit
 
 int RunSteps(CGTavScr& s, StepTable steps, const char16_t* name)
 {

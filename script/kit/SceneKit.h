@@ -41,7 +41,7 @@
 //   the scenes' four-digit code FigureByCode<Row, 1041>(layer); faces
 //   CastFace<Row, Pose, State>() and FaceByCode<Row, 1001>();
 //   a knight's form follows its service when the step runs. Rows are the
-//   cast sheet's (scenario/cast/); KnightFigure and UnitSpeaks (UnitStage.h) take a unit.
+//   cast table (cast/); KnightFigure and UnitSpeaks (UnitStage.h) take a unit.
 // - pictures as values (a data row's face, a figure a scene function
 //   shows): CastPicture, made only by PictureOf<Row, 1041>() or
 //   PictureOfUnit<21, 1041>(), shown by the steps Show(layer, picture) and
@@ -106,9 +106,10 @@
 // areas as kSubjectArea).
 #pragma once
 
+#include "cast/Cast.h"
 #include "script/CGTavScr.h"
-#include "script/kit/CastMember.h"
 #include "script/scene/SceneHelpers.h"
+#include "script/scene/ScriptText.h"
 
 #include <array>
 #include <concepts>
@@ -129,7 +130,8 @@ struct SceneDef;
 namespace KitRaw
 {
 struct PictureAccess;
-}
+struct VoiceAccess;
+} // namespace KitRaw
 
 enum class Op : std::uint8_t
 {
@@ -525,8 +527,11 @@ namespace Kit
 {
 
 // What a table source needs besides the builders below.
+using GTav::CastForms;
 using GTav::CastMember;
 using GTav::Cmp;
+using GTav::Dress;
+using GTav::FormRule;
 using GTav::kSubject;
 using GTav::kSubjectArea;
 using GTav::kTarget;
@@ -1291,31 +1296,29 @@ enum class Uniform26
     Fixed, // unit 26 always in its plain form
 };
 
-// The forms a unit's figure takes. Knights 21 to 25, 27, 29 to 34 and 37 to
-// 40 wear form 1 while they serve the princess (unit 1), else form 0; unit
-// 35 form 2 while serving; unit 26 form 1 only when VarUniform26 is 1 as
-// well; unit 28 always wears form 2 and unit 36 form 0. Everyone else has
-// one form, 0. The service is decided when the step runs.
+// A unit's figure in the form the cast's rule gives it (WornDress,
+// cast/CastForms.h): one form, the second always, or the second while it
+// serves the princess (unit 26 only in uniform as well). The service is
+// decided when the step runs.
 template <int Unit, const char16_t* (*Path)(int form)> constexpr Step FormFigure(Layer layer, Uniform26 uniform)
 {
-    if constexpr (Unit < 21 || Unit > 40)
+    constexpr CastForms kForms = Cast::UnitForms(Unit);
+    if constexpr (kForms.rule == FormRule::One)
         return KitRaw::Sprite(layer, Path(0));
-    else if constexpr (Unit == 28)
-        return KitRaw::Sprite(layer, Path(2));
-    else if constexpr (Unit == 36)
-        return KitRaw::Sprite(layer, Path(0));
-    else if constexpr (Unit == 35)
-        return KitRaw::ServiceFigure(layer, Unit, Path(0), Path(2));
-    else if constexpr (Unit == 26)
+    else if constexpr (kForms.rule == FormRule::Always)
+        return KitRaw::Sprite(layer, Path(FigureForm(kForms, Dress::Serving)));
+    else if constexpr (kForms.rule == FormRule::Service)
+        return KitRaw::ServiceFigure(layer, Unit, Path(0), Path(FigureForm(kForms, Dress::Serving)));
+    else
     {
+        const char16_t* inUniform = Path(FigureForm(kForms, Dress::Uniform));
         if (uniform == Uniform26::Fixed)
             return KitRaw::Sprite(layer, Path(0));
         if (uniform == Uniform26::Keep)
-            return KitRaw::ServiceFigureKeepingUniform(layer, Unit, Path(0), Path(0), Path(1));
-        return KitRaw::ServiceFigure(layer, Unit, Path(0), Path(0), Path(1));
+            return KitRaw::ServiceFigureKeepingUniform(
+                layer, Unit, Path(0), Path(FigureForm(kForms, Dress::Serving)), inUniform);
+        return KitRaw::ServiceFigure(layer, Unit, Path(0), Path(FigureForm(kForms, Dress::Serving)), inUniform);
     }
-    else
-        return KitRaw::ServiceFigure(layer, Unit, Path(0), Path(1));
 }
 
 } // namespace Kit
@@ -1518,10 +1521,39 @@ void ClearLayer(CGTavScr& s, Layer layer);
 //     Speaks<Cast::kVincent, 2>(Layer::Figure1, Voice<...>(), u"……")
 
 // A voice file of a cast row: tav/vce/<folder>/<folder>_<bank4><scene2><line2>.wav.
-struct VoiceLine
+// Only the kit makes one (Voice<Row, ...>() in a table, RowVoice at run
+// time); a default VoiceLine is none.
+class VoiceLine
 {
-    const char16_t* path = nullptr;
+public:
+    constexpr VoiceLine() = default;
+    constexpr explicit operator bool() const { return _path != nullptr; }
+
+private:
+    friend struct GTav::KitRaw::VoiceAccess;
+    constexpr explicit VoiceLine(const char16_t* path)
+        : _path(path)
+    {
+    }
+    const char16_t* _path = nullptr;
 };
+
+} // namespace Kit
+
+namespace KitRaw
+{
+
+// The path behind a voice, for the kit's own steps and runtime helpers.
+struct VoiceAccess
+{
+    static constexpr Kit::VoiceLine Make(const char16_t* path) { return Kit::VoiceLine(path); }
+    static constexpr const char16_t* Path(Kit::VoiceLine voice) { return voice._path; }
+};
+
+} // namespace KitRaw
+
+namespace Kit
+{
 
 inline constexpr std::size_t kVoicePathCapacity = 48;
 using VoicePathText = std::array<char16_t, kVoicePathCapacity>;
@@ -1563,7 +1595,7 @@ template <const CastMember& Row, int Bank, int Scene, int Line> constexpr VoiceL
 {
     static_assert(Row.voiceFolder != nullptr, "the row has no voice folder");
     static_assert(Bank >= 0 && Bank <= 9999 && Scene >= 0 && Scene <= 99 && Line >= 0 && Line <= 99);
-    return { kRowVoicePath<Row, Bank, Scene, Line>.data() };
+    return KitRaw::VoiceAccess::Make(kRowVoicePath<Row, Bank, Scene, Line>.data());
 }
 
 template <class... Lines>
@@ -1581,7 +1613,7 @@ template <const CastMember& Row, class... Lines>
 requires PageLines<Lines...>
 constexpr Step Speaks(VoiceLine voice, Lines... lines)
 {
-    return KitRaw::VoicePage(Row.plate, voice.path, lines...);
+    return KitRaw::VoicePage(Row.plate, KitRaw::VoiceAccess::Path(voice), lines...);
 }
 // What a row's page takes after its plate: one to three lines, voiced or not.
 template <const CastMember& Row, class... Rest>
@@ -1658,8 +1690,94 @@ template <const CastMember& Row, class... Lines>
 requires PageLines<Lines...>
 constexpr Step Line(VoiceLine voice, Lines... lines)
 {
-    return WithText(Make(Op::Say, static_cast<int>(sizeof...(Lines))), Row.plate, voice.path, lines...);
+    return WithText(
+        Make(Op::Say, static_cast<int>(sizeof...(Lines))), Row.plate, KitRaw::VoiceAccess::Path(voice), lines...);
 }
+
+// ---------------------------------------------------------------- speakers in a scene function
+// A scene function writes a cast row's page the same way a table does: the
+// plate and the voice folder come from the row, and the scene gives one to
+// three lines. The page is recorded at once; the scene's own transition and
+// wait show it (as Line does in a table).
+//
+//     Speaks(s, Cast::kMaid, u"姫様……")
+//     Speaks(s, Cast::kMaid, RowVoice(buffer, Cast::kMaid, 290, 30, 1), u"姫様っ……！")
+//     Speaks(s, Cast::UnitSpeaker(unit), voice, row.page)     lines kept as data (PageText)
+//     ShowFigure(s, Layer::Figure1, *Cast::UnitPictureRow(unit), form, 31, kSpeaking)
+
+// One to three lines kept as data in a scene function's rows; an empty
+// string is an empty line. A count of 0 stands for no page.
+struct PageText
+{
+    const char16_t* line[3] = {};
+    int count = 0;
+};
+
+constexpr PageText L(const char16_t* a)
+{
+    return { { a, nullptr, nullptr }, 1 };
+}
+constexpr PageText L(const char16_t* a, const char16_t* b)
+{
+    return { { a, b, nullptr }, 2 };
+}
+constexpr PageText L(const char16_t* a, const char16_t* b, const char16_t* c)
+{
+    return { { a, b, c }, 3 };
+}
+
+// The voice file of a row chosen at run time, written into `buffer`
+// (tav/vce/<folder>/<folder>_<bank4><scene2><line2>.wav); none for a row
+// without a voice folder.
+VoiceLine RowVoice(ScriptText& buffer, const CastMember& row, int bank, int scene, int line);
+
+// The row's page: its plate over the lines (a count of 0 writes three),
+// with the voice or none.
+void Speaks(CGTavScr& s, const CastMember& row, VoiceLine voice, const PageText& text);
+inline void Speaks(CGTavScr& s, const CastMember& row, const PageText& text)
+{
+    Speaks(s, row, VoiceLine {}, text);
+}
+inline void Speaks(CGTavScr& s, const CastMember& row, VoiceLine voice, const char16_t* line)
+{
+    Speaks(s, row, voice, L(line));
+}
+inline void Speaks(CGTavScr& s, const CastMember& row, VoiceLine voice, const char16_t* line1, const char16_t* line2)
+{
+    Speaks(s, row, voice, L(line1, line2));
+}
+inline void Speaks(CGTavScr& s, const CastMember& row, VoiceLine voice, const char16_t* line1, const char16_t* line2,
+    const char16_t* line3)
+{
+    Speaks(s, row, voice, L(line1, line2, line3));
+}
+inline void Speaks(CGTavScr& s, const CastMember& row, const char16_t* line)
+{
+    Speaks(s, row, VoiceLine {}, L(line));
+}
+inline void Speaks(CGTavScr& s, const CastMember& row, const char16_t* line1, const char16_t* line2)
+{
+    Speaks(s, row, VoiceLine {}, L(line1, line2));
+}
+inline void Speaks(
+    CGTavScr& s, const CastMember& row, const char16_t* line1, const char16_t* line2, const char16_t* line3)
+{
+    Speaks(s, row, VoiceLine {}, L(line1, line2, line3));
+}
+
+// What a unit wears now, by the cast's rule (WornDress): its master read
+// from the game; unit 26's uniform variable read only while he serves the
+// princess, and kept in Uniform26Copy unless `uniform` says Read (Fixed:
+// he wears his plain form).
+Dress UnitDress(CGTavScr& s, int unit, Uniform26 uniform = Uniform26::Keep);
+
+// A unit's page under the name its record holds now (the ceremony's
+// roll call names each unit as the game knows it).
+void SpeaksUnderName(CGTavScr& s, int unit, VoiceLine voice, const PageText& text);
+
+// A row's picture at a form, pose and state chosen at run time, on a layer
+// (the face slot included).
+void ShowFigure(CGTavScr& s, Layer layer, const CastMember& row, int form, int pose, int state);
 
 } // namespace Kit
 

@@ -152,7 +152,7 @@ bool RunPages(CGTavScr& s, std::span<const Step> pages, const char16_t* name)
 // 0 no, -1 when the game stopped.
 int ConfirmHiredKnights(CGTavScr& s)
 {
-    Say1(s, nullptr, nullptr);
+    KitRaw::Say1(s, nullptr, nullptr);
     OpenMessageScreen(s);
     const IGTavData::IArea* seat = AreaOf(s, kPlayerSeat);
     const int count = seat->GetRetainerCount();

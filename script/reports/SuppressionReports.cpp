@@ -77,7 +77,7 @@ int PlayRiotPage(CGTavScr& s, int unit, int phase, const char16_t* music, const 
         return 0;
     ScriptText name;
     FormatScriptText(name, ReportText::kRiotLine2, UnitName(s, unit));
-    Say3(s, kNarrationPlate, ReportText::kRiotLine1, name, ReportText::kRiotLine3);
+    KitRaw::Say3(s, kNarrationPlate, ReportText::kRiotLine1, name, ReportText::kRiotLine3);
     drama->SetTransition(0, nullptr, 0.0f);
     drama->WaitClick(kPageWait);
     if (!CanContinue(s))

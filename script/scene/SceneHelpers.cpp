@@ -51,6 +51,9 @@ int CanContinue(CGTavScr& s)
     return host && host->IsRunning() ? 1 : 0;
 }
 
+namespace KitRaw
+{
+
 void Say1(CGTavScr& s, const char16_t* name, const char16_t* line)
 {
     const char16_t* lines[] = { line };
@@ -87,6 +90,13 @@ void SayVoice3(CGTavScr& s, const char16_t* name, const char16_t* voice, const c
     const char16_t* lines[] = { line1, line2, line3 };
     PutText(s, voice, name, lines, 3);
 }
+
+void SayLines(CGTavScr& s, const char16_t* name, const char16_t* voice, const char16_t* const* lines, int count)
+{
+    PutText(s, voice, name, lines, count);
+}
+
+} // namespace KitRaw
 
 int Choose2(CGTavScr& s, const char16_t* option0, const char16_t* option1)
 {
@@ -165,7 +175,7 @@ int ClearSceneFigures(CGTavScr& s)
     drama->SetSprite(kLayerFigure1, nullptr);
     drama->SetSprite(kLayerFigure2, nullptr);
     drama->SetSprite(kLayerTextWindow, nullptr);
-    Say1(s, nullptr, nullptr);
+    KitRaw::Say1(s, nullptr, nullptr);
     drama->SetSprite(kLayerFace, nullptr);
     drama->SetSprite(kLayerEffect12, nullptr);
     drama->SetSprite(kLayerEffect13, nullptr);
@@ -192,7 +202,7 @@ int CloseDeathScene(CGTavScr& s)
     IGTavDrama* drama = s.Drama;
     drama->SetSound(kDeathCloseSound);
     drama->SetSprite(kLayerTextWindow, nullptr);
-    Say1(s, nullptr, nullptr);
+    KitRaw::Say1(s, nullptr, nullptr);
     drama->SetSprite(kLayerFace, nullptr);
     drama->SetSprite(kLayerEffect12, nullptr);
     drama->SetSprite(kLayerEffect13, nullptr);

@@ -50,8 +50,12 @@ inline constexpr const char16_t* kPrincessFace = u"tav/spr/cha/ca000001.spr";
 // still runs), else 0.
 int CanContinue(CGTavScr& s);
 
-// One page: the voice (none for Say), the name plate and one to three lines.
-// Records only; the scene's own transition and wait show it.
+// One page: the voice (none for Say), the name plate given as text and one
+// to three lines. Records only; the scene's own transition and wait show
+// it. The kit and the tables outside the scenario write pages this way; a
+// scene writes a cast row's page (Kit::Speaks, script/kit/SceneKit.h).
+namespace KitRaw
+{
 void Say1(CGTavScr& s, const char16_t* name, const char16_t* line);
 void Say2(CGTavScr& s, const char16_t* name, const char16_t* line1, const char16_t* line2);
 void Say3(CGTavScr& s, const char16_t* name, const char16_t* line1, const char16_t* line2, const char16_t* line3);
@@ -59,6 +63,9 @@ void SayVoice1(CGTavScr& s, const char16_t* name, const char16_t* voice, const c
 void SayVoice2(CGTavScr& s, const char16_t* name, const char16_t* voice, const char16_t* line1, const char16_t* line2);
 void SayVoice3(CGTavScr& s, const char16_t* name, const char16_t* voice, const char16_t* line1, const char16_t* line2,
     const char16_t* line3);
+// The same for `count` lines (1 to 3) and a voice or none.
+void SayLines(CGTavScr& s, const char16_t* name, const char16_t* voice, const char16_t* const* lines, int count);
+} // namespace KitRaw
 
 // Clears the voice and lets the player choose; answers the index chosen
 // (0 for the first option), -1 when the choice ended because the game or

@@ -1,6 +1,6 @@
 // The three-letter voice code of each voiced character: voices live under
-// tav/vce/<code>/<code>_BBBBSSLL.wav (bank, scene, line). One table for
-// every scene, so a character's voices share one folder.
+// tav/vce/<code>/<code>_BBBBSSLL.wav (bank, scene, line). The codes are the
+// cast rows' voice folders (cast/), so a character's voices share one folder.
 #pragma once
 
 namespace GTav

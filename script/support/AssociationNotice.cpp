@@ -37,7 +37,7 @@ int SpeakNotice(CGTavScr& s, const NoticePage* pages, int count, const char16_t*
         ScriptText lines[3];
         for (int line = 0; line < 3; ++line)
             FormatScriptText(lines[line], pages[i].lines[line], name ? name : u"");
-        Say3(s, UnitName(s, kRepresentative), lines[0], lines[1], lines[2]);
+        KitRaw::Say3(s, UnitName(s, kRepresentative), lines[0], lines[1], lines[2]);
         s.Drama->SetTransition(0, nullptr, 0.0f);
         s.Drama->WaitClick(kPageWait);
         if (!CanContinue(s))

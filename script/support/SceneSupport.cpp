@@ -164,13 +164,13 @@ void SayLine(CGTavScr& s, const Line& line, int scene, bool voiced)
     switch (LineCount(line))
     {
     case 1:
-        SayVoice1(s, name, path, line.text[0]);
+        KitRaw::SayVoice1(s, name, path, line.text[0]);
         break;
     case 2:
-        SayVoice2(s, name, path, line.text[0], line.text[1]);
+        KitRaw::SayVoice2(s, name, path, line.text[0], line.text[1]);
         break;
     default:
-        SayVoice3(s, name, path, line.text[0], line.text[1], line.text[2]);
+        KitRaw::SayVoice3(s, name, path, line.text[0], line.text[1], line.text[2]);
         break;
     }
 }
@@ -215,7 +215,7 @@ void ShowChallengeNotice(CGTavScr& s)
     FormatScriptText(line1, u"%sは%s派の", UnitName(s, AreaLord(s, s.SubjectArea)),
         UnitName(s, UnitView(s, challenger).GetMaster()));
     FormatScriptText(line2, u"%sから挑戦されました。", UnitName(s, challenger));
-    Say3(s, kNarrationPlate, line1, line2, u"この挑戦を受けますか？");
+    KitRaw::Say3(s, kNarrationPlate, line1, line2, u"この挑戦を受けますか？");
     PageWait(s);
     if (!CanContinue(s))
         return;

@@ -60,7 +60,7 @@ int AreaLord(CGTavScr& s, int id)
 
 void ClearText(CGTavScr& s)
 {
-    Say1(s, nullptr, nullptr);
+    KitRaw::Say1(s, nullptr, nullptr);
 }
 
 int ShowSystemMessage(CGTavScr& s, const char16_t* text)
@@ -78,7 +78,7 @@ int ShowMessageAndCheck(CGTavScr& s, const char16_t* text)
 
 int AskYesNo(CGTavScr& s, const char16_t* question)
 {
-    Say1(s, nullptr, question);
+    KitRaw::Say1(s, nullptr, question);
     s.Drama->SetTransition(0, nullptr, 0.0f);
     return Choose2(s, kYes, kNo);
 }

@@ -56,7 +56,7 @@ void ReportPriceChange(CGTavScr& s, int area, float factor, int sharp)
         return;
     if (!IsAreaId(area) || !s.Data->Area(static_cast<unsigned>(area))->IsPlayerSeat())
         return;
-    Say1(s, nullptr, nullptr);
+    KitRaw::Say1(s, nullptr, nullptr);
     OpenMessageScreen(s);
     const bool falling = factor > 1.0f;
     const char16_t* text = sharp ? (falling ? kPricesCrash : kPricesSoar) : (falling ? kPricesFall : kPricesRise);
@@ -65,7 +65,7 @@ void ReportPriceChange(CGTavScr& s, int area, float factor, int sharp)
 
 int AskContractCancel(CGTavScr& s, int knight)
 {
-    Say1(s, nullptr, nullptr);
+    KitRaw::Say1(s, nullptr, nullptr);
     OpenMessageScreen(s);
     ScriptText text;
     FormatScriptText(text, kBreakContract, UnitNameText(s, knight).text);
@@ -85,7 +85,7 @@ int AskChallengeAccept(CGTavScr& s, int area, int challenger, const TurnServices
         const int master = challenger >= 0 && challenger < kUnitCount
             ? s.Data->Unit(static_cast<unsigned>(challenger))->GetMaster()
             : 0;
-        Say1(s, nullptr, nullptr);
+        KitRaw::Say1(s, nullptr, nullptr);
         OpenMessageScreen(s);
         ScriptText text;
         FormatScriptText(text, kChallenged, UnitNameText(s, lord).text, UnitNameText(s, master).text,

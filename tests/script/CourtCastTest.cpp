@@ -1,7 +1,7 @@
 // The cast table as the scenes meet it: every plate and key names one row,
 // the plates the scenes write for the court find their rows, and the rows'
 // first-person words are words the voice check knows.
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -110,7 +110,7 @@ UsedPictures PicturesInSources()
         }
     // The scenes take figures and faces from cast rows: every row's picture
     // code (u"ce41") is a picture the scenes show.
-    for (const auto& entry : std::filesystem::directory_iterator(TAV_SOURCE_DIR "/scenario/cast"))
+    for (const auto& entry : std::filesystem::directory_iterator(TAV_SOURCE_DIR "/cast"))
     {
         if (entry.path().extension() != ".h")
             continue;

@@ -34,9 +34,9 @@
 // 2<TAB>face<TAB>text" (UTF-8, each page once per scene, or per part of a
 // dear scene's walk): the first case empties the file, later cases add to it
 // (run them in one process, in order).
+#include "cast/Cast.h"
 #include "host/window/Placeholder.h"
 #include "platform/Utf16.h"
-#include "scenario/cast/Cast.h"
 #include "script/kit/SceneRegistry.h"
 #include "script/scene/SceneHelpers.h"
 #include "tests/script/ExpectedDigests.h"
@@ -534,6 +534,63 @@ TEST(SceneCardTable, EveryHiddenNameIsAPersonsPlate)
     {
         EXPECT_NE(GTav::Cast::FindByPlate(FromUtf8(plate)), nullptr) << plate;
         EXPECT_NE(GTav::Cast::FindByPlate(FromUtf8(name)), nullptr) << plate << " hides " << name;
+    }
+}
+
+// The cast table against the cards: the table's masks are the "hides" rows,
+// no card a mask's page can show names the person the mask hides, and every
+// cast picture has a card, which names, if a unit, a unit who wears it.
+std::string CardOfCode(const char16_t* code)
+{
+    return CardOf("tav/spr/cha/" + tav::ToUtf8(code) + "0001.spr");
+}
+
+TEST(SceneCardTable, TheHiddenNamesAreTheCastTablesMasks)
+{
+    std::map<std::string, std::string> masks;
+    for (const GTav::Cast::CastMask& mask : GTav::Cast::kMasks)
+        masks[tav::ToUtf8(mask.mask->plate)] = tav::ToUtf8(mask.hides->plate);
+    EXPECT_EQ(Table().hides, masks);
+}
+
+TEST(SceneCardTable, NoCardBesideAMaskNamesWhomItHides)
+{
+    for (const GTav::Cast::CastMask& mask : GTav::Cast::kMasks)
+    {
+        const std::string plate = tav::ToUtf8(mask.mask->plate);
+        const std::string hidden = tav::ToUtf8(mask.hides->plate);
+        if (mask.mask->figureCode)
+        {
+            EXPECT_NE(CardOfCode(mask.mask->figureCode), hidden) << plate << " wears " << hidden << "'s card";
+        }
+        for (const auto& [code, row] : Table().pictures)
+        {
+            if (row.plates.count(plate))
+            {
+                EXPECT_NE(row.card, hidden) << code << " beside " << plate;
+            }
+        }
+    }
+}
+
+TEST(SceneCardTable, EveryCastPictureHasACardOfWhoWearsIt)
+{
+    const std::string narrationFace = tav::ToUtf8(GTav::Cast::kNarration.figureCode);
+    for (const GTav::CastMember* row : GTav::Cast::AllCast())
+    {
+        if (!row->figureCode || tav::ToUtf8(row->figureCode) == narrationFace)
+            continue;
+        const std::string card = CardOfCode(row->figureCode);
+        EXPECT_NE(card, kNoCard) << tav::ToUtf8(row->key) << ": no card for " << tav::ToUtf8(row->figureCode);
+        // A card that is the plate of a unit (a person of the game; the
+        // kinds of people, 女, 騎士, 山賊, may be shared) names someone who
+        // wears this picture.
+        const GTav::CastMember* named = GTav::Cast::FindByPlate(FromUtf8(card));
+        if (named && named->unit > 0 && named->figureCode)
+        {
+            EXPECT_EQ(tav::ToUtf8(named->figureCode), tav::ToUtf8(row->figureCode))
+                << tav::ToUtf8(row->figureCode) << " is carded 「" << card << "」, who wears another picture";
+        }
     }
 }
 

@@ -35,12 +35,12 @@ void PrintTo(const SequenceCase& c, std::ostream* os)
 // and the scene end.
 void PageChoiceMessageEnd(CGTavScr& s)
 {
-    GTav::Say2(s, u"リュシエンヌ", u"一行目", u"二行目");
+    GTav::KitRaw::Say2(s, u"リュシエンヌ", u"一行目", u"二行目");
     s.Drama->SetTransition(0, nullptr, 0.0f);
     s.Drama->WaitClick(GTav::kPageWait);
     if (!GTav::CanContinue(s))
         return;
-    GTav::SayVoice3(s, u"ユーグ", u"tav/vce/hug/hug_40520101.wav", u"壱", u"", u"参");
+    GTav::KitRaw::SayVoice3(s, u"ユーグ", u"tav/vce/hug/hug_40520101.wav", u"壱", u"", u"参");
     s.Drama->SetTransition(0, nullptr, 0.0f);
     s.Drama->WaitClick(GTav::kPageWait);
     if (!GTav::CanContinue(s))
@@ -114,7 +114,7 @@ const SequenceCase kCases[] = {
     { "ThreeWayChoiceClearsTheVoice", true,
         [](CGTavScr& s)
         {
-            GTav::SayVoice1(s, u"名", u"tav/vce/a.wav", u"行");
+            GTav::KitRaw::SayVoice1(s, u"名", u"tav/vce/a.wav", u"行");
             GTav::Choose3(s, u"甲", u"乙", u"丙");
         },
         { "SetVoice(tav/vce/a.wav)", "SetText(0,名)", "SetText(1,行)", "SetVoice(null)", "SelectChoice([甲|乙|丙])" } },

@@ -39,8 +39,8 @@
 // spoken is written to it as "scene<TAB>answers<TAB>plate<TAB>text" (UTF-8,
 // each line once per scene): the first case empties the file, later cases
 // add to it.
+#include "cast/Cast.h"
 #include "interfaces/GTavState.h"
-#include "scenario/cast/Cast.h"
 #include "scenario/cast/GlossaryStrays.h"
 #include "scenario/cast/NeverSays.h"
 #include "script/kit/SceneRegistry.h"

@@ -3,6 +3,7 @@
 # build on one another in one direction:
 #   interfaces <- platform <- core <- engine <- strategy
 #   core <- script <- scenario,  core <- shop,  core <- host
+#   cast <- script, cast <- scenario (the cast table sits below both)
 # and the libraries' entries (engine/entry, script/entry) are the
 # composition roots that may join what the modules keep apart. Tests,
 # benchmarks and tools may include anything.
@@ -23,16 +24,17 @@ core:interfaces platform
 engine:interfaces platform core
 engine/entry:interfaces platform core strategy
 strategy:interfaces platform core engine
-script:interfaces platform core
-script/entry:interfaces platform core scenario
-scenario:interfaces platform core script
+cast:interfaces
+script:interfaces platform core cast
+script/entry:interfaces platform core cast scenario
+scenario:interfaces platform core cast script
 shop:interfaces platform core
 updater:interfaces platform core
 host:interfaces platform core
 '
 
 status=0
-grep -rEn '^\s*#\s*include\s*"[a-z]+/' interfaces platform core engine strategy script scenario shop updater host \
+grep -rEn '^\s*#\s*include\s*"[a-z]+/' interfaces platform core engine strategy cast script scenario shop updater host \
     --include='*.h' --include='*.cpp' |
     awk -v edges="$allowed_edges" '
         BEGIN {

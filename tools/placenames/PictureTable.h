@@ -435,7 +435,7 @@ constexpr Named kHiddenPersonPictures[] = {
     { u"ce56", u"鎧の女" }, // the black noble's old friend: ？？ before she is named
 };
 // Character pictures the scenes show that no listed cast row wears: the
-// props (scenario/cast/Props.h: things, statues, and the lords' and the
+// props (cast/Props.h: things, statues, and the lords' and the
 // bishop's swords at the ceremony), and the extras and monsters whose rows
 // speak under another row's plate and so stay out of the cast's lists.
 // Columns: class code, name.

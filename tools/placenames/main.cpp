@@ -30,9 +30,9 @@
 //
 // The host reads the table and never the scenario's code.
 
+#include "cast/Cast.h"
 #include "host/common/AtomicFile.h"
 #include "platform/Utf16.h"
-#include "scenario/cast/Cast.h"
 #include "script/state/InitialState.h"
 #include "tools/placenames/PictureTable.h"
 

@@ -49,13 +49,13 @@ void AskAudience(CGTavScr& s)
     const char16_t* name = s.Data->Unit(static_cast<unsigned>(s.Subject))->GetName();
     ScriptText sentence;
     FormatScriptText(sentence, inTown ? kInTown : kAsksAudience, name ? name : u"");
-    Say3(s, kConsul, kAddress, sentence, inTown ? kCallQuestion : kAllowQuestion);
+    KitRaw::Say3(s, kConsul, kAddress, sentence, inTown ? kCallQuestion : kAllowQuestion);
     drama->SetTransition(0, nullptr, 0.0f);
     drama->WaitClick(kPageWait);
     if (!CanContinue(s))
         return;
 
-    Say1(s, nullptr, nullptr);
+    KitRaw::Say1(s, nullptr, nullptr);
     drama->SetSprite(kLayerFigure1, kConsulWaits);
     drama->SetTransition(0, nullptr, 0.0f);
     s.Result() = Choose2(s, kConsent, kPutOff);

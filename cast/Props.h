@@ -7,7 +7,7 @@
 // row speaks under.
 #pragma once
 
-#include "script/kit/CastMember.h"
+#include "cast/CastMember.h"
 
 namespace GTav::Props
 {

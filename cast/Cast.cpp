@@ -1,4 +1,4 @@
-#include "scenario/cast/Cast.h"
+#include "cast/Cast.h"
 
 #include <array>
 #include <vector>
@@ -12,9 +12,7 @@ namespace
 std::vector<const CastMember*> Collect()
 {
     std::vector<const CastMember*> rows;
-    for (std::span<const CastMember* const> part : { std::span<const CastMember* const>(kCourtCast),
-             std::span<const CastMember* const>(kLordsCast), std::span<const CastMember* const>(kKnights21Cast),
-             std::span<const CastMember* const>(kKnights28Cast), std::span<const CastMember* const>(kKnights34Cast) })
+    for (std::span<const CastMember* const> part : kCastParts)
         rows.insert(rows.end(), part.begin(), part.end());
     return rows;
 }
@@ -31,16 +29,6 @@ const CastMember* FindByPlate(std::u16string_view plate)
 {
     for (const CastMember* row : AllCast())
         if (row->plate && plate == row->plate)
-            return row;
-    return nullptr;
-}
-
-const CastMember* FindByUnit(int unit)
-{
-    if (unit <= 0)
-        return nullptr;
-    for (const CastMember* row : AllCast())
-        if (row->unit == unit)
             return row;
     return nullptr;
 }

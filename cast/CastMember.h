@@ -1,8 +1,11 @@
 // Who a speaking person is, as the scenes use it: the name plate over their
 // lines, the words they use for themselves, and their picture and voice
-// codes. The rows live in scenario/cast/ beside the sheet a writer reads
-// (family, origin, forms of address, register and sample lines).
+// codes. The rows live beside this file (cast/); the sheet a writer reads
+// (family, origin, forms of address, register and sample lines) is
+// scenario/cast/*.md.
 #pragma once
+
+#include "cast/CastForms.h"
 
 #include <cstdint>
 #include <span>
@@ -40,6 +43,9 @@ struct CastMember
     const char16_t* figureCode = nullptr;
     // Voice folder under tav/vce/ ("hug"), or null when unvoiced.
     const char16_t* voiceFolder = nullptr;
+    // The forms of a unit's pictures and the rule for which it wears (one
+    // form for everyone but the knights who take the princess's service).
+    CastForms forms {};
 };
 
 } // namespace GTav

@@ -1,9 +1,9 @@
 // The faction heads, the lords and the bishop: units 2 to 13 (no other lord
 // unit speaks), and the people of the lords' own stories. Who they are and
-// how they speak: lords.md.
+// how they speak: scenario/cast/lords.md.
 #pragma once
 
-#include "script/kit/CastMember.h"
+#include "cast/CastMember.h"
 
 namespace GTav::Cast
 {

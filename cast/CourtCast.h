@@ -1,9 +1,9 @@
 // The princess, the maid, the regent, the heralds, the townsfolk, the
 // other people without a unit, and the narration.
-// Who they are and how they speak: court.md.
+// Who they are and how they speak: scenario/cast/court.md.
 #pragma once
 
-#include "script/kit/CastMember.h"
+#include "cast/CastMember.h"
 
 namespace GTav::Cast
 {
@@ -30,7 +30,7 @@ inline constexpr const char16_t* kSelfAsshi[] = { u"あっし" };
 // Rows. Columns: unit (0 for people without one), key, plate, sex, age, first-person words, figure code, voice folder.
 // 僕 only in her answers while she goes about as a boy (リュカ).
 inline constexpr const char16_t* kPrincessSelf[] = { u"わたし", u"僕" };
-inline constexpr CastMember kPrincess { 1, u"unit1", u"リュシエンヌ", Sex::Female, AgeBand::Youth, kPrincessSelf, u"ca00", nullptr };
+inline constexpr CastMember kPrincess { 1, u"unit1", u"リュシエンヌ", Sex::Female, AgeBand::Youth, kPrincessSelf, u"ca00", u"lus" };
 inline constexpr CastMember kLuca { 1, u"unit1luca", u"リュカ", Sex::Female, AgeBand::Youth, kSelfBoku, u"ca00", nullptr }; // the princess disguised as a boy at the festival and the ball
 inline constexpr CastMember kJeanGuise { 1, u"unit1jean", u"ジャン", Sex::Female, AgeBand::Youth, kSelfBoku, u"ca00", nullptr }; // the princess as lord 10 takes her, for her page Jean, at the festival
 inline constexpr CastMember kMaid { 0, u"maid", u"侍女", Sex::Female, AgeBand::Youth, kSelfWatakushi, u"ca01", u"mai" };
@@ -224,6 +224,7 @@ inline constexpr CastMember kDarkNobleRole { 0, u"darknoblerole", u"黒き貴族
 inline constexpr CastMember kKnightsWife { 0, u"knightswife", u"騎士の妻", Sex::Female, AgeBand::Adult, {}, nullptr, nullptr };
 inline constexpr CastMember kPipi { 0, u"pipi", u"ピピ", Sex::Unknown, AgeBand::Child, {}, nullptr, nullptr };
 inline constexpr CastMember kBeast { 0, u"beast", u"魔獣", Sex::Unknown, AgeBand::Adult, {}, u"cf02", nullptr }; // a monster in battle
+inline constexpr CastMember kMonster { 0, u"monster", u"魔物", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // the monsters of area 1 as an enemy in battle: a cry; the picture is the beast's
 inline constexpr CastMember kHorse { 0, u"horse", u"馬", Sex::Unknown, AgeBand::Adult, {}, u"ce67", nullptr }; // an animal
 inline constexpr CastMember kBear { 0, u"bear", u"熊", Sex::Unknown, AgeBand::Adult, {}, u"ce59", nullptr }; // an animal
 inline constexpr CastMember kChestnut { 0, u"chestnut", u"栗毛", Sex::Unknown, AgeBand::Adult, {}, u"ce11", nullptr }; // an animal
@@ -305,7 +306,7 @@ inline constexpr const CastMember* kCourtCast[] = {
     &kBandit, &kBanditChief, &kBanditLackey, &kVengefulKnight, &kTownYouth, &kLady, &kYoungLady, &kChick, &kOldLadyInWaiting, &kYoungSoldier, &kGuardKnight, &kThief, &kThiefLackey, &kPickpocket, &kRuffian,
     &kRuffianA, &kRuffianB, &kThug, &kVeiledMan, &kHoodedMan, &kActor,
     &kActress, &kSeniorActor, &kJuniorActor, &kMaiden, &kLionChief, &kEagleChief,
-    &kChiefs, &kDarkNobleRole, &kKnightsWife, &kPipi, &kBear, &kBeast,
+    &kChiefs, &kDarkNobleRole, &kKnightsWife, &kPipi, &kBear, &kBeast, &kMonster,
     &kChestnut, &kWhiteHorse, &kBlackHorse, &kHorse, &kHare, &kGreatHare,
     &kRaven, &kCrow, &kCat, &kKitty,
     &kCanary, &kViola, &kGrom,
