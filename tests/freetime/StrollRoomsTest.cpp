@@ -374,7 +374,7 @@ TEST(StrollRooms, StablesOffer)
     };
     for (const Case& c : cases)
     {
-        GameState setup { 30, { { 755, 3 } } };
+        GameState setup { 30, { { GTav::VarStablesEvent, 3 } } };
         setup.choices = c.choices;
         FreeTimeStage stage(setup);
         stage.Play(u"Scr9111StrollStables");
@@ -417,7 +417,7 @@ TEST(StrollRooms, StablesHorseChange)
     };
     for (const Case& c : cases)
     {
-        GameState setup { 30, { { 755, 3 }, { 751, c.current }, { 591, c.princeHorse } } };
+        GameState setup { 30, { { GTav::VarStablesEvent, 3 }, { GTav::VarMountChoice, c.current }, { GTav::VarPrinceHorse, c.princeHorse } } };
         setup.choices = { 0, c.choice };
         FreeTimeStage stage(setup);
         stage.Play(u"Scr9111StrollStables");

@@ -55,7 +55,7 @@ TEST(ThroneRoom, Selection)
 
 TEST(ThroneRoom, TopicFlagOtherThanOneIsNotSet)
 {
-    GameState state { 20, { { 762, 3 } } };
+    GameState state { 20, { { GTav::VarThroneRoomEvent, 3 } } };
     FreeTimeStage stage(state);
     stage.fun.items[32] = 2;
     stage.Play(kDriver);
@@ -83,7 +83,7 @@ TEST(ThroneRoom, Prelude)
     };
     for (const Prelude& c : cases)
     {
-        GameState state { 3, { { 762, 1 } }, { 32 } };
+        GameState state { 3, { { GTav::VarThroneRoomEvent, 1 } }, { 32 } };
         state.choices = { c.answer };
         FreeTimeStage stage(state);
         stage.Play(kDriver);
@@ -115,7 +115,7 @@ TEST(ThroneRoom, Prelude)
 // keeps the labyrinth open; a stop in the prelude ends the visit.
 TEST(ThroneRoom, StairsOpenBeforeTheFirstPage)
 {
-    GameState state { 3, { { 762, 1 } }, { 32 } };
+    GameState state { 3, { { GTav::VarThroneRoomEvent, 1 } }, { 32 } };
     FreeTimeStage stage(state);
     stage.drama.stopAtWait = 6; // prelude: fade, two pages, silent page, choice; then the stairs' first page
     stage.Play(kDriver);
