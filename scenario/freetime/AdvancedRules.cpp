@@ -243,7 +243,10 @@ static_assert(std::size(kPasses) == SceneCount);
 int MenuPass(CGTavScr& s)
 {
     SetNext(kEnd);
-    if (!RunSteps(s, Steps(kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"では、まずは", kItems[0].offer, u"お聞きになりますか？")), u"Scr8051AdvancedMenu"))
+    if (!RunSteps(s,
+            Steps(kMaidListens, kRegentSpeaks,
+                Speaks<Cast::kRegent>(u"では、まずは", kItems[0].offer, u"お聞きになりますか？")),
+            u"Scr8051AdvancedMenu"))
         return 0;
     for (int k = 0;;)
     {
@@ -292,12 +295,19 @@ int MenuPass(CGTavScr& s)
                     Steps(kMaidListens, kRegentSpeaks,
                         Speaks<Cast::kRegent>(u"ふむ……。", u"どれもお気に召しませぬか。", u"")),
                     nullptr)
-                || !RunSteps(s, Steps(kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"では、", kItems[0].offer, u"お聞きになりますか？")), nullptr))
+                || !RunSteps(s,
+                    Steps(kMaidListens, kRegentSpeaks,
+                        Speaks<Cast::kRegent>(u"では、", kItems[0].offer, u"お聞きになりますか？")),
+                    nullptr))
                 return 0;
             k = 0;
             continue;
         }
-        if (!RunSteps(s, Steps(kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"さようでございますか。では、", kItems[k + 1].offer, u"お聞きになりますか？")), nullptr))
+        if (!RunSteps(s,
+                Steps(kMaidListens, kRegentSpeaks,
+                    Speaks<Cast::kRegent>(
+                        u"さようでございますか。では、", kItems[k + 1].offer, u"お聞きになりますか？")),
+                nullptr))
             return 0;
         ++k;
     }

@@ -20,7 +20,6 @@ namespace
 
 using namespace Knights21;
 
-
 // ---------------------------------------------------------------- the way in
 
 // clang-format off

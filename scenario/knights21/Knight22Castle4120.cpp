@@ -17,7 +17,6 @@ namespace
 
 using namespace Knights21;
 
-
 // ---------------------------------------------------------------- the groans
 
 // clang-format off

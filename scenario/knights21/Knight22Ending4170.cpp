@@ -20,7 +20,6 @@ namespace
 
 using namespace Knights21;
 
-
 // ---------------------------------------------------------------- the rumour
 
 // clang-format off

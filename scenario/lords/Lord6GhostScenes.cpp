@@ -18,7 +18,6 @@ namespace
 
 using namespace Kit;
 
-
 enum class Memory1
 {
     Visit = 1,

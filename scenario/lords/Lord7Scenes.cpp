@@ -20,7 +20,6 @@ namespace
 
 using namespace Kit;
 
-
 // clang-format off
 // Scr23xxBarbarianRaid1: barbarians cross the northern border.
 constexpr auto kBarbarianRaid1 = Steps(

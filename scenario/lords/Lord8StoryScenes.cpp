@@ -20,7 +20,6 @@ namespace
 
 using namespace Kit;
 
-
 // clang-format off
 constexpr Step kVisitDeclined[] = {
     FigureByCode<Cast::kMaid, 41>(Layer::Figure2), FigureByCode<Cast::kRegent, 20>(Layer::Figure1),

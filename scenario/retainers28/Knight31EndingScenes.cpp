@@ -19,7 +19,6 @@ namespace
 
 using namespace RetainerCast;
 
-
 int CoronationEpilogue(CGTavScr& s)
 {
     PlayRoot(s, u"Scr00xxCoronationEpilogue");

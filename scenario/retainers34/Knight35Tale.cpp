@@ -16,7 +16,6 @@ namespace
 
 using namespace Knight35Stage;
 
-
 // clang-format off
 // The princess's affinity toward him, except in a replay.
 enum class Reward

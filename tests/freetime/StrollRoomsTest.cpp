@@ -417,7 +417,9 @@ TEST(StrollRooms, StablesHorseChange)
     };
     for (const Case& c : cases)
     {
-        GameState setup { 30, { { GTav::VarStablesEvent, 3 }, { GTav::VarMountChoice, c.current }, { GTav::VarPrinceHorse, c.princeHorse } } };
+        GameState setup { 30,
+            { { GTav::VarStablesEvent, 3 }, { GTav::VarMountChoice, c.current },
+                { GTav::VarPrinceHorse, c.princeHorse } } };
         setup.choices = { 0, c.choice };
         FreeTimeStage stage(setup);
         stage.Play(u"Scr9111StrollStables");

@@ -11,9 +11,9 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
-#include <optional>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 

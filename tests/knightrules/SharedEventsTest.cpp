@@ -158,7 +158,8 @@ TEST_F(SharedEvents, RowsWithoutSceneEndTheCallQuietly)
         { 29, CallExploration, 3, { { VarEventThirdKeyQuest, 1 } }, VarFourthKeyQuestReady },
         { 30, CallSummon, 1, { { VarEventBeautyDiesYoung2, 1 }, { VarLifeSearch30, 4 } }, VarBeautyKnight3Ready },
         { 26, CallSummon, 1, { { VarEventForLoveOfHomeland, 1 } }, VarConspiracy26Part5Ready },
-        { 25, CallExploration, 3, { { VarEvent4451Date1, 1 }, { VarEventPairWith3Part1, 1 } }, VarPair25And3Part2Ready },
+        { 25, CallExploration, 3, { { VarEvent4451Date1, 1 }, { VarEventPairWith3Part1, 1 } },
+            VarPair25And3Part2Ready },
     };
     for (const Quiet& row : rows)
     {

@@ -49,7 +49,8 @@ TEST_F(Lord9GiftScenesTest, PathsPagesAndEffects)
         script->SceneChoice() = -1;
         Play(row.scene, row.choices);
         std::string label = RecordingDrama::Text(row.scene) + PathText(row.choices) + (row.replay ? " replay" : "");
-        auto var = [&](GTav::VarId v) { return drama.variables[v] == RecordingDrama::kUnsetValue ? 0 : drama.variables[v]; };
+        auto var
+            = [&](GTav::VarId v) { return drama.variables[v] == RecordingDrama::kUnsetValue ? 0 : drama.variables[v]; };
         EXPECT_EQ(static_cast<int>(Pages().size()), row.pages) << label;
         EXPECT_EQ(script->SceneChoice(), row.word) << label;
         EXPECT_EQ(data.block.units[9].affinity[1], row.affinity) << label;

@@ -187,8 +187,8 @@ TEST_F(TurnStart, NativityVariants)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        for (GTav::VarId variable : { RT::VarLikeAChild, RT::VarFarSeer, RT::VarProgress28, GTav::VarRoute22, GTav::VarRoute28,
-                 GTav::VarRoute3, RT::VarNativity })
+        for (GTav::VarId variable : { RT::VarLikeAChild, RT::VarFarSeer, RT::VarProgress28, GTav::VarRoute22,
+                 GTav::VarRoute28, GTav::VarRoute3, RT::VarNativity })
             V(variable) = 0;
         fun.items[1269] = 0;
         V(c.variable) = c.value;

@@ -59,16 +59,8 @@ namespace GTavTest
 template <class OwnId, class OtherId, int Count, bool ByNumber> class NumberedStore
 {
 public:
-    int& operator[](int index)
-        requires ByNumber
-    {
-        return _values[index];
-    }
-    const int& operator[](int index) const
-        requires ByNumber
-    {
-        return _values[index];
-    }
+    int& operator[](int index) requires ByNumber { return _values[index]; }
+    const int& operator[](int index) const requires ByNumber { return _values[index]; }
     int& operator[](OwnId id) { return _values[id.Index()]; }
     const int& operator[](OwnId id) const { return _values[id.Index()]; }
     int& operator[](OtherId) = delete;

@@ -1,8 +1,8 @@
 // The end of turn: the turn-end rules, fallen units and areas, broken
 // dealings, the early endings, the income, the rival seat's floor, the
 // war latch and the close of the trial at turn 48.
-#include "script/ScriptIds.h"
 #include "script/GameStore.h"
+#include "script/ScriptIds.h"
 #include "script/turn/TurnHead.h"
 #include "tests/turn/TurnFixture.h"
 
