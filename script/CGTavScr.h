@@ -88,6 +88,8 @@ public:
     // The conventional registers by name.
     std::int32_t& WorkAt(WorkId reg) { return Work[reg.Index()]; }
     std::int32_t& TraceAt(TraceId entry) { return EventTrace[entry.Index()]; }
+    std::int32_t WorkAt(WorkId reg) const { return Work[reg.Index()]; }
+    std::int32_t TraceAt(TraceId entry) const { return EventTrace[entry.Index()]; }
     std::int32_t& Result() { return WorkAt(kResult); }
     std::int32_t& Band() { return WorkAt(kBand); }
     std::int32_t& LabyrinthOutcome() { return WorkAt(kLabyrinthOutcome); }

@@ -20,8 +20,11 @@ inline constexpr int kFlagCount = 441;
 // its own, made from a number only by writing its type, so neither a bare
 // number nor an id of another kind compiles where one is expected. A number
 // outside the store does not compile in a constant (a table or the
-// catalogue). The script crosses into the engine's int indices through
-// script/GameStore.h.
+// catalogue). Nor does an id become a number by itself: where a value is
+// asked for (SetVar's value, an affinity, a unit), an id does not compile.
+// Only Index() crosses into the engine's int indices: script/GameStore.h for
+// variables and flags, the script object's WorkAt/TraceAt for its registers,
+// and the kit's packed steps.
 inline void IdOutsideItsStore() { } // not constexpr: a constant id out of range does not compile
 
 template <class Kind, int Count> struct Id
@@ -33,9 +36,6 @@ template <class Kind, int Count> struct Id
             IdOutsideItsStore();
     }
     constexpr int Index() const { return number; }
-    // An id reads as its number where a number is asked for (an array index,
-    // the engine's interface), never the other way round.
-    constexpr operator int() const { return number; }
     friend constexpr auto operator<=>(Id, Id) = default;
 
     int number; // public so that an id can be a template argument

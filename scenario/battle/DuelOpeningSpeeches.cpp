@@ -406,7 +406,7 @@ const Special* FindSpecial(const SpeechRow& row, int opponent)
 
 bool HasBand(const CGTavScr& s)
 {
-    return s.Work[CGTavScr::kBand] >= 1 && s.Work[CGTavScr::kBand] <= 4;
+    return s.WorkAt(CGTavScr::kBand) >= 1 && s.WorkAt(CGTavScr::kBand) <= 4;
 }
 
 void ReportBand(CGTavScr& s, int line)

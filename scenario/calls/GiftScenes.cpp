@@ -241,7 +241,7 @@ int GiftPreference(CGTavScr& s)
             page = kRejectedPage + i;
         }
     }
-    s.Work[kGiftPageWork] = page;
+    s.WorkAt(kGiftPageWork) = page;
     return 1;
 }
 

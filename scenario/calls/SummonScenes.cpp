@@ -35,7 +35,7 @@ constexpr const char16_t* kCloseMask = kTrs<"9">;
 // highest.
 int ReadSummonValue(CGTavScr& s)
 {
-    s.Work[kValueWork] = s.SubjectValue < 0 ? std::numeric_limits<std::int32_t>::max() : s.SubjectValue;
+    s.WorkAt(kValueWork) = s.SubjectValue < 0 ? std::numeric_limits<std::int32_t>::max() : s.SubjectValue;
     return 1;
 }
 

@@ -30,7 +30,7 @@ constexpr Step kOpeningScroll[] = {
     Movie(kOpeningMovie),
 };
 
-// The two pages, then every route variable closed.
+// The lords' refusal and the outrage it meets.
 constexpr auto kRefusalPages = Steps(
     Music(0, nullptr), ClearScreen(), Sound(kSnd<"051">), Backdrop(kBac<"ia250000">),
     WindowWithFace(),
@@ -38,18 +38,21 @@ constexpr auto kRefusalPages = Steps(
     Speaks<Cast::kBalthazar>(Voice<Cast::kBalthazar, 0, 3, 7>(), kOutrageLine1, kOutrageLine2)
 );
 
-constexpr int kRouteCount = VarRouteConsul - VarRoute21 + 2; // 705 to 737
-
-constexpr auto kRefusal = []
-{
-    std::array<Step, std::size(kRefusalPages) + kRouteCount> steps {};
-    std::size_t at = 0;
-    for (const Step& step : kRefusalPages)
-        steps[at++] = step;
-    for (int variable = VarRoute21; variable < VarRoute21 + kRouteCount; ++variable)
-        steps[at++] = SetVar(VarId(variable), kRouteClosed);
-    return steps;
-}();
+// The two pages, then each route variable closed, the consul's among them,
+// in the catalogue's order.
+constexpr auto kRefusal = Join(kRefusalPages, Steps(
+    SetVar(VarRoute21, kRouteClosed), SetVar(VarRoute10, kRouteClosed), SetVar(VarRoute26, kRouteClosed),
+    SetVar(VarRoute40, kRouteClosed), SetVar(VarRoute13, kRouteClosed), SetVar(VarRoute11, kRouteClosed),
+    SetVar(VarRoute25, kRouteClosed), SetVar(VarRoute24, kRouteClosed), SetVar(VarRoute9, kRouteClosed),
+    SetVar(VarRoute28, kRouteClosed), SetVar(VarRoute36, kRouteClosed), SetVar(VarRoute5, kRouteClosed),
+    SetVar(VarRoute31, kRouteClosed), SetVar(VarRoute37, kRouteClosed), SetVar(VarRoute29, kRouteClosed),
+    SetVar(VarRoute4, kRouteClosed), SetVar(VarRoute38, kRouteClosed), SetVar(VarRoute2, kRouteClosed),
+    SetVar(VarRoute22, kRouteClosed), SetVar(VarRoute32, kRouteClosed), SetVar(VarRoute12, kRouteClosed),
+    SetVar(VarRoute35, kRouteClosed), SetVar(VarRoute33, kRouteClosed), SetVar(VarRoute3, kRouteClosed),
+    SetVar(VarRoute30, kRouteClosed), SetVar(VarRoute39, kRouteClosed), SetVar(VarRoute8, kRouteClosed),
+    SetVar(VarRoute34, kRouteClosed), SetVar(VarRoute6, kRouteClosed), SetVar(VarRoute23, kRouteClosed),
+    SetVar(VarRoute27, kRouteClosed), SetVar(VarRouteConsul, kRouteClosed), SetVar(VarRoute7, kRouteClosed)
+));
 
 constexpr auto kMaidensPrayer = Steps(
     Music(0, kMus<"05">), Backdrop(kBac<"ha160000">), Wait(10, 10),
@@ -72,8 +75,6 @@ constexpr SceneDef kOpeningExtraScenes[] = {
 };
 
 // clang-format on
-
-static_assert(VarRoute21 + kRouteCount - 1 == VarRoute7);
 
 } // namespace
 

@@ -241,7 +241,7 @@ constexpr Step kWhoAmIHeard[] = {
 // status of the princess decides.
 int RevolutionSpeech(CGTavScr& s)
 {
-    int option = s.Work[kSpeechWork];
+    int option = s.WorkAt(kSpeechWork);
     if (option < 0 || option > 2)
         return 1;
     s.ReplayMode() = s.Data->IsFunMode();

@@ -238,18 +238,15 @@ constexpr SceneDef kPasses[] = {
 };
 static_assert(std::size(kPasses) == SceneCount);
 
-// The regent's offer of an item.
-std::array<Step, 3> Offer(const Item& item, const char16_t* lead)
-{
-    return Steps(kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(lead, item.offer, u"お聞きになりますか？"));
-}
-
 // The item menu: items 1 to 5 heard inside it, item 6 and the closing
 // handed over to; declining the sixth comes round to the first.
 int MenuPass(CGTavScr& s)
 {
     SetNext(kEnd);
-    if (!RunSteps(s, Offer(kItems[0], u"では、まずは"), u"Scr8051AdvancedMenu"))
+    if (!RunSteps(s,
+            Steps(kMaidListens, kRegentSpeaks,
+                Speaks<Cast::kRegent>(u"では、まずは", kItems[0].offer, u"お聞きになりますか？")),
+            u"Scr8051AdvancedMenu"))
         return 0;
     for (int k = 0;;)
     {
@@ -298,12 +295,19 @@ int MenuPass(CGTavScr& s)
                     Steps(kMaidListens, kRegentSpeaks,
                         Speaks<Cast::kRegent>(u"ふむ……。", u"どれもお気に召しませぬか。", u"")),
                     nullptr)
-                || !RunSteps(s, Offer(kItems[0], u"では、"), nullptr))
+                || !RunSteps(s,
+                    Steps(kMaidListens, kRegentSpeaks,
+                        Speaks<Cast::kRegent>(u"では、", kItems[0].offer, u"お聞きになりますか？")),
+                    nullptr))
                 return 0;
             k = 0;
             continue;
         }
-        if (!RunSteps(s, Offer(kItems[k + 1], u"さようでございますか。では、"), nullptr))
+        if (!RunSteps(s,
+                Steps(kMaidListens, kRegentSpeaks,
+                    Speaks<Cast::kRegent>(
+                        u"さようでございますか。では、", kItems[k + 1].offer, u"お聞きになりますか？")),
+                nullptr))
             return 0;
         ++k;
     }

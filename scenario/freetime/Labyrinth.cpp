@@ -36,7 +36,6 @@ using namespace Kit;
 // clang-format off
 constexpr int kLastProgress = 17;
 constexpr int kSecretRoomProgress = 18;
-constexpr WorkId kOutcome = CGTavScr::kLabyrinthOutcome;
 constexpr int kVisitOver = 1;
 constexpr int kTurnBack = 2;
 
@@ -55,7 +54,7 @@ constexpr Step kReturn[] = {
     Speaks<Cast::kRegent>(u"無事のお戻り、何よりでございます。", u"心なしか、以前にも増して", u"威厳を備えられたようにお見受けいたします。"),
     ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"こうして、このたびの迷宮探索は終わった。"),
-    EndScene(), SetWork(kOutcome, kVisitOver),
+    EndScene(), SetWork(CGTavScr::kLabyrinthOutcome, kVisitOver),
 };
 
 constexpr Step kFlight[] = {
@@ -71,7 +70,7 @@ constexpr Step kFlight[] = {
     Speaks<Cast::kMaid>(u"今ごろになって心配するなんて！", u"だから、お一人で行かせるのは反対だったんです！"),
     ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"このたびの迷宮探索は、", u"失敗に終わった。"),
-    SetWork(kOutcome, kVisitOver),
+    SetWork(CGTavScr::kLabyrinthOutcome, kVisitOver),
 };
 
 constexpr Step kDefeat[] = {
@@ -85,7 +84,7 @@ constexpr Step kDefeat[] = {
     Speaks<Cast::kNarration>(u"気がつくと、王女は", u"城の中に戻っていた。"),
     Speaks<Cast::kNarration>(u"怪我こそないものの、", u"体はすっかり疲れ果て、", u"しばらくは休まねばならない。"),
     Speaks<Cast::kNarration>(u"このたびの迷宮探索は、", u"失敗に終わった。"),
-    SetWork(kOutcome, kVisitOver),
+    SetWork(CGTavScr::kLabyrinthOutcome, kVisitOver),
 };
 
 constexpr Step kDeath[] = {

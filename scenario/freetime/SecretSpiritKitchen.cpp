@@ -37,7 +37,6 @@ constexpr int kOmelette = 1201;
 constexpr int kChicken = 1223;
 
 // The secret room's inputs beyond words 0 and 1.
-constexpr WorkId kDressWord = CGTavScr::kLabyrinthOutcome; // read back by the labyrinth run
 constexpr int kBedWord = 3;
 constexpr int kCultureWord = 10;
 constexpr int kCultureSelector = 9; // stat 2 of the area
@@ -406,11 +405,11 @@ constexpr SceneDef kKitchenCloseScene = Scene<kKitchenClose>(u"Scr91xxStrollKitc
 int StrollSecretRoom(CGTavScr& s)
 {
     EnterRoom(s, kSnd<"010">, VarSecretRoom);
-    s.Work[kDressWord] = Owned(s, kGhostDress);
+    s.WorkAt(CGTavScr::kLabyrinthOutcome) = Owned(s, kGhostDress);
     s.Work[kBedWord] = Owned(s, kGhostBed);
     s.Work[kCultureWord] = GetAreaField(s, kCultureSelector, kSeatArea);
     int turn = s.Band();
-    if (s.Work[kCultureWord] > kDressThreshold && s.Work[kDressWord] == 0)
+    if (s.Work[kCultureWord] > kDressThreshold && s.WorkAt(CGTavScr::kLabyrinthOutcome) == 0)
     {
         PlayRoomScene(s, kSecretRoomDressGiftScene);
         return 1;

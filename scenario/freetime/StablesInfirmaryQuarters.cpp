@@ -745,7 +745,7 @@ int StrollStables(CGTavScr& s)
     {
         if (!RunTable(s, kHorseOffer))
             return 1;
-        switch (s.Work[kOfferWord])
+        switch (s.WorkAt(kOfferWord))
         {
         case 0:
             PlayRoomScene(s, kStablesHorseChangeScene);

@@ -540,7 +540,7 @@ int StrollThroneRoom(CGTavScr& s)
         {
             if (!RunSteps<kPreludeQuestion>(s, u"Scr9102StrollThroneRoom"))
                 return 1;
-            switch (s.Work[kPreludeWord])
+            switch (s.WorkAt(kPreludeWord))
             {
             case kExamine:
                 PlayRoomScene(s, kStairsScene);

@@ -18,7 +18,6 @@ namespace
 using namespace Knights21;
 
 constexpr const char16_t* kEllipsis = u"……";
-constexpr TraceId kPathChoice = CGTavScr::kSceneChoice;
 
 // clang-format off
 enum class SwordMemory { OfferSword = 1, DontKnowWho, DontRemember, MaidPraises, Rewarded };
@@ -374,7 +373,7 @@ constexpr auto kScr4000Consolation = Steps(
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 3>(), u"あはは……。"),
     FigureByCode<Cast::kHugues, 1030>(Layer::Figure1),
     ChoicePrompt(),
-    Choose(u"scr/4000.txt(1556)", u"何があったの？", u"無理しなくていいのよ", u"（何も言わない）").IntoTrace(kPathChoice),
+    Choose(u"scr/4000.txt(1556)", u"何があったの？", u"無理しなくていいのよ", u"（何も言わない）").IntoTrace(CGTavScr::kSceneChoice),
     Branch(Consolation::WhatHappened, Consolation::DontForce, Consolation::Silent),
     Goto(Consolation::SecondChoice),
     Label(Consolation::WhatHappened), Speaks<Cast::kPrincess>(u"ユーグ、何があったの？"),
@@ -403,7 +402,7 @@ constexpr auto kScr4000Consolation = Steps(
     Return(),
     Label(Consolation::SecondChoice),
     FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2), Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 10>(), u"ユーグ様、", u"何かお悩みがおありなのでしょう。"), FigureByCode<Cast::kMaid, 141>(Layer::Figure2), Speaks<Cast::kMaid>( Voice<Cast::kMaid, 4052, 92, 11>(), u"噂のことなら、", u"姫様は少しも気にしておられませんよ。"), Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 12>(), u"お顔を上げてくださいませ。"), FigureByCode<Cast::kHugues, 1121>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 10>(), u"伯父上に言われたんだ。", u"僕がそばにいる限り、姫様の足枷になるって。"), FigureByCode<Cast::kHugues, 1021>(Layer::Figure1), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 11>(), u"僕は、姫様のそばにいていいのかな。"), FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), ChoicePrompt(),
-    Choose(u"scr/4000.txt(1822)", u"そばにいてくれるだけで十分", u"その気持ちを信じて", u"（何も言わない）").IntoTrace(kPathChoice),
+    Choose(u"scr/4000.txt(1822)", u"そばにいてくれるだけで十分", u"その気持ちを信じて", u"（何も言わない）").IntoTrace(CGTavScr::kSceneChoice),
     Branch(Consolation::Enough, Consolation::Trust, Consolation::SilentAgain),
     Goto(Consolation::Closing),
     Label(Consolation::Enough), Speaks<Cast::kPrincess>(u"あなたがそばにいてくれるだけで、", u"わたしは十分なのよ。"), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 12>(), u"……姫様。"), Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 13>(), u"ユーグ様、姫様のお言葉をお聞きになりましたね。"), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 13>(), u"うん……ちゃんと聞いたよ。"), FigureByCode<Cast::kHugues, 1011>(Layer::Figure1), ClearLayer(Layer::Figure2), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 14>(), u"僕、ずっと怖かったんだ。", u"そばにいることが、姫様を苦しめるんじゃないかって。"), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 15>(), u"でも、姫様がそう言ってくれるなら。"), CastFace<Cast::kMaid, 0, 1>(), Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 14>(), u"……わたくしは、少し席を外しておりますね。"), CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 16>(), u"ねえ、姫様。"), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 17>(), u"噂なんかに負けない騎士になるよ。"), Speaks<Cast::kHugues>( Voice<Cast::kHugues, 4052, 92, 18>(), u"誰に何を言われても、", u"胸を張って君の隣に立てるように。"), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 19>(), u"だから、これからも", u"そばにいさせてくれる？"), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 20>(), u"……ありがとう。", u"元気が出たよ。"), Goto(Consolation::Closing),
@@ -421,7 +420,7 @@ constexpr auto kScr4000AutoStoryPiece1 = Steps(
     CastFace<Cast::kPrincess, 0, 1>(), TextWindow(),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 3>(), u"あはは……。"),
     FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2), Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 10>(), u"ユーグ様、", u"何かお悩みがおありなのでしょう。"), FigureByCode<Cast::kMaid, 141>(Layer::Figure2), Speaks<Cast::kMaid>( Voice<Cast::kMaid, 4052, 92, 11>(), u"噂のことなら、", u"姫様は少しも気にしておられませんよ。"), Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 12>(), u"お顔を上げてくださいませ。"), FigureByCode<Cast::kHugues, 1121>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 10>(), u"伯父上に言われたんだ。", u"僕がそばにいる限り、姫様の足枷になるって。"), FigureByCode<Cast::kHugues, 1021>(Layer::Figure1), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 11>(), u"僕は、姫様のそばにいていいのかな。"), FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), ChoicePrompt(),
-    Choose(u"scr/4000.txt(2129)", u"そばにいてくれるだけで十分", u"その気持ちを信じて", u"（何も言わない）").IntoTrace(kPathChoice),
+    Choose(u"scr/4000.txt(2129)", u"そばにいてくれるだけで十分", u"その気持ちを信じて", u"（何も言わない）").IntoTrace(CGTavScr::kSceneChoice),
     Branch(AutoStoryPiece1::Enough, AutoStoryPiece1::Trust, AutoStoryPiece1::Silent),
     Goto(AutoStoryPiece1::End),
     Label(AutoStoryPiece1::Enough), Speaks<Cast::kPrincess>(u"あなたがそばにいてくれるだけで、", u"わたしは十分なのよ。"), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 12>(), u"……姫様。"), Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 13>(), u"ユーグ様、姫様のお言葉をお聞きになりましたね。"), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 13>(), u"うん……ちゃんと聞いたよ。"), FigureByCode<Cast::kHugues, 1011>(Layer::Figure1), ClearLayer(Layer::Figure2), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 14>(), u"僕、ずっと怖かったんだ。", u"そばにいることが、姫様を苦しめるんじゃないかって。"), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 15>(), u"でも、姫様がそう言ってくれるなら。"), CastFace<Cast::kMaid, 0, 1>(), Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 14>(), u"……わたくしは、少し席を外しておりますね。"), CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 16>(), u"ねえ、姫様。"), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 17>(), u"噂なんかに負けない騎士になるよ。"), Speaks<Cast::kHugues>( Voice<Cast::kHugues, 4052, 92, 18>(), u"誰に何を言われても、", u"胸を張って君の隣に立てるように。"), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 19>(), u"だから、これからも", u"そばにいさせてくれる？"), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 20>(), u"……ありがとう。", u"元気が出たよ。"), Goto(AutoStoryPiece1::End),

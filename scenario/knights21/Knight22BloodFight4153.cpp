@@ -20,8 +20,6 @@ namespace
 
 using namespace Knights21;
 
-constexpr TraceId kSceneChoice = CGTavScr::kSceneChoice;
-
 // ---------------------------------------------------------------- the way in
 
 // clang-format off
@@ -161,7 +159,7 @@ constexpr auto kSimonFalls = Steps(
     Backdrop(kBac<"ha192100">), Wait(20, 20, kTrs<"6">),
     TextWindow(), CastFace<Cast::kGarm, 0, 1>(),
     Speaks<Cast::kGarm>(u"……人の命とは、かくも脆いものか。"),
-    SetTrace(kSceneChoice, 1), SetCondition(22, 2), SetVar(VarExit22, 1));
+    SetTrace(CGTavScr::kSceneChoice, 1), SetCondition(22, 2), SetVar(VarExit22, 1));
 // clang-format on
 
 // The werewolf fight: the knight-king's sword (always in a replay) wins;

@@ -17,9 +17,6 @@ namespace
 
 using namespace Knights21;
 
-constexpr TraceId kSceneChoice = CGTavScr::kSceneChoice;
-constexpr TraceId kSceneChoice2 = CGTavScr::kSceneChoice + 1;
-
 // ---------------------------------------------------------------- the groans
 
 // clang-format off
@@ -74,7 +71,7 @@ int ReleaseSimon(CGTavScr& s)
 constexpr SceneDef kReleaseSimon = SceneFunction(u"Knight22LeavesService", &ReleaseSimon);
 
 constexpr auto kScr4120SpyReportPrincessBlood = Steps(
-    SetTrace(kSceneChoice, 0),
+    SetTrace(CGTavScr::kSceneChoice, 0),
     Music(0, kMus<"07">), FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4120, 23, 1>(), u"……姫様が、そう仰せならば。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4120, 23, 2>(), u"こちらの小刀をお使いくださいませ。", u"よく清めてございます。"),
@@ -152,7 +149,7 @@ constexpr auto kScr4120SpyReportBlood = Steps(
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4120, 22, 2>(), u"……摂政殿の申すとおりだ。", u"姫君の血を、いただくわけには……。"),
     FigureByCode<Cast::kSimon, 1040>(Layer::Figure2), ChoicePrompt(),
     Choose(u"scr/4120.txt(890)", u"指先から一滴だけよ", u"じゃあ摂政の血をあげて"),
-    SetTrace(kSceneChoice, 1),
+    SetTrace(CGTavScr::kSceneChoice, 1),
     Branch(Blood::Fingertip, Blood::RegentGives),
     Return(),
     Label(Blood::Fingertip), Speaks<Cast::kPrincess>(u"指先から、一滴だけよ。"), Call(kPrincessBlood), Return(),
@@ -250,7 +247,7 @@ constexpr auto kScr4120SpyReportBody = Steps(
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kSimon, 1441>(Layer::Figure2),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4120, 21, 25>(), u"……暇を、いただきたい。"),
     FigureByCode<Cast::kSimon, 1040>(Layer::Figure2), ChoicePrompt(),
-    Choose(u"scr/4120.txt(827)", u"どこへでも行くといいわ", u"わたしの血をあげる").IntoTrace(kSceneChoice2),
+    Choose(u"scr/4120.txt(827)", u"どこへでも行くといいわ", u"わたしの血をあげる").IntoTrace(CGTavScr::kSceneChoice + 1),
     Branch(Report::LetGo, Report::Blood),
     Return(),
     Label(Report::LetGo), Speaks<Cast::kPrincess>(u"どこへでも、好きなところへ行くといいわ。"),

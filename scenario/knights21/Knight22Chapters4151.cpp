@@ -17,7 +17,6 @@ namespace
 using namespace Knights21;
 
 constexpr int kBirdcage = 1705;
-constexpr TraceId kSceneChoice = CGTavScr::kSceneChoice;
 
 // The raise of the princess's affinity toward him, and of his toward her
 // while his story runs.
@@ -303,11 +302,11 @@ constexpr auto kTalkDone = Steps(Check(), Label(Talk::Done), EndScene());
 // clang-format off
 constexpr auto kScr4151ParentsLove = Steps(
     kTalkStage,
-    Choose(u"scr/4151.txt(1571)", u"よかったわね", u"故郷では何をしていたの？", u"本当に夜の眷属なの？").IntoTrace(kSceneChoice),
+    Choose(u"scr/4151.txt(1571)", u"よかったわね", u"故郷では何をしていたの？", u"本当に夜の眷属なの？").IntoTrace(CGTavScr::kSceneChoice),
     kTalkAnswers, Call(kDarkOne), kTalkDone);
 constexpr auto kScr4151ChildsHatred = Steps(
     kTalkStage, ChoicePrompt(),
-    Choose(u"scr/4151.txt(1616)", u"よかったわね", u"故郷では何をしていたの？", u"あなたのことを聞かせて").IntoTrace(kSceneChoice),
+    Choose(u"scr/4151.txt(1616)", u"よかったわね", u"故郷では何をしていたの？", u"あなたのことを聞かせて").IntoTrace(CGTavScr::kSceneChoice),
     kTalkAnswers, Call(kTellMore), kTalkDone);
 
 enum class Closing { Raised = 1 };
@@ -494,7 +493,7 @@ enum class Last { TakeCare = 1, Strange, Blood };
 constexpr auto kScr4151TrailOfNightmaresChoice = Steps(
     ChoicePromptKeepingFace(),
     Choose(u"scr/4151.txt(2816)", u"体を大事にしてね", u"最近、様子が変よ", u"わたしの血が欲しいのね")
-        .IntoTrace(kSceneChoice),
+        .IntoTrace(CGTavScr::kSceneChoice),
     FigureByCode<Cast::kSimon, 1030>(Layer::Figure2),
     Branch(Last::TakeCare, Last::Strange, Last::Blood),
     Return(),

@@ -20,8 +20,6 @@ namespace
 
 using namespace Knights21;
 
-constexpr TraceId kSceneChoice = CGTavScr::kSceneChoice;
-
 // ---------------------------------------------------------------- the rumour
 
 // clang-format off
@@ -311,8 +309,8 @@ constexpr auto kScr4170EndingLeadInBody = Steps(
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4170, 14, 13>(), u"姫君の血を、俺にくれ。"),
     FigureByCode<Cast::kSimon, 31>(Layer::Figure2),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4170, 14, 14>(), u"それが叶わぬなら、", u"俺は、姫君の前から去る。"),
-    SetTrace(kSceneChoice, 0), FigureByCode<Cast::kSimon, 30>(Layer::Figure2), ChoicePromptKeepingFace(),
-    Choose(u"scr/4170.txt(941)", u"あなたの望むようにして", u"それだけは嫌").IntoTrace(kSceneChoice),
+    SetTrace(CGTavScr::kSceneChoice, 0), FigureByCode<Cast::kSimon, 30>(Layer::Figure2), ChoicePromptKeepingFace(),
+    Choose(u"scr/4170.txt(941)", u"あなたの望むようにして", u"それだけは嫌").IntoTrace(CGTavScr::kSceneChoice),
     Branch(Eve::Allow, Eve::Refuse),
     Return(),
     Label(Eve::Allow), Speaks<Cast::kPrincess>(u"あなたの望むようにして"), Call(kBiteScene), Return(),

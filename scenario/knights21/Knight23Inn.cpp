@@ -38,9 +38,9 @@ constexpr Kept kKept21 { 21, WorkId(116), WorkId(117), WorkId(118) };
 template <const Kept& K> int KeepPresence(CGTavScr& s)
 {
     const bool replay = s.ReplayMode() != 0;
-    s.Work[K.location] = replay ? 1 : GetUnitField(s, K.unit, kUnitLocation);
-    s.Work[K.master] = replay ? 1 : GetUnitField(s, K.unit, kUnitMaster);
-    s.Work[K.life] = replay ? 1 : GetUnitField(s, K.unit, kUnitLife);
+    s.WorkAt(K.location) = replay ? 1 : GetUnitField(s, K.unit, kUnitLocation);
+    s.WorkAt(K.master) = replay ? 1 : GetUnitField(s, K.unit, kUnitMaster);
+    s.WorkAt(K.life) = replay ? 1 : GetUnitField(s, K.unit, kUnitLife);
     return 1;
 }
 

@@ -137,7 +137,6 @@ constexpr auto kScr4552GlassSoul3 = Steps(
 // ---------------------------------------------------------------- association ties
 
 // The first answer is kept for the knight's words at the end.
-constexpr WorkId kFirstAnswer = CGTavScr::kBand;
 
 enum class Ties
 {
@@ -218,7 +217,7 @@ constexpr auto kScr4500AssociationTies = Steps(
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1),
     ChoicePrompt(),
     Choose(u"scr/4500.txt(1285)", u"剣を納めなさい、ノエル", u"司教、わたしの後ろへ", u"どうしてそんなに怒っているの？")
-        .IntoWork(kFirstAnswer),
+        .IntoWork(CGTavScr::kBand),
     Branch(Ties::Sheathe, Ties::Shield, Ties::WhyAngry),
     Goto(Ties::Stormed),
     Label(Ties::Sheathe),
@@ -340,7 +339,7 @@ constexpr auto kScr4500AssociationTies = Steps(
     FigureByCode<Cast::kNoel, 30>(Layer::Figure1), CastFace<Cast::kOldRetainer, 0, 1>(),
     Speaks<Cast::kOldRetainer>(u"若様、お顔の色が優れませんな。", u"何かございましたか。"),
     SpeaksByCode<Cast::kNoel, 231>(Layer::Figure1, ClearLayer(Layer::Face), Voice<Cast::kNoel, 4510, 22, 25>(), u"……協会の司教に会った。", u"あの国を滅ぼした連中の一人だ。"),
-    IfWork(kFirstAnswer, Cmp::Eq, 2, Ties::Ashamed),
+    IfWork(CGTavScr::kBand, Cmp::Eq, 2, Ties::Ashamed),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4510, 22, 29>(), u"姫様まで、あの男の側に立った。"),
     FigureByCode<Cast::kNoel, 431>(Layer::Figure1),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4510, 22, 30>(), u"……結局、", u"誰も僕の味方じゃないんだ。"),

@@ -22,9 +22,6 @@ namespace
 using namespace Kit;
 
 constexpr int kWordsLevel = 4900; // the princess's wisdom or prowess that stops him
-constexpr WorkId kResult = CGTavScr::kResult;
-constexpr WorkId kBand = CGTavScr::kBand;
-constexpr TraceId kAnswer = CGTavScr::kSceneChoice;
 
 // clang-format off
 // Scr21xxPrincessAndSage1: the maid fears a letter is useless to a blind
@@ -100,7 +97,7 @@ enum class Sage2
 // and his questions. Band stays 1 while the scene goes on past the
 // declined invitation.
 constexpr auto kPrincessAndSage2Visit = Steps(
-    SetWork(kBand, 1),
+    SetWork(CGTavScr::kBand, 1),
     SceneOpening(SeenScr2153PrincessAndSage2), Music(30, kMus<"06">),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Wait(30, 30),
     TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
@@ -116,12 +113,12 @@ constexpr auto kPrincessAndSage2Visit = Steps(
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1), SpeaksByCode<Cast::kRegent, 21>(Layer::Figure2, u"話が始まると、日が暮れても終わらぬそうです。"),
     Speaks<Cast::kRegent>(u"いかがなさいますか、姫様。"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure2),
-    SetTrace(kAnswer, 0),
+    SetTrace(CGTavScr::kSceneChoice, 0),
     ChoicePrompt(),
     Choose(u"scr/2153.txt(503)", u"行ってみるわ", u"やめておくわ"),
     Branch(Sage2::Visit, Sage2::NotNow), Goto(Sage2::AtTheManor),
     Label(Sage2::Visit),
-    SetTrace(kAnswer, 1),
+    SetTrace(CGTavScr::kSceneChoice, 1),
     Speaks<Cast::kPrincess>(u"せっかくのお招きだもの、行ってみるわ。"),
     SpeaksByCode<Cast::kMaid, 41>(Layer::Figure1, FigureByCode<Cast::kRegent, 20>(Layer::Figure2), u"では、さっそくお支度を。"),
     Speaks<Cast::kMaid>(u"道中のお菓子も用意しておきますね。"),
@@ -133,7 +130,7 @@ constexpr auto kPrincessAndSage2Visit = Steps(
     SpeaksByCode<Cast::kMaid, 41>(Layer::Figure1, FigureByCode<Cast::kRegent, 20>(Layer::Figure2), u"そうですか……。"),
     Speaks<Cast::kMaid>(u"残念ですけれど、仕方ありませんね。"),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1), SpeaksByCode<Cast::kRegent, 21>(Layer::Figure2, u"では、丁重にお断りの返事を出しておきましょう。"),
-    SetWork(kBand, 0),
+    SetWork(CGTavScr::kBand, 0),
     EndScene(), Return(),
     Label(Sage2::AtTheManor),
     FadeOutScene(), Check(),
@@ -167,7 +164,7 @@ constexpr auto kPrincessAndSage2Visit = Steps(
     Speaks<Cast::kErnest>(u"……おや、つい話し込んでしまいました。"),
     Speaks<Cast::kErnest>(u"では、本題に入りましょう。"),
     Label(Sage2::Talking),
-    SetWork(kResult, -1),
+    SetWork(CGTavScr::kResult, -1),
     SpeaksByCode<Cast::kErnest, 31>(Layer::Figure1, u"姫様は、この世で何を最も尊いとお考えですか？"),
     FigureByCode<Cast::kErnest, 30>(Layer::Figure1),
     ChoicePrompt(),
@@ -183,7 +180,7 @@ constexpr auto kPrincessAndSage2Visit = Steps(
     Goto(Sage2::KingAnswered),
     Label(Sage2::Beauty),
     Speaks<Cast::kPrincess>(u"美しさと、権威ね。"),
-    SetWork(kResult, 1),
+    SetWork(CGTavScr::kResult, 1),
     Label(Sage2::KingAnswered),
     SpeaksByCode<Cast::kErnest, 31>(Layer::Figure1, u"なるほど。姫様らしいお答えです。"),
     Speaks<Cast::kErnest>(u"では、私の答えも申し上げねばなりませんね。"),
@@ -296,7 +293,7 @@ enum class Sage3
 // Scr2153PrincessAndSage3: he comes by the bishop's road of light to ask
 // that the gifts stop; only one who can stop him could be his king.
 constexpr auto kPrincessAndSage3 = Steps(
-    SceneOpening(SeenScr2153PrincessAndSage3), SetTrace(kAnswer, 0), Music(30, kMus<"06">),
+    SceneOpening(SeenScr2153PrincessAndSage3), SetTrace(CGTavScr::kSceneChoice, 0), Music(30, kMus<"06">),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Wait(30, 30),
     TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1), SpeaksByCode<Cast::kRegent, 21>(Layer::Figure2, u"姫様、エルネスト殿がお見えです。"),
@@ -378,7 +375,7 @@ constexpr auto kPrincessAndSage3 = Steps(
     SpeaksByCode<Cast::kErnest, 31>(Layer::Figure1, u"贈り物の件、くれぐれもお忘れなく。"),
     Speaks<Cast::kErnest>(u"……もっとも、お手紙なら話は別ですが。"),
     Speaks<Cast::kErnest>(u"それでは、また。"),
-    SetTrace(kAnswer, 1),
+    SetTrace(CGTavScr::kSceneChoice, 1),
     EndScene()
 );
 
@@ -556,7 +553,7 @@ enum class LeadIn
 // is over (she left the world with him), else 10 + the last answer (13: no
 // valid answer).
 constexpr auto kLeadInOpening = Steps(
-    SetWork(kBand, 0),
+    SetWork(CGTavScr::kBand, 0),
     SceneOpening(SeenScr2170EndingLeadIn), SetVar(VarEndingLeadIn5, 1), Music(30, kMus<"12">),
     Backdrop(kBac<"ha160000">), FigureByCode<Cast::kErnest, 30>(Layer::Figure1), Wait(30, 30),
     TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
@@ -614,14 +611,14 @@ constexpr auto kLeadInOpening = Steps(
     Label(LeadIn::Chosen),
     SpeaksByCode<Cast::kErnest, 31>(Layer::Figure1, u"では、お聞かせください。", u"姫様は、どうやって私を止めるおつもりですか？"),
     FigureByCode<Cast::kErnest, 30>(Layer::Figure1),
-    SetTrace(kAnswer, 0),
+    SetTrace(CGTavScr::kSceneChoice, 0),
     ChoicePrompt(),
     Choose(u"scr/2170.txt(693)", u"言葉の力で", u"力ずくで", u"愛の力で"),
     Branch(LeadIn::ByWords, LeadIn::ByForce, LeadIn::ByLove),
-    SetWork(kBand, 13), Return(),
-    Label(LeadIn::ByWords), SetWork(kBand, 10), Return(),
-    Label(LeadIn::ByForce), SetWork(kBand, 11), Return(),
-    Label(LeadIn::ByLove), SetWork(kBand, 12), Return()
+    SetWork(CGTavScr::kBand, 13), Return(),
+    Label(LeadIn::ByWords), SetWork(CGTavScr::kBand, 10), Return(),
+    Label(LeadIn::ByForce), SetWork(CGTavScr::kBand, 11), Return(),
+    Label(LeadIn::ByLove), SetWork(CGTavScr::kBand, 12), Return()
 );
 
 constexpr Step kByWords[] = {

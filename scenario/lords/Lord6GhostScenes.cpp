@@ -18,8 +18,6 @@ namespace
 
 using namespace Kit;
 
-constexpr TraceId kAnswer = CGTavScr::kSceneChoice;
-
 enum class Memory1
 {
     Visit = 1,
@@ -51,7 +49,7 @@ constexpr auto kMemory1 = Steps(
     Speaks<Cast::kMaid>(u"姫様、近いうちにお訪ねしてみませんか？"),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1),
     ChoicePrompt(),
-    Choose(u"scr/2220.txt(2151)", u"ええ、訪ねてみましょう", u"そっとしておきましょう").IntoTrace(kAnswer),
+    Choose(u"scr/2220.txt(2151)", u"ええ、訪ねてみましょう", u"そっとしておきましょう").IntoTrace(CGTavScr::kSceneChoice),
     Branch(Memory1::Visit, Memory1::LeaveAlone), Goto(Memory1::End),
     Label(Memory1::Visit),
     Speaks<Cast::kPrincess>(u"ええ、訪ねてみましょう"),
@@ -144,7 +142,7 @@ constexpr auto kMemory2 = Steps(
     Speaks<Cast::kVictor>(u"お恥ずかしい限りです。"),
     FigureByCode<Cast::kVictor, 20>(Layer::Figure2),
     ChoicePrompt(),
-    Choose(nullptr, u"わたしが謎を解いてあげる", u"懸賞金で情報を集めたら？", u"それより町を案内して").IntoTrace(kAnswer),
+    Choose(nullptr, u"わたしが謎を解いてあげる", u"懸賞金で情報を集めたら？", u"それより町を案内して").IntoTrace(CGTavScr::kSceneChoice),
     Branch(Memory2::SolveIt, Memory2::Reward, Memory2::ShowTown), Goto(Memory2::End),
     Label(Memory2::SolveIt),
     Speaks<Cast::kPrincess>(u"その謎、わたしが解いてあげるわ。"),
@@ -187,7 +185,7 @@ constexpr auto kMemory3V2 = Steps(
     Speaks<Cast::kMaid>(u"もう一度、お訪ねしてみませんか？"),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1),
     ChoicePrompt(),
-    Choose(nullptr, u"訪ねてみる", u"やめておく").IntoTrace(kAnswer),
+    Choose(nullptr, u"訪ねてみる", u"やめておく").IntoTrace(CGTavScr::kSceneChoice),
     Branch(Memory3::Visit, Memory3::NotThisTime), Goto(Memory3::AtTheManor),
     Label(Memory3::NotThisTime),
     Speaks<Cast::kPrincess>(u"今回はやめておくわ。"),
@@ -214,7 +212,7 @@ constexpr auto kMemory3V2 = Steps(
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), SpeaksByCode<Cast::kVictor, 21>(Layer::Figure2, u"さて……どうしたものでしょうな。"),
     FigureByCode<Cast::kVictor, 20>(Layer::Figure2),
     ChoicePrompt(),
-    Choose(nullptr, u"よい情報が入るといいわね", u"わたしが解いてみせる").IntoTrace(kAnswer + 1),
+    Choose(nullptr, u"よい情報が入るといいわね", u"わたしが解いてみせる").IntoTrace(CGTavScr::kSceneChoice + 1),
     Branch(Memory3::GoodNews, Memory3::SolveIt),
     EndScene(), Return(),
     Label(Memory3::GoodNews),

@@ -20,9 +20,6 @@ namespace
 
 using namespace Kit;
 
-constexpr WorkId kBand = CGTavScr::kBand;
-constexpr TraceId kAnswer = CGTavScr::kSceneChoice;
-
 // clang-format off
 // Scr23xxBarbarianRaid1: barbarians cross the northern border.
 constexpr auto kBarbarianRaid1 = Steps(
@@ -245,13 +242,13 @@ enum class Hero2
 // Scr2353PrincessAndHero2, up to the feast choice. Band: 0 when the
 // invitation was declined, else 10 + the feast answer (13: none).
 constexpr auto kPrincessAndHero2Visit = Steps(
-    SetWork(kBand, 0),
-    ClearScreen(), Transition(0), SetTrace(kAnswer, 0), SceneOpening(SeenMark::First, SeenScr2353PrincessAndHero2, ClearScreen(), Transition(0),
+    SetWork(CGTavScr::kBand, 0),
+    ClearScreen(), Transition(0), SetTrace(CGTavScr::kSceneChoice, 0), SceneOpening(SeenMark::First, SeenScr2353PrincessAndHero2, ClearScreen(), Transition(0),
         Music(30, kMus<"06">), Backdrop(kBac<"ha160000">), TextWindow(), CastFace<Cast::kPrincess, 0, 1>()), Speaks<Cast::kMaid, 2>(Layer::Figure1, u"姫様、ガストン様に贈り物が届いたそうです。"),
     Speaks<Cast::kMaid>(u"お礼のお手紙と一緒に、", u"領地へのご招待をいただきました。"),
     Speaks<Cast::kMaid>(u"ガストン様の領地は、ちょっと変わっていますけど、", u"見ていて楽しいところですよ。"),
     Speaks<Cast::kMaid>(u"いかがなさいますか？"),
-    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), SetTrace(kAnswer, 0),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), SetTrace(CGTavScr::kSceneChoice, 0),
     ChoicePrompt(),
     Choose(u"scr/2353.txt(623)", u"見に行ってみる", u"やめておく"),
     Branch(Hero2::Watch, Hero2::NotThisTime), Goto(Hero2::AtTheFeast),
@@ -260,7 +257,7 @@ constexpr auto kPrincessAndHero2Visit = Steps(
     Speaks<Cast::kMaid, 2>(Layer::Figure1, u"わかりました。お断りのお返事を出しておきます。"),
     EndScene(), Return(),
     Label(Hero2::Watch),
-    SetTrace(kAnswer, 1),
+    SetTrace(CGTavScr::kSceneChoice, 1),
     Speaks<Cast::kPrincess>(u"面白そうね。見に行ってみるわ。"),
     Speaks<Cast::kMaid, 2>(Layer::Figure1, u"はい！　お供いたします！"),
     Label(Hero2::AtTheFeast),
@@ -287,10 +284,10 @@ constexpr auto kPrincessAndHero2Visit = Steps(
     ChoicePrompt(),
     Choose(u"scr/2353.txt(877)", u"さすがね、尊敬するわ", u"頭の中は空っぽそう", u"じゃあわたしも食べる"),
     Branch(Hero2::Admire, Hero2::EmptyHead, Hero2::EatToo),
-    SetWork(kBand, 13), Return(),
-    Label(Hero2::Admire), SetWork(kBand, 10), Return(),
-    Label(Hero2::EmptyHead), SetWork(kBand, 11), Return(),
-    Label(Hero2::EatToo), SetWork(kBand, 12), Return()
+    SetWork(CGTavScr::kBand, 13), Return(),
+    Label(Hero2::Admire), SetWork(CGTavScr::kBand, 10), Return(),
+    Label(Hero2::EmptyHead), SetWork(CGTavScr::kBand, 11), Return(),
+    Label(Hero2::EatToo), SetWork(CGTavScr::kBand, 12), Return()
 );
 
 constexpr auto kFeastAdmire = Steps(
@@ -388,7 +385,7 @@ constexpr auto kPrincessAndHero3Steps = Steps(
     PairSpeaks<Cast::kMaid, 20, Cast::kRegent, 20, Cast::kRegent>(u"とはいえ、詫びの申し出を断るのは", u"角が立ちます。"),
     Speaks<Cast::kRegent>(u"領主同士の礼儀というものもございます。"),
     PairSpeaks<Cast::kMaid, 20, Cast::kRegent, 20, Cast::kMaid>(u"姫様、どうなさいますか？"),
-    SetTrace(kAnswer, 0),
+    SetTrace(CGTavScr::kSceneChoice, 0),
     ChoicePromptKeepingFace(),
     Choose(u"scr/2353.txt(1212)", u"喜んで行くわ", u"とりあえず行ってみる", u"あんな失礼な人のところへは行かない"),
     Branch(Hero3::Gladly, Hero3::JustGo, Hero3::Refuse), Goto(Hero3::Answered),
@@ -399,13 +396,13 @@ constexpr auto kPrincessAndHero3Steps = Steps(
     PairSpeaks<Cast::kMaid, 20, Cast::kRegent, 20, Cast::kRegent>(u"……では、丁重にお断りしておきます。"),
     EndScene(), Return(),
     Label(Hero3::JustGo),
-    OutsideReplay(Hero3::JustGoKept, SetTrace(kAnswer, 1), AddHomeAreaValue1(100)),
+    OutsideReplay(Hero3::JustGoKept, SetTrace(CGTavScr::kSceneChoice, 1), AddHomeAreaValue1(100)),
     Speaks<Cast::kPrincess>(u"とりあえず、行ってみるわ。"),
     PairSpeaks<Cast::kMaid, 20, Cast::kRegent, 20, Cast::kMaid>(u"姫様がそうおっしゃるなら。"),
     PairSpeaks<Cast::kMaid, 20, Cast::kRegent, 20, Cast::kRegent>(u"賢明なご判断です。"),
     Goto(Hero3::Answered),
     Label(Hero3::Gladly),
-    SetTrace(kAnswer, 1),
+    SetTrace(CGTavScr::kSceneChoice, 1),
     OutsideReplay(Hero3::GladlyKept, AddAffinity(7, 1, 500)),
     Speaks<Cast::kPrincess>(u"喜んで行くわ"),
     PairSpeaks<Cast::kMaid, 20, Cast::kRegent, 20, Cast::kMaid>(u"姫様はお優しいですね。"),
@@ -550,7 +547,7 @@ enum class LeadIn
 // Scr2370EndingLeadIn: on the eve of the oath he will not back her. Band
 // is 6 when she said the crown would protect his land.
 constexpr auto kEndingLeadInSteps = Steps(
-    SetWork(kBand, 0),
+    SetWork(CGTavScr::kBand, 0),
     SceneOpening(SeenScr2370EndingLeadIn), SetVar(VarEndingLeadIn7, 1), Music(30, kMus<"12">),
     ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Transition(0),
     Backdrop(kBac<"ha280000">), FigureByCode<Cast::kGaston, 30>(Layer::Figure1), Wait(30, 30),
@@ -559,12 +556,12 @@ constexpr auto kEndingLeadInSteps = Steps(
     CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kGaston, 3>(Layer::Figure1, u"呼んでくれて光栄だ、王女さん。"),
     Speaks<Cast::kGaston>(u"だが、俺の考えは変わらねえ。"),
     Speaks<Cast::kGaston>(u"俺は、王女さんを王には推さねえ。"),
-    FigureByCode<Cast::kGaston, 30>(Layer::Figure1), SetTrace(kAnswer, 0),
+    FigureByCode<Cast::kGaston, 30>(Layer::Figure1), SetTrace(CGTavScr::kSceneChoice, 0),
     ChoicePrompt(),
     Choose(u"scr/2370.txt(168)", u"それなら仕方ないわ", u"せめて理由を聞かせて", u"わたしが男じゃないから？"),
     Branch(LeadIn::CantBeHelped, LeadIn::TellWhy, LeadIn::NotAMan), Goto(LeadIn::Explained),
     Label(LeadIn::CantBeHelped),
-    SetTrace(kAnswer, 1),
+    SetTrace(CGTavScr::kSceneChoice, 1),
     Speaks<Cast::kPrincess>(u"それなら、仕方ないわね。"),
     Speaks<Cast::kGaston, 3>(Layer::Figure1, u"……ああ。話はそれだけだ。"),
     EndScene(), Return(),
@@ -614,7 +611,7 @@ constexpr auto kEndingLeadInSteps = Steps(
     Speaks<Cast::kGaston>(u"いいぜ。それなら話は別だ。"),
     Speaks<Cast::kGaston>(u"俺は北を守る。王女さんは国を守る。"),
     Speaks<Cast::kGaston>(u"俺の剣、あんたに預けるぜ。女王陛下。"),
-    SetWork(kBand, 6)
+    SetWork(CGTavScr::kBand, 6)
 );
 // clang-format on
 

@@ -20,8 +20,6 @@ namespace
 
 using namespace Kit;
 
-constexpr TraceId kAnswer = CGTavScr::kSceneChoice;
-
 // clang-format off
 constexpr Step kVisitDeclined[] = {
     FigureByCode<Cast::kMaid, 41>(Layer::Figure2), FigureByCode<Cast::kRegent, 20>(Layer::Figure1),
@@ -78,7 +76,7 @@ constexpr auto kFarewellChoice = Steps(
     Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"今日は、来てくださってありがとうございました。"),
     FigureByCode<Cast::kArnaud, 30>(Layer::Figure2),
     ChoicePromptKeepingFace(),
-    Choose(u"scr/2453.txt(515)", u"さようなら", u"また遊びに来るわね", u"暇なときに遊びに来て").IntoTrace(kAnswer + 2),
+    Choose(u"scr/2453.txt(515)", u"さようなら", u"また遊びに来るわね", u"暇なときに遊びに来て").IntoTrace(CGTavScr::kSceneChoice + 2),
     Branch(Farewell::Goodbye, Farewell::VisitAgain, Farewell::ComeWhenFree), Return(),
     Label(Farewell::Goodbye), Speaks<Cast::kPrincess>(u"さようなら"), Return(),
     Label(Farewell::VisitAgain), Speaks<Cast::kPrincess>(u"また遊びに来るわね"), Speaks<Cast::kArnaud, 13>(Layer::Figure2, u"はい、ぜひ！"), Return(),
@@ -129,7 +127,7 @@ constexpr auto kNoblesseObligeVisit = Steps(
     FigureByCode<Cast::kArnaud, 30>(Layer::Figure2),
     ChoicePromptKeepingFace(),
     Choose(u"scr/2453.txt(364)", u"気遣ってくれてありがとう", u"ひとりで背負いすぎよ", u"言い訳は聞きたくないわ")
-        .IntoTrace(kAnswer + 1)
+        .IntoTrace(CGTavScr::kSceneChoice + 1)
 );
 constexpr Step kVisitThanks[] = {
     Speaks<Cast::kPrincess>(u"気遣ってくれて、ありがとう。"),
@@ -152,8 +150,8 @@ int PlayNoblesseObligeVisit(CGTavScr& s)
     constexpr const char16_t* kName = u"Scr2453NoblesseObligeVisit";
     if (!RunSteps<kNoblesseObligeVisit>(s, kName))
         return 0;
-    int second = s.EventTrace[kAnswer + 1];
-    s.EventTrace[kAnswer + 1] = s.Band();
+    int second = s.TraceAt(CGTavScr::kSceneChoice + 1);
+    s.TraceAt(CGTavScr::kSceneChoice + 1) = s.Band();
     if (second == 0)
         return RunSteps<kVisitThanks>(s, kName);
     if (second == 1)
@@ -189,7 +187,7 @@ constexpr auto kNoblesseObligeV2 = Steps(
     Speaks<Cast::kRegent>(u"目的は、あくまで彼らの票ですから。"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Speaks<Cast::kMaid, 44>(Layer::Figure2, u"摂政様は、すぐそうやって計算なさるんだから。"),
     ChoicePromptKeepingFace(),
-    Choose(u"scr/2453.txt(165)", u"アルノーの領地へ遊びに行く", u"媚びを売るのはいや").IntoTrace(kAnswer),
+    Choose(u"scr/2453.txt(165)", u"アルノーの領地へ遊びに行く", u"媚びを売るのはいや").IntoTrace(CGTavScr::kSceneChoice),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Branch(Invitation::Visit, Invitation::NoFlattery), Goto(Invitation::End),
     Label(Invitation::Visit), Speaks<Cast::kPrincess>(u"アルノーの領地へ、遊びに行きましょう。"),
@@ -390,7 +388,7 @@ constexpr auto kChildsPlayV2 = Steps(
     Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"姫様は、僕くらいの年の頃、", u"どんな遊びをしていたんですか？"),
     FigureByCode<Cast::kArnaud, 30>(Layer::Figure2),
     ChoicePromptKeepingFace(),
-    Choose(u"scr/2453.txt(690)", u"部屋で本を読んでいたわ", u"ユーグとかくれんぼ、だったかな").IntoTrace(kAnswer),
+    Choose(u"scr/2453.txt(690)", u"部屋で本を読んでいたわ", u"ユーグとかくれんぼ、だったかな").IntoTrace(CGTavScr::kSceneChoice),
     Branch(ChildsPlay::Reading, ChildsPlay::HideAndSeek), Goto(ChildsPlay::End),
     Label(ChildsPlay::Reading), Speaks<Cast::kPrincess>(u"部屋で、本を読んでいたわ。"), Call(kBookLoanDef), Check(), Goto(ChildsPlay::End),
     Label(ChildsPlay::HideAndSeek), Speaks<Cast::kPrincess>(u"ユーグとかくれんぼ、だったかな"), Call(kPlaymateWishDef), Check(),
@@ -508,7 +506,7 @@ constexpr auto kFriendshipDoubt = Steps(
     Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"……それは、本当ですか？"),
     Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"僕の剣がなくても、", u"姫様は僕と友達でいたいと思ってくれるんですか？"),
     ChoicePromptKeepingFace(),
-    Choose(u"scr/2453.txt(1759)", u"それは……", u"忠誠の剣なんて関係ない", u"媚びを売りに来たんじゃないわ").IntoTrace(kAnswer + 1),
+    Choose(u"scr/2453.txt(1759)", u"それは……", u"忠誠の剣なんて関係ない", u"媚びを売りに来たんじゃないわ").IntoTrace(CGTavScr::kSceneChoice + 1),
     FigureByCode<Cast::kArnaud, 30>(Layer::Figure2),
     Branch(Doubt::Hesitate, Doubt::NotTheSword, Doubt::NoFlattery), Return(),
     Label(Doubt::Hesitate), Speaks<Cast::kPrincess>(u"それは……"), Call(kLeaveMeAloneDef), Return(),
@@ -541,7 +539,7 @@ constexpr auto kValleyOfDeathBody = Steps(
     Speaks<Cast::kArnaud, 13>(Layer::Figure2, u"僕は、姫様のことが好きです。"),
     Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"だから剣誓の儀で、姫様に", u"忠誠の剣を捧げると誓います。"),
     ChoicePromptKeepingFace(),
-    Choose(u"scr/2453.txt(1669)", u"あなたの剣がほしい", u"友達でいたいだけ").IntoTrace(kAnswer),
+    Choose(u"scr/2453.txt(1669)", u"あなたの剣がほしい", u"友達でいたいだけ").IntoTrace(CGTavScr::kSceneChoice),
     FigureByCode<Cast::kArnaud, 30>(Layer::Figure2),
     Branch(Valley::YourSword, Valley::Friends), Return(),
     Label(Valley::YourSword), Speaks<Cast::kPrincess>(u"あなたの剣がほしいわ。"),

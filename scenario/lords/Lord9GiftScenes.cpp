@@ -18,8 +18,6 @@ namespace
 
 using namespace Kit;
 
-constexpr WorkId kBand = CGTavScr::kBand;
-
 // clang-format off
 constexpr auto kGift1Opening = Steps(
     SceneOpening(SeenScr2553GiftFromTheSpiral1), Music(0, kMus<"08">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Wait(30, 30), WindowWithFace(), Speaks<Cast::kRegent, 2>(Layer::Figure2, u"姫様、ルネ殿から贈り物が届いております。"), Speaks<Cast::kRegent>(u"手紙も添えられておりますので、読み上げましょう。"), CloseTextWindow(), ClearUpperLayers(), ClearScreen(), Transition(0), Music(0, kMus<"12">), Backdrop(kBac<"ha102000">), ClearLayer(Layer::Figure2), FigureByCode<Cast::kRene, 11>(Layer::Figure1), Wait(10, 10, kTrs<"6">), TextWindow(), CastFace<Cast::kRenesLetter, 0, 1>(),
@@ -34,7 +32,7 @@ constexpr auto kGift1Opening = Steps(
     Speaks<Cast::kRegent>(u"金貨です。それも、山のように。"),
     Speaks<Cast::kRegent>(u"いかがなさいます？　お受け取りになりますか。"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure2), ChoicePromptKeepingFace(),
-    Choose(u"scr/2553.txt(181)", u"受け取る", u"送り返す").IntoWork(kBand)
+    Choose(u"scr/2553.txt(181)", u"受け取る", u"送り返す").IntoWork(CGTavScr::kBand)
 );
 constexpr auto kGift2Opening = Steps(
     SceneOpening(SeenScr2553GiftFromTheSpiral2), Music(0, kMus<"08">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Wait(30, 30), WindowWithFace(), Speaks<Cast::kRegent, 2>(Layer::Figure2, u"姫様、ルネ殿から贈り物が届いております。"), Speaks<Cast::kRegent>(u"手紙も添えられておりますので、読み上げましょう。"), CloseTextWindow(), ClearUpperLayers(), ClearScreen(), Transition(0), Music(0, kMus<"12">), Backdrop(kBac<"ha102000">), ClearLayer(Layer::Figure2), FigureByCode<Cast::kRene, 11>(Layer::Figure1), Wait(10, 10, kTrs<"6">), TextWindow(), CastFace<Cast::kRenesLetter, 0, 1>(),
@@ -47,7 +45,7 @@ constexpr auto kGift2Opening = Steps(
     ClearScreen(), Transition(0), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Wait(10, 10, kTrs<"6">),
     WindowWithFace(), Speaks<Cast::kRegent, 2>(Layer::Figure2, u"……寸法をご存じ、とは。いかがなさいます？"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure2), ChoicePromptKeepingFace(),
-    Choose(u"scr/2553.txt(365)", u"受け取る", u"送り返す").IntoWork(kBand)
+    Choose(u"scr/2553.txt(365)", u"受け取る", u"送り返す").IntoWork(CGTavScr::kBand)
 );
 constexpr auto kGift3Opening = Steps(
     SceneOpening(SeenScr2553GiftFromTheSpiral3), Music(0, kMus<"08">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Wait(30, 30), WindowWithFace(), Speaks<Cast::kRegent, 2>(Layer::Figure2, u"姫様、ルネ殿から贈り物が届いております。"), Speaks<Cast::kRegent>(u"手紙も添えられておりますので、読み上げましょう。"), CloseTextWindow(), ClearUpperLayers(), ClearScreen(), Transition(0), Music(0, kMus<"12">), Backdrop(kBac<"ha102000">), ClearLayer(Layer::Figure2), FigureByCode<Cast::kRene, 11>(Layer::Figure1), Wait(10, 10, kTrs<"6">), TextWindow(), CastFace<Cast::kRenesLetter, 0, 1>(),
@@ -59,7 +57,7 @@ constexpr auto kGift3Opening = Steps(
     ClearScreen(), Transition(0), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Wait(10, 10, kTrs<"6">),
     WindowWithFace(), Speaks<Cast::kRegent, 2>(Layer::Figure2, u"……少々、気味が悪くなってまいりましたな。いかがなさいます？"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure2), ChoicePromptKeepingFace(),
-    Choose(u"scr/2553.txt(531)", u"受け取る", u"送り返す").IntoWork(kBand)
+    Choose(u"scr/2553.txt(531)", u"受け取る", u"送り返す").IntoWork(CGTavScr::kBand)
 );
 
 constexpr Step kGiftAccepted[] = { Speaks<Cast::kPrincess>(u"ありがたく受け取るわ。") };
@@ -220,7 +218,7 @@ constexpr auto kEscape = Steps(
     Speaks<Cast::kRegent>(u"みっつめは……赦すこと。"),
     Speaks<Cast::kRegent>(u"私としては、お勧めいたしかねますが。"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), ChoicePromptKeepingFace(),
-    Choose(u"scr/2553.txt(1524)", u"追放する", u"取引を持ちかける", u"赦す").IntoWork(kBand),
+    Choose(u"scr/2553.txt(1524)", u"追放する", u"取引を持ちかける", u"赦す").IntoWork(CGTavScr::kBand),
     Branch(Escape::Exile, Escape::Bargain, Escape::Forgive), Goto(Escape::Decided),
     Label(Escape::Exile), Speaks<Cast::kPrincess>(u"追放しなさい。"), Goto(Escape::Decided),
     Label(Escape::Bargain), Speaks<Cast::kPrincess>(u"取引を持ちかけて。"), Goto(Escape::Decided),
@@ -229,7 +227,7 @@ constexpr auto kEscape = Steps(
     ClearScreen(), Transition(0), Backdrop(kPlainBackdrop), Wait(10, 10),
     Backdrop(kBac<"ha070000">), CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kRene, 40>(Layer::Figure2), Wait(30, 30),
     TextWindow(),
-    IfWork(kBand, Cmp::Eq, 0, Escape::Exiled), IfWork(kBand, Cmp::Eq, 1, Escape::Bargained), IfWork(kBand, Cmp::Eq, 2, Escape::Forgiven),
+    IfWork(CGTavScr::kBand, Cmp::Eq, 0, Escape::Exiled), IfWork(CGTavScr::kBand, Cmp::Eq, 1, Escape::Bargained), IfWork(CGTavScr::kBand, Cmp::Eq, 2, Escape::Forgiven),
     Return(),
     Label(Escape::Exiled), Call(kExileDef), Return(),
     Label(Escape::Bargained), Call(kDealDef), Return(),

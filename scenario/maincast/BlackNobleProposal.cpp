@@ -20,7 +20,6 @@ using namespace Kit;
 using namespace BlackNobleCast;
 
 constexpr int kRoseGoods = 1292;
-constexpr TraceId kProposalAnswer = CGTavScr::kSceneChoice + 1;
 constexpr WorkId kGameOverCopy { 89 }; // work register: variable 105 after the castle visit
 
 // clang-format off
@@ -342,12 +341,12 @@ int WantToBeFiancee(CGTavScr& s)
             return 0;
         EndScene(s);
     }
-    s.Drama->MarkSeen(FlagFianceeSeen);
+    s.Drama->MarkSeen(FlagFianceeSeen.Index());
     RunScene(s, kCastleVisitScene);
     if (!CanContinue(s))
         return 0;
-    s.Work[kGameOverCopy] = ReadVar(s.Drama, VarGameOver);
-    if (s.Work[kGameOverCopy] == 1)
+    s.WorkAt(kGameOverCopy) = ReadVar(s.Drama, VarGameOver);
+    if (s.WorkAt(kGameOverCopy) == 1)
         return 1;
     RunScene(s, kCouncilScene);
     s.Result() = 1;

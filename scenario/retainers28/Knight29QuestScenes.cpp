@@ -17,7 +17,6 @@ using namespace RetainerCast;
 
 constexpr int kKnight = 29;
 constexpr int kPrize = 1282;
-constexpr WorkId kQuestChoice = CGTavScr::kResult; // the woman's decision, for the second branch
 constexpr int kWisdomAndProwessToWin = 3600;
 constexpr int kProwessToEscape = 2000;
 constexpr int kLadyPathCost = 1200;
@@ -568,7 +567,7 @@ constexpr auto kThirdKeyQuestBody = Steps(
     Speaks<Cast::kLadyOfTheManor>(u"……亡き主は、杖を誰にも渡すなと申しました。", u"けれど王家の法では、杖は次の王のもの。"),
     Speaks<Cast::kLadyOfTheManor>(u"私は、どちらに従えばよいのでしょう。"),
     ChoicePrompt(FigureByCode<Cast::kDamien, 1030>(Layer::Figure1)),
-    Choose(u"scr/6142.txt(1533)", u"亡き主の遺言を大切に", u"王家の法に従って").IntoWork(kQuestChoice),
+    Choose(u"scr/6142.txt(1533)", u"亡き主の遺言を大切に", u"王家の法に従って").IntoWork(CGTavScr::kResult),
     Branch(ThirdKeyQuestStep::FollowMaster, ThirdKeyQuestStep::ObeyKing),
     Goto(ThirdKeyQuestStep::Relayed),
     Label(ThirdKeyQuestStep::FollowMaster),
@@ -580,8 +579,8 @@ constexpr auto kThirdKeyQuestBody = Steps(
     Label(ThirdKeyQuestStep::Relayed),
     FigureByCode<Cast::kDamien, 1031>(Layer::Figure1),
     Speaks<Cast::kDamien>(u"姫君のお考えを、お伝えします。"),
-    IfWork(kQuestChoice, Cmp::Eq, 0, ThirdKeyQuestStep::MasterPath),
-    IfWork(kQuestChoice, Cmp::Eq, 1, ThirdKeyQuestStep::KingPath),
+    IfWork(CGTavScr::kResult, Cmp::Eq, 0, ThirdKeyQuestStep::MasterPath),
+    IfWork(CGTavScr::kResult, Cmp::Eq, 1, ThirdKeyQuestStep::KingPath),
     Call(kReportWomanChoice), Goto(ThirdKeyQuestStep::Return),
     Label(ThirdKeyQuestStep::MasterPath),
     Call(kThirdKeyFollowMasterScene), Goto(ThirdKeyQuestStep::Return),

@@ -19,8 +19,6 @@ namespace
 
 using namespace RetainerCast;
 
-constexpr TraceId kPathChoice = CGTavScr::kSceneChoice;
-
 int CoronationEpilogue(CGTavScr& s)
 {
     PlayRoot(s, u"Scr00xxCoronationEpilogue");
@@ -60,13 +58,13 @@ constexpr auto kLove = Steps(
     Branch(Love::OfCourse, Love::WillWait, Love::StillYou),
     Return(),
     Label(Love::OfCourse),
-    SetTrace(kPathChoice, 0), Speaks<Cast::kPrincess>(u"いいに決まっているわ"),
+    SetTrace(CGTavScr::kSceneChoice, 0), Speaks<Cast::kPrincess>(u"いいに決まっているわ"),
     FigureByCode<Cast::kLeon, 1031>(Layer::Figure2), Call(kFarewellScene), Return(),
     Label(Love::WillWait),
-    SetTrace(kPathChoice, 1), Speaks<Cast::kPrincess>(u"待っているわ"),
+    SetTrace(CGTavScr::kSceneChoice, 1), Speaks<Cast::kPrincess>(u"待っているわ"),
     FigureByCode<Cast::kLeon, 1031>(Layer::Figure2), Call(kWaitScene), Return(),
     Label(Love::StillYou),
-    SetTrace(kPathChoice, 0), Speaks<Cast::kPrincess>(u"それでもあなたがいい"),
+    SetTrace(CGTavScr::kSceneChoice, 0), Speaks<Cast::kPrincess>(u"それでもあなたがいい"),
     FigureByCode<Cast::kLeon, 1031>(Layer::Figure2), Call(kFarewellScene), Return()
 );
 constexpr SceneDef kLoveScene = Scene<kLove>(u"Scr6370EndingLeadInLove");
@@ -164,7 +162,7 @@ constexpr auto kLeadInBody = Steps(
     Call(kThanksScene), Return(),
     Label(LeadIn::NoDuel),
     Speaks<Cast::kPrincess>(u"決闘はやめて"),
-    SetTrace(kPathChoice, 2),
+    SetTrace(CGTavScr::kSceneChoice, 2),
     Call(kDuelScene), Return()
 );
 constexpr SceneDef kLeadInBodyScene = Scene<kLeadInBody>(u"Scr6370EndingLeadInBody");

@@ -18,7 +18,6 @@ namespace
 using namespace RetainerCast;
 using namespace Knight33Household;
 
-constexpr TraceId kPathChoice = CGTavScr::kSceneChoice;
 constexpr int kKnight = 33;
 
 // clang-format off
@@ -161,7 +160,7 @@ constexpr auto kLeadIn = Steps(
     Speaks<Cast::kColin>(u"どうしても、お話ししたいことがありまして。"),
     FigureByCode<Cast::kColin, 1030>(Layer::Figure2), Music(30, nullptr), ChoicePromptKeepingFace(),
     Choose(u"scr/6570.txt(180)", u"なんだか緊張するわ", u"緊張しているのはあなたのほうね", u"衛兵！")
-        .IntoTrace(kPathChoice),
+        .IntoTrace(CGTavScr::kSceneChoice),
     Branch(LeadIn::Nervous, LeadIn::YouAreNervous, LeadIn::Guards),
     Call(kLeadIn2Scene), Return(),
     Label(LeadIn::Nervous),

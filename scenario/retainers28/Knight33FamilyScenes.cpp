@@ -23,9 +23,6 @@ using namespace Knight33Household;
 
 constexpr int kKnight = 33;
 constexpr int kGain = 1500;
-constexpr TraceId kPathChoice = CGTavScr::kSceneChoice;
-constexpr TraceId kPathMark = CGTavScr::kSceneChoice + 1;
-constexpr WorkId kMushroom = CGTavScr::kBand; // the first answer of the hunt, read at its end
 
 // clang-format off
 enum class Tag { IfGood = 1, NextTime, Enough, End };
@@ -57,7 +54,7 @@ constexpr auto kTag = Steps(
     CastFace<Cast::kAnnette, 0, 1>(), Speaks<Cast::kAnnette>(u"だって、お姫様と遊ぶの、", u"すっごく楽しかったんだもん。"),
     CastFace<Cast::kChild, 0, 1>(), Speaks<Cast::kLisette>(u"ねえ、お姫様、いいでしょう？"),
     CastFace<Cast::kPrincess, 0, 1>(), ChoicePromptKeepingFace(),
-    Choose(u"scr/6551.txt(1227)", u"いい子にしていたらね", u"また今度ね", u"もう十分よ").IntoTrace(kPathMark),
+    Choose(u"scr/6551.txt(1227)", u"いい子にしていたらね", u"また今度ね", u"もう十分よ").IntoTrace(CGTavScr::kSceneChoice + 1),
     Branch(Tag::IfGood, Tag::NextTime, Tag::Enough),
     Goto(Tag::End),
     Label(Tag::IfGood),
@@ -144,7 +141,7 @@ constexpr auto kGirlsBody = Steps(
     CastFace<Cast::kChild, 0, 1>(), Speaks<Cast::kLisette>(u"あそぼー！"),
     CastFace<Cast::kLuc, 0, 1>(), Speaks<Cast::kLuc>(u"あしょぼー！"),
     CastFace<Cast::kPrincess, 0, 1>(), ChoicePromptKeepingFace(),
-    Choose(u"scr/6551.txt(879)", u"何をして遊ぶ？", u"遊ばないわ").IntoTrace(kPathChoice),
+    Choose(u"scr/6551.txt(879)", u"何をして遊ぶ？", u"遊ばないわ").IntoTrace(CGTavScr::kSceneChoice),
     Branch(Girls::WhatGame, Girls::WontPlay),
     Return(),
     Label(Girls::WhatGame),
@@ -266,7 +263,7 @@ constexpr auto kHuntBody = Steps(
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"籠にはあと一つしか入りません。", u"姫様、どっちにします？"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), ChoicePromptKeepingFace(),
-    Choose(u"scr/6551.txt(1506)", u"紫のきのこ", u"クリーム色のきのこ").IntoWork(kMushroom),
+    Choose(u"scr/6551.txt(1506)", u"紫のきのこ", u"クリーム色のきのこ").IntoWork(CGTavScr::kBand),
     Branch(Hunt::Purple, Hunt::Cream),
     Goto(Hunt::AtHome),
     Label(Hunt::Purple),
@@ -388,8 +385,8 @@ constexpr auto kHuntBody = Steps(
     FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kColin, 1040>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"コラン様、なんだか急に怖いお顔に……？"),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1),
-    IfWork(kMushroom, Cmp::Eq, 0, Hunt::PurpleEnd),
-    IfWork(kMushroom, Cmp::Eq, 1, Hunt::CreamEnd),
+    IfWork(CGTavScr::kBand, Cmp::Eq, 0, Hunt::PurpleEnd),
+    IfWork(CGTavScr::kBand, Cmp::Eq, 1, Hunt::CreamEnd),
     Goto(Hunt::Coda),
     Label(Hunt::PurpleEnd), Call(kPurpleScene), Goto(Hunt::Coda),
     Label(Hunt::CreamEnd), Call(kCreamScene),

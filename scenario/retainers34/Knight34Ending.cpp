@@ -17,7 +17,6 @@ namespace
 using namespace Knight34Stage;
 
 constexpr const char16_t* kRavenCall = kSnd<"025">;
-constexpr TraceId kChosenPath = CGTavScr::kSceneChoice;
 
 constexpr const char16_t* kWhichMatters = u"わたしと鴉、どちらが大事なの？";
 constexpr const char16_t* kWhatIsIt = u"あの鴉は、本当は何なの？";
@@ -122,7 +121,7 @@ constexpr auto kConfession = Steps(
     Speaks<Cast::kMathias>(u"ええ。そしてあれは魔の者です。", u"いずれ王国に災いをなすかもしれない。"),
     Speaks<Cast::kMathias>(u"女王となる方のそばに、", u"置いておくべきものではありません。"),
     Speaks<Cast::kMathias>(u"姫様、ご命令を。", u"鴉を斬れと仰せなら、私は従います。"),
-    SetTrace(kChosenPath, 0),
+    SetTrace(CGTavScr::kSceneChoice, 0),
     ChoicePrompt(FigureInForm<Cast::kMathias, 1, 4, 0>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>()),
     Choose(u"scr/6610.txt(2668)", kKillIt, kAsYouWish, kBothStay),
     Branch(Lead::Kill, Lead::Leave, Lead::Stay),
@@ -130,7 +129,7 @@ constexpr auto kConfession = Steps(
 
 constexpr auto kParting = Steps(
     Label(Lead::Leave),
-    SetTrace(kChosenPath, 1),
+    SetTrace(CGTavScr::kSceneChoice, 1),
     Speaks<Cast::kPrincess>(kAsYouWish),
     FigureInForm<Cast::kMathias, 1, 14, 1>(Layer::Figure1), FigureInForm<Cast::kMaid, 0, 2, 0>(Layer::Figure2), Sound(kSnd<"051">),
     Speaks<Cast::kMathias>(u"私の望み、ですか。"),
@@ -140,7 +139,7 @@ constexpr auto kParting = Steps(
     Speaks<Cast::kMathias>(u"お別れです、姫様。", u"あなたに仕えたことは、計算外の幸運でした。"),
     Goto(Lead::Close),
     Label(Lead::Stay),
-    SetTrace(kChosenPath, 1),
+    SetTrace(CGTavScr::kSceneChoice, 1),
     Speaks<Cast::kPrincess>(kBothStay),
     FigureInForm<Cast::kMathias, 1, 4, 1>(Layer::Figure1), FigureInForm<Cast::kMaid, 0, 2, 0>(Layer::Figure2),
     Speaks<Cast::kMathias>(u"……非合理的なご命令ですね。"),

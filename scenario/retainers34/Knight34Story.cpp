@@ -15,7 +15,6 @@ namespace
 using namespace Knight34Stage;
 
 constexpr const char16_t* kRavenCall = kSnd<"025">;
-constexpr TraceId kChosenPath = CGTavScr::kSceneChoice;
 
 constexpr const char16_t* kHowRude = u"失礼ね。放っておきましょう";
 constexpr const char16_t* kComeAlong = u"あなたも一緒に来てちょうだい";
@@ -61,7 +60,7 @@ constexpr auto kInvitation = Steps(
     Speaks<Cast::kMaid>(u"今宵、練兵場の奥の木立まで", u"お一人でお越しください、とのことですわ。"),
     Speaks<Cast::kMaid>(u"お一人で、ですって！", u"姫様を夜の練兵場に呼び出すなんて！"),
     Speaks<Cast::kMaid>(u"わたくし、やはりあの方は信用なりませんわ。", u"姫様、どうなさいます？"),
-    FigureInForm<Cast::kMaid, 0, 3, 0>(Layer::Figure1), SetTrace(kChosenPath, 0),
+    FigureInForm<Cast::kMaid, 0, 3, 0>(Layer::Figure1), SetTrace(CGTavScr::kSceneChoice, 0),
     ChoicePrompt(),
     Choose(u"scr/6610.txt(1521)", kHowRude, kComeAlong, kGoAlone),
     Branch(Night::Refused, Night::Escorted, Night::Alone),
@@ -94,7 +93,7 @@ constexpr auto kInvitation = Steps(
     HideTextWindow(), Backdrop(kBac<"ha260000">), Wait(10, 10),
     EndScene(), Return(),
     Label(Night::Alone),
-    SetTrace(kChosenPath, 1),
+    SetTrace(CGTavScr::kSceneChoice, 1),
     Speaks<Cast::kPrincess>(kGoAlone),
     FigureInForm<Cast::kMaid, 0, 23, 1>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"ひ、姫様！？", u"……何かあったら、すぐに大声を出してくださいませね！"));

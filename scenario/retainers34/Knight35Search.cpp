@@ -17,7 +17,6 @@ namespace
 using namespace Knight35Stage;
 
 constexpr const char16_t* kGrowl = kSnd<"040">;
-constexpr TraceId kChosenPath = CGTavScr::kSceneChoice;
 
 // clang-format off
 enum class Reward
@@ -85,7 +84,7 @@ constexpr auto kScr67xxMainStory5 = Steps(
     FigureInForm<Cast::kTheo, 2, 3, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"姫様なら、どこを探しますか？"),
     ChoicePrompt(FigureInForm<Cast::kTheo, 2, 3, 0>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>()),
-    Choose(nullptr, kTeaInstead, kTheRiver, kDead).IntoTrace(kChosenPath),
+    Choose(nullptr, kTeaInstead, kTheRiver, kDead).IntoTrace(CGTavScr::kSceneChoice),
     Branch(Guess::Tea, Guess::River, Guess::Dead),
     Goto(Guess::Close),
     Label(Guess::Tea),

@@ -16,8 +16,6 @@ namespace
 
 using namespace Knight35Stage;
 
-constexpr TraceId kChosenPath = CGTavScr::kSceneChoice;
-
 // clang-format off
 // The princess's affinity toward him, except in a replay.
 enum class Reward
@@ -137,7 +135,7 @@ constexpr auto kInvitation = Steps(
     Speaks<Cast::kTheo>(u"……そうだ！　姫様も一緒に、", u"お散歩に行きませんか？"),
     Speaks<Cast::kTheo>(u"きっと気持ちいいですよ！"),
     ChoicePrompt(FigureInForm<Cast::kTheo, 1, 3, 0>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>()),
-    Choose(nullptr, kNotToday, kLetsGo).IntoTrace(kChosenPath),
+    Choose(nullptr, kNotToday, kLetsGo).IntoTrace(CGTavScr::kSceneChoice),
     Branch(Walk::Declined, Walk::Accepted),
     Goto(Walk::Close),
     Label(Walk::Declined),

@@ -500,8 +500,8 @@ int StartNewGame(CGTavScr& s, const TurnServices& services)
     if (!RunPages(s, RulesOfferPages(), u"NewGameRulesOffer"))
         return 0;
     // The register is the pages' scratch: it keeps nothing past the answer.
-    const bool hearRules = s.Work[kRulesAnswerRegister] == 1;
-    s.Work[kRulesAnswerRegister] = 0;
+    const bool hearRules = s.WorkAt(kRulesAnswerRegister) == 1;
+    s.WorkAt(kRulesAnswerRegister) = 0;
     if (hearRules)
     {
         FadeOutScene(s);

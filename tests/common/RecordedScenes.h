@@ -32,7 +32,7 @@ inline constexpr int kLeaveEntry = INT_MIN;
 // Writes a scene's answers into SceneChoice, SceneChoice2, ... in order.
 inline void LeaveSceneAnswers(GTav::CGTavScr& s, std::initializer_list<int> answers)
 {
-    std::size_t entry = GTav::CGTavScr::kSceneChoice;
+    std::size_t entry = GTav::CGTavScr::kSceneChoice.Index();
     for (int answer : answers)
     {
         if (answer != kLeaveEntry)

@@ -72,7 +72,7 @@ protected:
 
     template <std::size_t N> static void Name(char16_t (&field)[N], std::u16string_view name) { FillName(field, name); }
 
-    int& V(int variable) { return drama.variables[variable]; }
+    int& V(GTav::VarId variable) { return drama.variables[variable]; }
     GTav::UnitRecord& U(int unit) { return _block->units[unit]; }
     GTav::AreaRecord& A(int area) { return _block->areas[area]; }
 

@@ -179,7 +179,7 @@ public:
     void Choose(std::initializer_list<int> answers) { drama.choices.assign(answers.begin(), answers.end()); }
     void SetLife(int unit, int life) { data.block.units[unit].life = life; }
     void SetMaster(int unit, int master) { data.block.units[unit].master = master; }
-    int& Variable(int variable) { return drama.variables[variable]; }
+    int& Variable(GTav::VarId variable) { return drama.variables[variable]; }
     // Names a unit or an area in the fake block.
     template <std::size_t N> static void Name(char16_t (&field)[N], const char16_t* name) { FillName(field, name); }
 

@@ -34,7 +34,7 @@ struct Gate
 {
     int subject;
     int kind;
-    std::vector<std::pair<int, int>> routes; // variable, value
+    std::vector<std::pair<GTav::VarId, int>> routes; // variable, value
     const char* rules; // the rule run with Result and Band, or null for none
     bool exception; // the exception title is shown
 };
@@ -147,7 +147,7 @@ TEST_F(CallEndFixture, TraceHiddenWhenSwitchedOffButStillReset)
 
 TEST(RouteVariables, OnePerCharacterWithRules)
 {
-    std::vector<int> seen;
+    std::vector<GTav::VarId> seen;
     for (int unit = 0; unit <= 46; ++unit)
     {
         std::optional<GTav::VarId> variable = RouteVariable(unit);

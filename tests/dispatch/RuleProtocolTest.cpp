@@ -74,9 +74,9 @@ TEST_F(RuleFixture, OneEventPerRunExceptUnguardedBlocks)
 {
     RunSet(kThreeSet);
     EXPECT_EQ(services.played, (std::vector<std::string> { "SceneA", "SceneC" }));
-    EXPECT_EQ(drama.variables[300], 1);
-    EXPECT_EQ(drama.variables[301], 0);
-    EXPECT_EQ(drama.variables[302], 1);
+    EXPECT_EQ(drama.variables[GTav::VarId(300)], 1);
+    EXPECT_EQ(drama.variables[GTav::VarId(301)], 0);
+    EXPECT_EQ(drama.variables[GTav::VarId(302)], 1);
     EXPECT_EQ(script->EventResult, GTav::kEventFired);
 
     // The next run: the first event has happened, the second's turn.
@@ -87,7 +87,7 @@ TEST_F(RuleFixture, OneEventPerRunExceptUnguardedBlocks)
     // shows no trace at all; tried ones show theirs.
     drama.variables[GTav::VarDebugTrace] = 1;
     script->EventResult = GTav::kEventNone;
-    drama.variables[300] = 0;
+    drama.variables[GTav::VarId(300)] = 0;
     RunSet(kThreeSet);
     EXPECT_FALSE(Shown("イベント：一").empty());
     EXPECT_TRUE(Shown("イベント：二").empty());
@@ -122,7 +122,7 @@ constexpr RuleBlock kTracedBlock { .title = u"条件", .conditions = kTraced, .s
 TEST_F(RuleFixture, ConditionsTraceInOrderAndTheFirstFailureEnds)
 {
     drama.variables[GTav::VarDebugTrace] = 1;
-    drama.variables[30] = 5;
+    drama.variables[GTav::VarId(30)] = 5;
     data.block.units[21].location = 7;
     EXPECT_EQ(RunBlock(kTracedBlock), 0);
     EXPECT_EQ(g_probes, 0);
@@ -141,7 +141,7 @@ TEST_F(RuleFixture, ConditionsTraceInOrderAndTheFirstFailureEnds)
 
 TEST_F(RuleFixture, TraceResetAfterEveryBlockAlsoWhenHidden)
 {
-    drama.variables[30] = 5;
+    drama.variables[GTav::VarId(30)] = 5;
     data.block.units[21].location = 7;
     script->EventTrace[12] = 3; // a scene's report from before
     RunBlock(kTracedBlock);
@@ -177,11 +177,11 @@ const Comparison kComparisons[] = {
 
 TEST_F(RuleFixture, ComparisonsAndBounds)
 {
-    drama.variables[41] = 6;
+    drama.variables[GTav::VarId(41)] = 6;
     script->SubjectArea = 8;
     for (const Comparison& c : kComparisons)
     {
-        drama.variables[40] = c.value;
+        drama.variables[GTav::VarId(40)] = c.value;
         int slot = 0;
         EXPECT_EQ(GTav::TestCondition(*script, c.cond, slot), c.passes) << c.value;
         EXPECT_EQ(script->EventTrace[0], c.value);
@@ -189,7 +189,7 @@ TEST_F(RuleFixture, ComparisonsAndBounds)
     }
     // Past the ten condition entries nothing is written into the scenes' ones.
     int slot = 10;
-    drama.variables[40] = 77;
+    drama.variables[GTav::VarId(40)] = 77;
     GTav::TestCondition(*script, VarIs(GTav::VarId(40), 77), slot);
     EXPECT_EQ(script->EventTrace[10], -1);
 }
@@ -207,15 +207,15 @@ constexpr RuleBlock kChapter { .title = u"第二章",
 TEST_F(RuleFixture, ProgressGatesTheBlock)
 {
     drama.variables[GTav::VarDebugTrace] = 1;
-    drama.variables[400] = 1;
+    drama.variables[GTav::VarId(400)] = 1;
     EXPECT_EQ(RunBlock(kChapter), 0);
     EXPECT_EQ(g_probes, 0);
     EXPECT_EQ(Shown("イベント：第二章").rfind("イベント：第二章\r\nイベント既起動確認：1／", 0), 0u)
         << Shown("イベント：");
 
-    drama.variables[400] = 2;
+    drama.variables[GTav::VarId(400)] = 2;
     EXPECT_EQ(RunBlock(kChapter), 1);
-    EXPECT_EQ(drama.variables[400], 3);
+    EXPECT_EQ(drama.variables[GTav::VarId(400)], 3);
     EXPECT_TRUE(TraceIsEmpty());
 }
 
@@ -237,7 +237,7 @@ constexpr RuleBlock kFiring {
 TEST_F(RuleFixture, FiringOrderAndEffects)
 {
     script->Subject = 25;
-    drama.variables[502] = 10;
+    drama.variables[GTav::VarId(502)] = 10;
     services.sceneChoice = 1;
     EXPECT_EQ(RunBlock(kFiring), 1);
     EXPECT_EQ(script->SubjectArea, 5);
@@ -252,9 +252,9 @@ TEST_F(RuleFixture, FiringOrderAndEffects)
     EXPECT_LT(first, second);
     EXPECT_LT(second, progress);
     EXPECT_LT(progress, effect);
-    EXPECT_EQ(drama.variables[501], 0);
-    EXPECT_EQ(drama.variables[502], 13);
-    EXPECT_EQ(drama.variables[503], 25);
+    EXPECT_EQ(drama.variables[GTav::VarId(501)], 0);
+    EXPECT_EQ(drama.variables[GTav::VarId(502)], 13);
+    EXPECT_EQ(drama.variables[GTav::VarId(503)], 25);
     EXPECT_EQ(fun.items[1234], 1);
     EXPECT_EQ(script->EventResult, GTav::kEventFired);
     EXPECT_TRUE(TraceIsEmpty());
@@ -264,7 +264,7 @@ TEST_F(RuleFixture, SceneCutShortByTheEndOfTheGameStillCounts)
 {
     drama.host.running = false;
     EXPECT_EQ(RunBlock(kFiring), 1);
-    EXPECT_EQ(drama.variables[410], 1);
+    EXPECT_EQ(drama.variables[GTav::VarId(410)], 1);
     EXPECT_EQ(script->EventResult, GTav::kEventFired);
 }
 
@@ -358,7 +358,7 @@ TEST_F(RuleFixture, OwnFireAndBodyFunctions)
     EXPECT_EQ(RunBlock(kOwnFire), 1);
     EXPECT_EQ(services.played, std::vector<std::string> { "VictoryLine#4" });
     EXPECT_EQ(IndexOfPrefix(drama.calls, "SetSprite(0,tav/spr/bac/hb010000.spr)"), -1);
-    EXPECT_EQ(drama.variables[420], 1);
+    EXPECT_EQ(drama.variables[GTav::VarId(420)], 1);
 
     services.played.clear();
     script->EventResult = GTav::kEventNone;

@@ -93,6 +93,7 @@ protected:
     }
 
     int Flag(int n) const { return drama.flags[n]; }
+    int Flag(GTav::FlagId f) const { return drama.flags[f]; }
 };
 
 // "rol_00000201" for a voice code, bank, scene and line.

@@ -26,11 +26,14 @@ TEST_F(OpeningExtrasTest, TheScrollStopsMusicAndSoundBeforeTheMovie)
 
 TEST_F(OpeningExtrasTest, TheRefusalClosesEveryRouteOnlyWhenItPlaysToItsEnd)
 {
-    for (int variable = 705; variable <= 737; ++variable)
-        drama.variables[variable] = variable % 4;
+    // The route variables run from knight 21's to knight 7's in the catalogue.
+    const int first = GTav::VarRoute21.Index();
+    const int last = GTav::VarRoute7.Index();
+    for (int n = first; n <= last; ++n)
+        drama.variables[GTav::VarId(n)] = n % 4;
     Play(u"Scr0000LordsRefuseAllegiance");
-    for (int variable = 705; variable <= 737; ++variable)
-        EXPECT_EQ(Variable(variable), GTav::kRouteClosed) << variable;
+    for (int n = first; n <= last; ++n)
+        EXPECT_EQ(Variable(GTav::VarId(n)), GTav::kRouteClosed) << n;
     EXPECT_EQ(Only("SetVariable").size(), 33u);
     EXPECT_EQ(Voices(), (Calls { "god_00000321", "bal_00000307" }));
     Calls pages = Only("SetTextLines(1,");

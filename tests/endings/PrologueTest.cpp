@@ -104,7 +104,7 @@ TEST_F(PrologueTest, TheOpeningKeepsItsThreeAnswersAndMarksItsFlags)
         EXPECT_EQ(drama.calls.front(), "MarkSeen(128)");
         EXPECT_EQ(Flag(GTav::FlagOpeningSeen), 1);
         EXPECT_TRUE(Only("ReportScriptError").empty());
-        for (int flag = GTav::FlagSkipOpening; flag <= GTav::FlagOpeningChoiceC; ++flag)
+        for (int flag = GTav::FlagSkipOpening.Index(); flag <= GTav::FlagOpeningChoiceC.Index(); ++flag)
             EXPECT_EQ(
                 Count("SetFlag(" + std::to_string(flag) + ",0)") + Count("SetFlag(" + std::to_string(flag) + ",1)"), 0);
         // In a game the root leaves chapter 4's faded screen and its music.

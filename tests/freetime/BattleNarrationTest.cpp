@@ -172,7 +172,7 @@ TEST(BattleNarration, GuardianDamageAndDrain)
     for (const Row& row : rows)
     {
         GameState state;
-        state.variables = { { 104, row.progress } };
+        state.variables = { { GTav::VarLabyrinthProgress, row.progress } };
         FreeTimeStage stage(state);
         stage.data.block.units[kGuardian].status[0] = 4000; // stamina maximum 5 in the fake
         SetRound(stage, kGuardian, row.stamina, row.damage, row.killed, row.outcome, row.shed);

@@ -77,7 +77,7 @@ TEST(EndingChoiceScenes, RewardItems)
     };
     for (const RewardRow& row : rows)
     {
-        FreeTimeStage stage(GameState(1, { { 768, row.key } }));
+        FreeTimeStage stage(GameState(1, { { GTav::VarEndingItem, row.key } }));
         ASSERT_TRUE(stage.Play(u"Scr00xxRewardItems"));
         if (row.goods)
         {
@@ -96,7 +96,7 @@ TEST(EndingChoiceScenes, RewardItems)
             EXPECT_TRUE(stage.Only("SetMusic").empty());
         }
     }
-    FreeTimeStage replay(GameState(1, { { 768, 3 } }));
+    FreeTimeStage replay(GameState(1, { { GTav::VarEndingItem, 3 } }));
     replay.data.state = 4;
     ASSERT_TRUE(replay.Play(u"Scr00xxRewardItems"));
     EXPECT_EQ(replay.fun.items[1524], 0);

@@ -16,7 +16,7 @@ namespace GTavTest
 
 struct GameState
 {
-    GameState(int turn_ = 1, std::vector<std::pair<int, int>> variables_ = {}, std::vector<int> owned_ = {},
+    GameState(int turn_ = 1, std::vector<std::pair<GTav::VarId, int>> variables_ = {}, std::vector<int> owned_ = {},
         std::vector<std::pair<int, int>> seatStats_ = {})
         : turn(turn_)
         , variables(std::move(variables_))
@@ -26,7 +26,7 @@ struct GameState
     }
 
     int turn = 1;
-    std::vector<std::pair<int, int>> variables; // number, value
+    std::vector<std::pair<GTav::VarId, int>> variables; // variable, value
     std::vector<int> owned; // goods ids marked in the item table
     std::vector<std::pair<int, int>> seatStats; // stat index of area 1, value
     std::vector<int> choices; // scripted choice answers
@@ -44,8 +44,8 @@ public:
         for (int& f : drama.flags)
             f = 0;
         data.block.turn = setup.turn;
-        for (const auto& [number, value] : setup.variables)
-            drama.variables[number] = value;
+        for (const auto& [variable, value] : setup.variables)
+            drama.variables[variable] = value;
         for (int id : setup.owned)
             fun.items[id] = 1;
         for (const auto& [index, value] : setup.seatStats)
@@ -84,7 +84,7 @@ inline Calls ScenesCalls(
 }
 
 // A variable's value after a visit.
-inline int VariableAfter(const GameState& setup, std::u16string_view driver, int variable)
+inline int VariableAfter(const GameState& setup, std::u16string_view driver, GTav::VarId variable)
 {
     FreeTimeStage stage(setup);
     stage.Play(driver);

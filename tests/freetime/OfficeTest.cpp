@@ -26,7 +26,7 @@ TEST(Office, DelegationAnswers)
     };
     for (const DelegationRow& row : rows)
     {
-        GameState setup(1, { { 839, 7 }, { 841, 7 } });
+        GameState setup(1, { { GTav::VarFinanceDelegated, 7 }, { GTav::VarManagementDelegated, 7 } });
         setup.choices = { 0, row.finance, row.knights, 0 };
         FreeTimeStage stage(setup);
         ASSERT_TRUE(stage.Play(u"Scr9001OfficeRulesTalk"));

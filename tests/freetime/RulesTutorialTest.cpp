@@ -90,7 +90,7 @@ TEST(RulesTutorial, EachAnswerLeadsWhereTheGraphSays)
     };
     for (const Road& road : roads)
     {
-        GameState setup(1, { { 690, 8 } });
+        GameState setup(1, { { GTav::GAMEMODE, 8 } });
         setup.choices.assign(road.answers.begin(), road.answers.end());
         FreeTimeStage stage(setup);
         SceneLog log;
@@ -107,7 +107,7 @@ TEST(RulesTutorial, EachAnswerLeadsWhereTheGraphSays)
 // The princess's page after a choice repeats the chosen option's own text.
 TEST(RulesTutorial, EchoRepeatsTheChosenOption)
 {
-    GameState setup(1, { { 690, 8 } });
+    GameState setup(1, { { GTav::GAMEMODE, 8 } });
     setup.choices = { 2, 2, 0 };
     FreeTimeStage stage(setup);
     ASSERT_TRUE(stage.Play(u"Scr8051RulesExplanation"));
@@ -121,7 +121,7 @@ TEST(RulesTutorial, EchoRepeatsTheChosenOption)
 // once per hand-over would hit the kit's depth limit long before this.
 TEST(RulesTutorial, RepeatingWithoutLimitKeepsTheDepth)
 {
-    GameState setup(1, { { 690, 8 } });
+    GameState setup(1, { { GTav::GAMEMODE, 8 } });
     setup.choices = { 1 };
     for (int i = 0; i < 150; ++i)
         setup.choices.push_back(1); // winning support once more
@@ -153,7 +153,7 @@ TEST(RulesTutorial, ClosingFollowsTheGameMode)
     };
     for (const ClosingCase& c : cases)
     {
-        FreeTimeStage stage(GameState(1, { { 690, c.mode } }));
+        FreeTimeStage stage(GameState(1, { { GTav::GAMEMODE, c.mode } }));
         stage.script->Result() = -5;
         ASSERT_TRUE(stage.Play(u"Scr8051RulesClosing"));
         EXPECT_EQ(stage.script->Result(), c.mode);
@@ -178,7 +178,7 @@ TEST(RulesTutorial, ClosingFollowsTheGameMode)
 // knights' introduction waits 20 frames before the overview.
 TEST(RulesTutorial, PicturesWaitAsTheirKindAsks)
 {
-    GameState setup(1, { { 690, 8 } });
+    GameState setup(1, { { GTav::GAMEMODE, 8 } });
     setup.choices = { 5 };
     FreeTimeStage stage(setup);
     ASSERT_TRUE(stage.Play(u"Scr8051RulesTaxRateOperation"));
@@ -194,7 +194,7 @@ TEST(RulesTutorial, PicturesWaitAsTheirKindAsks)
     }
     EXPECT_EQ(shown, " zeiritu_0wwpp zeiritu_keibiww zeiritu_tujyoww zeiritu_jyukawwp zeiritu_ketteiwwwwwpp");
 
-    GameState knights(1, { { 690, 8 } });
+    GameState knights(1, { { GTav::GAMEMODE, 8 } });
     knights.choices = { 5 };
     FreeTimeStage intro(knights);
     ASSERT_TRUE(intro.Play(u"Scr8051RulesKnightsIntro"));

@@ -124,7 +124,7 @@ TEST(SideEvents, Unit26DressesByTheUniformVariable)
     {
         for (int uniform : { 0, 1 })
         {
-            FreeTimeStage stage(GameState(1, { { 740, uniform } }));
+            FreeTimeStage stage(GameState(1, { { GTav::VarUniform26, uniform } }));
             stage.data.block.units[26].master = 1;
             ASSERT_TRUE(stage.Play(scene));
             const std::string worn = uniform ? "tav/spr/cha/cc051" : "tav/spr/cha/cc050";

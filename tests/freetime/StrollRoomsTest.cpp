@@ -17,7 +17,7 @@ struct VisitCase
     const char16_t* driver;
     GameState setup;
     Scenes scenes; // played in this order after the entry sound
-    std::vector<std::pair<int, int>> after; // variables after the visit
+    std::vector<std::pair<GTav::VarId, int>> after; // variables after the visit
     std::vector<int> granted; // goods owned after the visit
 };
 
@@ -39,117 +39,117 @@ const VisitCase kVisits[] = {
     {u"Scr91xxStrollSecretRoom", {49, {}, {1757}}, {u"Scr91xxStrollSecretRoomClose"}, {}, {}},
 
     // Spirit room.
-    {u"Scr91xxStrollSpiritRoom", {30}, {u"Scr91xxStrollSpiritRoomIntro"}, {{767, 1}}, {}},
-    {u"Scr91xxStrollSpiritRoom", {30, {{767, 1}}},
-        {u"Scr91xxStrollSpiritRoomChatter3", u"Scr91xxStrollSpiritRoomClose"}, {{767, 1}}, {}},
-    {u"Scr91xxStrollSpiritRoom", {48, {{767, 1}}},
+    {u"Scr91xxStrollSpiritRoom", {30}, {u"Scr91xxStrollSpiritRoomIntro"}, {{GTav::VarSpiritRoomEvent, 1}}, {}},
+    {u"Scr91xxStrollSpiritRoom", {30, {{GTav::VarSpiritRoomEvent, 1}}},
+        {u"Scr91xxStrollSpiritRoomChatter3", u"Scr91xxStrollSpiritRoomClose"}, {{GTav::VarSpiritRoomEvent, 1}}, {}},
+    {u"Scr91xxStrollSpiritRoom", {48, {{GTav::VarSpiritRoomEvent, 1}}},
         {u"Scr91xxStrollSpiritRoomChatter4", u"Scr91xxStrollSpiritRoomClose"}, {}, {}},
 
     // Kitchen: the number of the event played last blocks it; its gift too.
-    {u"Scr91xxStrollKitchen", {20}, {u"Scr91xxStrollKitchenIntro"}, {{754, 1}}, {}},
-    {u"Scr91xxStrollKitchen", {1, {{754, 1}}}, {u"Scr91xxStrollKitchenChatter1", u"Scr91xxStrollKitchenClose"}, {{754, 1}}, {}},
-    {u"Scr91xxStrollKitchen", {2, {{754, 1}}}, {u"Scr91xxStrollKitchenCheeseGift"}, {{754, 2}}, {1212}},
-    {u"Scr91xxStrollKitchen", {8, {{754, 2}}}, {u"Scr91xxStrollKitchenChatter1", u"Scr91xxStrollKitchenClose"}, {{754, 2}}, {}},
-    {u"Scr91xxStrollKitchen", {9, {{754, 2}}}, {u"Scr91xxStrollKitchenSpiceGift"}, {{754, 3}}, {1211}},
-    {u"Scr91xxStrollKitchen", {16, {{754, 1}}, {1211}}, {u"Scr91xxStrollKitchenChatter2", u"Scr91xxStrollKitchenClose"}, {{754, 1}}, {}},
-    {u"Scr91xxStrollKitchen", {24, {{754, 3}}}, {u"Scr91xxStrollKitchenLiquorGift"}, {{754, 4}}, {1204}},
-    {u"Scr91xxStrollKitchen", {25, {{754, 4}}}, {u"Scr91xxStrollKitchenOmeletteGift"}, {{754, 5}}, {1201}},
-    {u"Scr91xxStrollKitchen", {36, {{754, 1}}}, {u"Scr91xxStrollKitchenChatter3", u"Scr91xxStrollKitchenClose"}, {}, {}},
-    {u"Scr91xxStrollKitchen", {40, {{754, 1}}}, {u"Scr91xxStrollKitchenChatter4", u"Scr91xxStrollKitchenClose"}, {}, {}},
-    {u"Scr91xxStrollKitchen", {41, {{754, 5}}}, {u"Scr91xxStrollKitchenChickenGift"}, {{754, 6}}, {1223}},
-    {u"Scr91xxStrollKitchen", {45, {{754, 6}}}, {u"Scr91xxStrollKitchenChatter4", u"Scr91xxStrollKitchenClose"}, {{754, 6}}, {}},
-    {u"Scr91xxStrollKitchen", {49, {{754, 1}}}, {u"Scr91xxStrollKitchenClose"}, {}, {}},
+    {u"Scr91xxStrollKitchen", {20}, {u"Scr91xxStrollKitchenIntro"}, {{GTav::VarKitchenEvent, 1}}, {}},
+    {u"Scr91xxStrollKitchen", {1, {{GTav::VarKitchenEvent, 1}}}, {u"Scr91xxStrollKitchenChatter1", u"Scr91xxStrollKitchenClose"}, {{GTav::VarKitchenEvent, 1}}, {}},
+    {u"Scr91xxStrollKitchen", {2, {{GTav::VarKitchenEvent, 1}}}, {u"Scr91xxStrollKitchenCheeseGift"}, {{GTav::VarKitchenEvent, 2}}, {1212}},
+    {u"Scr91xxStrollKitchen", {8, {{GTav::VarKitchenEvent, 2}}}, {u"Scr91xxStrollKitchenChatter1", u"Scr91xxStrollKitchenClose"}, {{GTav::VarKitchenEvent, 2}}, {}},
+    {u"Scr91xxStrollKitchen", {9, {{GTav::VarKitchenEvent, 2}}}, {u"Scr91xxStrollKitchenSpiceGift"}, {{GTav::VarKitchenEvent, 3}}, {1211}},
+    {u"Scr91xxStrollKitchen", {16, {{GTav::VarKitchenEvent, 1}}, {1211}}, {u"Scr91xxStrollKitchenChatter2", u"Scr91xxStrollKitchenClose"}, {{GTav::VarKitchenEvent, 1}}, {}},
+    {u"Scr91xxStrollKitchen", {24, {{GTav::VarKitchenEvent, 3}}}, {u"Scr91xxStrollKitchenLiquorGift"}, {{GTav::VarKitchenEvent, 4}}, {1204}},
+    {u"Scr91xxStrollKitchen", {25, {{GTav::VarKitchenEvent, 4}}}, {u"Scr91xxStrollKitchenOmeletteGift"}, {{GTav::VarKitchenEvent, 5}}, {1201}},
+    {u"Scr91xxStrollKitchen", {36, {{GTav::VarKitchenEvent, 1}}}, {u"Scr91xxStrollKitchenChatter3", u"Scr91xxStrollKitchenClose"}, {}, {}},
+    {u"Scr91xxStrollKitchen", {40, {{GTav::VarKitchenEvent, 1}}}, {u"Scr91xxStrollKitchenChatter4", u"Scr91xxStrollKitchenClose"}, {}, {}},
+    {u"Scr91xxStrollKitchen", {41, {{GTav::VarKitchenEvent, 5}}}, {u"Scr91xxStrollKitchenChickenGift"}, {{GTav::VarKitchenEvent, 6}}, {1223}},
+    {u"Scr91xxStrollKitchen", {45, {{GTav::VarKitchenEvent, 6}}}, {u"Scr91xxStrollKitchenChatter4", u"Scr91xxStrollKitchenClose"}, {{GTav::VarKitchenEvent, 6}}, {}},
+    {u"Scr91xxStrollKitchen", {49, {{GTav::VarKitchenEvent, 1}}}, {u"Scr91xxStrollKitchenClose"}, {}, {}},
 
     // Stables: introduction, charm, foal (from turn 2); the horse change after.
-    {u"Scr9111StrollStables", {1}, {u"Scr9111StrollStablesIntro"}, {{755, 1}}, {}},
-    {u"Scr9111StrollStables", {1, {{755, 1}}}, {u"Scr9111StrollStablesCharmFind"}, {{755, 2}}, {1281}},
-    {u"Scr9111StrollStables", {1, {{755, 2}}}, {u"Scr9111StrollStablesChatter1", u"Scr9111StrollStablesClose"}, {{755, 2}}, {}},
-    {u"Scr9111StrollStables", {2, {{755, 2}}}, {u"Scr9111StrollStablesFoal"}, {{755, 3}}, {}},
-    {u"Scr9111StrollStables", {20, {{755, 1}}, {1281}}, {u"Scr9111StrollStablesChatter2", u"Scr9111StrollStablesClose"}, {{755, 1}}, {}},
-    {u"Scr9111StrollStables", {49, {{755, 1}}, {1281}}, {u"Scr9111StrollStablesClose"}, {{755, 1}}, {}},
+    {u"Scr9111StrollStables", {1}, {u"Scr9111StrollStablesIntro"}, {{GTav::VarStablesEvent, 1}}, {}},
+    {u"Scr9111StrollStables", {1, {{GTav::VarStablesEvent, 1}}}, {u"Scr9111StrollStablesCharmFind"}, {{GTav::VarStablesEvent, 2}}, {1281}},
+    {u"Scr9111StrollStables", {1, {{GTav::VarStablesEvent, 2}}}, {u"Scr9111StrollStablesChatter1", u"Scr9111StrollStablesClose"}, {{GTav::VarStablesEvent, 2}}, {}},
+    {u"Scr9111StrollStables", {2, {{GTav::VarStablesEvent, 2}}}, {u"Scr9111StrollStablesFoal"}, {{GTav::VarStablesEvent, 3}}, {}},
+    {u"Scr9111StrollStables", {20, {{GTav::VarStablesEvent, 1}}, {1281}}, {u"Scr9111StrollStablesChatter2", u"Scr9111StrollStablesClose"}, {{GTav::VarStablesEvent, 1}}, {}},
+    {u"Scr9111StrollStables", {49, {{GTav::VarStablesEvent, 1}}, {1281}}, {u"Scr9111StrollStablesClose"}, {{GTav::VarStablesEvent, 1}}, {}},
 
     // Infirmary.
-    {u"Scr91xxStrollInfirmary", {40}, {u"Scr91xxStrollInfirmaryIntro"}, {{753, 1}}, {}},
-    {u"Scr91xxStrollInfirmary", {13, {{753, 1}}}, {u"Scr91xxStrollInfirmaryChatter2", u"Scr91xxStrollInfirmaryClose"}, {}, {}},
-    {u"Scr91xxStrollInfirmary", {37, {{753, 1}}}, {u"Scr91xxStrollInfirmaryChatter4", u"Scr91xxStrollInfirmaryClose"}, {}, {}},
+    {u"Scr91xxStrollInfirmary", {40}, {u"Scr91xxStrollInfirmaryIntro"}, {{GTav::VarInfirmaryEvent, 1}}, {}},
+    {u"Scr91xxStrollInfirmary", {13, {{GTav::VarInfirmaryEvent, 1}}}, {u"Scr91xxStrollInfirmaryChatter2", u"Scr91xxStrollInfirmaryClose"}, {}, {}},
+    {u"Scr91xxStrollInfirmary", {37, {{GTav::VarInfirmaryEvent, 1}}}, {u"Scr91xxStrollInfirmaryChatter4", u"Scr91xxStrollInfirmaryClose"}, {}, {}},
 
     // Quarters: the music box once the clock story reached step 2, the lamp
     // in turns 21 to 30, then the finds of the quarter.
-    {u"Scr91xxStrollQuarters", {25, {{65, 2}}}, {u"Scr91xxStrollQuartersIntro"}, {{759, 1}, {760, 0}}, {}},
-    {u"Scr91xxStrollQuarters", {25, {{759, 1}, {65, 2}}}, {u"Scr91xxStrollQuartersMusicBoxFind"}, {{759, 1}, {760, 1}}, {1243}},
-    {u"Scr91xxStrollQuarters", {25, {{759, 1}, {65, 1}}}, {u"Scr91xxStrollQuartersLampGift"}, {{759, 1}, {760, 0}}, {1730}},
-    {u"Scr91xxStrollQuarters", {25, {{759, 1}, {65, 2}, {760, 1}}, {1730}}, {u"Scr91xxStrollQuartersChessFind"}, {{759, 4}}, {1262}},
-    {u"Scr91xxStrollQuarters", {25, {{759, 4}, {65, 2}, {760, 1}}, {1730}}, {u"Scr91xxStrollQuartersChatter3", u"Scr91xxStrollQuartersClose"}, {{759, 4}}, {}},
-    {u"Scr91xxStrollQuarters", {12, {{759, 1}}}, {u"Scr91xxStrollQuartersCardsFind"}, {{759, 2}}, {1286}},
-    {u"Scr91xxStrollQuarters", {12, {{759, 1}}, {1286}}, {u"Scr91xxStrollQuartersChatter1", u"Scr91xxStrollQuartersClose"}, {{759, 1}}, {}},
-    {u"Scr91xxStrollQuarters", {13, {{759, 2}}}, {u"Scr91xxStrollQuartersQuillFind"}, {{759, 3}}, {1267}},
-    {u"Scr91xxStrollQuarters", {20, {{759, 3}}}, {u"Scr91xxStrollQuartersChatter2", u"Scr91xxStrollQuartersClose"}, {{759, 3}}, {}},
-    {u"Scr91xxStrollQuarters", {31, {{759, 1}}, {1262}}, {u"Scr91xxStrollQuartersChatter3", u"Scr91xxStrollQuartersClose"}, {}, {}},
-    {u"Scr91xxStrollQuarters", {37, {{759, 4}}}, {u"Scr91xxStrollQuartersBookendGift"}, {{759, 6}}, {1268}},
-    {u"Scr91xxStrollQuarters", {48, {{759, 6}}}, {u"Scr91xxStrollQuartersChatter4", u"Scr91xxStrollQuartersClose"}, {}, {}},
+    {u"Scr91xxStrollQuarters", {25, {{GTav::VarGrandfatherClock, 2}}}, {u"Scr91xxStrollQuartersIntro"}, {{GTav::VarQuartersEvent, 1}, {GTav::VarQuartersEvent2, 0}}, {}},
+    {u"Scr91xxStrollQuarters", {25, {{GTav::VarQuartersEvent, 1}, {GTav::VarGrandfatherClock, 2}}}, {u"Scr91xxStrollQuartersMusicBoxFind"}, {{GTav::VarQuartersEvent, 1}, {GTav::VarQuartersEvent2, 1}}, {1243}},
+    {u"Scr91xxStrollQuarters", {25, {{GTav::VarQuartersEvent, 1}, {GTav::VarGrandfatherClock, 1}}}, {u"Scr91xxStrollQuartersLampGift"}, {{GTav::VarQuartersEvent, 1}, {GTav::VarQuartersEvent2, 0}}, {1730}},
+    {u"Scr91xxStrollQuarters", {25, {{GTav::VarQuartersEvent, 1}, {GTav::VarGrandfatherClock, 2}, {GTav::VarQuartersEvent2, 1}}, {1730}}, {u"Scr91xxStrollQuartersChessFind"}, {{GTav::VarQuartersEvent, 4}}, {1262}},
+    {u"Scr91xxStrollQuarters", {25, {{GTav::VarQuartersEvent, 4}, {GTav::VarGrandfatherClock, 2}, {GTav::VarQuartersEvent2, 1}}, {1730}}, {u"Scr91xxStrollQuartersChatter3", u"Scr91xxStrollQuartersClose"}, {{GTav::VarQuartersEvent, 4}}, {}},
+    {u"Scr91xxStrollQuarters", {12, {{GTav::VarQuartersEvent, 1}}}, {u"Scr91xxStrollQuartersCardsFind"}, {{GTav::VarQuartersEvent, 2}}, {1286}},
+    {u"Scr91xxStrollQuarters", {12, {{GTav::VarQuartersEvent, 1}}, {1286}}, {u"Scr91xxStrollQuartersChatter1", u"Scr91xxStrollQuartersClose"}, {{GTav::VarQuartersEvent, 1}}, {}},
+    {u"Scr91xxStrollQuarters", {13, {{GTav::VarQuartersEvent, 2}}}, {u"Scr91xxStrollQuartersQuillFind"}, {{GTav::VarQuartersEvent, 3}}, {1267}},
+    {u"Scr91xxStrollQuarters", {20, {{GTav::VarQuartersEvent, 3}}}, {u"Scr91xxStrollQuartersChatter2", u"Scr91xxStrollQuartersClose"}, {{GTav::VarQuartersEvent, 3}}, {}},
+    {u"Scr91xxStrollQuarters", {31, {{GTav::VarQuartersEvent, 1}}, {1262}}, {u"Scr91xxStrollQuartersChatter3", u"Scr91xxStrollQuartersClose"}, {}, {}},
+    {u"Scr91xxStrollQuarters", {37, {{GTav::VarQuartersEvent, 4}}}, {u"Scr91xxStrollQuartersBookendGift"}, {{GTav::VarQuartersEvent, 6}}, {1268}},
+    {u"Scr91xxStrollQuarters", {48, {{GTav::VarQuartersEvent, 6}}}, {u"Scr91xxStrollQuartersChatter4", u"Scr91xxStrollQuartersClose"}, {}, {}},
 
     // Storehouse: the painting on the second visit whatever the turn; the
     // dictionary in turns 25 to 36; neither writes the state.
-    {u"Scr91xxStrollStorehouse", {1}, {u"Scr91xxStrollStorehouseIntro"}, {{752, 1}}, {}},
-    {u"Scr91xxStrollStorehouse", {1, {{752, 1}}}, {u"Scr91xxStrollStorehousePaintingFind"}, {{752, 1}}, {1696}},
-    {u"Scr91xxStrollStorehouse", {1, {{752, 1}}, {1696}}, {u"Scr91xxStrollStorehouseChatter1", u"Scr91xxStrollStorehouseClose"}, {}, {}},
-    {u"Scr91xxStrollStorehouse", {30, {{752, 1}}, {1696}}, {u"Scr91xxStrollStorehouseDictionaryFind"}, {{752, 1}}, {1701}},
-    {u"Scr91xxStrollStorehouse", {37, {{752, 1}}, {1696}}, {u"Scr91xxStrollStorehouseChatter4", u"Scr91xxStrollStorehouseClose"}, {}, {}},
+    {u"Scr91xxStrollStorehouse", {1}, {u"Scr91xxStrollStorehouseIntro"}, {{GTav::VarStorehouseEvent, 1}}, {}},
+    {u"Scr91xxStrollStorehouse", {1, {{GTav::VarStorehouseEvent, 1}}}, {u"Scr91xxStrollStorehousePaintingFind"}, {{GTav::VarStorehouseEvent, 1}}, {1696}},
+    {u"Scr91xxStrollStorehouse", {1, {{GTav::VarStorehouseEvent, 1}}, {1696}}, {u"Scr91xxStrollStorehouseChatter1", u"Scr91xxStrollStorehouseClose"}, {}, {}},
+    {u"Scr91xxStrollStorehouse", {30, {{GTav::VarStorehouseEvent, 1}}, {1696}}, {u"Scr91xxStrollStorehouseDictionaryFind"}, {{GTav::VarStorehouseEvent, 1}}, {1701}},
+    {u"Scr91xxStrollStorehouse", {37, {{GTav::VarStorehouseEvent, 1}}, {1696}}, {u"Scr91xxStrollStorehouseChatter4", u"Scr91xxStrollStorehouseClose"}, {}, {}},
 
     // Terrace.
-    {u"Scr91xxStrollTerrace", {10}, {u"Scr91xxStrollTerraceIntro"}, {{745, 1}}, {}},
-    {u"Scr91xxStrollTerrace", {24, {{745, 1}}}, {u"Scr91xxStrollTerraceChatter2", u"Scr91xxStrollTerraceClose"}, {}, {}},
+    {u"Scr91xxStrollTerrace", {10}, {u"Scr91xxStrollTerraceIntro"}, {{GTav::VarTerraceEvent, 1}}, {}},
+    {u"Scr91xxStrollTerrace", {24, {{GTav::VarTerraceEvent, 1}}}, {u"Scr91xxStrollTerraceChatter2", u"Scr91xxStrollTerraceClose"}, {}, {}},
 
     // Training ground: eight windows of six turns.
-    {u"Scr91xxStrollTrainingGround", {10}, {u"Scr91xxStrollTrainingGroundIntro"}, {{766, 1}}, {}},
-    {u"Scr91xxStrollTrainingGround", {6, {{766, 1}}}, {u"Scr91xxStrollTrainingGroundChatter1", u"Scr91xxStrollTrainingGroundClose"}, {}, {}},
-    {u"Scr91xxStrollTrainingGround", {7, {{766, 1}}}, {u"Scr91xxStrollTrainingGroundChatter2", u"Scr91xxStrollTrainingGroundClose"}, {}, {}},
-    {u"Scr91xxStrollTrainingGround", {42, {{766, 1}}}, {u"Scr91xxStrollTrainingGroundChatter7", u"Scr91xxStrollTrainingGroundClose"}, {}, {}},
-    {u"Scr91xxStrollTrainingGround", {43, {{766, 1}}}, {u"Scr91xxStrollTrainingGroundChatter8", u"Scr91xxStrollTrainingGroundClose"}, {}, {}},
-    {u"Scr91xxStrollTrainingGround", {49, {{766, 1}}}, {u"Scr91xxStrollTrainingGroundClose"}, {}, {}},
+    {u"Scr91xxStrollTrainingGround", {10}, {u"Scr91xxStrollTrainingGroundIntro"}, {{GTav::VarTrainingGroundEvent, 1}}, {}},
+    {u"Scr91xxStrollTrainingGround", {6, {{GTav::VarTrainingGroundEvent, 1}}}, {u"Scr91xxStrollTrainingGroundChatter1", u"Scr91xxStrollTrainingGroundClose"}, {}, {}},
+    {u"Scr91xxStrollTrainingGround", {7, {{GTav::VarTrainingGroundEvent, 1}}}, {u"Scr91xxStrollTrainingGroundChatter2", u"Scr91xxStrollTrainingGroundClose"}, {}, {}},
+    {u"Scr91xxStrollTrainingGround", {42, {{GTav::VarTrainingGroundEvent, 1}}}, {u"Scr91xxStrollTrainingGroundChatter7", u"Scr91xxStrollTrainingGroundClose"}, {}, {}},
+    {u"Scr91xxStrollTrainingGround", {43, {{GTav::VarTrainingGroundEvent, 1}}}, {u"Scr91xxStrollTrainingGroundChatter8", u"Scr91xxStrollTrainingGroundClose"}, {}, {}},
+    {u"Scr91xxStrollTrainingGround", {49, {{GTav::VarTrainingGroundEvent, 1}}}, {u"Scr91xxStrollTrainingGroundClose"}, {}, {}},
 
     // Garden: the flower bed in turns 13 to 24 while not owned, then the
     // closing scene; the state is written even when the bed is not granted.
-    {u"Scr91xxStrollGarden", {15}, {u"Scr91xxStrollGardenIntro"}, {{761, 1}}, {}},
-    {u"Scr91xxStrollGarden", {15, {{761, 1}}}, {u"Scr91xxStrollGardenFlowerBedGift", u"Scr91xxStrollGardenClose"}, {{761, 2}}, {1680}},
-    {u"Scr91xxStrollGarden", {15, {{761, 2}}, {1680}}, {u"Scr91xxStrollGardenChatter2", u"Scr91xxStrollGardenClose"}, {{761, 2}}, {}},
-    {u"Scr91xxStrollGarden", {15, {{761, 1}}, {1680}}, {u"Scr91xxStrollGardenChatter2", u"Scr91xxStrollGardenClose"}, {{761, 1}}, {}},
-    {u"Scr91xxStrollGarden", {24, {{761, 2}}}, {u"Scr91xxStrollGardenFlowerBedGift", u"Scr91xxStrollGardenClose"}, {{761, 2}}, {1680}},
-    {u"Scr91xxStrollGarden", {12, {{761, 1}}}, {u"Scr91xxStrollGardenChatter1", u"Scr91xxStrollGardenClose"}, {{761, 1}}, {}},
-    {u"Scr91xxStrollGarden", {25, {{761, 1}}}, {u"Scr91xxStrollGardenChatter3", u"Scr91xxStrollGardenClose"}, {}, {}},
-    {u"Scr91xxStrollGarden", {49, {{761, 1}}}, {u"Scr91xxStrollGardenClose"}, {}, {}},
+    {u"Scr91xxStrollGarden", {15}, {u"Scr91xxStrollGardenIntro"}, {{GTav::VarGardenEvent, 1}}, {}},
+    {u"Scr91xxStrollGarden", {15, {{GTav::VarGardenEvent, 1}}}, {u"Scr91xxStrollGardenFlowerBedGift", u"Scr91xxStrollGardenClose"}, {{GTav::VarGardenEvent, 2}}, {1680}},
+    {u"Scr91xxStrollGarden", {15, {{GTav::VarGardenEvent, 2}}, {1680}}, {u"Scr91xxStrollGardenChatter2", u"Scr91xxStrollGardenClose"}, {{GTav::VarGardenEvent, 2}}, {}},
+    {u"Scr91xxStrollGarden", {15, {{GTav::VarGardenEvent, 1}}, {1680}}, {u"Scr91xxStrollGardenChatter2", u"Scr91xxStrollGardenClose"}, {{GTav::VarGardenEvent, 1}}, {}},
+    {u"Scr91xxStrollGarden", {24, {{GTav::VarGardenEvent, 2}}}, {u"Scr91xxStrollGardenFlowerBedGift", u"Scr91xxStrollGardenClose"}, {{GTav::VarGardenEvent, 2}}, {1680}},
+    {u"Scr91xxStrollGarden", {12, {{GTav::VarGardenEvent, 1}}}, {u"Scr91xxStrollGardenChatter1", u"Scr91xxStrollGardenClose"}, {{GTav::VarGardenEvent, 1}}, {}},
+    {u"Scr91xxStrollGarden", {25, {{GTav::VarGardenEvent, 1}}}, {u"Scr91xxStrollGardenChatter3", u"Scr91xxStrollGardenClose"}, {}, {}},
+    {u"Scr91xxStrollGarden", {49, {{GTav::VarGardenEvent, 1}}}, {u"Scr91xxStrollGardenClose"}, {}, {}},
 
     // Dungeon: the desk in turns 25 to 36; the state stays 1.
-    {u"Scr91xxStrollDungeon", {25}, {u"Scr91xxStrollDungeonIntro"}, {{757, 1}}, {}},
-    {u"Scr91xxStrollDungeon", {24, {{757, 1}}}, {u"Scr91xxStrollDungeonChatter2", u"Scr91xxStrollDungeonClose"}, {}, {}},
-    {u"Scr91xxStrollDungeon", {25, {{757, 1}}}, {u"Scr91xxStrollDungeonIronDeskFind"}, {{757, 1}}, {1642}},
-    {u"Scr91xxStrollDungeon", {30, {{757, 1}}, {1642}}, {u"Scr91xxStrollDungeonChatter3", u"Scr91xxStrollDungeonClose"}, {}, {}},
-    {u"Scr91xxStrollDungeon", {37, {{757, 1}}}, {u"Scr91xxStrollDungeonChatter4", u"Scr91xxStrollDungeonClose"}, {}, {}},
-    {u"Scr91xxStrollDungeon", {49, {{757, 1}}}, {u"Scr91xxStrollDungeonClose"}, {}, {}},
+    {u"Scr91xxStrollDungeon", {25}, {u"Scr91xxStrollDungeonIntro"}, {{GTav::VarDungeonEvent, 1}}, {}},
+    {u"Scr91xxStrollDungeon", {24, {{GTav::VarDungeonEvent, 1}}}, {u"Scr91xxStrollDungeonChatter2", u"Scr91xxStrollDungeonClose"}, {}, {}},
+    {u"Scr91xxStrollDungeon", {25, {{GTav::VarDungeonEvent, 1}}}, {u"Scr91xxStrollDungeonIronDeskFind"}, {{GTav::VarDungeonEvent, 1}}, {1642}},
+    {u"Scr91xxStrollDungeon", {30, {{GTav::VarDungeonEvent, 1}}, {1642}}, {u"Scr91xxStrollDungeonChatter3", u"Scr91xxStrollDungeonClose"}, {}, {}},
+    {u"Scr91xxStrollDungeon", {37, {{GTav::VarDungeonEvent, 1}}}, {u"Scr91xxStrollDungeonChatter4", u"Scr91xxStrollDungeonClose"}, {}, {}},
+    {u"Scr91xxStrollDungeon", {49, {{GTav::VarDungeonEvent, 1}}}, {u"Scr91xxStrollDungeonClose"}, {}, {}},
 
     // Social hall: the handkerchief in turns 13 to 24 at state 1 only.
-    {u"Scr91xxStrollSocialHall", {15}, {u"Scr91xxStrollSocialHallIntro"}, {{765, 1}}, {}},
-    {u"Scr91xxStrollSocialHall", {15, {{765, 1}}}, {u"Scr91xxStrollSocialHallHandkerchiefGift"}, {{765, 2}}, {1289}},
-    {u"Scr91xxStrollSocialHall", {13, {{765, 1}}}, {u"Scr91xxStrollSocialHallHandkerchiefGift"}, {{765, 2}}, {1289}},
-    {u"Scr91xxStrollSocialHall", {12, {{765, 1}}}, {u"Scr91xxStrollSocialHallChatter2", u"Scr91xxStrollSocialHallClose"}, {{765, 1}}, {}},
-    {u"Scr91xxStrollSocialHall", {25, {{765, 1}}}, {u"Scr91xxStrollSocialHallChatter5", u"Scr91xxStrollSocialHallClose"}, {{765, 1}}, {}},
-    {u"Scr91xxStrollSocialHall", {15, {{765, 1}}, {1289}}, {u"Scr91xxStrollSocialHallChatter3", u"Scr91xxStrollSocialHallClose"}, {{765, 1}}, {}},
-    {u"Scr91xxStrollSocialHall", {20, {{765, 2}}}, {u"Scr91xxStrollSocialHallChatter4", u"Scr91xxStrollSocialHallClose"}, {{765, 2}}, {}},
-    {u"Scr91xxStrollSocialHall", {48, {{765, 2}}}, {u"Scr91xxStrollSocialHallChatter8", u"Scr91xxStrollSocialHallClose"}, {}, {}},
-    {u"Scr91xxStrollSocialHall", {49, {{765, 1}}}, {u"Scr91xxStrollSocialHallClose"}, {}, {}},
+    {u"Scr91xxStrollSocialHall", {15}, {u"Scr91xxStrollSocialHallIntro"}, {{GTav::VarSocialHallEvent, 1}}, {}},
+    {u"Scr91xxStrollSocialHall", {15, {{GTav::VarSocialHallEvent, 1}}}, {u"Scr91xxStrollSocialHallHandkerchiefGift"}, {{GTav::VarSocialHallEvent, 2}}, {1289}},
+    {u"Scr91xxStrollSocialHall", {13, {{GTav::VarSocialHallEvent, 1}}}, {u"Scr91xxStrollSocialHallHandkerchiefGift"}, {{GTav::VarSocialHallEvent, 2}}, {1289}},
+    {u"Scr91xxStrollSocialHall", {12, {{GTav::VarSocialHallEvent, 1}}}, {u"Scr91xxStrollSocialHallChatter2", u"Scr91xxStrollSocialHallClose"}, {{GTav::VarSocialHallEvent, 1}}, {}},
+    {u"Scr91xxStrollSocialHall", {25, {{GTav::VarSocialHallEvent, 1}}}, {u"Scr91xxStrollSocialHallChatter5", u"Scr91xxStrollSocialHallClose"}, {{GTav::VarSocialHallEvent, 1}}, {}},
+    {u"Scr91xxStrollSocialHall", {15, {{GTav::VarSocialHallEvent, 1}}, {1289}}, {u"Scr91xxStrollSocialHallChatter3", u"Scr91xxStrollSocialHallClose"}, {{GTav::VarSocialHallEvent, 1}}, {}},
+    {u"Scr91xxStrollSocialHall", {20, {{GTav::VarSocialHallEvent, 2}}}, {u"Scr91xxStrollSocialHallChatter4", u"Scr91xxStrollSocialHallClose"}, {{GTav::VarSocialHallEvent, 2}}, {}},
+    {u"Scr91xxStrollSocialHall", {48, {{GTav::VarSocialHallEvent, 2}}}, {u"Scr91xxStrollSocialHallChatter8", u"Scr91xxStrollSocialHallClose"}, {}, {}},
+    {u"Scr91xxStrollSocialHall", {49, {{GTav::VarSocialHallEvent, 1}}}, {u"Scr91xxStrollSocialHallClose"}, {}, {}},
 
     // Castle gate.
-    {u"Scr91xxStrollCastleGate", {30}, {u"Scr91xxStrollCastleGateIntro"}, {{758, 1}}, {}},
-    {u"Scr91xxStrollCastleGate", {1, {{758, 1}}}, {u"Scr91xxStrollCastleGateChatter1", u"Scr91xxStrollCastleGateClose"}, {{758, 1}}, {}},
-    {u"Scr91xxStrollCastleGate", {49, {{758, 1}}}, {u"Scr91xxStrollCastleGateClose"}, {}, {}},
+    {u"Scr91xxStrollCastleGate", {30}, {u"Scr91xxStrollCastleGateIntro"}, {{GTav::VarCastleGateEvent, 1}}, {}},
+    {u"Scr91xxStrollCastleGate", {1, {{GTav::VarCastleGateEvent, 1}}}, {u"Scr91xxStrollCastleGateChatter1", u"Scr91xxStrollCastleGateClose"}, {{GTav::VarCastleGateEvent, 1}}, {}},
+    {u"Scr91xxStrollCastleGate", {49, {{GTav::VarCastleGateEvent, 1}}}, {u"Scr91xxStrollCastleGateClose"}, {}, {}},
 
     // Courtyard: the herald on the second visit whatever the turn; the tale
     // again through chatter 1, followed by the closing scene.
-    {u"Scr91xxStrollCourtyard", {40}, {u"Scr91xxStrollCourtyardIntro"}, {{750, 1}}, {}},
-    {u"Scr91xxStrollCourtyard", {40, {{750, 1}}}, {u"Scr91xxStrollCourtyardHerald"}, {{750, 2}}, {}},
-    {u"Scr91xxStrollCourtyard", {5, {{750, 2}}}, {u"Scr91xxStrollCourtyardChatter1", u"Scr91xxStrollCourtyardClose"}, {{750, 2}}, {}},
-    {u"Scr91xxStrollCourtyard", {13, {{750, 2}}}, {u"Scr91xxStrollCourtyardChatter2", u"Scr91xxStrollCourtyardClose"}, {}, {}},
-    {u"Scr91xxStrollCourtyard", {49, {{750, 2}}}, {u"Scr91xxStrollCourtyardClose"}, {}, {}},
+    {u"Scr91xxStrollCourtyard", {40}, {u"Scr91xxStrollCourtyardIntro"}, {{GTav::VarCourtyardEvent, 1}}, {}},
+    {u"Scr91xxStrollCourtyard", {40, {{GTav::VarCourtyardEvent, 1}}}, {u"Scr91xxStrollCourtyardHerald"}, {{GTav::VarCourtyardEvent, 2}}, {}},
+    {u"Scr91xxStrollCourtyard", {5, {{GTav::VarCourtyardEvent, 2}}}, {u"Scr91xxStrollCourtyardChatter1", u"Scr91xxStrollCourtyardClose"}, {{GTav::VarCourtyardEvent, 2}}, {}},
+    {u"Scr91xxStrollCourtyard", {13, {{GTav::VarCourtyardEvent, 2}}}, {u"Scr91xxStrollCourtyardChatter2", u"Scr91xxStrollCourtyardClose"}, {}, {}},
+    {u"Scr91xxStrollCourtyard", {49, {{GTav::VarCourtyardEvent, 2}}}, {u"Scr91xxStrollCourtyardClose"}, {}, {}},
 };
 // clang-format on
 
@@ -170,7 +170,7 @@ TEST(StrollRooms, VisitsPlayTheSelectedScenes)
         expected.insert(expected.end(), shown.begin(), shown.end());
         EXPECT_EQ(stage.drama.Presentation(), expected) << label;
         for (const auto& [variable, value] : visit.after)
-            EXPECT_EQ(stage.drama.variables[variable], value) << label << " variable " << variable;
+            EXPECT_EQ(stage.drama.variables[variable], value) << label << " variable " << variable.Index();
         for (int id : visit.granted)
             EXPECT_EQ(stage.fun.items[id], 1) << label << " goods " << id;
         for (int id = 1200; id < 1800; ++id)
@@ -327,7 +327,7 @@ TEST(StrollRooms, NoticeNamesTheGoods)
 // The secret room's work words: the labyrinth run reads word 2 afterwards.
 TEST(StrollRooms, SecretRoomWorkWords)
 {
-    FreeTimeStage stage({ 20, { { 763, 1 } }, { 1757 }, { { 2, 5000 } } });
+    FreeTimeStage stage({ 20, { { GTav::VarSecretRoom, 1 } }, { 1757 }, { { 2, 5000 } } });
     stage.Play(u"Scr91xxStrollSecretRoom");
     EXPECT_EQ(stage.script->Work[0], 1);
     EXPECT_EQ(stage.script->Work[1], 20);
@@ -343,13 +343,13 @@ TEST(StrollRooms, SecretRoomWorkWords)
 // closing scene after a stopped chatter returns at its first check.
 TEST(StrollRooms, CutShortStillCounts)
 {
-    FreeTimeStage stage({ 2, { { 754, 1 } } });
+    FreeTimeStage stage({ 2, { { GTav::VarKitchenEvent, 1 } } });
     stage.drama.stopAtWait = 1;
     stage.Play(u"Scr91xxStrollKitchen");
     EXPECT_EQ(stage.drama.variables[GTav::VarKitchenEvent], 2);
     EXPECT_EQ(stage.fun.items[1212], 0);
 
-    FreeTimeStage chatter({ 1, { { 754, 1 } } });
+    FreeTimeStage chatter({ 1, { { GTav::VarKitchenEvent, 1 } } });
     chatter.drama.stopAtWait = 2;
     chatter.Play(u"Scr91xxStrollKitchen");
     EXPECT_EQ(chatter.Pages(), 1);
@@ -374,7 +374,7 @@ TEST(StrollRooms, StablesOffer)
     };
     for (const Case& c : cases)
     {
-        GameState setup { 30, { { 755, 3 } } };
+        GameState setup { 30, { { GTav::VarStablesEvent, 3 } } };
         setup.choices = c.choices;
         FreeTimeStage stage(setup);
         stage.Play(u"Scr9111StrollStables");
@@ -417,7 +417,9 @@ TEST(StrollRooms, StablesHorseChange)
     };
     for (const Case& c : cases)
     {
-        GameState setup { 30, { { 755, 3 }, { 751, c.current }, { 591, c.princeHorse } } };
+        GameState setup { 30,
+            { { GTav::VarStablesEvent, 3 }, { GTav::VarMountChoice, c.current },
+                { GTav::VarPrinceHorse, c.princeHorse } } };
         setup.choices = { 0, c.choice };
         FreeTimeStage stage(setup);
         stage.Play(u"Scr9111StrollStables");

@@ -47,7 +47,7 @@ void SetUpCourt(FreeTimeStage& stage, int faction)
 
 TEST(SwordOath, ForcedOathTurnsTheAreaToThePrincess)
 {
-    FreeTimeStage stage(GameState(1, { { 749, 1 } }));
+    FreeTimeStage stage(GameState(1, { { GTav::VarForcedVote8, 1 } }));
     SetUpCourt(stage, 2);
     ASSERT_TRUE(stage.Play(u"Scr0000SwordOathBody"));
     EXPECT_EQ(stage.data.block.areas[8].faction, 1);
@@ -60,7 +60,7 @@ TEST(SwordOath, ForcedOathTurnsTheAreaToThePrincess)
 // the bishop still swear, so the vote does not depend on the skip key.
 TEST(SwordOath, SkippedCeremonyStillTakesEveryOath)
 {
-    FreeTimeStage stage(GameState(1, { { 749, 1 }, { 756, 1 } }));
+    FreeTimeStage stage(GameState(1, { { GTav::VarForcedVote8, 1 }, { GTav::VarBishopVoteForced, 1 } }));
     stage.drama.effects = false;
     SetUpCourt(stage, 2);
     ASSERT_TRUE(stage.Play(u"Scr0000SwordOathBody"));
@@ -75,7 +75,7 @@ TEST(SwordOath, AbsentParticipantsGiveNoPages)
     SetUpCourt(full, 0);
     ASSERT_TRUE(full.Play(u"Scr0000SwordOathBody"));
 
-    FreeTimeStage partial(GameState(1, { { 112, 1 } }));
+    FreeTimeStage partial(GameState(1, { { GTav::VarExit5, 1 } }));
     SetUpCourt(partial, 0);
     partial.data.block.units[6].life = 2;
     ASSERT_TRUE(partial.Play(u"Scr0000SwordOathBody"));

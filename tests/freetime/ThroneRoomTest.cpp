@@ -15,7 +15,7 @@ struct Case
 {
     GameState state;
     std::vector<std::u16string_view> scenes;
-    std::vector<std::pair<int, int>> after;
+    std::vector<std::pair<GTav::VarId, int>> after;
 };
 
 TEST(ThroneRoom, Selection)
@@ -23,17 +23,17 @@ TEST(ThroneRoom, Selection)
     // clang-format off
     const Case cases[] = {
         // The very first visit is only the introduction, topic or not.
-        {{3, {}, {32}}, {u"Scr9102StrollThroneRoomIntro"}, {{762, 1}, {840, 0}}},
-        {{6, {{762, 1}}}, {u"Scr9102StrollThroneRoomChatter1", u"Scr9102StrollThroneRoomClose"}, {{762, 1}}},
-        {{7, {{762, 1}}}, {u"Scr9102StrollThroneRoomGhostVoice"}, {{762, 2}, {763, 0}}},
-        {{7, {{762, 1}, {764, 1}}}, {u"Scr9102StrollThroneRoomChatter1", u"Scr9102StrollThroneRoomClose"}, {{762, 1}}},
+        {{3, {}, {32}}, {u"Scr9102StrollThroneRoomIntro"}, {{GTav::VarThroneRoomEvent, 1}, {GTav::VarLabyrinthOpen, 0}}},
+        {{6, {{GTav::VarThroneRoomEvent, 1}}}, {u"Scr9102StrollThroneRoomChatter1", u"Scr9102StrollThroneRoomClose"}, {{GTav::VarThroneRoomEvent, 1}}},
+        {{7, {{GTav::VarThroneRoomEvent, 1}}}, {u"Scr9102StrollThroneRoomGhostVoice"}, {{GTav::VarThroneRoomEvent, 2}, {GTav::VarSecretRoom, 0}}},
+        {{7, {{GTav::VarThroneRoomEvent, 1}, {GTav::VarSecretRoomFound, 1}}}, {u"Scr9102StrollThroneRoomChatter1", u"Scr9102StrollThroneRoomClose"}, {{GTav::VarThroneRoomEvent, 1}}},
         // The fall follows at any turn, before the labyrinth's prelude.
-        {{3, {{762, 2}}, {32}}, {u"Scr9102StrollThroneRoomFall"}, {{762, 3}, {763, 1}, {764, 1}, {840, 0}}},
-        {{30, {{762, 2}, {764, 1}}}, {u"Scr9102StrollThroneRoomChatter3", u"Scr9102StrollThroneRoomClose"}, {{762, 2}, {763, 0}}},
+        {{3, {{GTav::VarThroneRoomEvent, 2}}, {32}}, {u"Scr9102StrollThroneRoomFall"}, {{GTav::VarThroneRoomEvent, 3}, {GTav::VarSecretRoom, 1}, {GTav::VarSecretRoomFound, 1}, {GTav::VarLabyrinthOpen, 0}}},
+        {{30, {{GTav::VarThroneRoomEvent, 2}, {GTav::VarSecretRoomFound, 1}}}, {u"Scr9102StrollThroneRoomChatter3", u"Scr9102StrollThroneRoomClose"}, {{GTav::VarThroneRoomEvent, 2}, {GTav::VarSecretRoom, 0}}},
         // A topic flag other than 1 counts as not set; an open labyrinth asks nothing.
-        {{20, {{762, 3}}, {}}, {u"Scr9102StrollThroneRoomChatter2", u"Scr9102StrollThroneRoomClose"}, {}},
-        {{40, {{762, 3}, {840, 1}}, {32}}, {u"Scr9102StrollThroneRoomChatter4", u"Scr9102StrollThroneRoomClose"}, {{840, 1}}},
-        {{49, {{762, 3}}}, {u"Scr9102StrollThroneRoomClose"}, {}},
+        {{20, {{GTav::VarThroneRoomEvent, 3}}, {}}, {u"Scr9102StrollThroneRoomChatter2", u"Scr9102StrollThroneRoomClose"}, {}},
+        {{40, {{GTav::VarThroneRoomEvent, 3}, {GTav::VarLabyrinthOpen, 1}}, {32}}, {u"Scr9102StrollThroneRoomChatter4", u"Scr9102StrollThroneRoomClose"}, {{GTav::VarLabyrinthOpen, 1}}},
+        {{49, {{GTav::VarThroneRoomEvent, 3}}}, {u"Scr9102StrollThroneRoomClose"}, {}},
     };
     // clang-format on
     for (const Case& c : cases)
@@ -49,13 +49,13 @@ TEST(ThroneRoom, Selection)
         expected.insert(expected.end(), shown.begin(), shown.end());
         EXPECT_EQ(stage.drama.Presentation(), expected) << label;
         for (const auto& [variable, value] : c.after)
-            EXPECT_EQ(stage.drama.variables[variable], value) << label << " variable " << variable;
+            EXPECT_EQ(stage.drama.variables[variable], value) << label << " variable " << variable.Index();
     }
 }
 
 TEST(ThroneRoom, TopicFlagOtherThanOneIsNotSet)
 {
-    GameState state { 20, { { 762, 3 } } };
+    GameState state { 20, { { GTav::VarThroneRoomEvent, 3 } } };
     FreeTimeStage stage(state);
     stage.fun.items[32] = 2;
     stage.Play(kDriver);
@@ -83,7 +83,7 @@ TEST(ThroneRoom, Prelude)
     };
     for (const Prelude& c : cases)
     {
-        GameState state { 3, { { 762, 1 } }, { 32 } };
+        GameState state { 3, { { GTav::VarThroneRoomEvent, 1 } }, { 32 } };
         state.choices = { c.answer };
         FreeTimeStage stage(state);
         stage.Play(kDriver);
@@ -115,7 +115,7 @@ TEST(ThroneRoom, Prelude)
 // keeps the labyrinth open; a stop in the prelude ends the visit.
 TEST(ThroneRoom, StairsOpenBeforeTheFirstPage)
 {
-    GameState state { 3, { { 762, 1 } }, { 32 } };
+    GameState state { 3, { { GTav::VarThroneRoomEvent, 1 } }, { 32 } };
     FreeTimeStage stage(state);
     stage.drama.stopAtWait = 6; // prelude: fade, two pages, silent page, choice; then the stairs' first page
     stage.Play(kDriver);

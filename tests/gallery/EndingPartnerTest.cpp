@@ -13,6 +13,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,16 +91,16 @@ public:
     {
         if (partner >= 21)
             data.block.units[partner].life = 1;
-        int variable = partner == 14 ? GTav::VarRouteConsul : RouteOf(partner);
-        if (variable >= 0)
-            drama.variables[variable] = GTav::kRouteLeadIn;
+        std::optional<GTav::VarId> variable = partner == 14 ? GTav::VarRouteConsul : RouteOf(partner);
+        if (variable)
+            drama.variables[*variable] = GTav::kRouteLeadIn;
         if (partner == 36)
             data.block.units[36].affinity[1] = 6400;
         drama.catalogs.push_back(partner - 1);
         drama.choices.push_back(0);
     }
 
-    static int RouteOf(int unit);
+    static std::optional<GTav::VarId> RouteOf(int unit);
 
     void LeadInLeaves(const std::string& scene, int outcome, int outcome2 = -1)
     {
@@ -146,12 +147,12 @@ public:
     GTavTest::StubServices services { drama };
 };
 
-int EndingTest::RouteOf(int unit)
+std::optional<GTav::VarId> EndingTest::RouteOf(int unit)
 {
     struct Route
     {
         int unit;
-        int variable;
+        GTav::VarId variable;
     };
     static const Route routes[]
         = { { 2, GTav::VarRoute2 }, { 3, GTav::VarRoute3 }, { 4, GTav::VarRoute4 }, { 5, GTav::VarRoute5 },
@@ -165,7 +166,7 @@ int EndingTest::RouteOf(int unit)
     for (const Route& r : routes)
         if (r.unit == unit)
             return r.variable;
-    return -1;
+    return std::nullopt;
 }
 
 struct MarkCase
@@ -179,9 +180,9 @@ struct MarkCase
 class MarksTest : public EndingTest
 {
 public:
-    void Route(int unit, int value) { drama.variables[RouteOf(unit)] = value; }
+    void Route(int unit, int value) { drama.variables[*RouteOf(unit)] = value; }
     void Life(int unit, int value) { data.block.units[unit].life = value; }
-    void Variable(int variable, int value) { drama.variables[variable] = value; }
+    void Variable(GTav::VarId variable, int value) { drama.variables[variable] = value; }
     void Faction(int area, int faction) { data.block.areas[area].faction = faction; }
     void Affinity(int unit, int value) { data.block.units[unit].affinity[1] = value; }
 };
@@ -570,7 +571,7 @@ TEST_F(EndingTest, AllSevenCandidateKnightsServingThePrincess)
 struct EpilogueCase
 {
     const char* what;
-    std::vector<std::pair<int, int>> variables;
+    std::vector<std::pair<GTav::VarId, int>> variables;
     std::vector<int> inPlay;
     int partner;
     Scenes epilogues;

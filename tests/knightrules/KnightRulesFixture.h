@@ -65,7 +65,8 @@ struct Affinity
     int value;
 };
 
-using Vars = std::vector<std::pair<int, int>>;
+// Variables by name and their values.
+using Vars = std::vector<std::pair<GTav::VarId, int>>;
 
 struct Case
 {
@@ -191,7 +192,7 @@ protected:
         Call(c);
         EXPECT_EQ(services.played, c.plays);
         for (auto [variable, value] : c.expect)
-            EXPECT_EQ(drama.variables[variable], value) << "V" << variable;
+            EXPECT_EQ(drama.variables[variable], value) << "V" << variable.Index();
         for (int item : c.marked)
             EXPECT_EQ(fun.items[item], 1) << "item " << item;
         EXPECT_EQ(services.dispatched, c.fires ? 0 : 1) << "dispatcher";

@@ -151,14 +151,15 @@ TEST_F(SharedEvents, RowsWithoutSceneEndTheCallQuietly)
         int kind;
         int area;
         Vars vars;
-        int recorded;
+        VarId recorded;
     };
     const Quiet rows[] = {
-        { 28, CallExploration, 3, { { 471, 1 } }, 684 },
-        { 29, CallExploration, 3, { { 613, 1 } }, 615 },
-        { 30, CallSummon, 1, { { 618, 1 }, { 83, 4 } }, 620 },
-        { 26, CallSummon, 1, { { 166, 1 } }, 168 },
-        { 25, CallExploration, 3, { { 194, 1 }, { 198, 1 } }, 200 },
+        { 28, CallExploration, 3, { { VarEventCheerUp, 1 } }, VarCastleDecisiveBattleReady },
+        { 29, CallExploration, 3, { { VarEventThirdKeyQuest, 1 } }, VarFourthKeyQuestReady },
+        { 30, CallSummon, 1, { { VarEventBeautyDiesYoung2, 1 }, { VarLifeSearch30, 4 } }, VarBeautyKnight3Ready },
+        { 26, CallSummon, 1, { { VarEventForLoveOfHomeland, 1 } }, VarConspiracy26Part5Ready },
+        { 25, CallExploration, 3, { { VarEvent4451Date1, 1 }, { VarEventPairWith3Part1, 1 } },
+            VarPair25And3Part2Ready },
     };
     for (const Quiet& row : rows)
     {

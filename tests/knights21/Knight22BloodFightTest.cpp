@@ -80,7 +80,7 @@ TEST_F(RouteFixture, Knight22BloodFightOutcomeAndItsEffects)
         EXPECT_EQ(Count(kDefeatVoice), !c.falls && !sword ? 1 : 0) << name;
         if (c.falls)
         {
-            EXPECT_EQ(drama.calls.back(), "SetVariable(" + std::to_string(VarExit22) + ",1)") << name;
+            EXPECT_EQ(drama.calls.back(), "SetVariable(" + std::to_string(VarExit22.Index()) + ",1)") << name;
         }
     }
 }

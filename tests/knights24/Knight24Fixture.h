@@ -28,7 +28,7 @@ protected:
         Play(name, std::move(choices));
         data.state = GTav::kStateNormal;
     }
-    int& Answer() { return script->EventTrace[GTav::CGTavScr::kSceneChoice]; }
+    int& Answer() { return script->TraceAt(GTav::CGTavScr::kSceneChoice); }
     // The pages whose voice file starts with `prefix` (as "mar/mar_435151").
     int VoicedPages(const std::string& prefix) const
     {

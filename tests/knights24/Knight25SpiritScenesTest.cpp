@@ -17,7 +17,7 @@ protected:
         data.block.units[1].affinity[25] = value;
         data.block.units[25].affinity[1] = static_cast<decltype(data.block.units[25].affinity[1])>(value);
     }
-    int& Answer() { return script->EventTrace[GTav::CGTavScr::kSceneChoice]; }
+    int& Answer() { return script->TraceAt(GTav::CGTavScr::kSceneChoice); }
 };
 
 TEST_F(Knight25Spirit, FirstHireAnswers)

@@ -114,7 +114,7 @@ TEST_F(Knight25Visit, InnocentWishPaths)
         data.block.units[1].affinity[25] = 1000;
         data.block.units[25].affinity[1] = 1000;
         for (int i = 0; i < 4; ++i)
-            script->EventTrace[GTav::CGTavScr::kSceneChoice + i] = -1;
+            script->TraceAt(GTav::CGTavScr::kSceneChoice + i) = -1;
         data.state = c.replay ? 4 : GTav::kStateNormal;
         Play(u"Scr4451InnocentWish", c.choices);
         data.state = GTav::kStateNormal;
@@ -122,7 +122,7 @@ TEST_F(Knight25Visit, InnocentWishPaths)
         ASSERT_FALSE(menus.empty());
         EXPECT_EQ(std::count(menus.front().begin(), menus.front().end(), '|'), c.options - 1);
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(script->EventTrace[GTav::CGTavScr::kSceneChoice + i], c.trace[i]) << i;
+            EXPECT_EQ(script->TraceAt(GTav::CGTavScr::kSceneChoice + i), c.trace[i]) << i;
         EXPECT_EQ(Affinity(1, 25), 1000 + c.delta);
         EXPECT_EQ(Affinity(25, 1), 1000 + c.delta);
         EXPECT_EQ(PagesOf("摂政") > 0, c.aftermath);

@@ -22,7 +22,7 @@ protected:
         data.block.units[26].condition = 0;
         drama.variables[GTav::VarStoryActive26] = storyActive;
         for (int i = 0; i < 4; ++i)
-            script->EventTrace[GTav::CGTavScr::kSceneChoice + i] = -1;
+            script->TraceAt(GTav::CGTavScr::kSceneChoice + i) = -1;
         data.state = replay ? 4 : GTav::kStateNormal;
     }
     void TearDown() override
@@ -165,7 +165,7 @@ TEST_F(Knight26Scenes, BondWithThisLandAnswers)
         SCOPED_TRACE(testing::Message() << c.answer << (c.replay ? " replay" : ""));
         Start(1, c.replay);
         Play(u"Scr4500BondWithThisLand", { c.answer });
-        EXPECT_EQ(script->EventTrace[GTav::CGTavScr::kSceneChoice], c.answer);
+        EXPECT_EQ(script->TraceAt(GTav::CGTavScr::kSceneChoice), c.answer);
         EXPECT_EQ(Affinity(1, 26), c.toKnight);
         EXPECT_EQ(Affinity(26, 1), c.toPrincess);
         EXPECT_EQ(data.block.units[26].condition, c.condition);
@@ -191,14 +191,14 @@ TEST_F(Knight26Scenes, BondStopsKeepEffectsOut)
         Start(1, false);
         drama.stopAtWait = stop;
         Play(u"Scr4500BondWithThisLand", { 0 });
-        EXPECT_EQ(script->EventTrace[GTav::CGTavScr::kSceneChoice], 0);
+        EXPECT_EQ(script->TraceAt(GTav::CGTavScr::kSceneChoice), 0);
         EXPECT_EQ(Affinity(1, 26), 1000);
         EXPECT_EQ(Affinity(26, 1), 1000);
     }
     Start(1, false);
     drama.stopAtWait = 1;
     Play(u"Scr4500BondWithThisLand", { 1 });
-    EXPECT_EQ(script->EventTrace[GTav::CGTavScr::kSceneChoice], -1);
+    EXPECT_EQ(script->TraceAt(GTav::CGTavScr::kSceneChoice), -1);
     EXPECT_EQ(data.block.units[26].condition, 0);
 }
 

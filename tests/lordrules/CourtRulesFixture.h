@@ -26,7 +26,7 @@ struct Given
 {
     enum class Kind
     {
-        Var, // variable a = value
+        Var, // variable = value
         Turn,
         Area, // SubjectArea
         Target,
@@ -47,11 +47,12 @@ struct Given
     int b = 0;
     int value = 0;
     const char* scene = nullptr;
+    GTav::VarId variable { 0 };
 };
 
-inline Given V(int variable, int value)
+inline Given V(GTav::VarId variable, int value)
 {
-    return { Given::Kind::Var, variable, 0, value };
+    return { .kind = Given::Kind::Var, .value = value, .variable = variable };
 }
 inline Given Turn(int turn)
 {
@@ -193,7 +194,7 @@ private:
         switch (g.kind)
         {
         case Given::Kind::Var:
-            drama.variables[g.a] = g.value;
+            drama.variables[g.variable] = g.value;
             break;
         case Given::Kind::Turn:
             s.Turn = g.value;
@@ -278,7 +279,7 @@ private:
         switch (g.kind)
         {
         case Given::Kind::Var:
-            EXPECT_EQ(drama.variables[g.a], g.value) << "variable " << g.a;
+            EXPECT_EQ(drama.variables[g.variable], g.value) << "variable " << g.variable.Index();
             break;
         case Given::Kind::Area:
             EXPECT_EQ(script->SubjectArea, g.value) << "SubjectArea";

@@ -60,8 +60,9 @@ TEST_F(Lord10SmugglerScenesTest, TheRaidChallengesAndSwearsFealtyOnlyOutsideRepl
         const std::string boss = "密輸団の女頭目";
         const bool challenged = pages.size() > 6 && pages[5].speaker != boss && pages[6].speaker == boss;
         EXPECT_EQ(challenged ? pages[6].lines : 0, row.answerLines) << label;
-        auto var = [&](int v) { return drama.variables[v] == RecordingDrama::kUnsetValue ? 0 : drama.variables[v]; };
-        EXPECT_EQ(var(739), row.forcedVote) << label;
+        auto var
+            = [&](GTav::VarId v) { return drama.variables[v] == RecordingDrama::kUnsetValue ? 0 : drama.variables[v]; };
+        EXPECT_EQ(var(GTav::VarForcedVote10), row.forcedVote) << label;
         EXPECT_EQ(data.block.areas[10].faction, row.forcedVote ? 1 : 2) << label;
         EXPECT_EQ(Only("ReportScriptError("), row.reports) << label;
     }

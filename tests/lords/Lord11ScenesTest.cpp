@@ -11,7 +11,7 @@ namespace
 
 using Lord11ScenesTest = CourtFixture;
 
-int Var(const RecordingDrama& drama, int v)
+int Var(const RecordingDrama& drama, GTav::VarId v)
 {
     return drama.variables[v] == RecordingDrama::kUnsetValue ? 0 : drama.variables[v];
 }
@@ -55,7 +55,7 @@ TEST_F(Lord11ScenesTest, ScenesShowTheirPagesAndWriteTheirValues)
             + (row.stopAtWait ? " stopped" : "");
         EXPECT_EQ(static_cast<int>(Pages().size()), row.pages) << label;
         EXPECT_EQ(script->SceneChoice(), row.word) << label;
-        EXPECT_EQ(Var(drama, 65), row.clock) << label;
+        EXPECT_EQ(Var(drama, GTav::VarGrandfatherClock), row.clock) << label;
         if (row.seen)
         {
             EXPECT_TRUE(Has(row.seen)) << label;
@@ -102,8 +102,8 @@ TEST_F(Lord11ScenesTest, TheLeadInGuardsTheFactionAndTheItemButNotTheClearMark)
         Play(u"Scr2770EndingLeadIn", { 1 });
         std::string label = std::string(row.replay ? "replay" : "play") + (row.stopAtWait ? " stopped" : "");
         EXPECT_EQ(data.block.areas[11].faction, row.faction) << label;
-        EXPECT_EQ(Var(drama, 779), row.clear) << label;
-        EXPECT_EQ(Var(drama, 768), row.item) << label;
+        EXPECT_EQ(Var(drama, GTav::VarClearLord11), row.clear) << label;
+        EXPECT_EQ(Var(drama, GTav::VarEndingItem), row.item) << label;
     }
 }
 

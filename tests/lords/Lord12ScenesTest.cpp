@@ -12,7 +12,7 @@ namespace
 
 using Lord12ScenesTest = CourtFixture;
 
-int Var(const RecordingDrama& drama, int v)
+int Var(const RecordingDrama& drama, GTav::VarId v)
 {
     return drama.variables[v] == RecordingDrama::kUnsetValue ? 0 : drama.variables[v];
 }
@@ -75,7 +75,7 @@ TEST_F(Lord12ScenesTest, AnswersWriteTheirValuesOnlyInPlay)
         EXPECT_EQ(data.block.areas[1].stats[0], row.home0) << label;
         EXPECT_EQ(data.block.areas[1].stats[1], row.home1) << label;
         EXPECT_EQ(data.block.areas[12].condition, row.condition) << label;
-        EXPECT_EQ(Var(drama, 116), row.exit) << label;
+        EXPECT_EQ(Var(drama, GTav::VarExit12), row.exit) << label;
         EXPECT_EQ(Only("ReportScriptError("), row.report ? Calls { row.report } : Calls {}) << label;
     }
 }
@@ -138,7 +138,7 @@ TEST_F(Lord12ScenesTest, ThePaintingIsGivenOnlyInPlayAndTheClearMarkAlways)
         Reset();
         data.state = replay ? 4 : GTav::kStateNormal;
         Play(u"Scr28xxEndingLeadIn");
-        EXPECT_EQ(Var(drama, 801), 1) << (replay ? "replay" : "play");
+        EXPECT_EQ(Var(drama, GTav::VarLord12Cleared), 1) << (replay ? "replay" : "play");
         EXPECT_EQ(static_cast<int>(Pages().size()), 4);
     }
 }

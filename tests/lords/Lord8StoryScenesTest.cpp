@@ -63,9 +63,10 @@ TEST_F(Lord8StoryScenesTest, PagesAnswerWordsAndEffects)
         EXPECT_EQ(static_cast<int>(Pages().size()), row.pages) << label;
         for (int w = 0; w < 3; ++w)
             EXPECT_EQ(script->EventTrace[10 + w], row.words[w]) << label << " word " << 10 + w;
-        auto var = [&](int v) { return drama.variables[v] == RecordingDrama::kUnsetValue ? 0 : drama.variables[v]; };
-        EXPECT_EQ(var(749), row.forcedVote) << label;
-        EXPECT_EQ(var(119), row.exit8) << label;
+        auto var
+            = [&](GTav::VarId v) { return drama.variables[v] == RecordingDrama::kUnsetValue ? 0 : drama.variables[v]; };
+        EXPECT_EQ(var(GTav::VarForcedVote8), row.forcedVote) << label;
+        EXPECT_EQ(var(GTav::VarExit8), row.exit8) << label;
         EXPECT_EQ(data.block.areas[8].condition, row.exit8 ? 3 : 0) << label;
         EXPECT_EQ(fun.items[1266], row.book) << label;
         EXPECT_TRUE(Only("ReportScriptError(").empty()) << label;

@@ -49,7 +49,8 @@ TEST_F(Lord9GiftScenesTest, PathsPagesAndEffects)
         script->SceneChoice() = -1;
         Play(row.scene, row.choices);
         std::string label = RecordingDrama::Text(row.scene) + PathText(row.choices) + (row.replay ? " replay" : "");
-        auto var = [&](int v) { return drama.variables[v] == RecordingDrama::kUnsetValue ? 0 : drama.variables[v]; };
+        auto var
+            = [&](GTav::VarId v) { return drama.variables[v] == RecordingDrama::kUnsetValue ? 0 : drama.variables[v]; };
         EXPECT_EQ(static_cast<int>(Pages().size()), row.pages) << label;
         EXPECT_EQ(script->SceneChoice(), row.word) << label;
         EXPECT_EQ(data.block.units[9].affinity[1], row.affinity) << label;
@@ -58,10 +59,10 @@ TEST_F(Lord9GiftScenesTest, PathsPagesAndEffects)
         {
             EXPECT_EQ(fun.items[row.goods], 1) << label;
         }
-        EXPECT_EQ(var(105), row.gameOver) << label;
-        EXPECT_EQ(var(110), row.exit9) << label;
+        EXPECT_EQ(var(GTav::VarGameOver), row.gameOver) << label;
+        EXPECT_EQ(var(GTav::VarExit9), row.exit9) << label;
         EXPECT_EQ(data.block.areas[9].condition, row.exit9 ? 3 : 0) << label;
-        EXPECT_EQ(var(743), row.forcedVote) << label;
+        EXPECT_EQ(var(GTav::VarForcedVote9), row.forcedVote) << label;
         EXPECT_TRUE(Only("ReportScriptError(").empty()) << label;
     }
 }

@@ -11,7 +11,7 @@ namespace
 class AssociationMysteryScenesTest : public CourtFixture
 {
 protected:
-    static constexpr int kChoice = GTav::CGTavScr::kSceneChoice;
+    static constexpr int kChoice = GTav::CGTavScr::kSceneChoice.Index();
     static constexpr int kDesk = 1645;
 
     void SetArea(int id, int status, int faction, int value)

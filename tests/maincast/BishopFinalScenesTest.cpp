@@ -12,7 +12,7 @@ namespace
 class BishopFinalScenesTest : public CourtFixture
 {
 protected:
-    static constexpr int kChoice = GTav::CGTavScr::kSceneChoice;
+    static constexpr int kChoice = GTav::CGTavScr::kSceneChoice.Index();
 
     void PlayFinal(std::vector<int> choices)
     {

@@ -10,7 +10,7 @@ namespace
 class BishopVisitScenesTest : public CourtFixture
 {
 protected:
-    static constexpr int kChoice = GTav::CGTavScr::kSceneChoice;
+    static constexpr int kChoice = GTav::CGTavScr::kSceneChoice.Index();
 };
 
 TEST_F(BishopVisitScenesTest, TheInspectionChoiceGoesBackEvenOutOfRange)

@@ -26,11 +26,11 @@ std::string Offer(std::initializer_list<int> topics)
 TEST(BlackNobleDate, FirstDateOffersTheFirstUndiscussedTopics)
 {
     Stage stage;
-    stage.Variable(102) = 0;
-    stage.Variable(47) = 0;
+    stage.Variable(GTav::VarDateTopics3) = 0;
+    stage.Variable(GTav::VarProgress3) = 0;
     stage.Choose({ 1 }); // topic 2, the tea
     stage.Play(u"Scr05xxDateV5");
-    EXPECT_EQ(stage.Variable(102), 1);
+    EXPECT_EQ(stage.Variable(GTav::VarDateTopics3), 1);
     stage.Play(u"Scr0553Date");
     std::vector<std::string> offers = stage.Only("SelectChoice");
     ASSERT_GE(offers.size(), 2u);
@@ -64,12 +64,12 @@ TEST(BlackNobleDate, RoundsByTopicsLeft)
     for (const RoundRow& row : rows)
     {
         Stage stage;
-        stage.Variable(102) = row.topics;
+        stage.Variable(GTav::VarDateTopics3) = row.topics;
         stage.drama.choices.assign(row.choices.begin(), row.choices.end());
         stage.Play(u"Scr0553DateTopicChoice");
         EXPECT_EQ(stage.Only("SelectChoice"), row.offers) << row.name;
-        EXPECT_EQ(stage.Variable(102), row.topicsAfter) << row.name;
-        EXPECT_EQ(stage.Variable(105), row.gameOver) << row.name;
+        EXPECT_EQ(stage.Variable(GTav::VarDateTopics3), row.topicsAfter) << row.name;
+        EXPECT_EQ(stage.Variable(GTav::VarGameOver), row.gameOver) << row.name;
         EXPECT_EQ(stage.Reports(), row.reports) << row.name;
         EXPECT_EQ(stage.Shown(u"tav/spr/bac/ib040000.spr"), row.gameOver == 1) << row.name;
     }
@@ -78,9 +78,9 @@ TEST(BlackNobleDate, RoundsByTopicsLeft)
 TEST(BlackNobleDate, TalkEndsAtOnceWhenTheGameEnds)
 {
     Stage stage;
-    stage.Variable(102) = 0x1FFF;
+    stage.Variable(GTav::VarDateTopics3) = 0x1FFF;
     stage.Play(u"Scr0553Date");
-    EXPECT_EQ(stage.Variable(105), 1);
+    EXPECT_EQ(stage.Variable(GTav::VarGameOver), 1);
     EXPECT_FALSE(stage.Shown(u"tav/spr/cha/ce700001.spr")); // no rose, no farewell
     EXPECT_EQ(stage.drama.Presentation().back(), "WaitClick(180)");
 }

@@ -73,7 +73,7 @@ TEST(BlackNobleEnding, EveOfTheWeddingPlaysThePiecesOfTheLiving)
         stage.SetLife(2, row.chancellor);
         for (int i = 0; i < 6; ++i)
             stage.SetLife(22 + i, row.guests[i]);
-        stage.Variable(664) = row.bygone664;
+        stage.Variable(GTav::VarOldFlame7) = row.bygone664;
         stage.drama.stopAtWait = 0;
         stage.Choose({ 0, 0, 9 }); // the dressing, the vow, then a bad index ends the wedding
         stage.Play(u"Scr0571Ending");
@@ -87,7 +87,7 @@ TEST(BlackNobleEnding, EveOfTheWeddingPlaysThePiecesOfTheLiving)
         for (const std::u16string& piece : row.absent)
             EXPECT_FALSE(stage.Shown(piece)) << row.name << " " << RecordingDrama::Text(piece.c_str());
         EXPECT_EQ(stage.Reports(), std::vector<std::string> { "ReportScriptError(scr/0571.txt(1639))" }) << row.name;
-        EXPECT_EQ(stage.Variable(105), Stage::kUnset) << row.name;
+        EXPECT_EQ(stage.Variable(GTav::VarGameOver), Stage::kUnset) << row.name;
     }
 }
 
@@ -143,11 +143,11 @@ TEST(BlackNobleEnding, WeddingLadderLeadsToItsOutcomes)
         Stage stage;
         if (row.replay)
             stage.Replay();
-        stage.Variable(748) = row.secrets;
+        stage.Variable(GTav::VarSecrets3) = row.secrets;
         stage.drama.choices.assign(row.choices.begin(), row.choices.end());
         stage.Play(u"Scr0571EndingCeremony");
-        EXPECT_EQ(stage.Variable(105), row.gameOver) << row.name;
-        EXPECT_EQ(stage.Variable(768), row.endingItem) << row.name;
+        EXPECT_EQ(stage.Variable(GTav::VarGameOver), row.gameOver) << row.name;
+        EXPECT_EQ(stage.Variable(GTav::VarEndingItem), row.endingItem) << row.name;
         for (const std::u16string& path : row.shown)
             EXPECT_TRUE(stage.Shown(path)) << row.name << " " << RecordingDrama::Text(path.c_str());
         for (const std::u16string& path : row.absent)
@@ -166,15 +166,15 @@ TEST(BlackNobleEnding, StopOnTheEpiloguesLastPageWritesNothing)
     Stage probe;
     probe.Choose({ 0, 1, 1, 0 });
     probe.Play(u"Scr0571EndingCeremony");
-    ASSERT_EQ(probe.Variable(105), 1);
+    ASSERT_EQ(probe.Variable(GTav::VarGameOver), 1);
     int waits = probe.drama.waits;
 
     Stage stage;
     stage.Choose({ 0, 1, 1, 0 });
     stage.drama.stopAtWait = waits;
     stage.Play(u"Scr0571EndingCeremony");
-    EXPECT_EQ(stage.Variable(105), Stage::kUnset);
-    EXPECT_EQ(stage.Variable(768), Stage::kUnset);
+    EXPECT_EQ(stage.Variable(GTav::VarGameOver), Stage::kUnset);
+    EXPECT_EQ(stage.Variable(GTav::VarEndingItem), Stage::kUnset);
 }
 
 } // namespace

@@ -39,20 +39,20 @@ TEST(BlackNobleOutings, DrinkDecidesTheRestOfTheDate)
 TEST(BlackNobleOutings, SecretsCountOnlyWhenHeardToTheEnd)
 {
     Stage stage;
-    stage.Variable(748) = 0;
+    stage.Variable(GTav::VarSecrets3) = 0;
     stage.Play(u"Scr0553TopicFavouritePlace");
-    EXPECT_EQ(stage.Variable(748), 1);
+    EXPECT_EQ(stage.Variable(GTav::VarSecrets3), 1);
     EXPECT_EQ(stage.script->Result(), 1);
     stage.script->Result() = 0;
     stage.Play(u"Scr0553TopicOldFriend");
-    EXPECT_EQ(stage.Variable(748), 2);
+    EXPECT_EQ(stage.Variable(GTav::VarSecrets3), 2);
     EXPECT_EQ(stage.script->Result(), 1);
 
     Stage stopped;
-    stopped.Variable(748) = 0;
+    stopped.Variable(GTav::VarSecrets3) = 0;
     stopped.drama.stopAtWait = 10;
     stopped.Play(u"Scr0553TopicOldFriend");
-    EXPECT_EQ(stopped.Variable(748), 0);
+    EXPECT_EQ(stopped.Variable(GTav::VarSecrets3), 0);
     EXPECT_EQ(stopped.script->Result(), 0);
 }
 

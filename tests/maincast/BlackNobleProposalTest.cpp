@@ -36,15 +36,15 @@ TEST(BlackNobleProposal, AnswersAndTheirAftermath)
         Stage stage;
         if (row.replay)
             stage.Replay();
-        stage.Variable(102) = 0x0FFF;
+        stage.Variable(GTav::VarDateTopics3) = 0x0FFF;
         stage.script->SceneChoice2() = -1;
         // Castle, tea, invitation, confession, the question, then the proposal.
         stage.Choose({ 0, 0, 0, 0, 0, row.answer, 0 });
         stage.Play(u"Scr0553WantToBeFiancee");
         EXPECT_EQ(stage.script->SceneChoice2(), row.trace11) << row.name;
-        EXPECT_EQ(stage.Variable(105), row.gameOver) << row.name;
+        EXPECT_EQ(stage.Variable(GTav::VarGameOver), row.gameOver) << row.name;
         EXPECT_EQ(stage.Shown(councilVoice), row.council) << row.name;
-        EXPECT_EQ(stage.Variable(102), row.topicsAfter) << row.name;
+        EXPECT_EQ(stage.Variable(GTav::VarDateTopics3), row.topicsAfter) << row.name;
         EXPECT_EQ(stage.fun.items[1292], row.rose) << row.name;
         EXPECT_EQ(stage.script->Result(), row.council ? 1 : 0) << row.name;
         EXPECT_TRUE(stage.Has("MarkSeen(167)")) << row.name;

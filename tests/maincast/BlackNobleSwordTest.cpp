@@ -17,10 +17,10 @@ TEST(BlackNobleSword, GalleryRootPlaysOnlyInCollectionMode)
     Stage replay;
     replay.Replay();
     replay.SetLife(11, 1);
-    replay.Variable(806) = 0;
+    replay.Variable(GTav::VarSearchScenes3) = 0;
     replay.Play(u"Scr0542HolySwordSearch");
     EXPECT_EQ(replay.Pages(), 8 + 4 + 4);
-    EXPECT_EQ(replay.Variable(806), 0);
+    EXPECT_EQ(replay.Variable(GTav::VarSearchScenes3), 0);
 }
 
 struct SiteRow
@@ -52,12 +52,12 @@ TEST(BlackNobleSword, SitesByModeAndLords)
             stage.Replay();
         stage.SetLife(11, row.lifeOf11);
         stage.SetLife(12, row.lifeOf12);
-        stage.Variable(806) = 0;
+        stage.Variable(GTav::VarSearchScenes3) = 0;
         stage.script->SceneChoice() = -1;
         stage.Play(row.scene);
         const std::string name = RecordingDrama::Text(row.scene) + " " + std::to_string(row.replay);
         EXPECT_EQ(stage.Pages(), row.pages) << name;
-        EXPECT_EQ(stage.Variable(806), row.count806) << name;
+        EXPECT_EQ(stage.Variable(GTav::VarSearchScenes3), row.count806) << name;
         EXPECT_EQ(stage.script->SceneChoice(), row.box ? 0 : -1) << name;
         EXPECT_TRUE(stage.Reports().empty()) << name;
     }

@@ -14,13 +14,13 @@ TEST(BlackNobleTales, HolyKnightTaleInTheGameAndInReplay)
         Stage stage;
         if (replay)
             stage.Replay();
-        stage.Variable(47) = 5;
+        stage.Variable(GTav::VarProgress3) = 5;
         stage.Play(u"Scr0553WanderingTaleHolyKnight");
         // 2, 3 of the first answer, 7, 2 of the second answer, 4, the farewell, the council; in replay V4's 4 pages and
         // the question.
         EXPECT_EQ(stage.Pages(), 2 + 3 + 7 + 2 + 4 + 1 + 13 + (replay ? 5 : 0)) << replay;
         EXPECT_EQ(stage.script->Result(), 1);
-        EXPECT_EQ(stage.Variable(47), 5); // the rule raises the progress, not the scene
+        EXPECT_EQ(stage.Variable(GTav::VarProgress3), 5); // the rule raises the progress, not the scene
         EXPECT_EQ(stage.Shown(u"tav/mus/mus12.mlf"), replay);
         EXPECT_TRUE(stage.Reports().empty());
     }
@@ -29,10 +29,10 @@ TEST(BlackNobleTales, HolyKnightTaleInTheGameAndInReplay)
 TEST(BlackNobleTales, DispatcherMarksTheHolyKnightTale)
 {
     Stage stage;
-    stage.Variable(102) = 0x3FFF & ~((1 << 8) | (1 << 9) | (1 << 10));
+    stage.Variable(GTav::VarDateTopics3) = 0x3FFF & ~((1 << 8) | (1 << 9) | (1 << 10));
     stage.Play(u"Scr0553DateTopicChoice");
     EXPECT_EQ(stage.script->SceneChoice(), 1);
-    EXPECT_EQ(stage.Variable(102), 0x3FFF & ~((1 << 9) | (1 << 10)));
+    EXPECT_EQ(stage.Variable(GTav::VarDateTopics3), 0x3FFF & ~((1 << 9) | (1 << 10)));
 }
 
 TEST(BlackNobleTales, WarTaleEndsTheSceneTwiceBeforeTheCouncil)

@@ -46,17 +46,17 @@ TEST(BlackNobleTalks, PagesByTopicAndAnswer)
 TEST(BlackNobleTalks, MarriageEndsTheDateOnlyAfterItsLastPage)
 {
     Stage stage;
-    stage.Variable(102) = 0;
+    stage.Variable(GTav::VarDateTopics3) = 0;
     stage.Play(u"Scr0553TopicMarriage");
     EXPECT_EQ(stage.script->Result(), 1);
-    EXPECT_EQ(stage.Variable(102), 1);
+    EXPECT_EQ(stage.Variable(GTav::VarDateTopics3), 1);
 
     Stage stopped;
-    stopped.Variable(102) = 0;
+    stopped.Variable(GTav::VarDateTopics3) = 0;
     stopped.drama.stopAtWait = 7;
     stopped.Play(u"Scr0553TopicMarriage");
     EXPECT_EQ(stopped.script->Result(), 0);
-    EXPECT_EQ(stopped.Variable(102), 0);
+    EXPECT_EQ(stopped.Variable(GTav::VarDateTopics3), 0);
 }
 
 TEST(BlackNobleTalks, TopicTenByProgress)
@@ -64,8 +64,8 @@ TEST(BlackNobleTalks, TopicTenByProgress)
     for (int progress : { 8, 9 })
     {
         Stage stage;
-        stage.Variable(102) = 0x3FFF & ~((1 << 10) | (1 << 11) | (1 << 12));
-        stage.Variable(47) = progress;
+        stage.Variable(GTav::VarDateTopics3) = 0x3FFF & ~((1 << 10) | (1 << 11) | (1 << 12));
+        stage.Variable(GTav::VarProgress3) = progress;
         stage.Choose({ 0, 2 });
         stage.Play(u"Scr0553DateTopicChoice");
         // The bride's third answer and the friend's third answer differ.
@@ -77,7 +77,7 @@ TEST(BlackNobleTalks, TopicTenByProgress)
 TEST(BlackNobleTalks, FullDateEndsAfterMarriage)
 {
     Stage stage;
-    stage.Variable(102) = 0x3FFF & ~(1 | (1 << 5) | (1 << 6));
+    stage.Variable(GTav::VarDateTopics3) = 0x3FFF & ~(1 | (1 << 5) | (1 << 6));
     stage.Choose({ 0 }); // the marriage
     stage.Play(u"Scr0553Date");
     EXPECT_EQ(stage.Only("SelectChoice").size(), 1u);

@@ -11,7 +11,7 @@ namespace
 class ChancellorRumourScenesTest : public CourtFixture
 {
 protected:
-    static constexpr int kChoice = GTav::CGTavScr::kSceneChoice;
+    static constexpr int kChoice = GTav::CGTavScr::kSceneChoice.Index();
 
     void SetUp() override
     {

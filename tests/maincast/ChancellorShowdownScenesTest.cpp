@@ -12,7 +12,7 @@ namespace
 class ChancellorShowdownScenesTest : public CourtFixture
 {
 protected:
-    static constexpr int kChoice = GTav::CGTavScr::kSceneChoice;
+    static constexpr int kChoice = GTav::CGTavScr::kSceneChoice.Index();
 
     void SetUp() override
     {

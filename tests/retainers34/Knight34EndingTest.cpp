@@ -60,9 +60,9 @@ TEST_F(Knight34Ending, AnswersDecideThePathAndTheDeath)
         Reset();
         data.state = c.replay ? 4 : GTav::kStateNormal;
         data.UnitAt(34).r->condition = 0;
-        script->EventTrace[GTav::CGTavScr::kSceneChoice] = -1;
+        script->TraceAt(GTav::CGTavScr::kSceneChoice) = -1;
         Play(u"Scr6610EndingLeadIn", c.answers);
-        EXPECT_EQ(script->EventTrace[GTav::CGTavScr::kSceneChoice], c.path);
+        EXPECT_EQ(script->TraceAt(GTav::CGTavScr::kSceneChoice), c.path);
         EXPECT_EQ(data.UnitAt(34).r->condition, c.gone ? kConditionGone : 0);
         EXPECT_EQ(drama.variables[GTav::VarExit34], c.gone ? 1 : RecordingDrama::kUnsetValue);
         EXPECT_EQ(static_cast<int>(Pages().size()), c.pages);

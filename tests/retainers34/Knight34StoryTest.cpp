@@ -45,13 +45,13 @@ TEST_F(Knight34Story, FirstChapterAnswers)
         data.AreaAt(1).r->stats[1] = kStart;
         data.UnitAt(34).r->affinity[1] = kStart;
         data.UnitAt(1).r->affinity[34] = kStart;
-        script->EventTrace[GTav::CGTavScr::kSceneChoice] = -1;
+        script->TraceAt(GTav::CGTavScr::kSceneChoice) = -1;
         Play(u"Scr6610DemonBirdKnight1", c.answers);
         EXPECT_EQ(data.AreaAt(1).r->stats[0], c.stat0);
         EXPECT_EQ(data.AreaAt(1).r->stats[1], c.stat1);
         EXPECT_EQ(data.UnitAt(34).r->affinity[1], c.affinity34To1);
         EXPECT_EQ(data.UnitAt(1).r->affinity[34], c.affinity1To34);
-        EXPECT_EQ(script->EventTrace[GTav::CGTavScr::kSceneChoice], c.path);
+        EXPECT_EQ(script->TraceAt(GTav::CGTavScr::kSceneChoice), c.path);
         EXPECT_EQ(static_cast<int>(Pages().size()), c.pages);
         Calls reports(c.reports.begin(), c.reports.end());
         EXPECT_EQ(Only("ReportScriptError"), reports);

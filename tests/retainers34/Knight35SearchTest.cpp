@@ -42,11 +42,11 @@ TEST_F(Knight35Search, AffinitiesGuessAndMark)
         data.state = c.replay ? 4 : GTav::kStateNormal;
         data.UnitAt(1).r->affinity[35] = kStart;
         data.UnitAt(35).r->affinity[1] = kStart;
-        script->EventTrace[GTav::CGTavScr::kSceneChoice] = -1;
+        script->TraceAt(GTav::CGTavScr::kSceneChoice) = -1;
         Play(c.scene, c.answers);
         EXPECT_EQ(data.UnitAt(1).r->affinity[35], c.affinity1To35);
         EXPECT_EQ(data.UnitAt(35).r->affinity[1], c.affinity35To1);
-        EXPECT_EQ(script->EventTrace[GTav::CGTavScr::kSceneChoice], c.path);
+        EXPECT_EQ(script->TraceAt(GTav::CGTavScr::kSceneChoice), c.path);
         EXPECT_EQ(drama.variables[GTav::VarSearched35], c.searched ? 1 : RecordingDrama::kUnsetValue);
         EXPECT_EQ(static_cast<int>(Pages().size()), c.pages);
         EXPECT_TRUE(Only("ReportScriptError").empty());

@@ -41,11 +41,11 @@ TEST_F(Knight35Tale, AffinityAndAnswer)
         data.state = c.replay ? 4 : GTav::kStateNormal;
         data.UnitAt(1).r->affinity[35] = kStart;
         data.UnitAt(35).r->affinity[1] = kStart;
-        script->EventTrace[GTav::CGTavScr::kSceneChoice] = -1;
+        script->TraceAt(GTav::CGTavScr::kSceneChoice) = -1;
         Play(c.scene, c.answers);
         EXPECT_EQ(data.UnitAt(1).r->affinity[35], c.affinity);
         EXPECT_EQ(data.UnitAt(35).r->affinity[1], kStart);
-        EXPECT_EQ(script->EventTrace[GTav::CGTavScr::kSceneChoice], c.path);
+        EXPECT_EQ(script->TraceAt(GTav::CGTavScr::kSceneChoice), c.path);
         EXPECT_EQ(static_cast<int>(Pages().size()), c.pages);
         EXPECT_TRUE(Only("ReportScriptError").empty());
         EXPECT_TRUE(Only("SetVariable").empty());

@@ -40,7 +40,7 @@ TEST_F(Knight36Frame, LeadInOffersTheDarkPathFromTheThreshold)
         Reset();
         data.state = c.replay ? 4 : GTav::kStateNormal;
         data.UnitAt(1).r->ability[0] = c.ability;
-        script->EventTrace[GTav::CGTavScr::kSceneChoice] = -1;
+        script->TraceAt(GTav::CGTavScr::kSceneChoice) = -1;
         Play(u"Scr6870EndingLeadIn", { c.answer });
         EXPECT_TRUE(Has(c.menu));
         EXPECT_EQ(script->SceneChoice(), c.answer);

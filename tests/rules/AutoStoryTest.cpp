@@ -14,7 +14,7 @@ namespace GTavTest
 namespace
 {
 
-using VarValues = std::vector<std::pair<int, int>>;
+using VarValues = std::vector<std::pair<GTav::VarId, int>>;
 
 struct StoryCase
 {
@@ -30,7 +30,7 @@ struct StoryCase
     std::vector<int> dead = {};
 };
 
-int ActiveVariable(int knight)
+GTav::VarId ActiveVariable(int knight)
 {
     switch (knight)
     {
@@ -95,7 +95,7 @@ TEST_P(StoryRows, PlayAndRecord)
     EXPECT_EQ(services.played, c.played);
     EXPECT_EQ(Audiences(), c.audiences);
     for (const auto& [variable, value] : c.expected)
-        EXPECT_EQ(V(variable), value) << "variable " << variable;
+        EXPECT_EQ(V(variable), value) << "variable " << variable.Index();
     // The stories never count as events of the run, and show no caption.
     EXPECT_EQ(script->EventResult, GTav::kEventNone);
     for (const std::string& event : Events())

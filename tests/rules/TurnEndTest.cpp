@@ -2,6 +2,7 @@
 // monster raid's count, the far-seer's half of the land, unit 3's presence,
 // the routes' closing chapters and their stories, the game-over stop, and
 // the absence of a closing step.
+#include "script/GameStore.h"
 #include "script/rules/tables/MomentRules.h"
 #include "tests/rules/RulesFixture.h"
 
@@ -38,15 +39,15 @@ TEST_F(TurnEnd, RaidsByTurn)
     {
         int turn;
         int raider;
-        std::pair<int, int> given;
+        std::pair<GTav::VarId, int> given;
         const char* scene; // null: none
         int area;
-        std::pair<int, int> expected;
+        std::pair<GTav::VarId, int> expected;
     };
-    const int wolf = RT::VarFlameWolfRaid;
-    const int bandit = RT::VarBanditRaid;
-    const int great = RT::VarGreatBarbarianRaid;
-    const int barbarian = RT::VarBarbarianRaid;
+    const GTav::VarId wolf = RT::VarFlameWolfRaid;
+    const GTav::VarId bandit = RT::VarBanditRaid;
+    const GTav::VarId great = RT::VarGreatBarbarianRaid;
+    const GTav::VarId barbarian = RT::VarBarbarianRaid;
     const Case cases[] = {
         { 11, 12, { wolf, 0 }, "Scr28xxFlameWolfRaid1", 12, { wolf, 1 } },
         { 47, 12, { wolf, 1 }, "Scr28xxFlameWolfRaid4", 12, { wolf, 4 } },
@@ -287,7 +288,7 @@ TEST_F(TurnEnd, AbductionThatEndsTheGameStopsTheRun)
     V(RT::VarFinal13) = 0;
     Choice("Scr2553PrincessAbduction", 0);
     services.actions["Scr2553PrincessAbduction"]
-        = [](GTav::CGTavScr& s) { s.Drama->SetVariable(GTav::VarGameOver, 1); };
+        = [](GTav::CGTavScr& s) { GTav::WriteVar(s.Drama, GTav::VarGameOver, 1); };
     RunAt(31);
     EXPECT_EQ(services.played, Scenes { "Scr2553PrincessAbduction" });
     EXPECT_EQ(V(RT::VarPrincessAbduction), 1);

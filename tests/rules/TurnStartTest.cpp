@@ -170,10 +170,10 @@ TEST_F(TurnStart, NativityVariants)
     struct Case
     {
         const char* name;
-        int variable;
+        GTav::VarId variable;
         int value;
         Scenes played;
-        std::vector<std::pair<int, int>> expected;
+        std::vector<std::pair<GTav::VarId, int>> expected;
     };
     const Case cases[] = {
         { "LikeAChild", RT::VarLikeAChild, 1, { "Scr0080Nativity", "Scr0080NativityV3", "Scr0080NativityV2" },
@@ -187,15 +187,15 @@ TEST_F(TurnStart, NativityVariants)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        for (int variable : { RT::VarLikeAChild, RT::VarFarSeer, RT::VarProgress28, GTav::VarRoute22, GTav::VarRoute28,
-                 GTav::VarRoute3, RT::VarNativity })
+        for (GTav::VarId variable : { RT::VarLikeAChild, RT::VarFarSeer, RT::VarProgress28, GTav::VarRoute22,
+                 GTav::VarRoute28, GTav::VarRoute3, RT::VarNativity })
             V(variable) = 0;
         fun.items[1269] = 0;
         V(c.variable) = c.value;
         RunAt(24);
         EXPECT_EQ(services.played, c.played);
         for (const auto& [variable, value] : c.expected)
-            EXPECT_EQ(V(variable), value) << variable;
+            EXPECT_EQ(V(variable), value) << variable.Index();
         EXPECT_EQ(V(RT::VarNativity), 1);
         EXPECT_EQ(fun.items[1269], 1);
     }
@@ -352,8 +352,8 @@ TEST_F(TurnStart, EyewitnessChain)
     EXPECT_EQ(V(RT::VarEyewitness5), 1);
 
     // A report missed in its window closes the chain.
-    for (int v = RT::VarEyewitness1; v <= RT::VarEyewitness5; ++v)
-        V(v) = 0;
+    for (int v = RT::VarEyewitness1.Index(); v <= RT::VarEyewitness5.Index(); ++v)
+        V(GTav::VarId(v)) = 0;
     RunAt(6);
     EXPECT_TRUE(services.played.empty());
     for (int turn = 7; turn <= 25; ++turn)

@@ -23,7 +23,7 @@ TEST_F(EventFrameTest, NewGameZeroesTheGameVariablesAndKeepsTheCarriedOnes)
     for (int v = 0; v < 842; ++v)
     {
         bool keeps = std::find(std::begin(kept), std::end(kept), v) != std::end(kept) || (v >= 771 && v <= 817);
-        EXPECT_EQ(drama.variables[v], keeps ? 5 : 0) << "variable " << v;
+        EXPECT_EQ(drama.variables[GTav::VarId(v)], keeps ? 5 : 0) << "variable " << v;
     }
 }
 

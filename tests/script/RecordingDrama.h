@@ -51,13 +51,16 @@
 namespace GTavTest
 {
 
-// The drama's flags or variables, read by number or by the script's id of
-// their own kind; an id of the other kind does not compile.
-template <class OwnId, class OtherId, int Count> class NumberedStore
+// The drama's flags or variables, read by the script's id of their own kind;
+// an id of the other kind does not compile. Flags may also be read by
+// number (ByNumber): scenes still mark seen flags by number. Variables are
+// read by number only by the drama itself, as the engine is asked for them,
+// so a test names every variable it sets or reads.
+template <class OwnId, class OtherId, int Count, bool ByNumber> class NumberedStore
 {
 public:
-    int& operator[](int index) { return _values[index]; }
-    const int& operator[](int index) const { return _values[index]; }
+    int& operator[](int index) requires ByNumber { return _values[index]; }
+    const int& operator[](int index) const requires ByNumber { return _values[index]; }
     int& operator[](OwnId id) { return _values[id.Index()]; }
     const int& operator[](OwnId id) const { return _values[id.Index()]; }
     int& operator[](OtherId) = delete;
@@ -68,6 +71,9 @@ public:
     static constexpr int size() { return Count; }
 
 private:
+    friend class RecordingDrama;
+    int& At(int index) { return _values[index]; }
+
     int _values[Count];
 };
 
@@ -112,8 +118,8 @@ public:
     int waits = 0;
     int releaseVariablesCount = 0;
     FakeHost host;
-    NumberedStore<GTav::FlagId, GTav::VarId, kFlagMax> flags;
-    NumberedStore<GTav::VarId, GTav::FlagId, kVariableMax> variables;
+    NumberedStore<GTav::FlagId, GTav::VarId, kFlagMax, true> flags;
+    NumberedStore<GTav::VarId, GTav::FlagId, kVariableMax, false> variables;
     std::vector<std::u16string> paths;
     std::size_t longestText = 0;
     std::vector<int> optionCounts;
@@ -207,13 +213,13 @@ public:
     int GetVariable(int index) override
     {
         Log("GetVariable(" + std::to_string(index) + ")");
-        return InRange(index, kVariableMax, "variable") ? variables[index] : 0;
+        return InRange(index, kVariableMax, "variable") ? variables.At(index) : 0;
     }
     void SetVariable(int index, int value) override
     {
         Log("SetVariable(" + std::to_string(index) + "," + std::to_string(value) + ")");
         if (InRange(index, kVariableMax, "variable"))
-            variables[index] = value;
+            variables.At(index) = value;
     }
     int MarkSeen(int flag) override
     {

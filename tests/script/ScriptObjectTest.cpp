@@ -131,9 +131,9 @@ TEST(ScriptNameTablesTest, NamesAreUniqueAndTerminated)
     };
     check(GTav::kFlagNameTable, GTav::kFlagCount);
     check(GTav::kVariableNameTable, GTav::kVariableCount);
-    EXPECT_EQ(std::u16string_view(GTav::kVariableNameTable[GTav::VarGameOver]), u"VarGameOver");
-    EXPECT_EQ(std::u16string_view(GTav::kVariableNameTable[GTav::GAMEMODE]), u"GAMEMODE");
-    EXPECT_EQ(std::u16string_view(GTav::kFlagNameTable[GTav::FlagSkipOpening]), u"FlagSkipOpening");
+    EXPECT_EQ(std::u16string_view(GTav::kVariableNameTable[GTav::VarGameOver.Index()]), u"VarGameOver");
+    EXPECT_EQ(std::u16string_view(GTav::kVariableNameTable[GTav::GAMEMODE.Index()]), u"GAMEMODE");
+    EXPECT_EQ(std::u16string_view(GTav::kFlagNameTable[GTav::FlagSkipOpening.Index()]), u"FlagSkipOpening");
 }
 
 class ScriptObjectTest : public ScriptFixture

@@ -10,11 +10,15 @@
 #   through the catalogue);
 # - no call of the engine's int accessors outside script/GameStore.h, the
 #   one place the script crosses into them;
-# - in tests/, a stage's variable or flag read or set by the catalogue's name:
-#   no number that has a name there (drama.variables[768]), no local
-#   constant standing for a variable (or a catalogued flag), no second name
-#   for a catalogue id. The tests of the store and of the kit and the rule
-#   protocol themselves run abstract ids and are not searched.
+# - in tests/, a stage's variable or flag read or set by the catalogue's name.
+#   The stages, rule-table fixtures and game states take VarId (and the
+#   flags FlagId), so a number there does not compile; what still would is
+#   searched: a variable by number in any form left (drama.variables[768],
+#   VarId(768), VarId { 768 }, a local constant standing for one), a flag
+#   so written where the catalogue names it, and a second name for a
+#   catalogue id. A variable the catalogue lacks is named there first. The
+#   tests of the store and of the kit and the rule protocol themselves run
+#   abstract ids and are not searched.
 set -euo pipefail
 cd "$1"
 catalogue=script/ScriptIds.h
@@ -60,14 +64,20 @@ if unnamed=$(printf '%s\n' $tests | NAMED="$named" perl -e '
         # Local constants used as a stage index in this file.
         my %local;
         while ($text =~ /constexpr\s+int\s+(k\w+)\s*=\s*(\d+)\s*;/g) { $local{$1} = $2; }
+        # A variable by number is refused whether named or not; a flag only
+        # where the catalogue names it.
+        my %store = (VarId => "variables", FlagId => "flags", variables => "variables", flags => "flags");
+        sub what { my ($kind, $n) = @_; return $name{"$kind $n"} // ($kind eq "variables" ? "unnamed: name it in the catalogue" : undef); }
         for my $i (0 .. $#lines) {
             my $line = $lines[$i];
-            while ($line =~ /\b(variables|flags)\[\s*(\d+)\s*\]/g) {
-                next unless $name{"$1 $2"};
-                print "$file:", $i + 1, ": $1\[$2\] is $name{\"$1 $2\"}\n"; $found = 1;
+            while ($line =~ /\b(variables|flags)\[\s*(\d+)\s*\]|\b(VarId|FlagId)\s*[({]\s*(\d+)\s*[)}]/g) {
+                my ($form, $n) = defined $1 ? ("$1\[$2\]", $2) : ("$3($4)", $4);
+                my $what = what($store{$1 // $3}, $n);
+                next unless defined $what;
+                print "$file:", $i + 1, ": $form is $what\n"; $found = 1;
             }
-            while ($line =~ /\b(variables|flags)\[\s*(k\w+)\s*\]/g) {
-                my ($kind, $id) = ($1, $2);
+            while ($line =~ /\b(variables|flags)\[\s*(k\w+)\s*\]|\b(VarId|FlagId)\s*[({]\s*(k\w+)\s*[)}]/g) {
+                my ($kind, $id) = defined $1 ? ($1, $2) : ($store{$3}, $4);
                 next unless exists $local{$id};
                 next if $kind eq "flags" && !$name{"$kind $local{$id}"};
                 my $what = $name{"$kind $local{$id}"} // "unnamed: name it in the catalogue";

@@ -1,6 +1,7 @@
 // The end of turn: the turn-end rules, fallen units and areas, broken
 // dealings, the early endings, the income, the rival seat's floor, the
 // war latch and the close of the trial at turn 48.
+#include "script/GameStore.h"
 #include "script/ScriptIds.h"
 #include "script/turn/TurnHead.h"
 #include "tests/turn/TurnFixture.h"
@@ -233,7 +234,7 @@ TEST_F(EndTurnTest, TheGameOverVariableEndsTheGameBeforeAndAfterTheRules)
     services.actions["TurnEnd"] = [&](CGTavScr& s)
     {
         EXPECT_EQ(s.SubjectArea, kNoArea);
-        s.Drama->SetVariable(VarGameOver, 1);
+        WriteVar(s.Drama, VarGameOver, 1);
     };
     EXPECT_EQ(EndTurn(), 1);
     EXPECT_EQ(drama.calls.back(), "GameEnd()");

@@ -299,8 +299,8 @@ TEST(OpeningTest, HiringInTheNormalGameWithADeclinedList)
     EXPECT_LT(w.IndexOf("PlayMovie(Quendelmoor.mpg)"), w.IndexOf("Play(Scr4210Contract)"));
     for (int v : { 421, 17, 734, 410, 419, 204, 10, 711, 197 })
         EXPECT_EQ(w.Var(v), 1) << v;
-    EXPECT_EQ(w.Var(30), 3);
-    EXPECT_EQ(w.Var(153), 0);
+    EXPECT_EQ(w.Var(VarExplorationStage25), 3);
+    EXPECT_EQ(w.Var(VarHired21), 0);
 }
 
 TEST(OpeningTest, HiringInTheHardGame)
@@ -324,9 +324,9 @@ TEST(OpeningTest, HiringInTheHardGame)
     EXPECT_EQ(w.drama.catalogs[0].textStyle, "null");
     EXPECT_EQ(w.drama.catalogs[0].seconds[0], "");
     // The hard game unlocks no story.
-    EXPECT_EQ(w.Var(153), 1);
-    EXPECT_EQ(w.Var(7), 0);
-    EXPECT_EQ(w.Var(705), 0);
+    EXPECT_EQ(w.Var(VarHired21), 1);
+    EXPECT_EQ(w.Var(VarStoryActive21), 0);
+    EXPECT_EQ(w.Var(VarRoute21), 0);
 }
 
 TEST(OpeningTest, TheLordLevelBoundsTheHires)

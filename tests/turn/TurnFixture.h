@@ -39,7 +39,7 @@ protected:
     GTav::StateBlock& Block() { return data.fake.block; }
     GTav::UnitRecord& UnitRec(int id) { return data.fake.block.units[id]; }
     GTav::AreaRecord& AreaRec(int id) { return data.fake.block.areas[id]; }
-    int& Var(int index) { return drama.inner.variables[index]; }
+    int& Var(GTav::VarId index) { return drama.inner.variables[index]; }
     int& Flag(int index) { return drama.inner.flags[index]; }
 
     template <std::size_t N> static void Name(char16_t (&field)[N], const char16_t* name)
