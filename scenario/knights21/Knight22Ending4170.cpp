@@ -543,7 +543,7 @@ int Scr4171Ending(CGTavScr& s)
         const SceneDef* scene;
     };
     static constexpr Coda kCodas[] = { { 25, &kLadies }, { 28, &kKnight28 }, { 34, &kKnight34 } };
-    s.Drama->MarkSeen(SeenScr4171Ending);
+    s.Drama->MarkSeen(SeenScr4171Ending.Index());
     if (!RunScene(s, kOpening) || !CanContinue(s))
         return 0;
     s.ReplayMode() = s.Data->IsFunMode();

@@ -138,7 +138,7 @@ constexpr auto kEndingAPages = Steps(
 
 int PlayEndingA(CGTavScr& s)
 {
-    s.Drama->MarkSeen(SeenScr2570EndingA);
+    s.Drama->MarkSeen(SeenScr2570EndingA.Index());
     if (const SceneDef* epilogue = FindScene(u"Scr00xxCoronationEpilogue"))
         RunScene(s, *epilogue);
     return RunSteps<kEndingAPages>(s, u"Scr2570EndingA");
@@ -191,7 +191,7 @@ constexpr auto kEndingBPages = Steps(
 
 int PlayEndingB(CGTavScr& s)
 {
-    s.Drama->MarkSeen(SeenScr2570EndingB);
+    s.Drama->MarkSeen(SeenScr2570EndingB.Index());
     if (const SceneDef* epilogue = FindScene(u"Scr00xxCoronationEpilogue"))
         RunScene(s, *epilogue);
     return RunSteps<kEndingBPages>(s, u"Scr2570EndingB");

@@ -184,7 +184,7 @@ constexpr SceneDef kFirstHireScene = Scene<kFirstHire>(u"Scr7010FirstHire");
 // The contract: the village story, then the first day at court, then the end.
 int Scr7010Contract(CGTavScr& s)
 {
-    s.Drama->MarkSeen(SeenScr7010Contract);
+    s.Drama->MarkSeen(SeenScr7010Contract.Index());
     RunScene(s, kBodyScene);
     RunScene(s, kFirstHireScene);
     return EndScene(s);

@@ -333,7 +333,7 @@ void PlayCoronation(CGTavScr& s)
 // own: each sub-scene stops at once on its own check.
 int Scr7271Ending(CGTavScr& s)
 {
-    s.Drama->MarkSeen(SeenScr7271Ending);
+    s.Drama->MarkSeen(SeenScr7271Ending.Index());
     RunScene(s, kAttackScene);
     PromptChoice(s);
     const int choice = Choose2(s, kCallHim, kWarnHim);

@@ -19,19 +19,19 @@ TEST_F(Knight35Audiences, EveryAnswerGivesTheSameAffinity)
         const char16_t* scene;
         int answer;
         bool replay;
-        int marked; // the variable set at the start
+        GTav::VarId marked; // the variable set at the start
         int affinity;
         int pages;
     } cases[] = {
-        { u"Scr67xxAudience1", 0, false, 804, 3500, 17 },
-        { u"Scr67xxAudience1", 1, false, 804, 3500, 26 },
-        { u"Scr67xxAudience1", 2, false, 804, 3500, 20 },
-        { u"Scr67xxAudience1", 5, false, 804, 3500, 10 },
-        { u"Scr67xxAudience1", 1, true, 804, 3000, 26 },
-        { u"Scr67xxAudience2", 0, false, 805, 3500, 20 },
-        { u"Scr67xxAudience2", 1, false, 805, 3500, 25 },
-        { u"Scr67xxAudience2", 2, false, 805, 3500, 23 },
-        { u"Scr67xxAudience2", 2, true, 805, 3000, 23 },
+        { u"Scr67xxAudience1", 0, false, GTav::VarAudience35First, 3500, 17 },
+        { u"Scr67xxAudience1", 1, false, GTav::VarAudience35First, 3500, 26 },
+        { u"Scr67xxAudience1", 2, false, GTav::VarAudience35First, 3500, 20 },
+        { u"Scr67xxAudience1", 5, false, GTav::VarAudience35First, 3500, 10 },
+        { u"Scr67xxAudience1", 1, true, GTav::VarAudience35First, 3000, 26 },
+        { u"Scr67xxAudience2", 0, false, GTav::VarAudience35Second, 3500, 20 },
+        { u"Scr67xxAudience2", 1, false, GTav::VarAudience35Second, 3500, 25 },
+        { u"Scr67xxAudience2", 2, false, GTav::VarAudience35Second, 3500, 23 },
+        { u"Scr67xxAudience2", 2, true, GTav::VarAudience35Second, 3000, 23 },
     };
     for (const auto& c : cases)
     {
@@ -56,14 +56,14 @@ TEST_F(Knight35Audiences, TrainingWith40)
     {
         const char16_t* scene;
         const char* seen;
-        int marked;
+        GTav::VarId marked;
         std::vector<SpeakerRun> pages;
     } cases[] = {
-        { u"Scr67xxTrainingWith40Part1", "MarkSeen(168)", 802,
+        { u"Scr67xxTrainingWith40Part1", "MarkSeen(168)", GTav::VarTraining35With40Part1,
             { { k40, 1 }, { k35, 1 }, { k40, 2 }, { k35, 1 }, { k40, 1 }, { k35, 1 }, { k40, 3 }, { k35, 1 },
                 { k40, 2 }, { k35, 1 }, { k40, 2 }, { k35, 1 }, { k40, 1 }, { k35, 1 }, { k40, 2 }, { k35, 1 },
                 { k40, 2 }, { k35, 2 }, { k40, 1 }, { k35, 2 }, { k40, 1 } } },
-        { u"Scr67xxTrainingWith40Part2", "MarkSeen(169)", 803,
+        { u"Scr67xxTrainingWith40Part2", "MarkSeen(169)", GTav::VarTraining35With40Part2,
             { { k40, 1 }, { k35, 1 }, { k40, 1 }, { k35, 1 }, { k40, 1 }, { k35, 1 }, { k40, 2 }, { k35, 1 },
                 { k40, 1 }, { k35, 1 }, { k40, 3 }, { k35, 1 }, { k40, 1 }, { k35, 1 }, { k40, 1 }, { k35, 2 },
                 { k40, 2 }, { k35, 1 }, { k40, 1 } } },
@@ -76,7 +76,7 @@ TEST_F(Knight35Audiences, TrainingWith40)
         Play(c.scene);
         EXPECT_EQ(SpokenOrder(), Order(c.pages));
         EXPECT_TRUE(Has(c.seen));
-        EXPECT_EQ(Only("SetVariable"), Calls { "SetVariable(" + std::to_string(c.marked) + ",1)" });
+        EXPECT_EQ(Only("SetVariable"), Calls { "SetVariable(" + std::to_string(c.marked.Index()) + ",1)" });
         EXPECT_EQ(data.UnitAt(1).r->affinity[35], kStart);
         EXPECT_TRUE(Only("SetSprite(11,").empty());
     }

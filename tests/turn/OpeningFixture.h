@@ -42,7 +42,7 @@ struct OpeningWorld
     GTav::IGTavData::IUnit* U(int id) { return data->Unit(static_cast<unsigned>(id)); }
     GTav::IGTavData::IArea* A(int id) { return data->Area(static_cast<unsigned>(id)); }
     int& Var(GTav::VarId index) { return drama.inner.variables[index]; }
-    int& Flag(int index) { return drama.inner.flags[index]; }
+    int& Flag(GTav::FlagId flag) { return drama.inner.flags[flag.Index()]; }
 
     // The opening scene leaves these answers.
     void OpeningAnswers(int a, int b, int c)

@@ -74,7 +74,7 @@ TEST(OpeningTest, ANewGameStartsFromItsFixedState)
     EXPECT_EQ(w.Flag(FlagOpeningChoiceB), 0);
     EXPECT_EQ(w.Flag(FlagOpeningChoiceC), 1);
     EXPECT_EQ(w.Var(GAMEMODE), 8);
-    EXPECT_EQ(w.script->Work[CGTavScr::kDifficulty], 8);
+    EXPECT_EQ(w.script->WorkAt(CGTavScr::kDifficulty), 8);
     EXPECT_EQ(w.data->GetState(), kStateNormal);
     EXPECT_EQ(w.Var(VarFinanceDelegated), 0);
     EXPECT_EQ(w.Var(VarManagementDelegated), 0);
@@ -297,8 +297,9 @@ TEST(OpeningTest, HiringInTheNormalGameWithADeclinedList)
     Calls played = w.Lines("Play(");
     EXPECT_EQ(Calls(played.end() - 2, played.end()), (Calls { "Play(Scr4210Contract)", "Play(Scr4410FirstHire)" }));
     EXPECT_LT(w.IndexOf("PlayMovie(Quendelmoor.mpg)"), w.IndexOf("Play(Scr4210Contract)"));
-    for (int v : { 421, 17, 734, 410, 419, 204, 10, 711, 197 })
-        EXPECT_EQ(w.Var(v), 1) << v;
+    for (GTav::VarId v : { VarEvent4210FirstHire, VarStoryActive23, VarRoute23, VarEventOpenhearted1, VarFirstContract23UnlockA,
+             VarEvent4410FirstHire, VarStoryActive25, VarRoute25, VarEventBoyAndSpiritAgain })
+        EXPECT_EQ(w.Var(v), 1) << v.Index();
     EXPECT_EQ(w.Var(VarExplorationStage25), 3);
     EXPECT_EQ(w.Var(VarHired21), 0);
 }
@@ -376,15 +377,15 @@ TEST(OpeningTest, FirstContractScenes)
         int row; // in the list of living knights without a master: 21 to 35, 37, 38, 39
         std::vector<std::string> absent;
         Calls played;
-        int variable;
+        GTav::VarId variable;
     };
     const Row rows[] = {
-        { 22, 1, {}, { "Play(Scr4110Hire)" }, 325 },
-        { 30, 9, {}, { "Play(Scr62xxFirstHire)" }, 380 },
-        { 35, 14, {}, { "Play(Scr67xxContractBody)" }, 356 },
-        { 35, 14, { "Scr67xxContractBody" }, { "Play(Scr67xxContractBody)", "Play(Scr67xxContract)" }, 356 },
-        { 39, 17, { "Scr7110ContractBody" }, { "Play(Scr7110ContractBody)", "Play(Scr7110Contract)" }, 387 },
-        { 26, 5, { "Scr4500FirstHire" }, { "Play(Scr4500FirstHire)" }, 172 },
+        { 22, 1, {}, { "Play(Scr4110Hire)" }, VarEvent4110Hire },
+        { 30, 9, {}, { "Play(Scr62xxFirstHire)" }, VarEvent62xxFirstHire },
+        { 35, 14, {}, { "Play(Scr67xxContractBody)" }, VarEvent67xxHire },
+        { 35, 14, { "Scr67xxContractBody" }, { "Play(Scr67xxContractBody)", "Play(Scr67xxContract)" }, VarEvent67xxHire },
+        { 39, 17, { "Scr7110ContractBody" }, { "Play(Scr7110ContractBody)", "Play(Scr7110Contract)" }, VarEvent71xxFirstHire },
+        { 26, 5, { "Scr4500FirstHire" }, { "Play(Scr4500FirstHire)" }, VarEvent4500FirstHire },
     };
     for (const Row& row : rows)
     {

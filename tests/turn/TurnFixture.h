@@ -40,7 +40,7 @@ protected:
     GTav::UnitRecord& UnitRec(int id) { return data.fake.block.units[id]; }
     GTav::AreaRecord& AreaRec(int id) { return data.fake.block.areas[id]; }
     int& Var(GTav::VarId index) { return drama.inner.variables[index]; }
-    int& Flag(int index) { return drama.inner.flags[index]; }
+    int& Flag(GTav::FlagId flag) { return drama.inner.flags[flag.Index()]; }
 
     template <std::size_t N> static void Name(char16_t (&field)[N], const char16_t* name)
     {
