@@ -297,8 +297,9 @@ TEST(OpeningTest, HiringInTheNormalGameWithADeclinedList)
     Calls played = w.Lines("Play(");
     EXPECT_EQ(Calls(played.end() - 2, played.end()), (Calls { "Play(Scr4210Contract)", "Play(Scr4410FirstHire)" }));
     EXPECT_LT(w.IndexOf("PlayMovie(Quendelmoor.mpg)"), w.IndexOf("Play(Scr4210Contract)"));
-    for (GTav::VarId v : { VarEvent4210FirstHire, VarStoryActive23, VarRoute23, VarEventOpenhearted1, VarFirstContract23UnlockA,
-             VarEvent4410FirstHire, VarStoryActive25, VarRoute25, VarEventBoyAndSpiritAgain })
+    for (GTav::VarId v :
+        { VarEvent4210FirstHire, VarStoryActive23, VarRoute23, VarEventOpenhearted1, VarFirstContract23UnlockA,
+            VarEvent4410FirstHire, VarStoryActive25, VarRoute25, VarEventBoyAndSpiritAgain })
         EXPECT_EQ(w.Var(v), 1) << v.Index();
     EXPECT_EQ(w.Var(VarExplorationStage25), 3);
     EXPECT_EQ(w.Var(VarHired21), 0);
@@ -383,8 +384,10 @@ TEST(OpeningTest, FirstContractScenes)
         { 22, 1, {}, { "Play(Scr4110Hire)" }, VarEvent4110Hire },
         { 30, 9, {}, { "Play(Scr62xxFirstHire)" }, VarEvent62xxFirstHire },
         { 35, 14, {}, { "Play(Scr67xxContractBody)" }, VarEvent67xxHire },
-        { 35, 14, { "Scr67xxContractBody" }, { "Play(Scr67xxContractBody)", "Play(Scr67xxContract)" }, VarEvent67xxHire },
-        { 39, 17, { "Scr7110ContractBody" }, { "Play(Scr7110ContractBody)", "Play(Scr7110Contract)" }, VarEvent71xxFirstHire },
+        { 35, 14, { "Scr67xxContractBody" }, { "Play(Scr67xxContractBody)", "Play(Scr67xxContract)" },
+            VarEvent67xxHire },
+        { 39, 17, { "Scr7110ContractBody" }, { "Play(Scr7110ContractBody)", "Play(Scr7110Contract)" },
+            VarEvent71xxFirstHire },
         { 26, 5, { "Scr4500FirstHire" }, { "Play(Scr4500FirstHire)" }, VarEvent4500FirstHire },
     };
     for (const Row& row : rows)
