@@ -129,8 +129,43 @@ struct SceneDef;
 
 namespace KitRaw
 {
-struct PictureAccess;
-struct VoiceAccess;
+template <class Kind> struct PathAccess;
+} // namespace KitRaw
+
+namespace Kit
+{
+
+// A file the kit shows or plays, as a value: only the kit makes one, from a
+// cast row (a picture, a voice), so a scene never holds a path as text; a
+// default one is none.
+template <class Kind> class KitPath
+{
+public:
+    constexpr KitPath() = default;
+    constexpr explicit operator bool() const { return _path != nullptr; }
+
+private:
+    friend struct GTav::KitRaw::PathAccess<Kind>;
+    constexpr explicit KitPath(const char16_t* path)
+        : _path(path)
+    {
+    }
+    const char16_t* _path = nullptr;
+};
+
+} // namespace Kit
+
+namespace KitRaw
+{
+
+// The path behind a picture or a voice, for the kit's own steps and runtime
+// helpers.
+template <class Kind> struct PathAccess
+{
+    static constexpr Kit::KitPath<Kind> Make(const char16_t* path) { return Kit::KitPath<Kind>(path); }
+    static constexpr const char16_t* Path(Kit::KitPath<Kind> file) { return file._path; }
+};
+
 } // namespace KitRaw
 
 enum class Op : std::uint8_t
@@ -1442,33 +1477,13 @@ template <const CastMember& Row, int Code> constexpr std::array<Step, 2> WindowW
 // helpers below show. Only the kit makes one, from a cast row (or a unit)
 // and the four-digit code of its form, pose and state; a default CastPicture is
 // none and clears its layer.
-class CastPicture
-{
-public:
-    constexpr CastPicture() = default;
-    constexpr explicit operator bool() const { return _path != nullptr; }
-
-private:
-    friend struct GTav::KitRaw::PictureAccess;
-    constexpr explicit CastPicture(const char16_t* path)
-        : _path(path)
-    {
-    }
-    const char16_t* _path = nullptr;
-};
+using CastPicture = KitPath<struct PictureFile>;
 
 } // namespace Kit
 
 namespace KitRaw
 {
-
-// The path behind a picture, for the kit's own steps and runtime helpers.
-struct PictureAccess
-{
-    static constexpr Kit::CastPicture Make(const char16_t* path) { return Kit::CastPicture(path); }
-    static constexpr const char16_t* Path(Kit::CastPicture picture) { return picture._path; }
-};
-
+using PictureAccess = PathAccess<Kit::PictureFile>;
 } // namespace KitRaw
 
 namespace Kit
@@ -1523,33 +1538,13 @@ void ClearLayer(CGTavScr& s, Layer layer);
 // A voice file of a cast row: tav/vce/<folder>/<folder>_<bank4><scene2><line2>.wav.
 // Only the kit makes one (Voice<Row, ...>() in a table, RowVoice at run
 // time); a default VoiceLine is none.
-class VoiceLine
-{
-public:
-    constexpr VoiceLine() = default;
-    constexpr explicit operator bool() const { return _path != nullptr; }
-
-private:
-    friend struct GTav::KitRaw::VoiceAccess;
-    constexpr explicit VoiceLine(const char16_t* path)
-        : _path(path)
-    {
-    }
-    const char16_t* _path = nullptr;
-};
+using VoiceLine = KitPath<struct VoiceFile>;
 
 } // namespace Kit
 
 namespace KitRaw
 {
-
-// The path behind a voice, for the kit's own steps and runtime helpers.
-struct VoiceAccess
-{
-    static constexpr Kit::VoiceLine Make(const char16_t* path) { return Kit::VoiceLine(path); }
-    static constexpr const char16_t* Path(Kit::VoiceLine voice) { return voice._path; }
-};
-
+using VoiceAccess = PathAccess<Kit::VoiceFile>;
 } // namespace KitRaw
 
 namespace Kit
