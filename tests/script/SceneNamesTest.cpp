@@ -50,7 +50,8 @@ std::vector<NameUse> LookedUpNames()
         if (path.extension() != ".cpp" && path.extension() != ".h")
             continue;
         const std::string text = ReadFile(path);
-        if (!std::regex_search(text, lookup))
+        // A plain search first: a regex over every scene file is slow.
+        if (text.find("FindScene") == std::string::npos || !std::regex_search(text, lookup))
             continue;
         std::set<std::string> own;
         for (auto it = std::sregex_iterator(text.begin(), text.end(), definition); it != std::sregex_iterator(); ++it)
