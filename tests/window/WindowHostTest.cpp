@@ -8,6 +8,7 @@
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -164,6 +165,35 @@ TEST_F(WindowHostTest, SignalsAndTheSessionsEndStopTheHostWithoutAsking)
         GHost::ForgetDisplayFault();
         Restart();
     }
+}
+
+// Whatever the game runs on its way out after a signal (the map's loop, a
+// cross-fade, a movie's card, the confirmation's loop) waits on the timer.
+// In real time a wait is a frame of 1/60 s while the game runs; once the
+// host has stopped it neither sleeps nor counts a frame, so a stop on the
+// map ends as soon as one on a text page (90 sleeping waits would be 1.5 s).
+TEST_F(WindowHostTest, OnceStoppedTheRealTimeTimerNeitherSleepsNorCountsFrames)
+{
+    using Clock = std::chrono::steady_clock;
+    std::string error;
+    host = MakeHost(folders, &error, true);
+    ASSERT_NE(host, nullptr) << error;
+    IGSystem::ITimer* timer = host->GetTimer();
+
+    timer->Reset();
+    Clock::time_point started = Clock::now();
+    for (int frame = 0; frame < 6; ++frame)
+        ASSERT_EQ(timer->Wait(), 1);
+    EXPECT_GE(Clock::now() - started, std::chrono::milliseconds(66)) << "the host is not in real time";
+
+    ASSERT_EQ(std::raise(SIGTERM), 0);
+    EXPECT_EQ(timer->Wait(), 0);
+    const int frames = host->Frame();
+    started = Clock::now();
+    for (int frame = 0; frame < GHost::WindowHost::kMovieCardFrames; ++frame)
+        EXPECT_EQ(timer->Wait(), 0);
+    EXPECT_LT(Clock::now() - started, std::chrono::milliseconds(500));
+    EXPECT_EQ(host->Frame(), frames);
 }
 
 // An environment variable changed for one scope and put back after.
