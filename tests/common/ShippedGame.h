@@ -34,9 +34,10 @@ protected:
         GHost::HeadlessOptions options;
         options.dataRoot = std::string(TAV_SOURCE_DIR) + "/data";
         options.configPath = configPath;
-        options.saveRoot = ::testing::TempDir() + configName + ".saves";
-        std::filesystem::remove_all(options.saveRoot);
-        std::filesystem::create_directories(options.saveRoot);
+        saveRoot = ::testing::TempDir() + configName + ".saves";
+        std::filesystem::remove_all(saveRoot);
+        std::filesystem::create_directories(saveRoot);
+        options.saveRoot = saveRoot;
         options.services = false;
         options.pixels = options.textPixels = glyphs != nullptr;
         options.glyphs = std::move(glyphs);
@@ -78,6 +79,7 @@ protected:
     }
 
     std::string configPath;
+    std::string saveRoot; // the test's own save folder
     std::unique_ptr<GHost::HeadlessSystem> host;
     GTav::CGTavDrama* drama = nullptr;
     GTav::CGTavData* data = nullptr;

@@ -97,7 +97,7 @@ protected:
     {
         std::map<std::string, Bytes> files;
         std::error_code ignored;
-        for (const auto& entry : std::filesystem::directory_iterator(root + "/save", ignored))
+        for (const auto& entry : std::filesystem::directory_iterator(saveRoot + "/save", ignored))
         {
             const std::string name = entry.path().filename().string();
             if (name.starts_with("tav"))

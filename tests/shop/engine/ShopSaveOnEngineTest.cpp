@@ -17,7 +17,7 @@ class ShopSaveOnEngineTest : public ShopTest::ShopEngineFixture
 protected:
     void Write(const std::string& name, const Bytes& bytes)
     {
-        std::ofstream out(root + "/" + name, std::ios::binary | std::ios::trunc);
+        std::ofstream out(saveRoot + "/" + name, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     // Everything of the shop a slot save carries, kept-aside parts included.
