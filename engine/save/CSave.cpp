@@ -496,6 +496,13 @@ void CGTavData::CSave::Draw()
         _status->Draw();
 }
 
+void CGTavData::CSave::ShowFrame()
+{
+    Draw();
+    if (IGSystem::IScreen* screen = _host->GetScreen())
+        screen->Present();
+}
+
 void CGTavData::CSave::Update()
 {
     _buttons.HitTest();
@@ -532,9 +539,14 @@ CGTavData::CSave::Outcome CGTavData::CSave::Click(int button)
         if (_hovered < 0)
             return Outcome::Stay;
         const int row = _hovered;
+        // The question stands over a still of the last frame presented:
+        // that frame is the one of the tap, with the row it landed on lit
+        // and that row's status beside it, not the frame drawn before the
+        // pointer moved there.
         if (_mode == kModeSave)
         {
             Sound(kSoundDecide);
+            ShowFrame();
             // A save that failed showed nothing: the player took the game
             // as saved. The cause is in the log; the screen answers with
             // the cancel sound and the row keeps what it showed.
@@ -545,6 +557,7 @@ CGTavData::CSave::Outcome CGTavData::CSave::Click(int button)
         if (IsEmpty(row))
             return Outcome::Stay;
         Sound(kSoundDecide);
+        ShowFrame();
         if (drama && drama->Confirm(_loadQuestion.c_str(), 1) && Load(row))
             return Outcome::Loaded;
         return Outcome::Stay;

@@ -78,6 +78,8 @@ private:
     void AppendCaption(int row);
     void ShowStatus();
     void Draw();
+    // Draws and presents the screen as it stands now.
+    void ShowFrame();
     void Update();
     void Hover(int button);
     Outcome Click(int button);
