@@ -1,6 +1,7 @@
 #include "host/common/SaveFolderLock.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -11,15 +12,14 @@ namespace GHost
 namespace
 {
 
-// What the lock is taken on: the folder, or the lock file in a folder that
-// may be written but not read.
-int OpenLockTarget(const std::string& folder)
+// The lock file: opened for reading, which its owner may do whatever the
+// folder's mode, so a folder that can only be searched still locks once
+// the file is there. Not followed when it is a link; a FIFO in its place
+// does not hold the start up.
+int OpenLockFile(const std::string& folder)
 {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0 || errno != EACCES)
-        return fd;
     const std::string file = folder + "/" + kSaveFolderLockFile;
-    return ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    return ::open(file.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
 }
 
 } // namespace
@@ -34,16 +34,22 @@ SaveFolderLock::Outcome SaveFolderLock::Take(const std::string& folder)
 {
     if (_fd >= 0)
         return Outcome::Taken;
-    const int fd = OpenLockTarget(folder);
+    _reason.clear();
+    const int fd = OpenLockFile(folder);
     if (fd < 0)
-        return Outcome::Unlocked;
+    {
+        _reason = std::strerror(errno);
+        return Outcome::Refused;
+    }
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0)
     {
         if (errno == EINTR)
             continue;
         const bool held = errno == EWOULDBLOCK;
+        if (!held)
+            _reason = std::strerror(errno);
         ::close(fd);
-        return held ? Outcome::Held : Outcome::Unlocked;
+        return held ? Outcome::Held : Outcome::Refused;
     }
     _fd = fd;
     return Outcome::Taken;
@@ -56,11 +62,13 @@ std::string SaveFolderBusyMessage(const std::string& folder)
         + folder;
 }
 
-std::string SaveFolderUnlockedMessage(const std::string& folder)
+std::string SaveFolderRefusedMessage(const std::string& folder, const std::string& reason)
 {
-    return "セーブフォルダをロックできませんでした。同じフォルダでゲームを二つ同時に起動しないでください。\n"
-           "The save folder could not be locked; do not run a second copy of the game on it: "
-        + folder;
+    return "セーブフォルダをロックできないため、ゲームを起動できません。"
+           "セーブフォルダがあり、書き込みができることを確かめてください。\n"
+           "The game cannot lock its save folder and does not start; check that the folder is there and that "
+           "you may write in it: "
+        + folder + " (" + reason + ")";
 }
 
 } // namespace GHost

@@ -254,24 +254,20 @@ int RunPlayer(const PlayerSettings& settings, const PlayerHooks& hooks, std::ost
     }
 
     // A second copy on the same save folder would undo the first one's
-    // global progress: it tells the player and changes nothing.
+    // global progress: a copy that does not hold the folder (another holds
+    // it, or the lock cannot be taken) tells the player and changes nothing.
     SaveFolderLock lock;
     const SaveFolderLock::Outcome locked = lock.Take(settings.saveRoot);
-    if (locked == SaveFolderLock::Outcome::Held)
+    if (locked != SaveFolderLock::Outcome::Taken)
     {
-        const std::string message = SaveFolderBusyMessage(settings.saveRoot);
+        const std::string message = locked == SaveFolderLock::Outcome::Held
+            ? SaveFolderBusyMessage(settings.saveRoot)
+            : SaveFolderRefusedMessage(settings.saveRoot, lock.Reason());
         err << "tavplay: " << message << "\n";
         LogNote(settings.logPath, message);
         if (hooks.messageBoxes)
             ShowProblem(message.c_str());
         return 3;
-    }
-    // The game runs, and the player knows a second copy is not kept out.
-    if (locked == SaveFolderLock::Outcome::Unlocked)
-    {
-        const std::string message = SaveFolderUnlockedMessage(settings.saveRoot);
-        err << "tavplay: " << message << "\n";
-        LogNote(settings.logPath, message);
     }
 
     struct stat info;

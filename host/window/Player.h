@@ -66,7 +66,7 @@ struct PlayerHooks
 // engine and runs the game. Answers the exit status: 0 after a normal run,
 // 1 when the game could not start or ended with an error, 2 when the
 // Japanese font is missing, 3 when another running game holds the save
-// folder (nothing is read or written then). Every problem is told on err (and, for the
+// folder or its lock cannot be taken (nothing is read or written then). Every problem is told on err (and, for the
 // missing font, in a message box).
 int RunPlayer(const PlayerSettings& settings, const PlayerHooks& hooks, std::ostream& err);
 

@@ -4,13 +4,14 @@
 // lock but the system).
 #include "TempFolder.h"
 #include "host/common/SaveFolderLock.h"
+#include "tests/host/PlayerProcess.h"
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <linux/capability.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -57,101 +58,139 @@ TEST(SaveFolderLock, ASecondProcessIsRefusedUntilTheFirstIsGone)
     SaveFolderLock after;
     EXPECT_EQ(after.Take(saves.Path()), SaveFolderLock::Outcome::Taken);
     EXPECT_TRUE(after.IsHeld());
-    EXPECT_EQ(saves.Names(), std::vector<std::string> {}) << "nothing is made in the folder";
+    EXPECT_EQ(saves.Names(), std::vector<std::string> { GHost::kSaveFolderLockFile }) << "only the lock file is made";
 }
 
-// Folder modes as they count for a player: a process of a test run as root
-// (CI's containers) gives up the two capabilities that let root read and
-// search any folder.
-void ActAsPlayer()
+// A copy of the game's start in a process of the player's: 'T' when it
+// took the lock, 'H' when another copy holds it, 'R' when it was refused;
+// 'X' when the folder's mode does not count for the process (the case is
+// not made). With holdOn it keeps the lock until it is ended.
+PlayerProcess::Child StartCopy(const std::string& folder, bool holdOn)
 {
-    if (::geteuid() != 0)
-        return;
-    __user_cap_header_struct header { _LINUX_CAPABILITY_VERSION_3, 0 };
-    __user_cap_data_struct data[2] {};
-    if (::syscall(SYS_capget, &header, data) != 0)
-        return;
-    for (unsigned capability : { CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH })
-    {
-        data[capability / 32].effective &= ~(1u << (capability % 32));
-        data[capability / 32].permitted &= ~(1u << (capability % 32));
-    }
-    ::syscall(SYS_capset, &header, data);
-}
-
-// A process of the player's that takes the lock on the folder and tells
-// how it went: 'T' taken, 'H' held by another, 'U' unlocked, 'R' when the
-// folder could be read after all (the case is not made). When it is to
-// hold on, it keeps the lock until it is killed.
-struct LockingProcess
-{
-    pid_t pid = -1;
-    char outcome = 0;
-};
-
-LockingProcess TakeInAnotherProcess(const std::string& folder, bool holdOn)
-{
-    LockingProcess process;
-    int ready[2];
-    if (::pipe(ready) != 0)
-        return process;
-    process.pid = ::fork();
-    if (process.pid == 0)
-    {
-        ActAsPlayer();
-        char outcome = 'R';
-        if (::open(folder.c_str(), O_RDONLY | O_DIRECTORY) < 0)
+    return PlayerProcess::Start(
+        [folder]
         {
+            struct stat info;
+            const bool readable = ::stat(folder.c_str(), &info) == 0 && (info.st_mode & S_IRUSR) != 0;
+            const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+            if (fd >= 0)
+                ::close(fd);
+            if (!readable && fd >= 0)
+                return std::string("X");
             static SaveFolderLock lock;
             const SaveFolderLock::Outcome taken = lock.Take(folder);
-            outcome = taken == SaveFolderLock::Outcome::Taken ? 'T'
-                : taken == SaveFolderLock::Outcome::Held      ? 'H'
-                                                              : 'U';
-        }
-        if (::write(ready[1], &outcome, 1) != 1)
-            ::_exit(1);
-        if (holdOn)
-            ::pause(); // until killed
-        ::_exit(0);
-    }
-    ::close(ready[1]);
-    if (process.pid > 0 && ::read(ready[0], &process.outcome, 1) != 1)
-        process.outcome = 0;
-    ::close(ready[0]);
-    return process;
+            return std::string(taken == SaveFolderLock::Outcome::Taken ? "T"
+                    : taken == SaveFolderLock::Outcome::Held           ? "H"
+                                                                       : "R");
+        },
+        holdOn);
 }
 
 // A save folder the player may write in and search but not read (mode
-// 0300) cannot be opened to lock it: the lock is taken on a file in it, and
-// a second copy is refused as on any folder (both used to run unlocked).
+// 0300) is locked as any folder: a second copy is refused.
 TEST(SaveFolderLock, AFolderThatCannotBeReadIsLockedAllTheSame)
 {
     TempFolder saves;
     ASSERT_EQ(::chmod(saves.Path().c_str(), 0300), 0);
-    const LockingProcess first = TakeInAnotherProcess(saves.Path(), true);
-    ASSERT_GT(first.pid, 0);
-    EXPECT_EQ(first.outcome, 'T');
-    const LockingProcess second = TakeInAnotherProcess(saves.Path(), false);
-    ASSERT_GT(second.pid, 0);
-    EXPECT_EQ(second.outcome, 'H');
-    int status = 0;
-    ::waitpid(second.pid, &status, 0);
+    PlayerProcess::Child first = StartCopy(saves.Path(), true);
+    EXPECT_EQ(first.told, "T");
+    PlayerProcess::Child second = StartCopy(saves.Path(), false);
+    EXPECT_EQ(second.told, "H");
+    PlayerProcess::End(second);
 
-    ASSERT_EQ(::kill(first.pid, SIGKILL), 0);
-    ASSERT_EQ(::waitpid(first.pid, &status, 0), first.pid);
-    const LockingProcess after = TakeInAnotherProcess(saves.Path(), false);
-    EXPECT_EQ(after.outcome, 'T');
-    ::waitpid(after.pid, &status, 0);
+    PlayerProcess::End(first);
+    PlayerProcess::Child after = StartCopy(saves.Path(), false);
+    EXPECT_EQ(after.told, "T");
+    PlayerProcess::End(after);
     ASSERT_EQ(::chmod(saves.Path().c_str(), 0700), 0);
     EXPECT_EQ(saves.Names(), std::vector<std::string> { GHost::kSaveFolderLockFile });
 }
 
-TEST(SaveFolderLock, AFolderThatIsNotThereIsNoLock)
+// The folder's mode changed between two starts (the player, a backup tool
+// or a sync client set it): the second copy is refused all the same, and
+// once the first is gone a copy starts again.
+struct ModeChange
+{
+    const char* name;
+    bool playedBefore; // a game ran on the folder before: its lock file is there
+    mode_t first;
+    mode_t second;
+};
+
+void PrintTo(const ModeChange& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+// clang-format off
+const ModeChange kModeChanges[] = {
+    // name                      played before  first   second
+    { "ReadableThenWriteOnly",   false,         0700,   0300 },
+    { "WriteOnlyThenReadable",   false,         0300,   0700 },
+    { "ReadableThenSearchOnly",  false,         0700,   0100 },
+    { "SearchOnlyThenReadable",  true,          0100,   0700 },
+    { "SearchOnlyThenWriteOnly", true,          0100,   0300 },
+};
+// clang-format on
+
+class SaveFolderModeChange : public ::testing::TestWithParam<ModeChange>
+{
+};
+
+TEST_P(SaveFolderModeChange, TwoCopiesNeverBothRun)
+{
+    const ModeChange& row = GetParam();
+    TempFolder saves;
+    if (row.playedBefore)
+    {
+        SaveFolderLock earlier;
+        ASSERT_EQ(earlier.Take(saves.Path()), SaveFolderLock::Outcome::Taken);
+    }
+    ASSERT_EQ(::chmod(saves.Path().c_str(), row.first), 0);
+    PlayerProcess::Child first = StartCopy(saves.Path(), true);
+    EXPECT_EQ(first.told, "T");
+    ASSERT_EQ(::chmod(saves.Path().c_str(), row.second), 0);
+    PlayerProcess::Child second = StartCopy(saves.Path(), false);
+    EXPECT_EQ(second.told, "H") << "both copies run";
+    PlayerProcess::End(second);
+
+    PlayerProcess::End(first);
+    PlayerProcess::Child after = StartCopy(saves.Path(), false);
+    EXPECT_EQ(after.told, "T");
+    PlayerProcess::End(after);
+    ::chmod(saves.Path().c_str(), 0700);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SaveFolderModeChange, ::testing::ValuesIn(kModeChanges),
+    [](const ::testing::TestParamInfo<ModeChange>& info) { return info.param.name; });
+
+// Where the lock cannot be taken the copy is refused (it does not run
+// unlocked), with the system's cause for the player's message: a folder
+// that is not there, a folder the player may only search where no game
+// made the lock file yet.
+TEST(SaveFolderLock, WhereTheLockCannotBeTakenTheCopyIsRefusedWithTheCause)
 {
     TempFolder saves;
-    SaveFolderLock lock;
-    EXPECT_EQ(lock.Take(saves / "none"), SaveFolderLock::Outcome::Unlocked);
-    EXPECT_FALSE(lock.IsHeld());
+    SaveFolderLock missing;
+    EXPECT_EQ(missing.Take(saves / "none"), SaveFolderLock::Outcome::Refused);
+    EXPECT_FALSE(missing.IsHeld());
+    EXPECT_EQ(missing.Reason(), std::strerror(ENOENT));
+
+    ASSERT_EQ(::chmod(saves.Path().c_str(), 0100), 0);
+    PlayerProcess::Child searchOnly = PlayerProcess::Start(
+        [&saves]
+        {
+            SaveFolderLock lock;
+            return lock.Take(saves.Path()) == SaveFolderLock::Outcome::Refused ? lock.Reason() : "taken";
+        },
+        false);
+    PlayerProcess::End(searchOnly);
+    EXPECT_EQ(searchOnly.told, std::strerror(EACCES));
+    ASSERT_EQ(::chmod(saves.Path().c_str(), 0700), 0);
+
+    const std::string message = GHost::SaveFolderRefusedMessage("/home/m/.local/share/tav", "Permission denied");
+    EXPECT_NE(message.find("ゲームを起動できません"), std::string::npos) << message;
+    EXPECT_NE(message.find("/home/m/.local/share/tav (Permission denied)"), std::string::npos) << message;
 }
 
 } // namespace

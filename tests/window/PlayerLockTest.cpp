@@ -1,13 +1,17 @@
 // The program a player starts, on a save folder that another running game
-// holds.
+// holds or that it cannot lock.
 #include "host/common/SaveFolderLock.h"
 #include "platform/Utf16.h"
+#include "tests/host/PlayerProcess.h"
 #include "tests/window/WindowTestKit.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace
@@ -29,6 +33,14 @@ std::vector<std::u16string> LogLines(const std::string& path)
     for (std::size_t start = 0, end; (end = text.find(u"\r\n", start)) != std::u16string::npos; start = end + 2)
         lines.push_back(text.substr(start, end - start));
     return lines;
+}
+
+std::vector<std::string> FolderNames(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    return names;
 }
 
 bool HasLineWith(const std::vector<std::u16string>& lines, const std::u16string& part)
@@ -76,10 +88,40 @@ TEST(Player, ASecondCopyOnTheSameSaveFolderIsToldAndChangesNothing)
     EXPECT_TRUE(HasLineWith(lines, u"tavplay: このセーブフォルダではすでにゲームが起動しています"));
     EXPECT_TRUE(HasLineWith(lines, tav::FromUtf8("The game is already running on this save folder: " + folders.save)));
     EXPECT_EQ(lines.back(), u"走っている方の次の行");
-    EXPECT_TRUE(std::filesystem::is_empty(folders.save));
+    EXPECT_EQ(FolderNames(folders.save), std::vector<std::string> { GHost::kSaveFolderLockFile });
     EXPECT_EQ(std::filesystem::exists(folders.config) ? std::filesystem::last_write_time(folders.config)
                                                       : std::filesystem::file_time_type(),
         settingsBefore);
+}
+
+// A save folder the player may only search (mode 0100) where no game made
+// the lock file yet: the lock cannot be taken, so the program does not
+// start unlocked; it tells the player why (on err and in the log) and
+// changes nothing.
+TEST(Player, OnASaveFolderItCannotLockItIsToldAndDoesNotStart)
+{
+    TempFolder folder;
+    WindowTest::HostFolders folders = WindowTest::FoldersIn(folder);
+    std::filesystem::create_directories(folders.save);
+    ASSERT_EQ(::chmod(folders.save.c_str(), 0100), 0);
+    PlayerProcess::Child player = PlayerProcess::Start(
+        [&folders]
+        {
+            const WindowTest::PlayerRun run = WindowTest::RunPlayerOn(folders);
+            return std::to_string(run.status) + (run.opened ? " opened\n" : " not opened\n") + run.err;
+        },
+        false);
+    PlayerProcess::End(player);
+    ASSERT_EQ(::chmod(folders.save.c_str(), 0700), 0);
+
+    EXPECT_EQ(player.told.rfind("3 not opened\n", 0), 0u) << player.told;
+    EXPECT_NE(player.told.find("セーブフォルダをロックできないため、ゲームを起動できません。"), std::string::npos)
+        << player.told;
+    const std::vector<std::u16string> lines = LogLines(folders.log);
+    EXPECT_TRUE(HasLineWith(lines, u"tavplay: セーブフォルダをロックできないため"));
+    EXPECT_TRUE(HasLineWith(lines, tav::FromUtf8(folders.save + " (" + std::strerror(EACCES) + ")")));
+    EXPECT_TRUE(FolderNames(folders.save).empty());
+    EXPECT_FALSE(std::filesystem::exists(folders.config));
 }
 
 } // namespace

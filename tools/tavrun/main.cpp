@@ -235,17 +235,6 @@ int main(int argc, char** argv)
 
     // From here on a signal stops the run as a closed window does.
     GHost::StopSignals signals;
-    // Two games on one save folder would undo each other's global save.
-    const std::string saveFolder = options.saveRoot.empty() ? options.dataRoot : options.saveRoot;
-    std::filesystem::create_directories(saveFolder, failed);
-    GHost::SaveFolderLock lock;
-    if (lock.Take(saveFolder) == GHost::SaveFolderLock::Outcome::Held)
-    {
-        std::fprintf(stderr, "tavrun: %s\n", GHost::SaveFolderBusyMessage(saveFolder).c_str());
-        tav::FreeModule(engine);
-        return 4;
-    }
-
     int answer = 1;
     {
         GHost::HeadlessSystem host(options);
@@ -260,6 +249,20 @@ int main(int argc, char** argv)
                 tav::FreeModule(engine);
                 return 2;
             }
+        }
+        // Two games on one save folder would undo each other's global save.
+        const std::string saveFolder = options.saveRoot.empty() ? options.dataRoot : options.saveRoot;
+        std::filesystem::create_directories(saveFolder, failed);
+        GHost::SaveFolderLock lock;
+        if (const GHost::SaveFolderLock::Outcome locked = lock.Take(saveFolder);
+            locked != GHost::SaveFolderLock::Outcome::Taken)
+        {
+            const std::string message = locked == GHost::SaveFolderLock::Outcome::Held
+                ? GHost::SaveFolderBusyMessage(saveFolder)
+                : GHost::SaveFolderRefusedMessage(saveFolder, lock.Reason());
+            std::fprintf(stderr, "tavrun: %s\n", message.c_str());
+            tav::FreeModule(engine);
+            return 4;
         }
         if (!args.input.empty())
             host.StopWhenInputEnds(args.grace);
