@@ -21,7 +21,6 @@ CInstance::CInstance(const Settings& settings)
     , _boxLevel(settings.boxLevel)
     , _breakLevel(settings.breakLevel)
     , _logPath(settings.logPath)
-    , _nativeLogPath(tav::NativePath(settings.logPath))
 {
 }
 
@@ -98,14 +97,14 @@ void CInstance::OutputV(const GCore::FormatArgs& args)
 
 void CInstance::LogV(const GCore::FormatArgs& args)
 {
-    if (_nativeLogPath.empty())
+    if (_logPath.empty())
         return;
     char16_t text[kTextCapacity];
     const std::size_t length = tav::FormatV(text, kTextCapacity, args);
     if (length == 0)
         return;
     // The debug service never reports about itself: a lost entry is lost.
-    tav::AppendUtf16Le(_nativeLogPath.c_str(), text, length);
+    tav::AppendUtf16Le(_logPath.c_str(), text, length);
 }
 
 void CInstance::ShowBoxV(std::uint32_t type, const char16_t* caption, const GCore::FormatArgs& args)

@@ -24,7 +24,10 @@ public:
         int fileLevel = 0;
         int boxLevel = 0;
         int breakLevel = 0;
-        std::u16string logPath; // empty: no log
+        // The log file as the system names it: its bytes as they came (a
+        // folder's name need not be UTF-8, and UTF-16 could not carry it
+        // back); empty: no log.
+        std::string logPath;
     };
 
     static constexpr int kErrorThreshold = 1;
@@ -51,8 +54,6 @@ public:
     void LogV(const GCore::FormatArgs& args) override;
     void ShowBoxV(std::uint32_t type, const char16_t* caption, const GCore::FormatArgs& args) override;
 
-    const std::u16string& GetLogPath() const { return _logPath; }
-
 private:
     ~CInstance() override = default;
 
@@ -70,8 +71,7 @@ private:
     int _fileLevel;
     int _boxLevel;
     int _breakLevel;
-    std::u16string _logPath;
-    std::string _nativeLogPath; // made once so a report needs no allocation
+    std::string _logPath; // made once so a report needs no allocation
 };
 
 } // namespace CDebug

@@ -149,7 +149,7 @@ void HeadlessSystem::InstallServices()
     if (!_world->options.logPath.empty())
     {
         settings.fileLevel = CDebug::CInstance::kTraceThreshold;
-        settings.logPath = tav::FromUtf8(_world->options.logPath);
+        settings.logPath = _world->options.logPath;
     }
     _parts->debug = new RecordingDebug(new CDebug::CInstance(settings), &_world->records.logs, &_world->frame);
     SetService(GCore::GUID_Debug, static_cast<GCore::IGDebug*>(_parts->debug));

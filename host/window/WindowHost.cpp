@@ -470,7 +470,7 @@ bool WindowHost::Open(const WindowHostOptions& options, std::string& error)
     if (!options.logPath.empty())
     {
         settings.fileLevel = CDebug::CInstance::kWarningThreshold;
-        settings.logPath = tav::FromUtf8(options.logPath);
+        settings.logPath = options.logPath;
     }
     p.debug = new CDebug::CInstance(settings);
     p.registry.Set(GCore::GUID_Debug, p.debug, static_cast<GCore::IGDebug*>(p.debug));

@@ -61,7 +61,7 @@ protected:
         settings.fileLevel = fileLevel;
         settings.boxLevel = boxLevel;
         settings.breakLevel = breakLevel;
-        settings.logPath = tav::FromUtf8(path);
+        settings.logPath = path;
         return new CDebug::CInstance(settings);
     }
 
@@ -167,7 +167,7 @@ TEST_F(DebugService, AnUnwritableLogLosesTheEntryQuietly)
 {
     CDebug::CInstance::Settings settings;
     settings.fileLevel = 9;
-    settings.logPath = u"/nonexistent-folder/tav.log";
+    settings.logPath = "/nonexistent-folder/tav.log";
     auto* debug = new CDebug::CInstance(settings);
     debug->Error(u"Tag", u"lost");
     EXPECT_EQ(debug->AddRef(), 2);

@@ -101,7 +101,7 @@ TEST_F(Loader, AMissingFileIsReportedThroughTheBoundDebugService)
     std::remove(log.c_str());
     CDebug::CInstance::Settings settings;
     settings.fileLevel = 1;
-    settings.logPath = tav::FromUtf8(log);
+    settings.logPath = log;
     auto* debug = new CDebug::CInstance(settings);
     coretest::FakeRegistry registry;
     registry.Set("check", nullptr);
