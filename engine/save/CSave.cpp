@@ -539,10 +539,11 @@ CGTavData::CSave::Outcome CGTavData::CSave::Click(int button)
         if (_hovered < 0)
             return Outcome::Stay;
         const int row = _hovered;
-        // The question stands over a still of the last frame presented:
-        // that frame is the one of the tap, with the row it landed on lit
-        // and that row's status beside it, not the frame drawn before the
-        // pointer moved there.
+        // The question stands over a still of the frame last presented.
+        // After a tap that frame was drawn before the pointer moved: it
+        // showed the row the pointer had rested on, lit, with that row's
+        // status, while the answer went to the row tapped. The frame of the
+        // tap is shown first.
         if (_mode == kModeSave)
         {
             Sound(kSoundDecide);
