@@ -418,6 +418,11 @@ struct StuckCase
     const char* name;
 };
 
+void PrintTo(const StuckCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 class StuckCloseTest : public DisplayLossTest, public ::testing::WithParamInterface<StuckCase>
 {
 };
