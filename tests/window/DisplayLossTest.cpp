@@ -5,6 +5,7 @@
 // force-quit does). The game must leave as on SIGTERM: global save written,
 // the same bytes as SIGTERM's, a normal exit; and whatever then hangs on its
 // way out, the process ends within its bound.
+#include "host/common/SaveFolderLock.h"
 #include "host/window/ShutdownWatchdog.h"
 #include "tests/host/TempFolder.h"
 
@@ -35,8 +36,10 @@ namespace
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// Generous: the machine may be busy with many builds and tests at once.
-constexpr auto kStartLimit = std::chrono::seconds(60);
+// Generous: the machine may be busy with many builds and tests at once (a
+// game built with the sanitizers took over a minute to show its window
+// beside 16 busy loops and a few builds).
+constexpr auto kStartLimit = std::chrono::seconds(180);
 constexpr auto kExitLimit = std::chrono::seconds(60);
 
 std::optional<std::string> FindProgram(const std::string& name)
@@ -224,12 +227,14 @@ constexpr EndingCase kEndings[] = {
 
 struct RunResult
 {
+    bool shown = false; // the game showed its window (the run went on to its ending)
     int status = -1;
     bool globalSaveBefore = true;
     std::string globalSave;
     std::string output;
     std::string log; // the game's log, its UTF-16 units taken as bytes (the notes are ASCII)
     Clock::duration afterEnding {}; // from the ending to the end of the process
+    bool saveFolderFree = false; // another start may take the save folder now
 };
 
 // The message of a run the test had to kill.
@@ -311,7 +316,10 @@ protected:
             const bool unconnected = ended != 0 && output.find("no display to open") != std::string::npos;
             if (!unconnected || attempt == 2)
             {
-                ADD_FAILURE() << "the game showed no window (start " << attempt << ")\n" << output;
+                ADD_FAILURE() << "the game showed no window (start " << attempt << ", "
+                              << (ended ? "it ended" : "none within " + std::to_string(kStartLimit.count()) + " s")
+                              << ")\n"
+                              << output;
                 return -1;
             }
         }
@@ -346,6 +354,7 @@ protected:
         const pid_t game = StartShown(display.Name(), environment, folder, window);
         if (game < 0)
             return result;
+        result.shown = true;
         // Written only when the player leaves the title or comes back to it:
         // what the ending writes is all there is on disk.
         result.globalSaveBefore = fs::exists(globalSave);
@@ -372,6 +381,8 @@ protected:
         result.output = ReadFile(folder / "tavplay.txt");
         result.globalSave = ReadFile(globalSave);
         result.log = AsciiOf(ReadFile(home + "/state/tav/tav.log"));
+        GHost::SaveFolderLock lock;
+        result.saveFolderFree = lock.Take(home + "/data/tav") == GHost::SaveFolderLock::Outcome::Taken;
         return result;
     }
 
@@ -394,6 +405,8 @@ TEST_F(DisplayLossTest, ALostDisplayWritesTheGlobalSaveAsSigtermDoes)
     {
         SCOPED_TRACE(row.name);
         const RunResult run = RunAndEnd(row.ending);
+        if (!run.shown)
+            continue;
         EXPECT_EQ(run.status, 0) << StillRunning(run) << run.output;
         EXPECT_FALSE(run.globalSaveBefore);
         EXPECT_TRUE(IsGlobalSave(run.globalSave)) << "no global save written\n" << run.output;
@@ -430,9 +443,11 @@ class StuckCloseTest : public DisplayLossTest, public ::testing::WithParamInterf
 TEST_P(StuckCloseTest, TheProcessEndsWithinItsBoundAfterTheGlobalSave)
 {
     const RunResult run = RunAndEnd(GetParam().ending, GetParam().step);
+    ASSERT_TRUE(run.shown);
     ASSERT_NE(run.status, -1) << StillRunning(run);
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(IsGlobalSave(run.globalSave)) << "no global save written\n" << run.output;
+    EXPECT_TRUE(run.saveFolderFree) << "the player cannot start the game again";
     // The step was reached and never ended: the bound was waited out.
     EXPECT_GE(run.afterEnding, GHost::kShutdownBound);
     const std::string note = "had not closed";

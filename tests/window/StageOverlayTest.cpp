@@ -12,37 +12,26 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace
 {
 
+struct Release
+{
+    void operator()(IGSystem::ISprite* sprite) const { sprite->Release(); }
+};
+
 class StageOverlayTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        folders = WindowTest::FoldersIn(folder);
-        folders.data = TAV_SOURCE_DIR "/data"; // read only: the host writes under the test's folder
-        std::string error;
-        // In real time, as the game runs: frames are composed.
-        host = WindowTest::MakeHost(folders, &error, true);
-        ASSERT_NE(host, nullptr) << error;
-    }
-
-    void TearDown() override
-    {
-        for (IGSystem::ISprite* sprite : sprites)
-            sprite->Release();
-    }
-
     IGSystem::ISprite* Load(const char16_t* path)
     {
-        IGSystem::ISprite* sprite = host->CreateSprite();
-        sprites.push_back(sprite);
-        EXPECT_EQ(sprite->Load(path), 1);
-        return sprite;
+        sprites.emplace_back(host->CreateSprite());
+        EXPECT_EQ(sprites.back()->Load(path), 1);
+        return sprites.back().get();
     }
 
     // One frame of the game: the sprites drawn in their layers' order, then
@@ -56,15 +45,16 @@ protected:
     }
 
     TempFolder folder;
-    WindowTest::HostFolders folders;
-    std::unique_ptr<GHost::WindowHost> host;
-    std::vector<IGSystem::ISprite*> sprites;
+    std::string error;
+    std::unique_ptr<GHost::WindowHost> host = WindowTest::MakeShippedHost(folder, &error);
+    std::vector<std::unique_ptr<IGSystem::ISprite, Release>> sprites;
 };
 
 // The card of the defeat's effect is first a page's backdrop, then lies
 // over the office, the maid and the regent, as on a lost duel's last page.
 TEST_F(StageOverlayTest, OnlyAnEffectOverTheStagePaintsTheCardsSeeThroughLook)
 {
+    ASSERT_NE(host, nullptr) << error;
     const char16_t* const effectPath = u"tav/spr/bac/hb000202.spr";
     IGSystem::ISprite* asBackdrop = Load(effectPath);
     const std::uint32_t effectColour = GHost::PlaceholderColour(u"hb000202");
