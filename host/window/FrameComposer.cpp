@@ -45,10 +45,15 @@ bool Same(const TextDraw& a, const TextDraw& b)
         && std::equal(a.glyphs.begin(), a.glyphs.end(), b.glyphs.begin(), b.glyphs.end(), SameGlyph);
 }
 
+void PaintPixels(const PictureDraw& draw, const Image& pixels, Image& screen)
+{
+    DrawPixels(PixelTarget::Of(screen), draw.dest, PixelSource::Of(pixels), draw.source, 0xFFFFFFFFu, draw.mirrorX,
+        draw.mirrorY);
+}
+
 void Paint(const PictureDraw& draw, Image& screen)
 {
-    DrawPixels(PixelTarget::Of(screen), draw.dest, PixelSource::Of(*draw.image), draw.source, 0xFFFFFFFFu, draw.mirrorX,
-        draw.mirrorY);
+    PaintPixels(draw, *draw.image, screen);
 }
 
 void Paint(const FillDraw& draw, Image& screen)
@@ -97,6 +102,19 @@ bool IsStageCard(const DrawCommand& command)
 }
 
 } // namespace
+
+const Image* StageOverlay::Pixels() const
+{
+    if (!_tried)
+    {
+        _tried = true;
+        auto image = std::make_unique<Image>();
+        if (_paint && _paint(*image))
+            _image = std::move(image);
+        _paint = nullptr;
+    }
+    return _image.get();
+}
 
 bool SameDraw(const DrawCommand& a, const DrawCommand& b)
 {
@@ -202,12 +220,8 @@ void FrameComposer::Paint(const std::vector<DrawCommand>& commands, std::size_t 
             placed.dest = PlaceFigureCard(picture->dest, figure++, figures);
             PaintDraw(placed, screen);
         }
-        else if (picture && picture->overlay && stage)
-        {
-            PictureDraw over = *picture;
-            over.image = picture->overlay;
-            PaintDraw(over, screen);
-        }
+        else if (const Image* look = picture && picture->overlay && stage ? picture->overlay->Pixels() : nullptr)
+            PaintPixels(*picture, *look, screen);
         else
             PaintDraw(commands[i], screen);
         stage = stage || IsStageCard(commands[i]);

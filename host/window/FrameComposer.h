@@ -20,6 +20,7 @@
 #include "interfaces/GSystem.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <variant>
 #include <vector>
@@ -28,6 +29,29 @@ namespace GHost
 {
 
 class TextRenderer;
+
+// A backdrop card's look over the stage (an effect on a layer above the
+// backdrop): a screen-sized picture, painted the first time a frame lays the
+// card over the stage. Most backdrops never are (the title, a plain page),
+// so most cards never hold one.
+class StageOverlay
+{
+public:
+    using Painter = std::function<bool(Image&)>;
+    explicit StageOverlay(Painter paint)
+        : _paint(std::move(paint))
+    {
+    }
+
+    // The look, painted at the first call; null when it cannot be painted.
+    const Image* Pixels() const;
+    bool IsPainted() const { return _image != nullptr; }
+
+private:
+    mutable Painter _paint; // let go once used
+    mutable std::unique_ptr<Image> _image;
+    mutable bool _tried = false;
+};
 
 // A part of a picture drawn at a place (a sprite's frame).
 struct PictureDraw
@@ -45,7 +69,7 @@ struct PictureDraw
     // A backdrop card's look over the stage: drawn in place of the image
     // when a stage card was drawn before it in the same frame (an effect on
     // a layer above the backdrop leaves the place and the people visible).
-    std::shared_ptr<const Image> overlay;
+    std::shared_ptr<const StageOverlay> overlay;
 };
 
 // A rectangle blended with a colour.

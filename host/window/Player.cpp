@@ -2,6 +2,7 @@
 
 #include "host/common/DataPath.h"
 #include "host/common/SaveFolderLock.h"
+#include "host/window/ShutdownWatchdog.h"
 #include "platform/LogFile.h"
 #include "platform/Module.h"
 #include "platform/Utf16.h"
@@ -113,6 +114,19 @@ void LogNote(const std::string& logPath, const std::string& message)
         line += unit;
     }
     tav::AppendUtf16Le(logPath.c_str(), line.data(), line.size());
+}
+
+// For the display-loss test only: TAVPLAY_TEST_HANG names a step of the
+// way out after a lost display ("global-save": the game's, once its global
+// save is written; "close": the host's, after the game returned) that then
+// never ends, as a call on the dead connection may not.
+void HangWhereTestAsks(const char* step)
+{
+    const char* asked = std::getenv("TAVPLAY_TEST_HANG");
+    if (!asked || std::strcmp(asked, step) != 0)
+        return;
+    for (;;)
+        ::pause();
 }
 
 void ShowProblem(const char* text)
@@ -291,6 +305,11 @@ int RunPlayer(const PlayerSettings& settings, const PlayerHooks& hooks, std::ost
     options.messageBoxes = hooks.messageBoxes;
     options.realTime = hooks.realTime;
     options.onFrame = hooks.onFrame;
+    options.onSavedAfterDisplayLoss = [logPath = settings.logPath]
+    {
+        ArmShutdownWatchdog(0, logPath);
+        HangWhereTestAsks("global-save");
+    };
 
     // The engine reads its data names from the working folder.
     WorkingFolder restore;
@@ -326,20 +345,23 @@ int RunPlayer(const PlayerSettings& settings, const PlayerHooks& hooks, std::ost
         err << "tavplay: " << tav::ToUtf8(hooks.library) << " is not the engine this program was built for\n";
     else
         answer = run(host.get());
+    const int status = answer == 0 ? 0 : 1;
+    const bool displayLost = WindowHost::IsDisplayLost();
+    if (displayLost)
+        ArmShutdownWatchdog(status, settings.logPath);
     // The engine lets go of the host's services when it is unloaded; only
     // then may the services go.
     tav::FreeModule(engine);
     if (hooks.onEnd)
         hooks.onEnd(*host);
+    if (displayLost)
+        HangWhereTestAsks("close");
     host.reset();
 
     if (answer != 0)
-    {
         err << "tavplay: the game could not start or ended with an error (" << answer << "); see " << settings.logPath
             << "\n";
-        return 1;
-    }
-    return 0;
+    return status;
 }
 
 } // namespace GHost

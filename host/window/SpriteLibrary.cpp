@@ -23,13 +23,34 @@ SpriteLibrary::SpriteLibrary(std::shared_ptr<World> world, std::shared_ptr<TextR
 {
 }
 
-LabelPainter SpriteLibrary::Painter()
+namespace
 {
-    if (!_text || !_text->IsOpen())
+
+// Paints a label with the font (nothing without one); the painter keeps the
+// renderer alive.
+LabelPainter PainterWith(const std::shared_ptr<TextRenderer>& text)
+{
+    if (!text || !text->IsOpen())
         return {};
-    TextRenderer* text = _text.get();
     return [text](Image& image, const GRect& box, std::u16string_view label, int size, std::uint32_t colour)
     { text->PaintCentred(image, box, label, size, colour); };
+}
+
+} // namespace
+
+LabelPainter SpriteLibrary::Painter()
+{
+    return PainterWith(_text);
+}
+
+int SpriteLibrary::SeeThroughCopies() const
+{
+    return static_cast<int>(std::count_if(_placeholders.begin(), _placeholders.end(),
+        [](const auto& entry)
+        {
+            const std::shared_ptr<const SpriteArt> art = entry.second.lock();
+            return art && art->overlay && art->overlay->IsPainted();
+        }));
 }
 
 std::shared_ptr<const SpriteArt> SpriteLibrary::Load(std::u16string_view path)
@@ -122,9 +143,8 @@ std::shared_ptr<const SpriteArt> SpriteLibrary::Placeholder(std::u16string_view 
         || label.kind == PlaceholderKind::Face;
     if (label.kind == PlaceholderKind::Backdrop)
     {
-        auto overlay = std::make_shared<Image>();
-        if (PaintOverlayPlaceholder(label, *overlay, Painter()))
-            art->overlay = std::move(overlay);
+        art->overlay = std::make_shared<const StageOverlay>([label, text = _text](Image& overlay)
+            { return PaintOverlayPlaceholder(label, overlay, PainterWith(text)); });
     }
     art->frames.Setup(desc, image->width, image->height);
     art->image = std::move(image);

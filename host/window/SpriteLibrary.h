@@ -41,8 +41,9 @@ struct SpriteArt
     bool figureCard = false; // a standing figure's card (placed beside the others on stage)
     bool stageCard = false; // a backdrop's or a character's card: the stage an effect lies over
     // A backdrop card's look when it is laid over the stage (an effect on a
-    // layer above the backdrop): a tint that leaves the stage visible.
-    std::shared_ptr<const Image> overlay;
+    // layer above the backdrop): a tint that leaves the stage visible,
+    // painted when a frame first needs it.
+    std::shared_ptr<const StageOverlay> overlay;
 };
 
 class SpriteLibrary
@@ -62,6 +63,9 @@ public:
     const std::shared_ptr<TextRenderer>& Text() const { return _text; }
     // Paints a label with the font (nothing without one).
     LabelPainter Painter();
+    // The see-through looks of the backdrop cards in use that have been
+    // painted (an effect over the stage needed them).
+    int SeeThroughCopies() const;
 
 private:
     std::shared_ptr<const SpriteArt> Placeholder(std::u16string_view path, const SpriteFrames* frames);

@@ -460,6 +460,7 @@ bool WindowHost::Open(const WindowHostOptions& options, std::string& error)
         }
     }
     p.writer.SetRoot(options.saveRoot);
+    p.writer.SetSaveHook([this](const char16_t* path, const std::vector<std::uint8_t>&, bool) { NoteSave(path); });
     p.reader.SetRoot(options.saveRoot);
 
     // The core's services, on a window system fed from SDL's events.
@@ -598,6 +599,19 @@ void WindowHost::StopForEnding()
     if (p.debug)
         p.debug->Warning(u"WindowHost", u"%s: %s (%d)", u"Stopped", cause, signal);
     p.system->Post(p.window, WM_DESTROY, 0, 0);
+}
+
+void WindowHost::NoteSave(const char16_t* path)
+{
+    Parts& p = *_parts;
+    if (!IsDisplayLost() || !p.options.onSavedAfterDisplayLoss)
+        return;
+    const char16_t* global = p.config.GetString(u"Tav", u"SavGbl");
+    std::string saved;
+    std::string named;
+    if (global && ResolveSavePath(p.options.saveRoot, path, saved) && ResolveSavePath(p.options.saveRoot, global, named)
+        && saved == named)
+        p.options.onSavedAfterDisplayLoss();
 }
 
 void WindowHost::PumpEvents()
@@ -798,6 +812,11 @@ int WindowHost::PresentCount() const
 int WindowHost::ShownCount() const
 {
     return _parts->shown;
+}
+
+int WindowHost::SeeThroughCopies() const
+{
+    return _parts->sprites->SeeThroughCopies();
 }
 
 bool WindowHost::IsWindowShown() const

@@ -61,6 +61,10 @@ struct WindowHostOptions
     // Called at every timer wait before the window's events are read (tests
     // push events and look at the screen from here).
     std::function<void(class WindowHost&)> onFrame;
+    // Called when the game has written its global save (the save the
+    // configuration's Tav/SavGbl names), or tried to, after the display was
+    // lost: from then on only the way out is left.
+    std::function<void()> onSavedAfterDisplayLoss;
 };
 
 class WindowHost final : public IGSystem
@@ -96,6 +100,7 @@ public:
     int Frame() const; // timer waits so far
     int PresentCount() const; // frames the game presented
     int ShownCount() const; // frames shown in the window
+    int SeeThroughCopies() const; // backdrop cards' looks over the stage held (SpriteLibrary.h)
     bool IsWindowShown() const;
     // The warning made while opening (no sound output), empty when none.
     const std::string& AudioProblem() const;
@@ -128,6 +133,8 @@ private:
     void LogStart();
     // After a signal or a lost display: the game is told to stop, once.
     void StopForEnding();
+    // A save written: after a lost display the global one is told on.
+    void NoteSave(const char16_t* path);
 
     std::unique_ptr<Parts> _parts;
 };

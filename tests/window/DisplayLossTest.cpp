@@ -3,7 +3,10 @@
 // and folders of the test's own. The display then really goes: the server
 // ends, or another client kills the game's connection (xkill, as a
 // force-quit does). The game must leave as on SIGTERM: global save written,
-// the same bytes as SIGTERM's, a normal exit.
+// the same bytes as SIGTERM's, a normal exit; and whatever then hangs on its
+// way out, the process ends within its bound.
+#include "host/common/SaveFolderLock.h"
+#include "host/window/ShutdownWatchdog.h"
 #include "tests/host/TempFolder.h"
 
 #include <chrono>
@@ -33,8 +36,10 @@ namespace
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// Generous: the machine may be busy with many builds and tests at once.
-constexpr auto kStartLimit = std::chrono::seconds(60);
+// Generous: the machine may be busy with many builds and tests at once (a
+// game built with the sanitizers took over a minute to show its window
+// beside 16 busy loops and a few builds).
+constexpr auto kStartLimit = std::chrono::seconds(180);
 constexpr auto kExitLimit = std::chrono::seconds(60);
 
 std::optional<std::string> FindProgram(const std::string& name)
@@ -139,11 +144,12 @@ bool PollUntil(const std::function<bool()>& check, Clock::duration limit)
 }
 
 // A private X server; it picks a free display number itself (-displayfd),
-// so tests side by side never share one.
+// so tests side by side never share one. Its name is given once the server
+// answers a client (on a busy machine the number comes before that).
 class PrivateDisplay
 {
 public:
-    PrivateDisplay(const std::string& xvfb, const fs::path& output)
+    PrivateDisplay(const std::string& xvfb, const std::string& xdpyinfo, const fs::path& output)
     {
         int numberPipe[2];
         if (::pipe2(numberPipe, O_CLOEXEC) != 0)
@@ -166,14 +172,24 @@ public:
             number.append(buffer, static_cast<std::size_t>(got));
         }
         ::close(numberPipe[0]);
-        if (number.find('\n') != std::string::npos)
-            _name = ":" + number.substr(0, number.find('\n'));
+        if (number.find('\n') == std::string::npos)
+            return;
+        const std::string name = ":" + number.substr(0, number.find('\n'));
+        const fs::path answer = output.string() + ".xdpyinfo";
+        if (PollUntil(
+                [&]
+                {
+                    const pid_t ask = Start({ xdpyinfo, "-display", name }, EnvironmentWith({}), answer);
+                    return WaitForEnd(ask, kExitLimit) == 0;
+                },
+                kStartLimit))
+            _name = name;
     }
     ~PrivateDisplay() { End(); }
     PrivateDisplay(const PrivateDisplay&) = delete;
     PrivateDisplay& operator=(const PrivateDisplay&) = delete;
 
-    // ":N", or empty when the server did not start.
+    // ":N", or empty when the server did not start or never answered.
     const std::string& Name() const { return _name; }
 
     void End()
@@ -211,18 +227,39 @@ constexpr EndingCase kEndings[] = {
 
 struct RunResult
 {
+    bool shown = false; // the game showed its window (the run went on to its ending)
     int status = -1;
     bool globalSaveBefore = true;
     std::string globalSave;
     std::string output;
+    std::string log; // the game's log, its UTF-16 units taken as bytes (the notes are ASCII)
+    Clock::duration afterEnding {}; // from the ending to the end of the process
+    bool saveFolderFree = false; // another start may take the save folder now
 };
+
+// The message of a run the test had to kill.
+std::string StillRunning(const RunResult& run)
+{
+    return run.status != -1 ? std::string()
+                            : "the game was still running " + std::to_string(kExitLimit.count())
+            + " s after its ending (killed by the test)\n" + run.output;
+}
+
+// Every second byte of a UTF-16LE log.
+std::string AsciiOf(const std::string& utf16)
+{
+    std::string text;
+    for (std::size_t i = 0; i < utf16.size(); i += 2)
+        text += utf16[i];
+    return text;
+}
 
 class DisplayLossTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        for (const char* program : { "Xvfb", "xdotool", "xkill" })
+        for (const char* program : { "Xvfb", "xdpyinfo", "xdotool", "xkill" })
         {
             std::optional<std::string> found = FindProgram(program);
             if (!found)
@@ -247,11 +284,55 @@ protected:
         return id;
     }
 
-    RunResult RunAndEnd(Ending ending)
+    // Starts the game and waits for its window: the game's process, or -1
+    // (with the failure told). SDL on a busy machine may still fail to
+    // connect to a server that has just answered: the start is tried once
+    // more then.
+    pid_t StartShown(const std::string& display, const std::vector<std::string>& environment, const TempFolder& folder,
+        std::string& window)
+    {
+        for (int attempt = 1;; ++attempt)
+        {
+            const pid_t game
+                = Start({ _player.string(), "--data", std::string(TAV_SOURCE_DIR) + "/data", "--windowed" },
+                    environment, folder / "tavplay.txt");
+            pid_t ended = 0;
+            PollUntil(
+                [&]
+                {
+                    window = GameWindow(display, folder / "search.txt");
+                    ended = ::waitpid(game, nullptr, WNOHANG);
+                    return !window.empty() || ended != 0;
+                },
+                kStartLimit);
+            if (!window.empty() && ended == 0)
+                return game;
+            if (ended == 0)
+            {
+                ::kill(game, SIGKILL);
+                ::waitpid(game, nullptr, 0);
+            }
+            const std::string output = ReadFile(folder / "tavplay.txt");
+            const bool unconnected = ended != 0 && output.find("no display to open") != std::string::npos;
+            if (!unconnected || attempt == 2)
+            {
+                ADD_FAILURE() << "the game showed no window (start " << attempt << ", "
+                              << (ended ? "it ended" : "none within " + std::to_string(kStartLimit.count()) + " s")
+                              << ")\n"
+                              << output;
+                return -1;
+            }
+        }
+    }
+
+    // One run of the game on a display of its own, ended as asked; with a
+    // step of its way out that never ends when one is named (see
+    // HangWhereTestAsks in the player).
+    RunResult RunAndEnd(Ending ending, const char* stuckStep = "")
     {
         RunResult result;
         TempFolder folder;
-        PrivateDisplay display(_programs["Xvfb"], folder / "xvfb.txt");
+        PrivateDisplay display(_programs["Xvfb"], _programs["xdpyinfo"], folder / "xvfb.txt");
         EXPECT_FALSE(display.Name().empty()) << ReadFile(folder / "xvfb.txt");
         if (display.Name().empty())
             return result;
@@ -264,26 +345,21 @@ protected:
         const char* sanitizer = std::getenv("ASAN_OPTIONS");
         const std::string noLeakCheck
             = (sanitizer && *sanitizer ? std::string(sanitizer) + ":" : std::string()) + "detect_leaks=0";
-        const std::vector<std::string> environment = EnvironmentWith({ { "ASAN_OPTIONS", noLeakCheck },
-            { "DISPLAY", display.Name() }, { "WAYLAND_DISPLAY", "" }, { "SDL_VIDEODRIVER", "x11" },
-            { "SDL_AUDIODRIVER", "dummy" }, { "HOME", home }, { "XDG_CONFIG_HOME", home + "/config" },
-            { "XDG_DATA_HOME", home + "/data" }, { "XDG_STATE_HOME", home + "/state" } });
-        const pid_t game = Start({ _player.string(), "--data", std::string(TAV_SOURCE_DIR) + "/data", "--windowed" },
-            environment, folder / "tavplay.txt");
-
+        const std::vector<std::string> environment
+            = EnvironmentWith({ { "ASAN_OPTIONS", noLeakCheck }, { "DISPLAY", display.Name() },
+                { "WAYLAND_DISPLAY", "" }, { "SDL_VIDEODRIVER", "x11" }, { "SDL_AUDIODRIVER", "dummy" },
+                { "HOME", home }, { "XDG_CONFIG_HOME", home + "/config" }, { "XDG_DATA_HOME", home + "/data" },
+                { "XDG_STATE_HOME", home + "/state" }, { "TAVPLAY_TEST_HANG", stuckStep } });
         std::string window;
-        const bool shown = PollUntil(
-            [&]
-            {
-                window = GameWindow(display.Name(), folder / "search.txt");
-                return !window.empty() || ::waitpid(game, nullptr, WNOHANG) != 0;
-            },
-            kStartLimit);
-        EXPECT_TRUE(shown && !window.empty()) << ReadFile(folder / "tavplay.txt");
+        const pid_t game = StartShown(display.Name(), environment, folder, window);
+        if (game < 0)
+            return result;
+        result.shown = true;
         // Written only when the player leaves the title or comes back to it:
         // what the ending writes is all there is on disk.
         result.globalSaveBefore = fs::exists(globalSave);
 
+        const Clock::time_point ended = Clock::now();
         switch (ending)
         {
         case Ending::Terminated:
@@ -301,14 +377,24 @@ protected:
         }
         }
         result.status = WaitForEnd(game, kExitLimit);
+        result.afterEnding = Clock::now() - ended;
         result.output = ReadFile(folder / "tavplay.txt");
         result.globalSave = ReadFile(globalSave);
+        result.log = AsciiOf(ReadFile(home + "/state/tav/tav.log"));
+        GHost::SaveFolderLock lock;
+        result.saveFolderFree = lock.Take(home + "/data/tav") == GHost::SaveFolderLock::Outcome::Taken;
         return result;
     }
 
     std::map<std::string, std::string> _programs;
     fs::path _player;
 };
+
+bool IsGlobalSave(const std::string& bytes)
+{
+    const char16_t magic[8] = u"TAVGSAV";
+    return bytes.size() >= 16 && std::memcmp(bytes.data(), magic, 16) == 0;
+}
 
 // A lost display used to end the game at once (Xlib's own IO error handler
 // exits), and every unlock since the last return to the title was lost.
@@ -319,12 +405,11 @@ TEST_F(DisplayLossTest, ALostDisplayWritesTheGlobalSaveAsSigtermDoes)
     {
         SCOPED_TRACE(row.name);
         const RunResult run = RunAndEnd(row.ending);
-        EXPECT_EQ(run.status, 0) << run.output;
+        if (!run.shown)
+            continue;
+        EXPECT_EQ(run.status, 0) << StillRunning(run) << run.output;
         EXPECT_FALSE(run.globalSaveBefore);
-        const char16_t magic[8] = u"TAVGSAV";
-        EXPECT_TRUE(run.globalSave.size() >= 16 && std::memcmp(run.globalSave.data(), magic, 16) == 0)
-            << "no global save written\n"
-            << run.output;
+        EXPECT_TRUE(IsGlobalSave(run.globalSave)) << "no global save written\n" << run.output;
         EXPECT_EQ(run.output.find("X connection"), std::string::npos) << run.output;
         if (!terminated)
             terminated = run;
@@ -332,5 +417,53 @@ TEST_F(DisplayLossTest, ALostDisplayWritesTheGlobalSaveAsSigtermDoes)
             EXPECT_EQ(run.globalSave, terminated->globalSave) << "not the global save SIGTERM writes";
     }
 }
+
+// A game left running after its display was lost keeps the save folder's
+// lock, and the player cannot start it again. Whatever then hangs on the
+// way out (here a step that never ends: in the game once its global save is
+// written, or in the host's close after the game returned), the process
+// ends within its bound, with the global save on disk and a note saying
+// why, on stderr and in the log.
+struct StuckCase
+{
+    Ending ending;
+    const char* step;
+    const char* name;
+};
+
+void PrintTo(const StuckCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class StuckCloseTest : public DisplayLossTest, public ::testing::WithParamInterface<StuckCase>
+{
+};
+
+TEST_P(StuckCloseTest, TheProcessEndsWithinItsBoundAfterTheGlobalSave)
+{
+    const RunResult run = RunAndEnd(GetParam().ending, GetParam().step);
+    ASSERT_TRUE(run.shown);
+    ASSERT_NE(run.status, -1) << StillRunning(run);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(IsGlobalSave(run.globalSave)) << "no global save written\n" << run.output;
+    EXPECT_TRUE(run.saveFolderFree) << "the player cannot start the game again";
+    // The step was reached and never ended: the bound was waited out.
+    EXPECT_GE(run.afterEnding, GHost::kShutdownBound);
+    const std::string note = "had not closed";
+    EXPECT_NE(run.output.find(note), std::string::npos) << run.output;
+    EXPECT_NE(run.log.find(note), std::string::npos) << run.log;
+}
+
+// clang-format off
+// ending, the step that never ends, the case's name
+constexpr StuckCase kStuckCases[] = {
+    { Ending::ServerEnded,      "global-save", "ServerEndedGameStuckAfterItsGlobalSave" },
+    { Ending::ConnectionKilled, "close",       "WindowKilledHostsCloseStuck" },
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Steps, StuckCloseTest, ::testing::ValuesIn(kStuckCases),
+    [](const ::testing::TestParamInfo<StuckCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -55,6 +55,7 @@ TEST(Smoke, TheGameShowsItsTitleAndLeavesByTheExitButton)
 
     GHost::Image screenshot;
     int titleFrame = -1;
+    int seeThroughAtTitle = -1;
     bool windowShown = false;
     GHost::PlayerHooks hooks;
     hooks.library = tav::FromUtf8(TAV_BIN_DIR) + u"/libtav.so";
@@ -75,6 +76,7 @@ TEST(Smoke, TheGameShowsItsTitleAndLeavesByTheExitButton)
             {
                 titleFrame = frame;
                 screenshot = screen;
+                seeThroughAtTitle = host.SeeThroughCopies();
                 WindowTest::PushMouseMove(x, (exit.top + exit.bottom) / 2);
             }
         }
@@ -94,6 +96,9 @@ TEST(Smoke, TheGameShowsItsTitleAndLeavesByTheExitButton)
     ASSERT_GE(titleFrame, 0) << "no title screen within " << kFrameCap << " frames\n" << err.str();
     EXPECT_EQ(status, 0) << err.str();
     EXPECT_GT(presents, 60);
+    // No effect lies over the title's backdrop card: its see-through look
+    // (a screen-sized picture) is never made.
+    EXPECT_EQ(seeThroughAtTitle, 0);
 
     // The screenshot is a picture, not an empty screen.
     ASSERT_TRUE(GHost::SavePngFile(folder / "title.png", screenshot));

@@ -151,4 +151,11 @@ std::unique_ptr<GHost::WindowHost> MakeHost(const HostFolders& folders, std::str
     return host;
 }
 
+std::unique_ptr<GHost::WindowHost> MakeShippedHost(const TempFolder& folder, std::string* error)
+{
+    HostFolders folders = FoldersIn(folder);
+    folders.data = TAV_SOURCE_DIR "/data";
+    return MakeHost(folders, error, true);
+}
+
 } // namespace WindowTest

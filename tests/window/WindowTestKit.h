@@ -53,5 +53,8 @@ PlayerRun RunPlayerOn(const HostFolders& folders);
 // Not in real time unless asked: every draw goes into the picture at once.
 std::unique_ptr<GHost::WindowHost> MakeHost(
     const HostFolders& folders, std::string* error = nullptr, bool realTime = false);
+// A host in real time on the shipped data folder (read only: the host
+// writes under the folder given), as the game runs: frames are composed.
+std::unique_ptr<GHost::WindowHost> MakeShippedHost(const TempFolder& folder, std::string* error = nullptr);
 
 } // namespace WindowTest
