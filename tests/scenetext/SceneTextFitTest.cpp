@@ -496,7 +496,9 @@ TEST(MessageWindowEdge, ClosingMarksHangOnlyAsFarAsTheBoxShowsThem)
         const Page page { std::u16string(c.line) };
         const PageVerdict& verdict = VerdictOn(page);
         EXPECT_EQ(verdict.shown, "「" + std::string(c.rows) + "」");
-        EXPECT_TRUE(verdict.faults.empty() && !verdict.tooTall) << verdict.shown;
+        EXPECT_FALSE(verdict.tooTall) << verdict.shown;
+        for (const std::string& fault : verdict.faults)
+            ADD_FAILURE() << fault;
     }
 }
 
