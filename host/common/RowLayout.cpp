@@ -57,22 +57,33 @@ bool MayBreakBetween(char32_t before, char32_t after)
     return IsHiragana(before) && StartsAWord(after);
 }
 
-RowLayout::RowLayout(int left, int top, int width, int lineHeight)
+RowLayout::RowLayout(int left, int top, int width, int lineHeight, int margin)
     : _left(left)
     , _right(left + width)
     , _width(width)
     , _lineHeight(lineHeight)
+    , _margin(margin)
     , _x(left)
     , _y(top)
 {
 }
 
-void RowLayout::Add(char32_t character, int advance, std::uint32_t colour)
+void RowLayout::Add(char32_t character, GlyphSpan span, std::uint32_t colour)
 {
-    if (_x + advance > _right && _x > _left && !IsClosingPunctuation(character))
+    if (!Fits(character, span))
         CarryDown(BreakBefore(character));
     _placed.push_back(PlacedGlyph { character, _x, _y, colour });
-    _x += advance;
+    _x += span.advance;
+}
+
+// A closing mark used to hang past the edge however far a run of them went
+// ("……。」"), and the box cut what lay beyond its margin: the player lost
+// the end of the line. It hangs now only while its drawing still shows.
+bool RowLayout::Fits(char32_t character, GlyphSpan span) const
+{
+    if (_x + span.advance <= _right || _x == _left)
+        return true;
+    return IsClosingPunctuation(character) && _x + span.reach <= _right + _margin;
 }
 
 void RowLayout::NewLine()
@@ -103,7 +114,17 @@ std::size_t RowLayout::BreakBefore(char32_t next) const
             found = true;
         }
     }
-    return lastBoundary;
+    return found ? lastBoundary : LastStarter(next);
+}
+
+std::size_t RowLayout::LastStarter(char32_t next) const
+{
+    if (!IsClosingPunctuation(next))
+        return _placed.size();
+    for (std::size_t i = _placed.size(); i-- > _rowStart + 1;)
+        if (!IsClosingPunctuation(_placed[i].character))
+            return i;
+    return _placed.size();
 }
 
 void RowLayout::CarryDown(std::size_t first)

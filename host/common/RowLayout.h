@@ -2,8 +2,12 @@
 // breaks between words, not inside one: after punctuation or a space, before
 // an opening bracket, or where a phrase's kana end and the next word's kanji
 // or katakana begin ("情熱を／傾ける", never "傾け／る"). Closing punctuation,
-// small kana and the long vowel mark never start a row; they hang past the
-// edge instead. A word longer than the whole row breaks where the row is full.
+// small kana and the long vowel mark never start a row: at the edge they
+// hang past it as far as the box still shows them (its margin), and where
+// they would be drawn beyond that, the phrase before them goes down with
+// them ("……／貶められるなんて……。"), or, in a row that is one word, the
+// character before them. A word longer than the whole row breaks where the
+// row is full.
 #pragma once
 
 #include <cstddef>
@@ -28,15 +32,29 @@ struct PlacedGlyph
     std::uint32_t colour;
 };
 
+// How far a character moves the pen, and how far right of the pen its
+// drawing reaches (its ink, outline included).
+struct GlyphSpan
+{
+    int advance;
+    int reach;
+};
+
 class RowLayout
 {
 public:
-    // The box's top-left corner, its width and the distance between rows.
-    RowLayout(int left, int top, int width, int lineHeight);
+    // The box's top-left corner, its width and the distance between rows;
+    // `margin`: how far past the box's right edge a drawing still shows.
+    RowLayout(int left, int top, int width, int lineHeight, int margin = 0);
 
     // Places the next character of the current line (a full row moves its
     // last words down first).
-    void Add(char32_t character, int advance, std::uint32_t colour);
+    void Add(char32_t character, GlyphSpan span, std::uint32_t colour);
+    // A character drawn in a cell as wide as its advance.
+    void Add(char32_t character, int advance, std::uint32_t colour)
+    {
+        Add(character, GlyphSpan { advance, advance }, colour);
+    }
     // Ends the current line: the next character starts a new row.
     void NewLine();
 
@@ -44,8 +62,14 @@ public:
     std::vector<PlacedGlyph> Take() { return std::move(_placed); }
 
 private:
+    // Whether the row has room for the character's drawing: within the box,
+    // or, for a character that may not start a row, within the margin.
+    bool Fits(char32_t character, GlyphSpan span) const;
     // Where the full row breaks before `next`: the first glyph that moves down.
     std::size_t BreakBefore(char32_t next) const;
+    // The last character of the row that may start one, when `next` may
+    // not: it goes down with `next` (the row's end otherwise).
+    std::size_t LastStarter(char32_t next) const;
     // Moves the glyphs from `first` on to the start of a new row.
     void CarryDown(std::size_t first);
 
@@ -53,6 +77,7 @@ private:
     int _right;
     int _width;
     int _lineHeight;
+    int _margin;
     int _x;
     int _y;
     std::size_t _rowStart = 0; // the first glyph of the row being filled

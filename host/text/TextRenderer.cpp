@@ -15,8 +15,9 @@ constexpr int kMaxPixelSize = 256;
 constexpr int kMaxOutline = 64;
 constexpr std::size_t kMaxGlyphs = 8192;
 
-// The pixels of a rendered glyph as white with the rendered coverage.
-bool CopyCoverage(SDL_Surface* rendered, Image& image)
+// The pixels of a rendered glyph as white with the rendered coverage, and
+// one past the last column that has any.
+bool CopyCoverage(SDL_Surface* rendered, Image& image, int& inkRight)
 {
     SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!surface)
@@ -33,6 +34,8 @@ bool CopyCoverage(SDL_Surface* rendered, Image& image)
                 std::uint32_t pixel = 0;
                 std::memcpy(&pixel, row + x * 4, 4);
                 out[x] = (pixel & 0xFF000000u) | 0x00FFFFFFu;
+                if (pixel & 0xFF000000u)
+                    inkRight = std::max(inkRight, x + 1);
             }
         }
         SDL_UnlockSurface(surface);
@@ -124,8 +127,11 @@ const TextRenderer::Glyph* TextRenderer::GetGlyph(char32_t character, int pixelS
         if (SDL_Surface* rendered
             = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(character), SDL_Color { 255, 255, 255, 255 }))
         {
-            if (!CopyCoverage(rendered, glyph.image))
+            if (!CopyCoverage(rendered, glyph.image, glyph.inkRight))
+            {
                 glyph.image = Image();
+                glyph.inkRight = 0;
+            }
             SDL_FreeSurface(rendered);
         }
     }

@@ -25,6 +25,7 @@ public:
     {
         Image image; // white, coverage in alpha; empty for blanks
         int advance = 0;
+        int inkRight = 0; // one past the picture's last column with coverage; 0 for blanks
     };
 
     TextRenderer() = default;

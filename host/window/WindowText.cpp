@@ -24,11 +24,34 @@ int WindowText::OutlineWidth() const
     return std::max(1, _style.font / 16);
 }
 
+GRect WindowText::Clip() const
+{
+    const int outline = OutlineWidth();
+    return GRect { _x - outline, _y - outline, _x + _style.width + outline, _y + _style.height + outline };
+}
+
+GlyphSpan WindowText::SpanOf(char32_t character)
+{
+    const TextRenderer::Glyph* glyph = _renderer->GetGlyph(character, _style.font);
+    if (!glyph)
+        return GlyphSpan { _style.font / 2, _style.font / 2 };
+    GlyphSpan span { glyph->advance, glyph->inkRight };
+    // The outline is drawn its width up and to the left of the glyph.
+    const int outline = OutlineWidth();
+    if (outline > 0)
+    {
+        if (const TextRenderer::Glyph* outlined = _renderer->GetGlyph(character, _style.font, outline))
+            span.reach = std::max(span.reach, outlined->inkRight - outline);
+    }
+    return span;
+}
+
 std::vector<WindowText::Placed> WindowText::Layout()
 {
     if (!_renderer)
         return {};
-    RowLayout rows(_x, _y, _style.width, _style.line);
+    const GRect clip = Clip();
+    RowLayout rows(_x, _y, _style.width, _style.line, clip.right - (_x + _style.width));
     for (const auto& line : _lines)
     {
         for (const Run& run : line)
@@ -37,8 +60,7 @@ std::vector<WindowText::Placed> WindowText::Layout()
             for (std::size_t i = 0; i < run.text.size();)
             {
                 char32_t c = NextCharacter(run.text, i);
-                const TextRenderer::Glyph* glyph = _renderer->GetGlyph(c, _style.font);
-                rows.Add(c, glyph ? glyph->advance : _style.font / 2, colour);
+                rows.Add(c, SpanOf(c), colour);
             }
         }
         rows.NewLine();
@@ -58,10 +80,7 @@ void WindowText::Draw()
     draw.font = _style.font;
     draw.outline = OutlineWidth();
     draw.outlineColour = _style.outline;
-    // The outline may reach a little outside the box; the glyphs are
-    // otherwise kept inside it.
-    draw.clip = GRect { _x - draw.outline, _y - draw.outline, _x + _style.width + draw.outline,
-        _y + _style.height + draw.outline };
+    draw.clip = Clip();
     if (_composer)
         _composer->Add(std::move(draw));
     else

@@ -1,7 +1,8 @@
 // Styled text boxes of the window host: lines of coloured runs laid out in
 // the box of a .tsf style (host/common/Descriptions.h) and drawn with the
 // Japanese font. Lines wrap at the box's width between words (RowLayout);
-// closing punctuation hangs past the edge rather than starting a row.
+// closing punctuation hangs past the edge rather than starting a row, as far
+// as its drawing stays within what the box shows (Clip).
 #pragma once
 
 #include "host/common/TextBox.h"
@@ -35,9 +36,13 @@ public:
     // position and its line.
     using Placed = PlacedGlyph;
     std::vector<Placed> Layout();
+    // What the box shows: its rectangle and the outline's width around it.
+    GRect Clip() const;
 
 private:
     int OutlineWidth() const;
+    // The character's advance and how far right of the pen it is drawn.
+    GlyphSpan SpanOf(char32_t character);
 
     std::shared_ptr<World> _world;
     std::shared_ptr<TextRenderer> _renderer;
