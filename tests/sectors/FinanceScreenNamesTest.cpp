@@ -40,9 +40,7 @@ protected:
     void SetUp() override
     {
         ScreenFixture::SetUp();
-        AddArea(1, 1, 1);
-        for (int s = 0; s < GTav::kSectorCount; ++s)
-            A(1).SetBudget(s, 3);
+        AddSeatWithBudgets(3);
     }
 
     // Plays the month's tax and finance screens, each left by its done
