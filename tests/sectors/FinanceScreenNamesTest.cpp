@@ -1,8 +1,8 @@
 // The finance screen as the player sees it, on the shipped data: the button
-// beside each sector's level buttons reads the legend's name of that sector,
-// and so does the hint the screen shows while the pointer is over them. The
-// paid information topic on the five sectors lists the legend's names, in
-// the legend's order.
+// drawn beside each sector's level buttons reads the legend's name of that
+// sector, and so does the sector's hint (read as the screen reads the hint
+// it shows while the pointer is over those levels). The paid information
+// topic on the five sectors lists the legend's names, in the legend's order.
 #include "script/goods/GoodsTables.h"
 #include "shop/ScreenKit.h"
 #include "strategy/screens/FinanceScreens.h"
@@ -24,14 +24,15 @@ using GTav::Screens::TavString;
 // The button pictures are buttongen's, made from its manifest beside them;
 // a picture's path names its manifest row and state (tav/btn/NAME_STATE.spr).
 constexpr const char* kManifest = TAV_SOURCE_DIR "/data/tav/btn/buttons.csv";
-constexpr std::u16string_view kButtonFolder = u"tav/btn/";
+constexpr std::string_view kButtonFolder = "tav/btn/";
 
 std::string ManifestName(const std::u16string& picture)
 {
-    std::string path = Utf8(picture);
-    if (!picture.starts_with(kButtonFolder) || path.rfind('_') == std::string::npos)
+    const std::string path = Utf8(picture);
+    const std::size_t state = path.rfind('_');
+    if (!path.starts_with(kButtonFolder) || state == std::string::npos || state < kButtonFolder.size())
         return path;
-    return path.substr(kButtonFolder.size(), path.rfind('_') - kButtonFolder.size());
+    return path.substr(kButtonFolder.size(), state - kButtonFolder.size());
 }
 
 class FinanceScreenNames : public ScreensTest::ScreenFixture
@@ -62,7 +63,7 @@ protected:
     {
         CGButton table(host.get());
         EXPECT_EQ(table.Load(TavString(host.get(), u"FinBtn")), 1);
-        const CGButton::CButton* firstLevel = table.Find(10 * sector + 1);
+        const CGButton::CButton* firstLevel = table.Find(10 * sector + 1); // level buttons: 10 x sector + level
         std::set<std::u16string> pictures;
         if (!firstLevel)
         {
