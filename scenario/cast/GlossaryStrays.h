@@ -36,6 +36,7 @@ inline constexpr GlossaryStray kGlossaryStrays[] = {
     { u"王位継承の試練", u"試練", true },
     { u"黒の貴族", u"黒貴族", true },
     { u"黒の貴公子", u"黒貴族", true },
+    { u"華麗", u"華美 (the budget sector)", false },
 };
 // clang-format on
 

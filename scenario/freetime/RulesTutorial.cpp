@@ -512,7 +512,7 @@ constexpr auto kMoveOperation = Join(
     CastFace<Cast::kRegent, 0, 1>(), Speaks<Cast::kRegent>(u"すべての騎士を配置したら、", u"右下の決定を押してくだされ。", u""),
     CastFace<Cast::kRegent, 0, 1>(), Speaks<Cast::kRegent>(u"押すまでは、何度でも", u"やり直しがききます。", u""),
     CastFace<Cast::kRegent, 0, 1>(), Speaks<Cast::kRegent>(u"なお、療養中の騎士や決闘を控えた", u"騎士は、その週は移動できませぬ。", u""),
-    CastFace<Cast::kMaid, 0, 1>(), Speaks<Cast::kMaid>(u"あら？ この地域のほかのお隣は、", u"どうして明るくなって", u"いないんですの？"),
+    CastFace<Cast::kMaid, 0, 1>(), Speaks<Cast::kMaid>(u"あら？　この地域のほかのお隣は、", u"どうして明るくなって", u"いないんですの？"),
     CastFace<Cast::kRegent, 0, 1>(), Speaks<Cast::kRegent>(u"よいところに気づいたな。", u"そのわけは、移動の詳しい話で", u"ご説明いたそう。"),
     kSetStage
 );

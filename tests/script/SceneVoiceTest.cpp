@@ -29,7 +29,9 @@
 //   player reads are checked for them by their own test below;
 // - the princess's answer, spoken as her page after a choice, repeats the
 //   option exactly, and an option ends without 。: a page that adds 。 to
-//   the option it repeats, or an option ending in 。, is reported.
+//   the option it repeats, or an option ending in 。, is reported;
+// - a full-width ？ or ！ inside a line is followed by a full-width space,
+//   never a half-width one (「あら？　この…」).
 //
 // The registry is dealt into kSlices test cases, a dear scene's walk split
 // into parts of a case each (SceneWalk.h, DealWalks), so that no case walks
@@ -369,12 +371,16 @@ public:
         if (_answers.count)
             text += std::to_string(_answers.count) + " answers that end in 。 or are repeated with 。 added, e.g.\n"
                 + _answers.first;
+        if (_halfWidthSpaces.count)
+            text += std::to_string(_halfWidthSpaces.count)
+                + " lines with a half-width space after a full-width ？ or ！, e.g.\n" + _halfWidthSpaces.first;
         return text;
     }
 
     bool Clean() const
     {
-        return _noRow.empty() && _wrongWord.empty() && _neverSays.empty() && _strays.empty() && _answers.count == 0;
+        return _noRow.empty() && _wrongWord.empty() && _neverSays.empty() && _strays.empty() && _answers.count == 0
+            && _halfWidthSpaces.count == 0;
     }
     std::size_t Lines() const { return _lines; }
 
@@ -419,6 +425,8 @@ private:
 
     void CheckForms(const Spoken& line, const GTav::CastMember* row, const std::string& where)
     {
+        if (line.text.find("？ ") != std::string::npos || line.text.find("！ ") != std::string::npos)
+            Note(_halfWidthSpaces, PlateTitle(line) + " in " + where + " 「" + line.text + "」");
         std::u16string text = FromUtf8(line.text);
         for (const GTav::Cast::GlossaryStray& stray : GTav::Cast::kGlossaryStrays)
             if (stray.alsoInScenes && text.find(stray.stray) != std::u16string::npos)
@@ -462,6 +470,7 @@ private:
     std::map<std::string, Group> _neverSays;
     std::map<std::string, Group> _strays;
     Group _answers;
+    Group _halfWidthSpaces;
     std::set<std::string> _answerPages; // each answer reported once per scene
     std::size_t _lines = 0;
 };

@@ -21,9 +21,7 @@ protected:
     void SetUp() override
     {
         ScreenFixture::SetUp();
-        AddArea(1, 1, 1);
-        for (int s = 0; s < GTav::kSectorCount; ++s)
-            A(1).SetBudget(s, 3);
+        AddSeatWithBudgets(3);
     }
 
     std::vector<int> Levels()

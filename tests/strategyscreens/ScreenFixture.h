@@ -119,6 +119,15 @@ protected:
         return area;
     }
 
+    // The player's seat, area 1, with every sector's budget at the level.
+    IGTavData::IArea& AddSeatWithBudgets(int level)
+    {
+        IGTavData::IArea& seat = AddArea(1, 1, 1);
+        for (int s = 0; s < GTav::kSectorCount; ++s)
+            seat.SetBudget(s, level);
+        return seat;
+    }
+
     IGTavData::IUnit& AddUnit(int id, int unitClass, int location, int master, int honorMax = 1600)
     {
         IGTavData::IUnit& unit = U(id);

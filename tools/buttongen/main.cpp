@@ -37,11 +37,10 @@
 #include "host/text/FontLookup.h"
 #include "host/text/TextRenderer.h"
 #include "platform/Utf16.h"
+#include "tools/buttongen/ButtonManifest.h"
 
 #include <cstdio>
 #include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -70,35 +69,6 @@ constexpr StateLook kLooks[] = {
 };
 // clang-format on
 
-struct Row
-{
-    int line = 0;
-    std::string name;
-    int width = 0;
-    int height = 0;
-    std::u16string label;
-    std::vector<int> states;
-    int font = 0;
-    int band = 0;
-};
-
-std::string Trim(const std::string& text)
-{
-    std::size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos)
-        return std::string();
-    std::size_t last = text.find_last_not_of(" \t\r");
-    return text.substr(first, last - first + 1);
-}
-
-bool ToNumber(const std::string& text, int low, int high, int& out)
-{
-    if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos)
-        return false;
-    out = std::stoi(text);
-    return out >= low && out <= high;
-}
-
 const StateLook* LookOf(int state)
 {
     for (const StateLook& look : kLooks)
@@ -107,64 +77,6 @@ const StateLook* LookOf(int state)
             return &look;
     }
     return nullptr;
-}
-
-bool ParseRow(const std::string& text, int line, Row& row, std::string& error)
-{
-    std::vector<std::string> cells;
-    std::stringstream stream(text);
-    std::string cell;
-    while (std::getline(stream, cell, ','))
-        cells.push_back(Trim(cell));
-    row.line = line;
-    if (cells.size() < 5 || cells.size() > 7)
-    {
-        error = "5 to 7 cells expected";
-        return false;
-    }
-    std::string relative;
-    if (!GHost::ToRelativePath(tav::FromUtf8(cells[0]), relative))
-    {
-        error = "the name must stay inside the manifest's folder";
-        return false;
-    }
-    row.name = relative;
-    if (!ToNumber(cells[1], 1, 800, row.width) || !ToNumber(cells[2], 1, 600, row.height))
-    {
-        error = "the size must be 1 to 800 by 1 to 600";
-        return false;
-    }
-    row.label = tav::FromUtf8(cells[3]);
-    std::stringstream states(cells[4]);
-    std::string state;
-    while (states >> state)
-    {
-        int value = 0;
-        if (!ToNumber(state, 8, 15, value))
-        {
-            error = "states are 8 to 15";
-            return false;
-        }
-        row.states.push_back(value);
-    }
-    if (row.states.empty())
-    {
-        error = "no state";
-        return false;
-    }
-    row.font = row.height / 2;
-    if (cells.size() >= 6 && !ToNumber(cells[5], 6, 200, row.font))
-    {
-        error = "the font is 6 to 200 pixels";
-        return false;
-    }
-    row.band = row.height;
-    if (cells.size() == 7 && !ToNumber(cells[6], row.font, row.height, row.band))
-    {
-        error = "the band is the font's height to the picture's";
-        return false;
-    }
-    return true;
 }
 
 void Frame(GHost::Image& image, std::uint32_t colour)
@@ -185,7 +97,7 @@ bool WriteText(const std::string& path, const std::string& text)
     return static_cast<bool>(out.flush());
 }
 
-bool Draw(GHost::TextRenderer& text, const Row& row, const std::string& folder)
+bool Draw(GHost::TextRenderer& text, const ButtonGen::ManifestRow& row, const std::string& folder)
 {
     for (int state : row.states)
     {
@@ -219,31 +131,13 @@ int main(int argc, char** argv)
         return 1;
     }
     std::string manifest = argv[1];
-    std::ifstream in(manifest, std::ios::binary);
-    if (!in)
-    {
-        std::fprintf(stderr, "buttongen: cannot read %s\n", manifest.c_str());
-        return 1;
-    }
     std::string folder = GHost::FolderOf(manifest);
-
-    std::vector<Row> rows;
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number)
+    std::vector<ButtonGen::ManifestRow> rows;
+    std::string error;
+    if (!ButtonGen::ReadManifest(manifest, rows, error))
     {
-        std::string text = Trim(line);
-        if (number == 1 && text.rfind("\xEF\xBB\xBF", 0) == 0)
-            text = Trim(text.substr(3));
-        if (text.empty() || text.front() == '#')
-            continue;
-        Row row;
-        std::string error;
-        if (!ParseRow(text, number, row, error))
-        {
-            std::fprintf(stderr, "buttongen: %s(%d): %s\n", manifest.c_str(), number, error.c_str());
-            return 1;
-        }
-        rows.push_back(std::move(row));
+        std::fprintf(stderr, "buttongen: %s\n", error.c_str());
+        return 1;
     }
 
     GHost::FontFile font;
@@ -253,14 +147,13 @@ int main(int argc, char** argv)
         return 2;
     }
     GHost::TextRenderer text;
-    std::string error;
     if (!text.Open(font, &error))
     {
         std::fprintf(stderr, "buttongen: %s\n", error.c_str());
         return 1;
     }
     int pictures = 0;
-    for (const Row& row : rows)
+    for (const ButtonGen::ManifestRow& row : rows)
     {
         if (!GHost::MakeParentFolders(GHost::JoinPath(folder, row.name)) || !Draw(text, row, folder))
         {

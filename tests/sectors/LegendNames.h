@@ -1,0 +1,42 @@
+// The five sectors' names as the strategy map's area legend shows them, read
+// from the shipped configuration the way the map reads its legend: the
+// reference every other text that names a sector is held to.
+#pragma once
+
+#include "host/common/HostConfig.h"
+#include "interfaces/GTavState.h"
+#include "platform/Format.h"
+#include "platform/Utf16.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace SectorNamesTest
+{
+
+// The legend has a line per area stat 0 to 6, then the funds; sector s is
+// area stat s + 2.
+inline constexpr unsigned kFirstSectorLine = 2;
+
+inline std::vector<std::u16string> LegendSectorNames()
+{
+    GHost::HostConfig config;
+    EXPECT_TRUE(config.Open(TAV_SOURCE_DIR "/data/tav.ini"));
+    std::vector<std::u16string> names;
+    for (unsigned s = 0; s < GTav::kSectorCount; ++s)
+    {
+        const std::u16string key = tav::Format(u"%s%02u", u"StrPerStr", kFirstSectorLine + s);
+        const char16_t* name = config.GetString(u"Tav", key.c_str());
+        EXPECT_TRUE(name && *name) << "no legend line " << tav::ToUtf8(key);
+        names.push_back(name ? name : u"");
+    }
+    return names;
+}
+
+inline std::string Utf8(const std::u16string& text)
+{
+    return tav::ToUtf8(text);
+}
+
+} // namespace SectorNamesTest
