@@ -120,9 +120,11 @@ int LoseTheSeat(CGTavScr& s)
     if (!Page3(s, Cast::kMaid, u"そんな……姫様のお城が……", u"わたくしたち、お守りできませんでした……",
             u"申し訳ありません、摂政様……！"))
         return 0;
+    // Who defended the seat (the maid in the princess's name, or a knight)
+    // is not the scene's to know: the regent's answer holds either way.
     Show(s, Layer::Figure1, PictureOf<Cast::kMaid, 40>());
     Show(s, Layer::Figure2, PictureOf<Cast::kRegent, 421>());
-    if (!Page3(s, Cast::kRegent, u"……顔を上げよ。", u"そなたはよく戦った。", u"だが、決闘の誓いは絶対だ。"))
+    if (!Page3(s, Cast::kRegent, u"……顔を上げよ、侍女殿。", u"詫びることはない。", u"だが、決闘の誓いは絶対だ。"))
         return 0;
     if (!Page3(s, Cast::kRegent, u"王都セレストは、", u"勝者の側にその支持を移さねばならぬ。",
             u"……姫の試練は、ここで終わりだ。"))

@@ -91,13 +91,13 @@ constexpr auto kSpiritNotHimWith12 = Steps(
     Speaks<Cast::kAncientHolyKnight>(u"だが、そなたには主の面影がある。", u"主の血を引く者だな。"),
     CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kPierre, 43>(Layer::Figure2, u"ぼ、ぼくは？　ぼくのことは分かる？"),
     CastFace<Cast::kAncientHolyKnight, 0, 1>(), Silent<Cast::kPierre, 3>(Layer::Figure2),
-    Speaks<Cast::kAncientHolyKnight>(u"そなたは……我が従者の末裔か。", u"あの小僧も、ずいぶん立派な家を残したものだ。"),
+    Speaks<Cast::kAncientHolyKnight>(u"そなたは、我が従者の末裔であったな。", u"あの小僧も、ずいぶん立派な家を残したものだ。"),
     Speaks<Cast::kAncientHolyKnight>(u"主の血を引く方よ。", u"闇を討つ、双子の短剣を受け取られよ。"));
 
 constexpr Step kSpiritFarewell[] = {
     CastFace<Cast::kAncientHolyKnight, 0, 1>(),
     Speaks<Cast::kAncientHolyKnight>(u"この短剣は、正面から斬り結ぶためのものではない。", u"闇の懐に入り、隠れて刺すためのものだ。"),
-    Speaks<Cast::kAncientHolyKnight>(u"あの魔王を討つならば、", u"奴が最も油断した、その瞬間を狙え。"),
+    Speaks<Cast::kAncientHolyKnight>(u"闇を討つならば、", u"敵が最も油断した、その瞬間を狙え。"),
     Speaks<Cast::kAncientHolyKnight>(u"我が務めは、これで果たした。", u"さらばだ……。"),
     ClearLayer(Layer::Face), Sound(kSnd<"031">), Transition(20, kTrs<"5">), Pause(30), Pause(30),
 };
@@ -245,14 +245,14 @@ int HolySwordSearch(CGTavScr& s)
 // clang-format off
 constexpr auto kScold = Steps(
     Music(0, nullptr), Sound(kSnd<"049">), CastFace<Cast::kPrincess, 0, 1>(), Silent<Cast::kPierre, 3>(Layer::Figure2),
-    Speaks<Cast::kPrincess>(u"ふざけないで！", u"聖騎士の末裔が、なんて情けないことを言うの！"),
+    Speaks<Cast::kPrincess>(u"ふざけないで！", u"領主ともあろう人が、なんて情けないことを言うの！"),
     Speaks<Cast::kPierre, 13>(Layer::Figure2, u"ああっ、いい……！", u"もっと叱って、もっと！"),
     Music(10, kMus<"06">));
 
 constexpr auto kHug = Steps(
     Speaking<Cast::kPierre, 1>(Layer::Figure2), Sound(kSnd<"019">), Pause(30),
     Speaks<Cast::kPierre>(u"ふわぁ……。", u"姫様、いい匂い……。"),
-    Speaks<Cast::kPierre, 13>(Layer::Figure2, u"えへへ、満足満足。", u"約束だもんね、見せてあげる。"));
+    Speaks<Cast::kPierre, 13>(Layer::Figure2, u"えへへ、満足満足。", u"姫様のお願い、聞いてあげるね。"));
 
 constexpr Step kSlap[] = {
     Music(0, nullptr), CastFace<Cast::kPrincess, 0, 1>(),
@@ -320,7 +320,7 @@ constexpr auto kVisit = Steps(
     Speaks<Cast::kPierre>(u"さあさあ、奥へどうぞ。"),
     HideTextWindow(), Backdrop(kBac<"ha100000">), CastFace<Cast::kPrincess, 0, 1>(), Wait(30, 30, kTrs<"6">), TextWindow(),
     Speaks<Cast::kPierre>(u"聖騎士の宝？", u"うん、あるよ。ぼくのご先祖さまの宝物。"),
-    Speaks<Cast::kPierre, 13>(Layer::Figure2, u"ぼくの家はね、聖騎士さまの従者の家系なんだ。", u"えっへん。"),
+    Speaks<Cast::kPierre, 13>(Layer::Figure2, u"ぼくはね、聖騎士さまの末裔なんだ。", u"えっへん。"),
     Speaks<Cast::kPierre, 3>(Layer::Figure2, u"でも、誰にも見せたことないんだ。", u"大事な大事な宝物だから。"),
     Speaks<Cast::kPierre, 43>(Layer::Figure2, u"……姫様になら、見せてあげてもいいかな。"),
     Speaks<Cast::kPierre, 13>(Layer::Figure2, u"その代わり、ぎゅーってして？", u"姫様に抱きしめてもらえたら、見せてあげる！")
@@ -353,7 +353,7 @@ constexpr const char16_t* kGiveBackAfterAll = u"やっぱり返します";
 enum class Borrow { Scold = 1, Hug, GiveBackAfterAll };
 constexpr auto kBorrow = Steps(
     Speaks<Cast::kPierre, 3>(Layer::Figure2, u"貸してほしいの？", u"うーん、どうしようかなあ。"),
-    Speaks<Cast::kPierre>(u"じゃあ、もう一回ぎゅーってしてくれたら、", u"貸してあげる！"),
+    Speaks<Cast::kPierre>(u"じゃあ、ぎゅーってしてくれたら、", u"貸してあげる！"),
     Silent<Cast::kPierre, 3>(Layer::Figure2), ChoicePromptKeepingFace(),
     Choose(u"scr/0542.txt(964)", kScoldHim, kHugHim, kGiveBackAfterAll),
     Branch(Borrow::Scold, Borrow::Hug, Borrow::GiveBackAfterAll),
@@ -393,7 +393,7 @@ constexpr auto kSpiritFromTheChest = Steps(
     CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kPierre, 3>(Layer::Figure2, u"ぼ、ぼくはピエール。", u"この館の主だよ。"),
     CastFace<Cast::kAncientHolyKnight, 0, 1>(), Silent<Cast::kPierre, 3>(Layer::Figure2),
     Speaks<Cast::kAncientHolyKnight>(u"そうか、我が従者の家の者か。", u"あの小僧、よくぞ箱を守り通してくれた。"),
-    CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kPierre, 3>(Layer::Figure2, u"ほら、やっぱり！", u"ぼくのご先祖さまは聖騎士の従者なんだ！"),
+    CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kPierre, 3>(Layer::Figure2, u"えっ、従者……？", u"ぼくのご先祖さま、聖騎士さまじゃないの！？"),
     CastFace<Cast::kAncientHolyKnight, 0, 1>(), Silent<Cast::kPierre, 3>(Layer::Figure2),
     Speaks<Cast::kAncientHolyKnight>(u"主よ。", u"我は魔王に敗れ、この箱に宿って時を待っておりました。"),
     CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kPierre, 43>(Layer::Figure2, u"……ねえ、ぼく無視されてない？"),
@@ -417,7 +417,7 @@ constexpr auto kDaggersAtCastleV2 = Steps(
     Sound(kSnd<"020">), Pause(20),
     Speaks<Cast::kRegent, 42>(Layer::Figure1, Voice<Cast::kRegent, 542, 38, 2>(), u"っ……！", u"指が焼けるかと思いました。"),
     kMaidSpeaks,
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 542, 38, 1>(), u"ピエール様のおっしゃった通りですわ。", u"姫様のほかは、誰も握れないのですね。"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 542, 38, 1>(), u"摂政様でも握れないなんて……。", u"姫様のほかは、誰も握れないのですね。"),
     Speaking<Cast::kRegent, 22>(Layer::Figure1), Silent<Cast::kMaid, 4>(Layer::Figure2),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 542, 38, 3>(), u"この短剣を振るえるのは、姫様だけ。", u"あの男の心の隙を、姫様ご自身が突かねばなりません。"),
     EndScene()

@@ -1,6 +1,7 @@
 // Victory lines and supporter change: every member's face and lines, unit
 // 5's two clicks, the princess's lost seat ending the game (and not when
-// stopped, nor outside a game), and the duel result playing them in order.
+// stopped, nor outside a game) with lines that hold whoever defended it,
+// and the duel result playing them in order.
 #include "tests/battle/BattleFixture.h"
 
 namespace GTavTest
@@ -79,6 +80,39 @@ TEST_F(VictoryLinesTest, ThePrincessLosingHerSeatEndsTheGame)
         Has(Cha(1, "ca010441")) && Has(Cha(2, "ca020020")) && Has(Cha(1, "ca010040")) && Has(Cha(2, "ca020421")));
     EXPECT_LT(Index(Bac(0, "ib040000")), Index("SetVariable(105,1)"));
     EXPECT_EQ(drama.calls.back(), "SetVariable(105,1)");
+}
+
+// The seat is defended by the maid in the princess's name or by one of her
+// knights; the scene that follows is the same either way, so none of its
+// pages may say who fought.
+TEST_F(VictoryLinesTest, TheLostSeatsPagesHoldWhoeverDefendedIt)
+{
+    const struct
+    {
+        int defender;
+        const char* who;
+    } cases[] = {
+        { 1, "the maid, in the princess's name" },
+        { 21, "knight 21, the princess's knight" },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.who);
+        Reset();
+        data.block.areas[1].kind = 1;
+        data.block.units[1].location = 1;
+        data.block.units[1].life = 1;
+        data.block.units[21].master = 1;
+        data.block.units[21].life = 1;
+        script->CallKind = GTav::CallDuel;
+        drama.variables[GTav::VarGameOver] = 0;
+        script->ReportDuelResult(1, 3, c.defender, 3);
+        ASSERT_EQ(drama.variables[GTav::VarGameOver], 1) << "the seat was not lost";
+        const int maidsPage = Find("SetText(0,侍女)");
+        ASSERT_GE(maidsPage, 0);
+        for (std::size_t i = static_cast<std::size_t>(maidsPage); i < drama.calls.size(); ++i)
+            EXPECT_EQ(drama.calls[i].find("戦った"), std::string::npos) << drama.calls[i];
+    }
 }
 
 TEST_F(VictoryLinesTest, AStopLeavesTheGameGoing)

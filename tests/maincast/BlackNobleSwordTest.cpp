@@ -1,7 +1,7 @@
 // The holy sword search: the sites' clues and count, the box from the
 // steward, the quest's answers by the princess's status and the chest's
-// answer handed back.
-#include "tests/common/SceneStage.h"
+// answer handed back, and lines that hold on every path that shows them.
+#include "tests/maincast/CourtFixture.h"
 
 namespace GTavTest
 {
@@ -98,6 +98,65 @@ TEST(BlackNobleSword, QuestAnswersByStatusAndTheChest)
         EXPECT_EQ(stage.Shown(Stage::Voice(u"reg", 542, 38, 1)), row.daggers) << name;
         EXPECT_TRUE(stage.Reports().empty()) << name;
     }
+}
+
+// A line that rests on what an earlier page of the same path said: shared
+// pages (the hug, the scolding, the spirit's farewell, the castle) are
+// reached both before and after the chest opens, and after any answer.
+struct RestsOn
+{
+    const char* speaker;
+    const char* says;
+    const char* earlierSpeaker;
+    const char* earlier;
+    bool onlyAfter; // true: shown only after the earlier page; false: never after it
+    const char* why;
+};
+
+// clang-format off
+const RestsOn kRestsOn[] = {
+    { "ピエール", "見せて", "ピエール", "開いた", false, "he offers to show the daggers she already holds" },
+    { "ピエール", "もう一回", "ピエール", "いい匂い", true, "he asks for another hug she never gave" },
+    { "侍女", "ピエール様のおっしゃった", "ピエール", "熱い", true, "the maid quotes words he never said" },
+    { "ピエール", "従者", "古の聖騎士", "我が従者", true, "his house served the knight: the spirit tells it first" },
+    { "リュシエンヌ", "聖騎士の末裔", "古の聖騎士", "我が従者", false, "she calls him the knight's heir after the spirit named his forebear a squire" },
+    { "古の聖騎士", "あの魔王を討つ", "リュシエンヌ", "魔王は倒されました", false, "he sends her after a demon lord she told him was dead" },
+};
+// clang-format on
+
+using BlackNobleSwordLines = CourtFixture;
+
+TEST_F(BlackNobleSwordLines, EveryLineHoldsOnEveryPathThatShowsIt)
+{
+    data.block.units[1].status[3] = 3; // lord 12's request offers all three answers
+    int paths = 0;
+    for (const char16_t* root : { u"Scr0542TwinDaggersQuest", u"Scr0542HolySwordSearchSiteAV2" })
+        ForEachPath(root,
+            [&](const std::vector<int>& path)
+            {
+                ++paths;
+                const std::vector<ShownPage> pages = ShownPages();
+                for (const RestsOn& rule : kRestsOn)
+                {
+                    bool earlierShown = false;
+                    for (const ShownPage& page : pages)
+                    {
+                        if (page.speaker == rule.speaker && page.text.find(rule.says) != std::string::npos)
+                        {
+                            EXPECT_EQ(earlierShown, rule.onlyAfter)
+                                << RecordingDrama::Text(root) << " " << PathText(path) << ": " << page.text << " ("
+                                << rule.why << ")";
+                        }
+                        earlierShown = earlierShown
+                            || (page.speaker == rule.earlierSpeaker
+                                && page.text.find(rule.earlier) != std::string::npos);
+                    }
+                }
+            });
+    // The quest's three answers, two at the chest, three at the spirit, and
+    // at the daggers three, the lend path three more; the steward's box two,
+    // then three.
+    EXPECT_EQ(paths, 3 * (1 + 3 * (2 + 3)) + (1 + 3));
 }
 
 } // namespace

@@ -41,6 +41,33 @@ protected:
     std::vector<PageRecord> Pages() const { return PageRecordsOf(drama.calls); }
     int PagesOf(std::string_view speaker) const { return PagesOfSpeaker(drama.calls, speaker); }
 
+    // A page as the player reads it: the plate, the lines (joined by '|')
+    // and the backdrop behind them.
+    struct ShownPage
+    {
+        std::string speaker;
+        std::string text;
+        std::string backdrop; // "tav/spr/bac/ha170000.spr", or "null"
+    };
+    std::vector<ShownPage> ShownPages() const
+    {
+        std::vector<ShownPage> pages;
+        std::string speaker = "null";
+        std::string backdrop = "null";
+        for (const std::string& call : drama.calls)
+        {
+            if (call.rfind("SetText(0,", 0) == 0)
+                speaker = call.substr(10, call.size() - 11);
+            else if (call.rfind("SetSprite(0,", 0) == 0)
+                backdrop = call.substr(12, call.size() - 13);
+            else if (call.rfind("SetText(1,", 0) == 0 && call != "SetText(1,null)")
+                pages.push_back({ speaker, call.substr(10, call.size() - 11), backdrop });
+            else if (call.rfind("SetTextLines(1,[", 0) == 0)
+                pages.push_back({ speaker, call.substr(16, call.size() - 18), backdrop });
+        }
+        return pages;
+    }
+
     // The option counts of the choices offered, in order.
     std::vector<int> ChoiceSizes() const
     {

@@ -1,7 +1,7 @@
 // Knight 38's personal events: the sunlit walk's answers (where it ends,
-// which pages show, whether the affinity rises), the mystic apostle's three
-// pieces and its affinity even after a stop, and the sword's gallery flag
-// set in a replay too.
+// which pages show, whether the affinity rises) and the place its lines
+// name, the mystic apostle's three pieces and its affinity even after a
+// stop, and the sword's gallery flag set in a replay too.
 #include "tests/maincast/CourtFixture.h"
 
 namespace GTavTest
@@ -43,6 +43,30 @@ TEST_F(Knight38Personal, InTheSunlight)
             EXPECT_EQ(data.UnitAt(1).r->affinity[38], 1000 + (c.closed && !replay ? 1500 : 0));
             EXPECT_TRUE(Only("SetVariable").empty());
         }
+}
+
+// The walk goes from the princess's room by the stables and the trees into
+// the deep forest, where the herb is sought and found: on every path the
+// old man names the forest he stands in, and no line puts them on a hill.
+TEST_F(Knight38Personal, InTheSunlightNamesThePlaceItShows)
+{
+    const std::string deepForest = "tav/spr/bac/ha170000.spr";
+    int paths = 0;
+    ForEachPath(u"Scr7051InTheSunlight",
+        [&](const std::vector<int>& path)
+        {
+            ++paths;
+            bool forestNamed = false;
+            for (const ShownPage& page : ShownPages())
+            {
+                EXPECT_EQ(page.text.find("丘"), std::string::npos) << PathText(path) << ": " << page.text;
+                forestNamed = forestNamed
+                    || (page.backdrop == deepForest && page.speaker == "セドリック"
+                        && page.text.find("この森") != std::string::npos);
+            }
+            EXPECT_TRUE(forestNamed) << PathText(path);
+        });
+    EXPECT_EQ(paths, 3 * (1 + 2));
 }
 
 TEST_F(Knight38Personal, MysticApostle)

@@ -252,5 +252,48 @@ TEST(PictureNames, NoBackdropIsNamedAfterAnArea)
     }
 }
 
+// clang-format off
+// Pictures the scenes show as rooms they call by different names: a card
+// naming one of those rooms would contradict the pages of the others, so it
+// names what every page shows. Columns: code, the rooms' names, where.
+struct RoomsOfOnePicture
+{
+    const char* code;
+    std::vector<std::string> rooms;
+    const char* where;
+};
+const RoomsOfOnePicture kRoomsOfOnePicture[] = {
+    { "ha290000", { "倉庫", "書庫" }, "the stroll's storehouse; knight 25's archive" },
+    { "ha291000", { "倉庫", "書庫", "物置" }, "the storehouse's inner corner; knight 25's archive; knight 29's cellar" },
+};
+// clang-format on
+
+TEST(PictureNames, ARoomCalledByManyNamesHasACardOfWhatItShows)
+{
+    const std::map<std::string, std::string> names = ShippedNames();
+    for (const RoomsOfOnePicture& picture : kRoomsOfOnePicture)
+    {
+        SCOPED_TRACE(std::string(picture.code) + ": " + picture.where);
+        ASSERT_TRUE(names.count(picture.code));
+        const std::string& card = names.at(picture.code);
+        // Each name is one a scene showing the picture really uses.
+        std::string sources;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(TAV_SOURCE_DIR "/scenario"))
+        {
+            if (entry.path().extension() != ".cpp")
+                continue;
+            std::ifstream in(entry.path());
+            std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (source.find(std::string("kBac<\"") + picture.code + "\">") != std::string::npos)
+                sources += source;
+        }
+        for (const std::string& room : picture.rooms)
+        {
+            EXPECT_NE(sources.find(room), std::string::npos) << "no scene showing it calls it " << room;
+            EXPECT_EQ(card.find(room), std::string::npos) << "its card " << card << " calls it " << room;
+        }
+    }
+}
+
 } // namespace
 } // namespace GTavTest
