@@ -40,45 +40,24 @@ namespace
 constexpr int kAnyUnit = -1; // a family called for whoever the call concerns
 
 // Single scenes a story scene's function plays on a branch the fresh state
-// does not take.
+// does not take and does not yet name as Picked<kScene> (with the scenes they
+// play). To be emptied as those functions name what they play.
 // clang-format off
 constexpr std::u16string_view kPlayedOnAnotherBranch[] = {
-    u"Scr0050StairsUnderThrone",
     u"Scr0542AnswerLord12Of3",
     u"Scr0520RiotCouncil3",
     u"Scr0000LordsRefuseAllegiance",
     u"Scr0071RevolutionAverted",
     u"Scr02xxCivilWarPart1",
-    u"Scr4110HireScoutedArrival",
-    u"Scr4110HireClosing",
-    u"Scr6020ArrestBJailed",
-    u"Scr6051JetBlackKiller2With33",
     u"Scr22xxGhostLordTruthWith35",
-    u"Scr60xxObsidianCastleArrowFinish",
-    u"Scr60xxObsidianCastleStrengthFinish",
-    u"Scr60xxObsidianCastleVictory",
-    u"Scr4370RequestToHusband",
-    u"Scr4351PaintingQuestion",
     u"Scr6142FirstKeyQuestBody",
     u"Scr6142FourthKeyVictory",
     u"Scr6142FourthKeyEscape",
     u"Scr6142FourthKeyHomeward",
-    u"Scr4172LoyaltyPledge", // knight 22's ending connector, while lord 10 lives
-    u"Scr4172LostDaughterTale",
-    u"Scr2620ThrustLands", // lord 10's bout, when the princess's prowess beats hers
-    u"Scr2620FeintWorks", // the same, when the princess's wisdom beats lord 10's prowess
-    u"Scr2620FencingWon", // after either
     u"Scr4120GracefulCrueltyDefender28", // the night attack, while knights 28, 38 and 22 serve the princess
     u"Scr4120GracefulCrueltyDefender38",
     u"Scr4120GracefulCrueltyKnightArrives",
     u"Scr4120GracefulCrueltyDuel",
-    u"Scr4171EndingLadies", // knight 22's ending, while knights 25, 28 and 34 live
-    u"Scr4171Ending28",
-    u"Scr4171Ending34",
-    u"Scr70xxSubjugationDuelWithSword", // the subjugation order, once knight 38 holds the knight king's sword
-    u"Scr70xxRuinApostleStrike", // the fight with the apostle of ruin, won by knight 38's prowess or in a replay
-    u"Scr70xxRuinApostleVictory",
-    u"Scr70xxEternalApostleVictory", // the fight with the eternal apostle, won by knight 38's prowess or in a replay
     u"Scr6870EndingLeadInDarkPath", // knight 36's lead-in, once the princess's ability 0 reaches 3600
 };
 // Gallery rows the game shows by other means and that are no view of
