@@ -9,6 +9,7 @@
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
 #include "script/kit/SceneKit.h"
+#include "script/registry/PickedScenes.h"
 #include "script/scene/Pictures.h"
 #include "script/scene/SceneHelpers.h"
 #include "script/support/ScriptLookups.h"
@@ -166,7 +167,7 @@ constexpr auto kProxyFamily = Family<&ProxyIntro>(u"ProxyIntro",
 // The chosen unit's introduction; ids without one play nothing.
 int DispatchProxyIntro(CGTavScr& s)
 {
-    return PlayMember(s, kProxyFamily, s.Result());
+    return PlayMember(s, Picked<kProxyFamily>, s.Result());
 }
 
 constexpr auto kProxyIntros

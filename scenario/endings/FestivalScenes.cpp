@@ -14,7 +14,7 @@
 #include "script/kit/ScenePaths.h"
 #include "script/kit/SceneRegistry.h"
 #include "script/query/Queries.h"
-#include "script/scene/ScriptText.h"
+#include "script/registry/PickedScenes.h"
 
 namespace GTav
 {
@@ -478,11 +478,52 @@ void PlayIfBuilt(CGTavScr& s, const char16_t* name)
         RunScene(s, *scene);
 }
 
+// The scene of each lord and knight who may come to the festival.
+struct FestivalGuest
+{
+    int unit;
+    const char16_t* scene;
+};
+// clang-format off
+constexpr FestivalGuest kFestivalGuests[] = {
+    { 2, PickedName<u"Scr0080FestivalWith2"> },
+    { 4, PickedName<u"Scr0080FestivalWith4"> },
+    { 5, PickedName<u"Scr0080FestivalWith5"> },
+    { 6, PickedName<u"Scr0080FestivalWith6"> },
+    { 7, PickedName<u"Scr0080FestivalWith7"> },
+    { 8, PickedName<u"Scr0080FestivalWith8"> },
+    { 9, PickedName<u"Scr0080FestivalWith9"> },
+    { 10, PickedName<u"Scr0080FestivalWith10"> },
+    { 11, PickedName<u"Scr0080FestivalWith11"> },
+    { 12, PickedName<u"Scr0080FestivalWith12"> },
+    { 13, PickedName<u"Scr0080FestivalWith13"> },
+    { 21, PickedName<u"Scr0080FestivalWith21"> },
+    { 22, PickedName<u"Scr0080FestivalWith22"> },
+    { 23, PickedName<u"Scr0080FestivalWith23"> },
+    { 24, PickedName<u"Scr0080FestivalWith24"> },
+    { 25, PickedName<u"Scr0080FestivalWith25"> },
+    { 26, PickedName<u"Scr0080FestivalWith26"> },
+    { 27, PickedName<u"Scr0080FestivalWith27"> },
+    { 28, PickedName<u"Scr0080FestivalWith28"> },
+    { 29, PickedName<u"Scr0080FestivalWith29"> },
+    { 30, PickedName<u"Scr0080FestivalWith30"> },
+    { 31, PickedName<u"Scr0080FestivalWith31"> },
+    { 32, PickedName<u"Scr0080FestivalWith32"> },
+    { 33, PickedName<u"Scr0080FestivalWith33"> },
+    { 34, PickedName<u"Scr0080FestivalWith34"> },
+    { 35, PickedName<u"Scr0080FestivalWith35"> },
+    { 37, PickedName<u"Scr0080FestivalWith37"> },
+    { 38, PickedName<u"Scr0080FestivalWith38"> },
+    { 39, PickedName<u"Scr0080FestivalWith39"> },
+    { 40, PickedName<u"Scr0080FestivalWith40"> },
+};
+// clang-format on
+
 void PlayFestivalWith(CGTavScr& s, int unit)
 {
-    ScriptText name;
-    FormatScriptText(name, u"Scr0080FestivalWith%d", unit);
-    PlayIfBuilt(s, name);
+    for (const FestivalGuest& guest : kFestivalGuests)
+        if (guest.unit == unit)
+            PlayIfBuilt(s, guest.scene);
 }
 
 // A lord comes when he is in play, his own area supports the princess and

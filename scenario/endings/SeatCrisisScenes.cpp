@@ -12,6 +12,7 @@
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
 #include "script/query/Queries.h"
+#include "script/registry/PickedScenes.h"
 
 namespace GTav
 {
@@ -375,7 +376,7 @@ int BankruptcyEnding(CGTavScr& s)
     if (!s.Data->IsInGame())
         return RunSteps<kBankruptcyNotice>(s, u"Scr00xxBankruptcyEnding");
     bool rich = GetAreaField(s, kAreaStat0 + 2, kSeatArea) >= kRichTreasury;
-    RunScene(s, rich ? kBankruptcyAScene : kBankruptcyBScene);
+    RunScene(s, rich ? Picked<kBankruptcyAScene> : Picked<kBankruptcyBScene>);
     WriteVar(s.Drama, VarGameOver, 1);
     return 1;
 }

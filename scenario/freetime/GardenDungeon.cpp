@@ -8,6 +8,7 @@
 #include "scenario/freetime/StrollFrame.h"
 #include "script/CGTavScr.h"
 #include "script/kit/ScenePaths.h"
+#include "script/registry/PickedScenes.h"
 #include "script/scene/SceneHelpers.h"
 
 namespace GTav
@@ -226,20 +227,21 @@ int StrollGarden(CGTavScr& s)
     int turn = s.Band();
     if (s.Result() == 0)
     {
-        PlayRoomScene(s, kGardenIntroScene);
+        PlayRoomScene(s, Picked<kGardenIntroScene>);
         WriteVar(s.Drama, VarGardenEvent, 1);
         return 1;
     }
     if (turn >= 13 && turn <= 24 && s.Work[kFurnitureWord] == 0)
     {
-        PlayRoomScene(s, kGardenFlowerBedGiftScene);
+        PlayRoomScene(s, Picked<kGardenFlowerBedGiftScene>);
         WriteVar(s.Drama, VarGardenEvent, 2);
-        PlayRoomScene(s, kGardenCloseScene);
+        PlayRoomScene(s, Picked<kGardenCloseScene>);
         return 1;
     }
     PlayChatterAndClose(s, turn,
-        { &kGardenChatter1Scene, &kGardenChatter2Scene, &kGardenChatter3Scene, &kGardenChatter4Scene }, kQuarterWindow,
-        kGardenCloseScene);
+        { &Picked<kGardenChatter1Scene>, &Picked<kGardenChatter2Scene>, &Picked<kGardenChatter3Scene>,
+            &Picked<kGardenChatter4Scene> },
+        kQuarterWindow, Picked<kGardenCloseScene>);
     return 1;
 }
 
@@ -250,18 +252,19 @@ int StrollDungeon(CGTavScr& s)
     int turn = s.Band();
     if (s.Result() == 0)
     {
-        PlayRoomScene(s, kDungeonIntroScene);
+        PlayRoomScene(s, Picked<kDungeonIntroScene>);
         WriteVar(s.Drama, VarDungeonEvent, 1);
         return 1;
     }
     if (turn >= 25 && turn <= 36 && s.Work[kFurnitureWord] == 0)
     {
-        PlayRoomScene(s, kDungeonIronDeskFindScene);
+        PlayRoomScene(s, Picked<kDungeonIronDeskFindScene>);
         return 1;
     }
     PlayChatterAndClose(s, turn,
-        { &kDungeonChatter1Scene, &kDungeonChatter2Scene, &kDungeonChatter3Scene, &kDungeonChatter4Scene },
-        kQuarterWindow, kDungeonCloseScene);
+        { &Picked<kDungeonChatter1Scene>, &Picked<kDungeonChatter2Scene>, &Picked<kDungeonChatter3Scene>,
+            &Picked<kDungeonChatter4Scene> },
+        kQuarterWindow, Picked<kDungeonCloseScene>);
     return 1;
 }
 

@@ -9,6 +9,7 @@
 #include "cast/CourtCast.h"
 #include "scenario/freetime/StrollFrame.h"
 #include "script/CGTavScr.h"
+#include "script/registry/PickedScenes.h"
 #include "script/scene/SceneHelpers.h"
 
 namespace GTav
@@ -513,20 +514,21 @@ int StrollSocialHall(CGTavScr& s)
     int turn = s.Band();
     if (state == 0)
     {
-        PlayRoomScene(s, kHallIntroScene);
+        PlayRoomScene(s, Picked<kHallIntroScene>);
         WriteVar(s.Drama, VarSocialHallEvent, 1);
         return 1;
     }
     if (turn >= 13 && turn <= 24 && s.Work[kHandkerchiefWord] == 0 && state == 1)
     {
-        PlayRoomScene(s, kHallHandkerchiefGiftScene);
+        PlayRoomScene(s, Picked<kHallHandkerchiefGiftScene>);
         WriteVar(s.Drama, VarSocialHallEvent, 2);
         return 1;
     }
     PlayChatterAndClose(s, turn,
-        { &kHallChatter1Scene, &kHallChatter2Scene, &kHallChatter3Scene, &kHallChatter4Scene, &kHallChatter5Scene,
-            &kHallChatter6Scene, &kHallChatter7Scene, &kHallChatter8Scene },
-        kSixTurnWindow, kHallCloseScene);
+        { &Picked<kHallChatter1Scene>, &Picked<kHallChatter2Scene>, &Picked<kHallChatter3Scene>,
+            &Picked<kHallChatter4Scene>, &Picked<kHallChatter5Scene>, &Picked<kHallChatter6Scene>,
+            &Picked<kHallChatter7Scene>, &Picked<kHallChatter8Scene> },
+        kSixTurnWindow, Picked<kHallCloseScene>);
     return 1;
 }
 
@@ -535,13 +537,14 @@ int StrollCastleGate(CGTavScr& s)
     EnterRoom(s, kSnd<"010">, VarCastleGateEvent);
     if (s.Result() == 0)
     {
-        PlayRoomScene(s, kGateIntroScene);
+        PlayRoomScene(s, Picked<kGateIntroScene>);
         WriteVar(s.Drama, VarCastleGateEvent, 1);
         return 1;
     }
     PlayChatterAndClose(s, s.Band(),
-        { &kGateChatter1Scene, &kGateChatter2Scene, &kGateChatter3Scene, &kGateChatter4Scene }, kQuarterWindow,
-        kGateCloseScene);
+        { &Picked<kGateChatter1Scene>, &Picked<kGateChatter2Scene>, &Picked<kGateChatter3Scene>,
+            &Picked<kGateChatter4Scene> },
+        kQuarterWindow, Picked<kGateCloseScene>);
     return 1;
 }
 
@@ -551,19 +554,20 @@ int StrollCourtyard(CGTavScr& s)
     int state = s.Result();
     if (state == 0)
     {
-        PlayRoomScene(s, kCourtyardIntroScene);
+        PlayRoomScene(s, Picked<kCourtyardIntroScene>);
         WriteVar(s.Drama, VarCourtyardEvent, 1);
         return 1;
     }
     if (state == 1)
     {
-        PlayRoomScene(s, kCourtyardHeraldScene);
+        PlayRoomScene(s, Picked<kCourtyardHeraldScene>);
         WriteVar(s.Drama, VarCourtyardEvent, 2);
         return 1;
     }
     PlayChatterAndClose(s, s.Band(),
-        { &kCourtyardChatter1Scene, &kCourtyardChatter2Scene, &kCourtyardChatter3Scene, &kCourtyardChatter4Scene },
-        kQuarterWindow, kCourtyardCloseScene);
+        { &Picked<kCourtyardChatter1Scene>, &Picked<kCourtyardChatter2Scene>, &Picked<kCourtyardChatter3Scene>,
+            &Picked<kCourtyardChatter4Scene> },
+        kQuarterWindow, Picked<kCourtyardCloseScene>);
     return 1;
 }
 

@@ -19,6 +19,7 @@
 #include "script/duel/TrainingDuels.h"
 #include "script/kit/ScenePaths.h"
 #include "script/kit/SceneRegistry.h"
+#include "script/registry/PickedScenes.h"
 #include "script/registry/SceneCatalog.h"
 #include "script/scene/SceneHelpers.h"
 
@@ -264,12 +265,12 @@ int FightGuardian(CGTavScr& s, int floor, const char16_t* defeatSound)
     IGTavDrama* drama = s.Drama;
     RunTrainingDuel(s, 10 - floor);
     if (ReadVar(drama, VarGameOver) == 1)
-        return RunScene(s, kDeathScene);
+        return RunScene(s, Picked<kDeathScene>);
     drama->SetMusic(30, nullptr);
     if (s.Result() <= 1)
     {
         if (floor < 9)
-            return RunScene(s, kVictoryScenes[floor - 1]);
+            return RunScene(s, Picked<kVictoryScenes>[floor - 1]);
         // The last floor's victory is the ending, which ends the game; a
         // build without it ends the visit instead of replaying the floor.
         if (!PlayRoot(s, u"Scr00xxHeroKing"))
@@ -295,7 +296,7 @@ int FightGuardian(CGTavScr& s, int floor, const char16_t* defeatSound)
     FadeOutScene(s);
     if (!CanContinue(s))
         return 0;
-    return RunScene(s, kDefeatScene);
+    return RunScene(s, Picked<kDefeatScene>);
 }
 
 // The defeat sound: the first entries of floors 2 and 4 to 9 and the last
@@ -762,13 +763,13 @@ int RunLabyrinth(CGTavScr& s)
             return 0;
         }
         if (progress <= kLastProgress)
-            RunScene(s, kRooms[progress]);
+            RunScene(s, Picked<kRooms>[progress]);
         else if (const SceneDef* secretRoom = FindScene(u"Scr91xxStrollSecretRoom"))
             RunScene(s, *secretRoom);
         if (ReadVar(drama, VarGameOver) == 1)
             return 1;
         if (s.LabyrinthOutcome() == kTurnBack)
-            return RunScene(s, kReturnScene);
+            return RunScene(s, Picked<kReturnScene>);
         if (s.LabyrinthOutcome() == kVisitOver)
             return 1;
     }

@@ -12,6 +12,7 @@
 #include "scenario/freetime/StrollFrame.h"
 #include "script/CGTavScr.h"
 #include "script/query/Queries.h"
+#include "script/registry/PickedScenes.h"
 #include "script/scene/SceneHelpers.h"
 
 #include <iterator>
@@ -411,18 +412,19 @@ int StrollSecretRoom(CGTavScr& s)
     int turn = s.Band();
     if (s.Work[kCultureWord] > kDressThreshold && s.WorkAt(CGTavScr::kLabyrinthOutcome) == 0)
     {
-        PlayRoomScene(s, kSecretRoomDressGiftScene);
+        PlayRoomScene(s, Picked<kSecretRoomDressGiftScene>);
         return 1;
     }
     // The bed is offered only after the first quarter, which has its own chatter.
     if (turn > kQuarterWindow && turn <= 3 * kQuarterWindow && s.Work[kBedWord] == 0)
     {
-        PlayRoomScene(s, kSecretRoomBedGiftScene);
+        PlayRoomScene(s, Picked<kSecretRoomBedGiftScene>);
         return 1;
     }
     PlayChatterAndClose(s, turn,
-        { &kSecretRoomChatter1Scene, &kSecretRoomChatter2Scene, &kSecretRoomChatter3Scene, &kSecretRoomChatter4Scene },
-        kQuarterWindow, kSecretRoomCloseScene);
+        { &Picked<kSecretRoomChatter1Scene>, &Picked<kSecretRoomChatter2Scene>, &Picked<kSecretRoomChatter3Scene>,
+            &Picked<kSecretRoomChatter4Scene> },
+        kQuarterWindow, Picked<kSecretRoomCloseScene>);
     return 1;
 }
 
@@ -431,13 +433,14 @@ int StrollSpiritRoom(CGTavScr& s)
     EnterRoom(s, kSnd<"010">, VarSpiritRoomEvent);
     if (s.Result() == 0)
     {
-        PlayRoomScene(s, kSpiritRoomIntroScene);
+        PlayRoomScene(s, Picked<kSpiritRoomIntroScene>);
         WriteVar(s.Drama, VarSpiritRoomEvent, 1);
         return 1;
     }
     PlayChatterAndClose(s, s.Band(),
-        { &kSpiritRoomChatter1Scene, &kSpiritRoomChatter2Scene, &kSpiritRoomChatter3Scene, &kSpiritRoomChatter4Scene },
-        kQuarterWindow, kSpiritRoomCloseScene);
+        { &Picked<kSpiritRoomChatter1Scene>, &Picked<kSpiritRoomChatter2Scene>, &Picked<kSpiritRoomChatter3Scene>,
+            &Picked<kSpiritRoomChatter4Scene> },
+        kQuarterWindow, Picked<kSpiritRoomCloseScene>);
     return 1;
 }
 
@@ -453,11 +456,11 @@ struct KitchenEvent
 };
 
 constexpr KitchenEvent kKitchenEvents[] = {
-    { 2, 8, kCheese, &kKitchenCheeseGiftScene, 2 },
-    { 9, 16, kSpice, &kKitchenSpiceGiftScene, 3 },
-    { 17, 24, kLiquor, &kKitchenLiquorGiftScene, 4 },
-    { 25, 32, kOmelette, &kKitchenOmeletteGiftScene, 5 },
-    { 41, 48, kChicken, &kKitchenChickenGiftScene, 6 },
+    { 2, 8, kCheese, &Picked<kKitchenCheeseGiftScene>, 2 },
+    { 9, 16, kSpice, &Picked<kKitchenSpiceGiftScene>, 3 },
+    { 17, 24, kLiquor, &Picked<kKitchenLiquorGiftScene>, 4 },
+    { 25, 32, kOmelette, &Picked<kKitchenOmeletteGiftScene>, 5 },
+    { 41, 48, kChicken, &Picked<kKitchenChickenGiftScene>, 6 },
 };
 
 int StrollKitchen(CGTavScr& s)
@@ -470,7 +473,7 @@ int StrollKitchen(CGTavScr& s)
     int turn = s.Band();
     if (state == 0)
     {
-        PlayRoomScene(s, kKitchenIntroScene);
+        PlayRoomScene(s, Picked<kKitchenIntroScene>);
         WriteVar(s.Drama, VarKitchenEvent, 1);
         return 1;
     }
@@ -486,8 +489,9 @@ int StrollKitchen(CGTavScr& s)
         }
     }
     PlayChatterAndClose(s, turn,
-        { &kKitchenChatter1Scene, &kKitchenChatter2Scene, &kKitchenChatter3Scene, &kKitchenChatter4Scene },
-        kQuarterWindow, kKitchenCloseScene);
+        { &Picked<kKitchenChatter1Scene>, &Picked<kKitchenChatter2Scene>, &Picked<kKitchenChatter3Scene>,
+            &Picked<kKitchenChatter4Scene> },
+        kQuarterWindow, Picked<kKitchenCloseScene>);
     return 1;
 }
 

@@ -11,6 +11,7 @@
 #include "scenario/freetime/StrollFrame.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
+#include "script/registry/PickedScenes.h"
 #include "script/scene/SceneHelpers.h"
 
 namespace GTav
@@ -713,8 +714,9 @@ constexpr SceneDef kStablesHorseChangeScene = SceneFunction(u"Scr9111StrollStabl
 void StablesChatterAndClose(CGTavScr& s)
 {
     PlayChatterAndClose(s, s.Band(),
-        { &kStablesChatter1Scene, &kStablesChatter2Scene, &kStablesChatter3Scene, &kStablesChatter4Scene },
-        kQuarterWindow, kStablesCloseScene);
+        { &Picked<kStablesChatter1Scene>, &Picked<kStablesChatter2Scene>, &Picked<kStablesChatter3Scene>,
+            &Picked<kStablesChatter4Scene> },
+        kQuarterWindow, Picked<kStablesCloseScene>);
 }
 
 int StrollStables(CGTavScr& s)
@@ -725,19 +727,19 @@ int StrollStables(CGTavScr& s)
     int state = s.Result();
     if (state == 0)
     {
-        PlayRoomScene(s, kStablesIntroScene);
+        PlayRoomScene(s, Picked<kStablesIntroScene>);
         WriteVar(s.Drama, VarStablesEvent, 1);
         return 1;
     }
     if (state == 1 && s.Work[kCharmWord] == 0)
     {
-        PlayRoomScene(s, kStablesCharmFindScene);
+        PlayRoomScene(s, Picked<kStablesCharmFindScene>);
         WriteVar(s.Drama, VarStablesEvent, 2);
         return 1;
     }
     if (s.Band() >= 2 && state == 2)
     {
-        PlayRoomScene(s, kStablesFoalScene);
+        PlayRoomScene(s, Picked<kStablesFoalScene>);
         WriteVar(s.Drama, VarStablesEvent, 3);
         return 1;
     }
@@ -748,7 +750,7 @@ int StrollStables(CGTavScr& s)
         switch (s.WorkAt(kOfferWord))
         {
         case 0:
-            PlayRoomScene(s, kStablesHorseChangeScene);
+            PlayRoomScene(s, Picked<kStablesHorseChangeScene>);
             return 1;
         case 1:
             RunTable(s, kHorseKept);
@@ -771,13 +773,14 @@ int StrollInfirmary(CGTavScr& s)
     EnterRoom(s, kSnd<"010">, VarInfirmaryEvent);
     if (s.Result() == 0)
     {
-        PlayRoomScene(s, kInfirmaryIntroScene);
+        PlayRoomScene(s, Picked<kInfirmaryIntroScene>);
         WriteVar(s.Drama, VarInfirmaryEvent, 1);
         return 1;
     }
     PlayChatterAndClose(s, s.Band(),
-        { &kInfirmaryChatter1Scene, &kInfirmaryChatter2Scene, &kInfirmaryChatter3Scene, &kInfirmaryChatter4Scene },
-        kQuarterWindow, kInfirmaryCloseScene);
+        { &Picked<kInfirmaryChatter1Scene>, &Picked<kInfirmaryChatter2Scene>, &Picked<kInfirmaryChatter3Scene>,
+            &Picked<kInfirmaryChatter4Scene> },
+        kQuarterWindow, Picked<kInfirmaryCloseScene>);
     return 1;
 }
 
@@ -800,10 +803,10 @@ constexpr int kBookendWord = 7;
 constexpr int kClockWord = 8;
 
 constexpr QuartersFind kQuartersFinds[] = {
-    { 1, 12, kCardsWord, &kQuartersCardsFindScene, 2 },
-    { 13, 24, kQuillWord, &kQuartersQuillFindScene, 3 },
-    { 25, 36, kChessWord, &kQuartersChessFindScene, 4 },
-    { 37, 48, kBookendWord, &kQuartersBookendGiftScene, 6 },
+    { 1, 12, kCardsWord, &Picked<kQuartersCardsFindScene>, 2 },
+    { 13, 24, kQuillWord, &Picked<kQuartersQuillFindScene>, 3 },
+    { 25, 36, kChessWord, &Picked<kQuartersChessFindScene>, 4 },
+    { 37, 48, kBookendWord, &Picked<kQuartersBookendGiftScene>, 6 },
 };
 
 int StrollQuarters(CGTavScr& s)
@@ -820,19 +823,19 @@ int StrollQuarters(CGTavScr& s)
     int turn = s.Band();
     if (state == 0)
     {
-        PlayRoomScene(s, kQuartersIntroScene);
+        PlayRoomScene(s, Picked<kQuartersIntroScene>);
         WriteVar(s.Drama, VarQuartersEvent, 1);
         return 1;
     }
     if (s.Work[kClockWord] >= 2 && s.Work[kMusicBoxFoundWord] == 0)
     {
-        PlayRoomScene(s, kQuartersMusicBoxFindScene);
+        PlayRoomScene(s, Picked<kQuartersMusicBoxFindScene>);
         WriteVar(s.Drama, VarQuartersEvent2, 1);
         return 1;
     }
     if (turn >= 21 && turn <= 30 && s.Work[kLampWord] == 0)
     {
-        PlayRoomScene(s, kQuartersLampGiftScene);
+        PlayRoomScene(s, Picked<kQuartersLampGiftScene>);
         return 1;
     }
     for (const QuartersFind& find : kQuartersFinds)
@@ -847,8 +850,9 @@ int StrollQuarters(CGTavScr& s)
         }
     }
     PlayChatterAndClose(s, turn,
-        { &kQuartersChatter1Scene, &kQuartersChatter2Scene, &kQuartersChatter3Scene, &kQuartersChatter4Scene },
-        kQuarterWindow, kQuartersCloseScene);
+        { &Picked<kQuartersChatter1Scene>, &Picked<kQuartersChatter2Scene>, &Picked<kQuartersChatter3Scene>,
+            &Picked<kQuartersChatter4Scene> },
+        kQuarterWindow, Picked<kQuartersCloseScene>);
     return 1;
 }
 

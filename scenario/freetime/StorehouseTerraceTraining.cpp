@@ -10,6 +10,7 @@
 #include "cast/CourtCast.h"
 #include "scenario/freetime/StrollFrame.h"
 #include "script/CGTavScr.h"
+#include "script/registry/PickedScenes.h"
 #include "script/scene/SceneHelpers.h"
 
 namespace GTav
@@ -382,23 +383,24 @@ int StrollStorehouse(CGTavScr& s)
     int turn = s.Band();
     if (s.Result() == 0)
     {
-        PlayRoomScene(s, kStorehouseIntroScene);
+        PlayRoomScene(s, Picked<kStorehouseIntroScene>);
         WriteVar(s.Drama, VarStorehouseEvent, 1);
         return 1;
     }
     if (s.Work[kPaintingWord] == 0)
     {
-        PlayRoomScene(s, kStorehousePaintingFindScene);
+        PlayRoomScene(s, Picked<kStorehousePaintingFindScene>);
         return 1;
     }
     if (turn >= 25 && turn <= 36 && s.Work[kDictionaryWord] == 0)
     {
-        PlayRoomScene(s, kStorehouseDictionaryFindScene);
+        PlayRoomScene(s, Picked<kStorehouseDictionaryFindScene>);
         return 1;
     }
     PlayChatterAndClose(s, turn,
-        { &kStorehouseChatter1Scene, &kStorehouseChatter2Scene, &kStorehouseChatter3Scene, &kStorehouseChatter4Scene },
-        kQuarterWindow, kStorehouseCloseScene);
+        { &Picked<kStorehouseChatter1Scene>, &Picked<kStorehouseChatter2Scene>, &Picked<kStorehouseChatter3Scene>,
+            &Picked<kStorehouseChatter4Scene> },
+        kQuarterWindow, Picked<kStorehouseCloseScene>);
     return 1;
 }
 
@@ -407,13 +409,14 @@ int StrollTerrace(CGTavScr& s)
     EnterRoom(s, kSnd<"010">, VarTerraceEvent);
     if (s.Result() == 0)
     {
-        PlayRoomScene(s, kTerraceIntroScene);
+        PlayRoomScene(s, Picked<kTerraceIntroScene>);
         WriteVar(s.Drama, VarTerraceEvent, 1);
         return 1;
     }
     PlayChatterAndClose(s, s.Band(),
-        { &kTerraceChatter1Scene, &kTerraceChatter2Scene, &kTerraceChatter3Scene, &kTerraceChatter4Scene },
-        kQuarterWindow, kTerraceCloseScene);
+        { &Picked<kTerraceChatter1Scene>, &Picked<kTerraceChatter2Scene>, &Picked<kTerraceChatter3Scene>,
+            &Picked<kTerraceChatter4Scene> },
+        kQuarterWindow, Picked<kTerraceCloseScene>);
     return 1;
 }
 
@@ -422,15 +425,16 @@ int StrollTrainingGround(CGTavScr& s)
     EnterRoom(s, kSnd<"010">, VarTrainingGroundEvent);
     if (s.Result() == 0)
     {
-        PlayRoomScene(s, kTrainingGroundIntroScene);
+        PlayRoomScene(s, Picked<kTrainingGroundIntroScene>);
         WriteVar(s.Drama, VarTrainingGroundEvent, 1);
         return 1;
     }
     PlayChatterAndClose(s, s.Band(),
-        { &kTrainingGroundChatter1Scene, &kTrainingGroundChatter2Scene, &kTrainingGroundChatter3Scene,
-            &kTrainingGroundChatter4Scene, &kTrainingGroundChatter5Scene, &kTrainingGroundChatter6Scene,
-            &kTrainingGroundChatter7Scene, &kTrainingGroundChatter8Scene },
-        kSixTurnWindow, kTrainingGroundCloseScene);
+        { &Picked<kTrainingGroundChatter1Scene>, &Picked<kTrainingGroundChatter2Scene>,
+            &Picked<kTrainingGroundChatter3Scene>, &Picked<kTrainingGroundChatter4Scene>,
+            &Picked<kTrainingGroundChatter5Scene>, &Picked<kTrainingGroundChatter6Scene>,
+            &Picked<kTrainingGroundChatter7Scene>, &Picked<kTrainingGroundChatter8Scene> },
+        kSixTurnWindow, Picked<kTrainingGroundCloseScene>);
     return 1;
 }
 

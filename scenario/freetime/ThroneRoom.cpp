@@ -10,6 +10,7 @@
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
 #include "script/query/Queries.h"
+#include "script/registry/PickedScenes.h"
 #include "script/scene/SceneHelpers.h"
 
 namespace GTav
@@ -489,8 +490,9 @@ constexpr SceneDef kStairsScene = Scene<kStairs>(u"Scr0050StairsUnderThrone");
 
 void ChatterAndClose(CGTavScr& s)
 {
-    PlayChatterAndClose(s, s.Band(), { &kChatter1Scene, &kChatter2Scene, &kChatter3Scene, &kChatter4Scene },
-        kQuarterWindow, kCloseScene);
+    PlayChatterAndClose(s, s.Band(),
+        { &Picked<kChatter1Scene>, &Picked<kChatter2Scene>, &Picked<kChatter3Scene>, &Picked<kChatter4Scene> },
+        kQuarterWindow, Picked<kCloseScene>);
 }
 
 constexpr int kSecretRoomFoundWord = 2;
@@ -512,19 +514,19 @@ int StrollThroneRoom(CGTavScr& s)
     int state = s.Result();
     if (state == 0)
     {
-        PlayRoomScene(s, kIntroScene);
+        PlayRoomScene(s, Picked<kIntroScene>);
         WriteVar(s.Drama, VarThroneRoomEvent, 1);
         return 1;
     }
     if (s.Band() >= kGhostVoiceTurn && state == 1 && s.Work[kSecretRoomFoundWord] == 0)
     {
-        PlayRoomScene(s, kGhostVoiceScene);
+        PlayRoomScene(s, Picked<kGhostVoiceScene>);
         WriteVar(s.Drama, VarThroneRoomEvent, 2);
         return 1;
     }
     if (state == 2 && s.Work[kSecretRoomFoundWord] == 0)
     {
-        PlayRoomScene(s, kFallScene);
+        PlayRoomScene(s, Picked<kFallScene>);
         WriteVar(s.Drama, VarThroneRoomEvent, 3);
         WriteVar(s.Drama, VarSecretRoom, 1);
         WriteVar(s.Drama, VarSecretRoomFound, 1);
@@ -543,7 +545,7 @@ int StrollThroneRoom(CGTavScr& s)
             switch (s.WorkAt(kPreludeWord))
             {
             case kExamine:
-                PlayRoomScene(s, kStairsScene);
+                PlayRoomScene(s, Picked<kStairsScene>);
                 s.Drama->SetMusic(0, kMus<"08">);
                 return 1;
             case kGoBack:

@@ -11,6 +11,7 @@
 #include "script/ScriptIds.h"
 #include "script/kit/SceneRegistry.h"
 #include "script/query/Queries.h"
+#include "script/registry/PickedScenes.h"
 
 namespace GTav
 {
@@ -542,7 +543,8 @@ int Scr4171Ending(CGTavScr& s)
         int unit;
         const SceneDef* scene;
     };
-    static constexpr Coda kCodas[] = { { 25, &kLadies }, { 28, &kKnight28 }, { 34, &kKnight34 } };
+    static constexpr Coda kCodas[]
+        = { { 25, &Picked<kLadies> }, { 28, &Picked<kKnight28> }, { 34, &Picked<kKnight34> } };
     s.Drama->MarkSeen(SeenScr4171Ending.Index());
     if (!RunScene(s, kOpening) || !CanContinue(s))
         return 0;

@@ -7,6 +7,7 @@
 #include "scenario/knights21/Knights21.h"
 #include "script/ScriptIds.h"
 #include "script/query/Queries.h"
+#include "script/registry/PickedScenes.h"
 
 namespace GTav
 {
@@ -129,13 +130,13 @@ int Scr4172EndingConnector22(CGTavScr& s)
     constexpr int kAlive = 1;
     s.Result() = GetUnitField(s, kLord10, kUnitLife);
     const bool lordPresent = s.Result() == kAlive;
-    if (!RunScene(s, kTowerRescue))
+    if (!RunScene(s, Picked<kTowerRescue>))
         return 0;
-    if (lordPresent && !RunScene(s, kLoyaltyPledge))
+    if (lordPresent && !RunScene(s, Picked<kLoyaltyPledge>))
         return 0;
-    if (!RunScene(s, kMaidReport))
+    if (!RunScene(s, Picked<kMaidReport>))
         return 0;
-    if (lordPresent && !RunScene(s, kLostDaughterTale))
+    if (lordPresent && !RunScene(s, Picked<kLostDaughterTale>))
         return 0;
     return 1;
 }

@@ -7,6 +7,7 @@
 #include "interfaces/IGTavData.h"
 #include "scenario/knights21/Knights21.h"
 #include "script/ScriptIds.h"
+#include "script/registry/PickedScenes.h"
 
 namespace GTav
 {
@@ -101,9 +102,9 @@ int Scr4110Hire(CGTavScr& s)
         return 0;
     s.ReplayMode() = s.Data->IsFunMode();
     const bool midGame = s.ReplayMode() == 0 && ReadVar(s.Drama, VarMidGameHire) != 0;
-    RunScene(s, midGame ? kWandering : kScouted);
-    RunScene(s, kGreeting);
-    return RunScene(s, midGame ? kClosingMidGame : kClosing);
+    RunScene(s, midGame ? Picked<kWandering> : Picked<kScouted>);
+    RunScene(s, Picked<kGreeting>);
+    return RunScene(s, midGame ? Picked<kClosingMidGame> : Picked<kClosing>);
 }
 
 constexpr SceneDef kScenes[] = {

@@ -8,6 +8,7 @@
 #include "scenario/lords/LordScenes.h"
 #include "script/kit/ScenePaths.h"
 #include "script/query/Queries.h"
+#include "script/registry/PickedScenes.h"
 #include "script/scene/SceneHelpers.h"
 
 namespace GTav
@@ -365,19 +366,19 @@ int FencingMatch(CGTavScr& s)
     auto bout = [&](int selector, const SceneDef& hit, const SceneDef& miss)
     {
         const bool lands = GetUnitField(s, 1, selector) > GetUnitField(s, 10, kProwess);
-        return RunScene(s, lands ? hit : miss) && RunScene(s, lands ? kFencingWonDef : kFencingLostDef);
+        return RunScene(s, lands ? hit : miss) && RunScene(s, lands ? Picked<kFencingWonDef> : Picked<kFencingLostDef>);
     };
     bool goesOn = true;
     switch (s.Band())
     {
     case 0:
-        goesOn = bout(kProwess, kThrustLandsDef, kThrustTooSlowDef);
+        goesOn = bout(kProwess, Picked<kThrustLandsDef>, Picked<kThrustTooSlowDef>);
         break;
     case 1:
-        goesOn = bout(kWisdom, kFeintWorksDef, kFeintSeenDef);
+        goesOn = bout(kWisdom, Picked<kFeintWorksDef>, Picked<kFeintSeenDef>);
         break;
     case 2:
-        goesOn = RunScene(s, kFencingFormsDef);
+        goesOn = RunScene(s, Picked<kFencingFormsDef>);
         break;
     default:
         break; // reported by the choice

@@ -8,6 +8,7 @@
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
 #include "script/kit/SceneRegistry.h"
+#include "script/registry/PickedScenes.h"
 #include "script/scene/SceneHelpers.h"
 #include "script/support/ScriptLookups.h"
 
@@ -146,20 +147,20 @@ constexpr SceneDef kTakeMeAwayScene = Kit::Scene<kTakeMeAwayFull>(u"Scr0553Topic
 
 // The topic scenes by index; topic 10 has two, by progress.
 constexpr const char16_t* kTopicScenes[kDateTopicCount] = {
-    u"Scr0553TopicMarriage",
-    u"Scr0553TopicAboutHim",
-    u"Scr0553TopicTea",
-    u"Scr0553TopicFamily",
-    u"Scr0553TopicWalk",
-    u"Scr0553TopicVampires",
-    u"Scr0553TopicTwoCenturiesAgo",
-    u"Scr0553TopicOldBattles",
-    u"Scr0553WanderingTaleHolyKnight",
-    u"Scr0553TopicKnightKing",
-    u"Scr0553TopicHisViewFriend",
-    u"Scr0553TopicFavouritePlace",
-    u"Scr0553TopicOldFriend",
-    u"Scr0553TopicTakeMeAway",
+    PickedName<u"Scr0553TopicMarriage">,
+    PickedName<u"Scr0553TopicAboutHim">,
+    PickedName<u"Scr0553TopicTea">,
+    PickedName<u"Scr0553TopicFamily">,
+    PickedName<u"Scr0553TopicWalk">,
+    PickedName<u"Scr0553TopicVampires">,
+    PickedName<u"Scr0553TopicTwoCenturiesAgo">,
+    PickedName<u"Scr0553TopicOldBattles">,
+    PickedName<u"Scr0553WanderingTaleHolyKnight">,
+    PickedName<u"Scr0553TopicKnightKing">,
+    PickedName<u"Scr0553TopicHisViewFriend">,
+    PickedName<u"Scr0553TopicFavouritePlace">,
+    PickedName<u"Scr0553TopicOldFriend">,
+    PickedName<u"Scr0553TopicTakeMeAway">,
 };
 constexpr int kTopicHisView = 10;
 
@@ -167,7 +168,7 @@ void PlayTopic(CGTavScr& s, int topic, int progress)
 {
     const char16_t* name = kTopicScenes[topic];
     if (topic == kTopicHisView && progress >= kBrideProgress)
-        name = u"Scr0553TopicHisViewBride";
+        name = PickedName<u"Scr0553TopicHisViewBride">;
     if (const SceneDef* scene = FindScene(name))
         RunScene(s, *scene);
 }

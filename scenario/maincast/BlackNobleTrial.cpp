@@ -6,6 +6,7 @@
 #include "scenario/maincast/BlackNobleScenes.h"
 #include "script/CGTavScr.h"
 #include "script/query/Queries.h"
+#include "script/registry/PickedScenes.h"
 
 namespace GTav
 {
@@ -267,7 +268,7 @@ int BlackNobleJoins(CGTavScr& s)
         {
             s.Result() = GetUnitField(s, kReactingUnits[i], kLifeSelector);
             if (s.Result() == kAlive)
-                RunScene(s, kReactions[i]);
+                RunScene(s, Picked<kReactions>[i]);
         }
     }
     return RunScene(s, kTavernTalkScene);

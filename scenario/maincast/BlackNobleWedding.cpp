@@ -7,6 +7,7 @@
 #include "scenario/maincast/BlackNobleScenes.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
+#include "script/registry/PickedScenes.h"
 
 namespace GTav
 {
@@ -174,7 +175,7 @@ int FinalWordsSelect(CGTavScr& s)
 {
     s.ReplayMode() = s.Data->IsFunMode();
     if (!s.ReplayMode() && ReadVar(s.Drama, VarSecrets3) == kSecretsAll)
-        RunScene(s, kFinalWordsSecretsScene);
+        RunScene(s, Picked<kFinalWordsSecretsScene>);
     else
         RunScene(s, kFinalWordsScene);
     if (!CanContinue(s))

@@ -5,6 +5,7 @@
 #include "scenario/retainers28/RetainerCast.h"
 #include "script/ScriptIds.h"
 #include "script/query/Queries.h"
+#include "script/registry/PickedScenes.h"
 
 namespace GTav
 {
@@ -126,7 +127,7 @@ int LeftInCell(CGTavScr& s)
         presence = 2;
     if (s.ReplayMode() != 0)
         presence = 1;
-    return RunScene(s, presence == 2 ? kJailedScene : kVisit3Scene);
+    return RunScene(s, presence == 2 ? Picked<kJailedScene> : Picked<kVisit3Scene>);
 }
 
 constexpr SceneDef kLeftInCell = SceneFunction(u"Knight28LeftInCell", &LeftInCell);

@@ -5,6 +5,7 @@
 #include "cast/CourtCast.h"
 #include "scenario/retainers28/RetainerCast.h"
 #include "script/ScriptIds.h"
+#include "script/registry/PickedScenes.h"
 
 namespace GTav
 {
@@ -284,19 +285,19 @@ constexpr SceneDef kDefeatScene = Scene<kDefeat>(u"Scr60xxObsidianCastleDefeat")
 // prowess of 3600.
 int ObsidianCastleBattle(CGTavScr& s)
 {
-    RunScene(s, kArrivalScene);
-    RunScene(s, kBodyScene);
+    RunScene(s, Picked<kArrivalScene>);
+    RunScene(s, Picked<kBodyScene>);
     const int arrow = ReadVar(s.Drama, VarArrow);
     const IGTavData::IUnit* knight = s.Data->Unit(kKnight);
     const int prowess = knight ? knight->GetStatus(3) : 0;
     if (arrow == 1 || prowess >= kProwessToWin)
     {
-        RunScene(s, arrow == 1 ? kArrowScene : kStrengthScene);
-        RunScene(s, kVictoryScene);
+        RunScene(s, arrow == 1 ? Picked<kArrowScene> : Picked<kStrengthScene>);
+        RunScene(s, Picked<kVictoryScene>);
     }
     else
     {
-        RunScene(s, kDefeatScene);
+        RunScene(s, Picked<kDefeatScene>);
         s.SceneChoice() = 1;
     }
     return EndScene(s);

@@ -8,6 +8,7 @@
 #include "scenario/retainers34/Knight38Stage.h"
 #include "script/ScriptIds.h"
 #include "script/query/Queries.h"
+#include "script/registry/PickedScenes.h"
 
 namespace GTav
 {
@@ -188,17 +189,17 @@ int Scr70xxRuinApostle(CGTavScr& s)
     IGTavData::IUnit* cedric = s.Data->Unit(38);
     s.Result() = cedric ? cedric->GetProwess() : 0;
     const bool wounded = cedric && cedric->IsWounded() != 0;
-    RunScene(s, kRuinInquiryScene);
-    RunScene(s, kRuinEncounterScene);
+    RunScene(s, Picked<kRuinInquiryScene>);
+    RunScene(s, Picked<kRuinEncounterScene>);
     if (wounded || s.Result() < 4000)
     {
-        RunScene(s, kRuinStruggleScene);
-        RunScene(s, kRuinDefeatScene);
+        RunScene(s, Picked<kRuinStruggleScene>);
+        RunScene(s, Picked<kRuinDefeatScene>);
         return EndScene(s);
     }
     const bool clean = s.Result() >= 4900;
-    RunScene(s, clean ? kRuinStrikeScene : kRuinStruggleScene);
-    RunScene(s, kRuinVictoryScene);
+    RunScene(s, clean ? Picked<kRuinStrikeScene> : Picked<kRuinStruggleScene>);
+    RunScene(s, Picked<kRuinVictoryScene>);
     if (!clean && cedric)
         cedric->SpendStamina(3);
     if (s.ReplayMode() == 0)
@@ -317,25 +318,25 @@ constexpr SceneDef kEternalDefeatScene = Scene<kEternalDefeat>(u"Scr70xxEternalA
 // wound decide; a replay plays the victory and writes nothing.
 int Scr70xxEternalApostle(CGTavScr& s)
 {
-    RunScene(s, kEternalChallengeScene);
+    RunScene(s, Picked<kEternalChallengeScene>);
     if (!OpeningClick(s))
         return 0;
     if (s.ReplayMode() != 0)
     {
-        RunScene(s, kEternalVictoryScene);
+        RunScene(s, Picked<kEternalVictoryScene>);
         return EndScene(s);
     }
     IGTavData::IUnit* cedric = s.Data->Unit(38);
     s.Result() = cedric ? cedric->GetProwess() : 0;
     if (s.Result() >= 3600 && cedric && cedric->IsWounded() == 0)
     {
-        RunScene(s, kEternalVictoryScene);
+        RunScene(s, Picked<kEternalVictoryScene>);
         const int end = EndScene(s);
         if (s.ReplayMode() == 0)
             AddUnitStat(s, 1, 38, 1500);
         return end;
     }
-    RunScene(s, kEternalDefeatScene);
+    RunScene(s, Picked<kEternalDefeatScene>);
     return EndScene(s);
 }
 

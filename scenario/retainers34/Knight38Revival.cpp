@@ -7,6 +7,7 @@
 #include "scenario/retainers34/Knight38Stage.h"
 #include "script/ScriptIds.h"
 #include "script/query/Queries.h"
+#include "script/registry/PickedScenes.h"
 
 namespace GTav
 {
@@ -379,7 +380,7 @@ bool HeroFalls(CGTavScr& s)
 // replay on every path.
 int Scr70xxBlackNobleSubjugationOrder(CGTavScr& s)
 {
-    RunScene(s, kPreludeScene);
+    RunScene(s, Picked<kPreludeScene>);
     s.ReplayMode() = s.Data->IsFunMode();
     const bool replay = s.ReplayMode() != 0;
     if (replay)
@@ -391,15 +392,15 @@ int Scr70xxBlackNobleSubjugationOrder(CGTavScr& s)
         s.Result() = ReadVar(s.Drama, VarEventKnightKingsSword);
     if (s.Result() == 1)
     {
-        RunScene(s, kDuelWithSwordScene);
-        RunScene(s, kVictoryScene);
+        RunScene(s, Picked<kDuelWithSwordScene>);
+        RunScene(s, Picked<kVictoryScene>);
     }
     else
     {
-        RunScene(s, kDuelScene);
-        RunScene(s, kVictoryScene);
+        RunScene(s, Picked<kDuelScene>);
+        RunScene(s, Picked<kVictoryScene>);
         if (!replay && HeroFalls(s))
-            RunScene(s, kHeroFallsScene);
+            RunScene(s, Picked<kHeroFallsScene>);
     }
     if (!replay)
         RunSteps<kBishopTakesTheLand>(s, u"Scr70xxBlackNobleSubjugationOrder");

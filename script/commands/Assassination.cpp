@@ -170,7 +170,7 @@ int OrderAssassination(CGTavScr& s, int unit, const ScriptServices& services)
         if (s.Data->IsInGame() && o.GetPartner() != 0)
         {
             s.Target = o.GetPartner();
-            services.PlayRoot(s, FrameScene(u"AdviseAssassinationTarget"));
+            services.PlayRoot(s, FrameScene<u"AdviseAssassinationTarget">);
         }
         int chosen = ChooseTarget(s, targets);
         if (chosen == -2)
@@ -184,12 +184,12 @@ int OrderAssassination(CGTavScr& s, int unit, const ScriptServices& services)
             o.SetActed(1);
             if (s.Data->IsInGame() && TestAndSetEventFired(s, kBishopEvent, 0) > 0)
             {
-                services.PlayRoot(s, FrameScene(u"Scr04xxBishopAssassination1"));
+                services.PlayRoot(s, FrameScene<u"Scr04xxBishopAssassination1">);
                 o.LoseHonor(kBishopHonourLoss);
             }
             else
             {
-                services.PlayRoot(s, FrameScene(u"Scr04xxBishopAssassination2"));
+                services.PlayRoot(s, FrameScene<u"Scr04xxBishopAssassination2">);
             }
             return 1;
         }

@@ -195,7 +195,7 @@ int SendGift(CGTavScr& s, int unit, const ScriptServices& services)
             s.CallKind = CallGift;
             s.Phase = kPhaseToPrincess;
             services.RunCallEndRules(s);
-            services.PlayRoot(s, FrameScene(u"GiftArrivalLine"));
+            services.PlayRoot(s, FrameScene<u"GiftArrivalLine">);
         }
         return 0;
     }
@@ -203,11 +203,11 @@ int SendGift(CGTavScr& s, int unit, const ScriptServices& services)
     if (g.GetPartner() != 0)
     {
         s.Target = g.GetPartner();
-        services.PlayRoot(s, FrameScene(u"AdviseGiftRecipient"));
+        services.PlayRoot(s, FrameScene<u"AdviseGiftRecipient">);
     }
     if (s.Data->IsInGame() && !OwnsAnyPresent(s))
     {
-        services.PlayRoot(s, FrameScene(u"GiftComment"));
+        services.PlayRoot(s, FrameScene<u"GiftComment">);
         return CloseGift(s, giver);
     }
     while (!s.Data->IsEnded())

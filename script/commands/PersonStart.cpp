@@ -247,10 +247,10 @@ int RunSummon(CGTavScr& s, int unit, const ScriptServices& services)
         if (unit == kPrincessUnit)
             services.PlayRoot(s, u"AnnounceSummonArrival");
         else
-            services.PlayMember(s, FrameScene(u"SummonGreeting"), unit);
+            services.PlayMember(s, FrameScene<u"SummonGreeting">, unit);
         // The farewell belongs to the summoned unit.
         s.Subject = partner;
-        services.PlayMember(s, FrameScene(u"SummonFarewell"), partner);
+        services.PlayMember(s, FrameScene<u"SummonFarewell">, partner);
     }
     EndScene(s);
     return 0;

@@ -106,7 +106,7 @@ void PlayAftermath(CGTavScr& s, int winner, int fallen, const CallServices& serv
     EndScene(s);
     if (!ShowAreaCaption(s))
         return;
-    services.PlayRoot(s, FrameScene(u"Scr0500DuelAftermath"));
+    services.PlayRoot(s, FrameScene<u"Scr0500DuelAftermath">);
 }
 
 // The player's duel: victory words, the loser's change of support, or the
@@ -144,7 +144,7 @@ void ShowOwnResult(CGTavScr& s, int area, int unitA, int unitB, int winner, cons
     }
     else
     {
-        services.PlayRoot(s, FrameScene(u"HeraldDoubleKnockout"));
+        services.PlayRoot(s, FrameScene<u"HeraldDoubleKnockout">);
     }
 }
 
@@ -256,19 +256,19 @@ void AnnounceDuel(CGTavScr& s, int area, int unitA, int unitB, const CallService
         if (unitA == kKnight21 || unitB == kKnight21)
             WriteVar(drama, VarDuelFought21, 1);
 
-        PlayForUnit(s, FrameScene(u"HeraldIntroAttacker"), unitA, services);
+        PlayForUnit(s, FrameScene<u"HeraldIntroAttacker">, unitA, services);
         s.Target = unitB;
         s.Phase = kPhaseOpening;
         s.Subject = unitA;
         s.BattleKind = kFirstSide;
         Dispatch(s, services);
-        services.PlayRoot(s, FrameScene(u"HeraldPresentDefender"));
-        PlayForUnit(s, FrameScene(u"HeraldIntroDefender"), unitB, services);
+        services.PlayRoot(s, FrameScene<u"HeraldPresentDefender">);
+        PlayForUnit(s, FrameScene<u"HeraldIntroDefender">, unitB, services);
         s.Subject = unitB;
         s.Target = unitA;
         s.BattleKind = kSecondSide;
         Dispatch(s, services);
-        services.PlayRoot(s, FrameScene(u"HeraldBeginDuel"));
+        services.PlayRoot(s, FrameScene<u"HeraldBeginDuel">);
     }
     PlayExchange(s, unitA, unitB, 0, services);
 }
@@ -280,7 +280,7 @@ void PlayDuelRound(CGTavScr& s, int area, int unitA, int outcomeA, int damageA, 
         return;
     s.RoundCount += 1;
     if (s.CallKind != CallLabyrinth)
-        services.PlayRoot(s, FrameScene(u"ResetDuelArena"));
+        services.PlayRoot(s, FrameScene<u"ResetDuelArena">);
     SetFieldBackdrop(s, area);
 
     s.Round[CGTavScr::kRoundOutcome] = outcomeA;
@@ -305,12 +305,12 @@ void PlayDuelRound(CGTavScr& s, int area, int unitA, int outcomeA, int damageA, 
     if (bothStand)
     {
         if (s.CallKind == CallDuel)
-            services.PlayRoot(s, FrameScene(u"HeraldNextRound"));
+            services.PlayRoot(s, FrameScene<u"HeraldNextRound">);
         PlayExchange(s, unitA, unitB, s.RoundCount, services);
     }
     else if (s.CallKind == CallDuel)
     {
-        services.PlayRoot(s, FrameScene(u"HeraldProclaimWinner"));
+        services.PlayRoot(s, FrameScene<u"HeraldProclaimWinner">);
     }
 }
 
@@ -326,7 +326,7 @@ int PlayDuelMiracle(CGTavScr& s, int unit, const CallServices& services)
     {
         if (unit == kPrincessUnit)
         {
-            services.PlayRoot(s, FrameScene(u"Scr0050DuelMiracle"));
+            services.PlayRoot(s, FrameScene<u"Scr0050DuelMiracle">);
             return std::clamp(s.SceneChoice(), 0, 2);
         }
         s.Drama->SetSound(kMiracleSound);
@@ -386,7 +386,7 @@ int ChooseDuelDefender(CGTavScr& s, int area, const int* candidates, int count, 
     s.AudienceAnswer = 0;
     s.Result() = pick;
     if (pick != 0)
-        services.PlayRoot(s, FrameScene(u"DispatchProxyIntro"));
+        services.PlayRoot(s, FrameScene<u"DispatchProxyIntro">);
     return pick;
 }
 

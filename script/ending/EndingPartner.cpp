@@ -42,7 +42,7 @@ constexpr const char16_t* kClosingBackdrop = u"tav/spr/bac/ib040000.spr";
 constexpr const char16_t* kNarrationPlate = u"\u3000\u3000";
 constexpr const char16_t* kTraceTitle = u"エンディング判定";
 
-constexpr const char16_t* kCoronationEpilogue = u"Scr00xxCoronationEpilogue";
+constexpr const char16_t* kCoronationEpilogue = FrameScene<u"Scr00xxCoronationEpilogue">;
 
 bool InPlay(CGTavScr& s, int unit)
 {
@@ -180,12 +180,12 @@ void PlayLeadIn(CGTavScr& s, const CallServices& services)
     {
         if (InPlay(s, kMirrorDouble))
         {
-            Play(s, services, u"Unit45EndingLeadIn");
+            Play(s, services, FrameScene<u"Unit45EndingLeadIn">);
             s.EventTrace[kTracePartner] = kMirrorDouble;
         }
         else
         {
-            Play(s, services, FrameScene(u"Scr0270NoPartnerChosen"));
+            Play(s, services, FrameScene<u"Scr0270NoPartnerChosen">);
             s.EventTrace[kTracePartner] = kPrincessUnit;
         }
         return;
@@ -231,8 +231,8 @@ Counts CountSwords(CGTavScr& s, const CallServices& services)
             ++knights;
     s.EventTrace[kTraceCandidateKnights] = knights;
     if (knights == 7)
-        Play(s, services, FrameScene(u"Scr01xxAllCandidateKnights"));
-    Play(s, services, FrameScene(u"Scr0000SwordOathBody"));
+        Play(s, services, FrameScene<u"Scr01xxAllCandidateKnights">);
+    Play(s, services, FrameScene<u"Scr0000SwordOathBody">);
 
     bool inPlay[13] = {};
     for (int unit = 2; unit <= 12; ++unit)
@@ -306,28 +306,28 @@ Outcome JudgeThrone(CGTavScr& s, const CallServices& services, const Counts& cou
     const int f1 = t[kTraceFaction1], f2 = t[kTraceFaction1 + 1], f3 = t[kTraceFaction1 + 2];
     if (t[kTraceLeadInPlayed] == 0 && f1 == counts.lords)
     {
-        Play(s, services, u"Scr0000TotalConquest");
+        Play(s, services, FrameScene<u"Scr0000TotalConquest">);
         return Outcome::TotalConquest;
     }
     if (counts.gone >= 7 && t[kTraceSwordOath] != 1)
-        Play(s, services, FrameScene(u"Scr0000AssociationRule"));
+        Play(s, services, FrameScene<u"Scr0000AssociationRule">);
     else if (f1 > half)
     {
-        Play(s, services, u"Scr0000PrincessVictory");
+        Play(s, services, FrameScene<u"Scr0000PrincessVictory">);
         s.EventTrace[kTraceEpilogueStage] = 1;
     }
     else if (f2 > half)
     {
-        Play(s, services, FrameScene(u"Scr0000ChancellorCrowned"));
+        Play(s, services, FrameScene<u"Scr0000ChancellorCrowned">);
         PlayCrowningPiece(s, services, true);
     }
     else if (f3 > half)
     {
-        Play(s, services, FrameScene(u"Scr0000BlackNobleCrowned"));
+        Play(s, services, FrameScene<u"Scr0000BlackNobleCrowned">);
         PlayCrowningPiece(s, services, false);
     }
     else
-        Play(s, services, u"Scr0000CivilWar");
+        Play(s, services, FrameScene<u"Scr0000CivilWar">);
     return Outcome::Other;
 }
 
@@ -363,30 +363,30 @@ struct PlainEnding
 
 // clang-format off
 constexpr PlainEnding kPlainEndings[] = {
-    { 1, -1, FrameScene(u"Scr00xxCoronationAlone") },
-    { 2, 21, u"Scr0310EndingA" },
-    { 3, -1, u"Scr0571Ending" },
-    { 4, 18, u"Scr2070Ending" },
-    { 6, 35, u"Scr22xxEndingA" },
-    { 8, 32, u"Scr24xxEndingA" },
-    { 11, 7, u"Scr2770Ending" },
-    { 12, 24, u"Scr28xxEnding" },
-    { 13, 5, u"Scr0470Ending" },
-    { 14, 39, u"Scr01xxEnding" },
-    { 15, 6, u"Scr0200Ending" },
-    { 21, 1, u"Scr4000Ending" },
-    { 23, 36, u"Scr4271EndingBody" },
-    { 25, 8, u"Scr4471Ending" },
-    { 26, 3, u"Scr4571Ending" },
-    { 27, 38, u"Scr46xxEnding" },
-    { 29, 17, u"Scr6171Ending" },
-    { 32, 23, u"Scr64xxEndingBody" },
-    { 35, 25, u"Scr67xxEndingBody" },
-    { 37, 16, u"Scr69xxEnding" },
-    { 38, 19, u"Scr70xxEnding" },
-    { 39, 31, u"Scr7171EndingA" },
-    { 40, 4, u"Scr7271Ending" },
-    { 45, 61, u"Unit45Ending" },
+    { 1, -1, FrameScene<u"Scr00xxCoronationAlone"> },
+    { 2, 21, FrameScene<u"Scr0310EndingA"> },
+    { 3, -1, FrameScene<u"Scr0571Ending"> },
+    { 4, 18, FrameScene<u"Scr2070Ending"> },
+    { 6, 35, FrameScene<u"Scr22xxEndingA"> },
+    { 8, 32, FrameScene<u"Scr24xxEndingA"> },
+    { 11, 7, FrameScene<u"Scr2770Ending"> },
+    { 12, 24, FrameScene<u"Scr28xxEnding"> },
+    { 13, 5, FrameScene<u"Scr0470Ending"> },
+    { 14, 39, FrameScene<u"Scr01xxEnding"> },
+    { 15, 6, FrameScene<u"Scr0200Ending"> },
+    { 21, 1, FrameScene<u"Scr4000Ending"> },
+    { 23, 36, FrameScene<u"Scr4271EndingBody"> },
+    { 25, 8, FrameScene<u"Scr4471Ending"> },
+    { 26, 3, FrameScene<u"Scr4571Ending"> },
+    { 27, 38, FrameScene<u"Scr46xxEnding"> },
+    { 29, 17, FrameScene<u"Scr6171Ending"> },
+    { 32, 23, FrameScene<u"Scr64xxEndingBody"> },
+    { 35, 25, FrameScene<u"Scr67xxEndingBody"> },
+    { 37, 16, FrameScene<u"Scr69xxEnding"> },
+    { 38, 19, FrameScene<u"Scr70xxEnding"> },
+    { 39, 31, FrameScene<u"Scr7171EndingA"> },
+    { 40, 4, FrameScene<u"Scr7271Ending"> },
+    { 45, 61, FrameScene<u"Unit45Ending"> },
 };
 // clang-format on
 
@@ -414,37 +414,41 @@ bool PlayPartnerEnding(CGTavScr& s, const CallServices& services)
     switch (partner)
     {
     case 5:
-        return outcome == 2 ? ending(14, u"Scr2170Ending") : coronation();
+        return outcome == 2 ? ending(14, FrameScene<u"Scr2170Ending">) : coronation();
     case 7:
-        return outcome != 1 && GetAreaField(s, kAreaFaction, 7) == 1 ? ending(40, u"Scr2370Ending") : coronation();
+        return outcome != 1 && GetAreaField(s, kAreaFaction, 7) == 1 ? ending(40, FrameScene<u"Scr2370Ending">)
+                                                                     : coronation();
     case 9:
-        return ending(10, outcome == 0 ? u"Scr2570EndingA" : u"Scr2570EndingB");
+        return ending(10, outcome == 0 ? FrameScene<u"Scr2570EndingA"> : FrameScene<u"Scr2570EndingB">);
     case 10:
-        return ending(2, outcome == 2 ? u"Scr2671EndingB" : u"Scr26xxEndingA");
+        return ending(2, outcome == 2 ? FrameScene<u"Scr2671EndingB"> : FrameScene<u"Scr26xxEndingA">);
     case 22:
-        return outcome == 1 ? coronation() : ending(22, u"Scr4171Ending");
+        return outcome == 1 ? coronation() : ending(22, FrameScene<u"Scr4171Ending">);
     case 24:
-        return outcome == 1 ? ending(9, u"Scr4371EndingBody") : coronation();
+        return outcome == 1 ? ending(9, FrameScene<u"Scr4371EndingBody">) : coronation();
     case 28:
         WriteFlag(s, FlagKnight28Cleared, 1);
         if (s.EventTrace[kTraceLeadInOutcome2] == 1)
-            Play(s, services, u"Scr6070EndingConnector28");
-        return ending(-1, outcome == 1 ? u"Scr6071EndingA" : u"Scr6071EndingBBody");
+            Play(s, services, FrameScene<u"Scr6070EndingConnector28">);
+        return ending(-1, outcome == 1 ? FrameScene<u"Scr6071EndingA"> : FrameScene<u"Scr6071EndingBBody">);
     case 30:
         WriteFlag(s, FlagKnight30Cleared, 1);
         if (outcome == 0)
-            return ending(-1, u"Scr62xxEndingA");
+            return ending(-1, FrameScene<u"Scr62xxEndingA">);
         if (outcome == 2)
-            return ending(-1, u"Scr62xxEndingB");
+            return ending(-1, FrameScene<u"Scr62xxEndingB">);
         return false;
     case 31:
-        return ending(15, outcome == 2 ? u"Scr63xxEndingC" : outcome == 1 ? u"Scr6371EndingB" : u"Scr63xxEndingA");
+        return ending(15,
+            outcome == 2       ? FrameScene<u"Scr63xxEndingC">
+                : outcome == 1 ? FrameScene<u"Scr6371EndingB">
+                               : FrameScene<u"Scr63xxEndingA">);
     case 33:
-        return outcome == 2 ? coronation() : ending(26, u"Scr6571EndingA");
+        return outcome == 2 ? coronation() : ending(26, FrameScene<u"Scr6571EndingA">);
     case 34:
-        return outcome == 1 ? ending(34, u"Scr6610Ending") : coronation();
+        return outcome == 1 ? ending(34, FrameScene<u"Scr6610Ending">) : coronation();
     case 36:
-        return outcome == 2 ? ending(12, u"Scr6871Ending") : coronation();
+        return outcome == 2 ? ending(12, FrameScene<u"Scr6871Ending">) : coronation();
     default:
         return false;
     }
@@ -463,7 +467,7 @@ void CloseTrial(CGTavScr& s, const CallServices& services)
     drama->SetTransition(30, nullptr, 0.0f);
     drama->WaitClick(kPageWait);
     if (CanContinue(s))
-        Play(s, services, FrameScene(u"Scr00xxRewardItems"));
+        Play(s, services, FrameScene<u"Scr00xxRewardItems">);
 }
 
 } // namespace
@@ -483,10 +487,10 @@ void ChooseEndingPartner(CGTavScr& s, const CallServices& services)
 {
     if (ReadVar(s.Drama, VarSuspiciousMedicine2) == 2)
     {
-        Play(s, services, u"Scr00xxMadKing");
+        Play(s, services, FrameScene<u"Scr00xxMadKing">);
         return;
     }
-    Play(s, services, FrameScene(u"Scr0000TrialPeriodEnds"));
+    Play(s, services, FrameScene<u"Scr0000TrialPeriodEnds">);
     if (!SelectPartner(s))
         return;
 

@@ -12,14 +12,12 @@ namespace GTav
 namespace
 {
 
-struct Range
-{
-    int first;
-    int last; // inclusive
-};
+using Range = FlagRange;
 
 // clang-format off
-constexpr Range kPersistentFlags[] = {
+// The flags a new script object clears (the table the seen-flag audit and
+// scenario/README.md read: a number here is no seen flag of a scene).
+constexpr Range kFlagsClearedAtStart[] = {
     {0, 65}, {249, 255}, {257, 265}, {425, 428},
 };
 
@@ -40,9 +38,14 @@ constexpr const char16_t* kNoEvent = u"NonEvent";
 
 void ResetPersistentFlags(CGTavScr& s)
 {
-    for (const Range& range : kPersistentFlags)
+    for (const Range& range : kFlagsClearedAtStart)
         for (int flag = range.first; flag <= range.last; ++flag)
             WriteFlag(s, FlagId(flag), 0);
+}
+
+std::span<const FlagRange> FlagsClearedAtStart()
+{
+    return kFlagsClearedAtStart;
 }
 
 void ResetScenarioVariables(CGTavScr& s)

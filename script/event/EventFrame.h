@@ -2,15 +2,27 @@
 // trigger test, the debug trace and the gate of the civil-war story.
 #pragma once
 
+#include <span>
+
 namespace GTav
 {
 
 class CGTavScr;
 
+struct FlagRange
+{
+    int first;
+    int last; // inclusive
+};
+
 // Clears the persistent flags a new script object starts from (gallery and
 // route flags 0 to 65, 249 to 255, 257 to 265, the opening flags 425 to
 // 428). Runs once at creation, before the global save restores them.
 void ResetPersistentFlags(CGTavScr& s);
+
+// The flags ResetPersistentFlags clears, in ranges. A scene's seen flag
+// never takes one: its scene would count as unread at every start.
+std::span<const FlagRange> FlagsClearedAtStart();
 
 // Zeroes the scenario variables of a new game; the delegation switches and
 // a few others keep what the game before left.

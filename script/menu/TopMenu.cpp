@@ -16,9 +16,9 @@ namespace
 constexpr const char16_t* kRoomBackdrop = u"tav/spr/bac/ha160000.spr";
 constexpr const char16_t* kHallBackdrop = u"tav/spr/bac/ha100000.spr";
 
-constexpr const char16_t* kGreeting = FrameScene(u"MaidFreeTimeGreeting");
-constexpr const char16_t* kNextTurnPrompt = FrameScene(u"MaidConfirmPrompt");
-constexpr const char16_t* kReturnPrompt = FrameScene(u"MaidConfirmReturnToTitle");
+constexpr const char16_t* kGreeting = FrameScene<u"MaidFreeTimeGreeting">;
+constexpr const char16_t* kNextTurnPrompt = FrameScene<u"MaidConfirmPrompt">;
+constexpr const char16_t* kReturnPrompt = FrameScene<u"MaidConfirmReturnToTitle">;
 constexpr const char16_t* kYes = u"はい";
 constexpr const char16_t* kNo = u"いいえ";
 
@@ -34,14 +34,14 @@ struct MenuHint
 // clang-format off
 // The maid's hint page for each button the menu acts on (button, scene).
 constexpr MenuHint kMenuHints[] = {
-    {kMenuReturnToTitle, FrameScene(u"MaidHintReturnToTitle")},
-    {kMenuOptions,       FrameScene(u"MaidHintSettings")},
-    {kMenuLoad,          FrameScene(u"MaidHintLoad")},
-    {kMenuSave,          FrameScene(u"MaidHintSave")},
-    {kMenuNextTurn,      FrameScene(u"MaidHintStartAffairs")},
-    {kMenuStroll,        FrameScene(u"MaidHintChangeOfPace")},
-    {kMenuCollection,    FrameScene(u"MaidHintCollection")},
-    {kMenuShop,          FrameScene(u"MaidHintMenu13")},
+    {kMenuReturnToTitle, FrameScene<u"MaidHintReturnToTitle">},
+    {kMenuOptions,       FrameScene<u"MaidHintSettings">},
+    {kMenuLoad,          FrameScene<u"MaidHintLoad">},
+    {kMenuSave,          FrameScene<u"MaidHintSave">},
+    {kMenuNextTurn,      FrameScene<u"MaidHintStartAffairs">},
+    {kMenuStroll,        FrameScene<u"MaidHintChangeOfPace">},
+    {kMenuCollection,    FrameScene<u"MaidHintCollection">},
+    {kMenuShop,          FrameScene<u"MaidHintMenu13">},
 };
 // clang-format on
 

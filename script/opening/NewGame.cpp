@@ -44,9 +44,9 @@ constexpr const char16_t* kHireText = u"tav/txt/sel/uni%02u.txt";
 constexpr const char16_t* kPriceStyle = u"tav/tsf/pri.tsf";
 constexpr const char16_t* kHireTitle = u"雇う騎士";
 
-constexpr const char16_t* kOpening = u"Scr0000Opening";
-constexpr const char16_t* kRulesScenes[]
-    = { u"Scr8051RulesTopicMenu", FrameScene(u"NewGameRegentTalk"), u"Scr8051RulesExplanation" };
+constexpr const char16_t* kOpening = FrameScene<u"Scr0000Opening">;
+constexpr const char16_t* kRulesScenes[] = { FrameScene<u"Scr8051RulesTopicMenu">, FrameScene<u"NewGameRegentTalk">,
+    FrameScene<u"Scr8051RulesExplanation"> };
 
 IGTavData::IUnit* UnitOf(CGTavScr& s, int id)
 {

@@ -1,17 +1,20 @@
 // The scenes and families the script frame's own code plays by name: the
 // duel's herald, the maid's hints of the top menu, the stroll's rooms and
 // the office's talks, the reports, the territory calls, the summons, the
-// exploration sites, the turn's stories and the ending partners' lines.
-// Rule blocks, dispatcher rows, the gallery, the ending tables, the first
-// contracts, Call steps and scenes that play others are callers of their
-// own and need no line here.
+// exploration sites, the turn's stories, the opening, the early endings and
+// the ending partners' scenes.
+// Rule blocks, dispatcher rows, the ending tables, the first contracts, Call
+// steps and scenes that play others are callers of their own and need no
+// line here; the gallery replays what was seen and is no caller.
 //
-// The code names such a scene only as FrameScene(u"Name"), which does not
-// compile for a name this list lacks and hands back the list's own entry;
-// the reachability test counts the list as the scenes' caller, and the
-// catalogue test fails for an entry no code plays through FrameScene.
+// The code names such a scene only as FrameScene<u"Name">, which does not
+// compile for a name this list lacks and is the list's own entry. Each use
+// in compiled code also enters the name in FrameSceneSites() when the
+// library is loaded, so the audit counts the code that plays a scene, not
+// the list and not a mention in a comment.
 #pragma once
 
+#include <cstddef>
 #include <span>
 
 namespace GTav
@@ -52,33 +55,95 @@ inline constexpr const char16_t* kFrameScenes[] = {
     u"Scr0000AssociationRule",
     u"Scr0000BlackNobleCrowned",
     u"Scr0000ChancellorCrowned",
+    u"Scr0000CivilWar",
+    u"Scr0000Opening",
+    u"Scr0000PrincessVictory",
     u"Scr0000SwordOathBody",
+    u"Scr0000TotalConquest",
     u"Scr0000TrialPeriodEnds",
     u"Scr0050DuelMiracle",
+    u"Scr0071Revolution",
     u"Scr0080Nativity",
     u"Scr0080NativityV2",
     u"Scr0080NativityV3",
+    u"Scr00xxAssociationTrap",
     u"Scr00xxBankruptcyEnding",
+    u"Scr00xxBloodRiverKing",
     u"Scr00xxCoronationAlone",
+    u"Scr00xxCoronationEpilogue",
+    u"Scr00xxMadKing",
+    u"Scr00xxPoisonerKing",
     u"Scr00xxRewardItems",
+    u"Scr00xxRiot",
     u"Scr01xxAllCandidateKnights",
+    u"Scr01xxEnding",
+    u"Scr0200Ending",
     u"Scr0270NoPartnerChosen",
+    u"Scr0310EndingA",
+    u"Scr0470Ending",
     u"Scr04xxBishopAssassination1",
     u"Scr04xxBishopAssassination2",
     u"Scr0500DuelAftermath",
     u"Scr0542HolySwordSearchSiteA",
+    u"Scr0542HolySwordSearchSiteAV2",
     u"Scr0542HolySwordSearchSiteB",
     u"Scr0542HolySwordSearchSiteC",
+    u"Scr0542TwinDaggersQuest",
+    u"Scr0571Ending",
+    u"Scr0580DarkDance",
+    u"Scr2070Ending",
+    u"Scr2170Ending",
     u"Scr2220DispatchAccepted",
     u"Scr2220DispatchRefused",
     u"Scr2220SpiralWith40Part1",
     u"Scr2220SpiralWith40Part2",
     u"Scr2220SpiralWith40Part3",
+    u"Scr22xxEndingA",
+    u"Scr2370Ending",
+    u"Scr24xxEndingA",
     u"Scr2510BanditRaidTwoAndThree",
+    u"Scr2570EndingA",
+    u"Scr2570EndingB",
     u"Scr25xxBanditRaidTwoAndThree",
+    u"Scr2642SmugglersSolved",
+    u"Scr2671EndingB",
+    u"Scr26xxEndingA",
+    u"Scr26xxSmugglersInfiltration",
+    u"Scr26xxSmugglersInvestigation",
+    u"Scr26xxSmugglersTest",
+    u"Scr2753UnexpectedInscription",
+    u"Scr2770Ending",
+    u"Scr28xxEnding",
+    u"Scr4000Ending",
+    u"Scr4171Ending",
+    u"Scr4271EndingBody",
     u"Scr4353AutoStoryPiece1",
+    u"Scr4371EndingBody",
+    u"Scr4471Ending",
+    u"Scr4571Ending",
+    u"Scr46xxEnding",
+    u"Scr6070EndingConnector28",
+    u"Scr6071EndingA",
+    u"Scr6071EndingBBody",
+    u"Scr6171Ending",
+    u"Scr62xxEndingA",
+    u"Scr62xxEndingB",
+    u"Scr6371EndingB",
+    u"Scr63xxEndingA",
+    u"Scr63xxEndingC",
+    u"Scr64xxEndingBody",
+    u"Scr6571EndingA",
+    u"Scr6610Ending",
+    u"Scr67xxEndingBody",
     u"Scr6820DemonWarriorDescends",
     u"Scr6820DemonWarriorDescendsV2",
+    u"Scr6871Ending",
+    u"Scr69xxEnding",
+    u"Scr70xxEnding",
+    u"Scr7171EndingA",
+    u"Scr7271Ending",
+    u"Scr8051RulesExplanation",
+    u"Scr8051RulesTopicMenu",
     u"Scr9001OfficeRulesTalk",
     u"Scr9102StrollThroneRoom",
     u"Scr9111StrollStables",
@@ -107,12 +172,26 @@ inline constexpr const char16_t* kFrameScenes[] = {
     u"TerritoryRevolution",
     u"TerritoryRiot",
     u"TerritorySupport",
+    u"Unit45Ending",
+    u"Unit45EndingLeadIn",
+    u"Unit45Joins",
 };
 // clang-format on
 
 namespace FrameScenesDetail
 {
 inline void NotAFrameScene() { } // not constexpr: a name outside kFrameScenes does not compile
+
+// A scene's name as a template argument.
+template <std::size_t N> struct Name
+{
+    char16_t text[N];
+    consteval Name(const char16_t (&name)[N])
+    {
+        for (std::size_t i = 0; i < N; ++i)
+            text[i] = name[i];
+    }
+};
 
 consteval bool SameName(const char16_t* a, const char16_t* b)
 {
@@ -123,22 +202,48 @@ consteval bool SameName(const char16_t* a, const char16_t* b)
     }
     return *a == *b;
 }
+
+// The name's text: a template argument is an object of the program.
+template <Name N> consteval const char16_t* Text()
+{
+    return N.text;
+}
+
+template <Name N> consteval const char16_t* Listed()
+{
+    for (const char16_t* listed : kFrameScenes)
+        if (SameName(listed, N.text))
+            return listed;
+    NotAFrameScene();
+    return nullptr;
+}
+
+// Enters a name some compiled code plays; answers true.
+bool EnterSite(const char16_t* listed);
+
+// One per name the code plays: its initialisation enters the name.
+template <Name N> struct Site
+{
+    static inline const bool entered = EnterSite(Listed<N>());
+};
 } // namespace FrameScenesDetail
 
 // The frame's name of a scene it plays, checked against kFrameScenes when
-// the code is compiled.
-consteval const char16_t* FrameScene(const char16_t* name)
-{
-    for (const char16_t* listed : kFrameScenes)
-        if (FrameScenesDetail::SameName(listed, name))
-            return listed;
-    FrameScenesDetail::NotAFrameScene();
-    return nullptr;
-}
+// the code is compiled; taking the site's address makes the compiler keep
+// the site, whose initialisation enters the name when the library loads.
+template <FrameScenesDetail::Name N>
+inline constexpr const char16_t* FrameScene
+    = (static_cast<void>(&FrameScenesDetail::Site<N>::entered), FrameScenesDetail::Listed<N>());
 
 inline std::span<const char16_t* const> FrameScenes()
 {
     return kFrameScenes;
 }
+
+// The names of kFrameScenes that compiled code plays through FrameScene, each
+// once, in no particular order. A program holds the sites of the code it
+// links: the game holds all of them, a test program whichever objects of the
+// script library it pulls in (the audit links the whole library).
+std::span<const char16_t* const> FrameSceneSites();
 
 } // namespace GTav

@@ -4,11 +4,11 @@
 // of playing a scene by name.
 //
 // A single scene needs no line here: its caller (a rule block, a dispatcher
-// row, the gallery, an ending table, a Call step, a scene that plays it, or
-// the frame's own code through FrameScene in script/registry/FrameScenes.h)
-// names it, and the scene kit's registry (script/kit/SceneRegistry.h) finds
-// it. A family member that is not built yet is absent: asking for it finds
-// nothing and playing it plays nothing.
+// row, an ending table, a Call step, a scene that plays it, or the frame's
+// own code through FrameScene in script/registry/FrameScenes.h) names it,
+// the gallery replays it once seen, and the scene kit's registry
+// (script/kit/SceneRegistry.h) finds it. A family member that is not built
+// yet is absent: asking for it finds nothing and playing it plays nothing.
 #pragma once
 
 #include <cstdint>

@@ -166,11 +166,11 @@ int AskAidRequest(CGTavScr& s, int askedArea, int askingArea, int amount, const 
     s.Target = askedLord;
     if (choice == 0)
     {
-        services.PlayRoot(s, FrameScene(u"NarrateAidSent"));
+        services.PlayRoot(s, FrameScene<u"NarrateAidSent">);
         return 1;
     }
     if (choice == 1)
-        services.PlayRoot(s, FrameScene(u"NarrateAidRefused"));
+        services.PlayRoot(s, FrameScene<u"NarrateAidRefused">);
     return 0;
 }
 

@@ -131,7 +131,7 @@ int ReportSuppressionFailed(CGTavScr& s, int unit, const ScriptServices& service
         return 0;
     if (UnitView(s, unit).GetCondition() == kConditionKilledByCrowd)
     {
-        services.PlayRoot(s, FrameScene(u"RiotCrowdTurnsOnKnight"));
+        services.PlayRoot(s, FrameScene<u"RiotCrowdTurnsOnKnight">);
         if (!CanContinue(s))
             return 0;
         s.Drama->SetSprite(kLayerTextWindow, kTextWindowPath);
@@ -142,7 +142,7 @@ int ReportSuppressionFailed(CGTavScr& s, int unit, const ScriptServices& service
     }
     else
     {
-        services.PlayRoot(s, FrameScene(u"RiotSuppressionFailed"));
+        services.PlayRoot(s, FrameScene<u"RiotSuppressionFailed">);
     }
     return EndScene(s);
 }

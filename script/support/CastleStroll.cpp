@@ -46,47 +46,47 @@ struct Room
 // NN in the stroll folder "wlk" of the shop's sprites and texts), scene.
 constexpr Room kRooms[kRoomCount] = {
     {u"執務室",         u"tav/spr/fun/wlk/wlk16.spr", u"tav/txt/fun/wlk/wlk16.txt", nullptr},
-    {u"社交場",         u"tav/spr/fun/wlk/wlk00.spr", u"tav/txt/fun/wlk/wlk00.txt", FrameScene(u"Scr91xxStrollSocialHall")},
-    {u"城門",           u"tav/spr/fun/wlk/wlk01.spr", u"tav/txt/fun/wlk/wlk01.txt", FrameScene(u"Scr91xxStrollCastleGate")},
-    {u"玉座の間",       u"tav/spr/fun/wlk/wlk02.spr", u"tav/txt/fun/wlk/wlk02.txt", FrameScene(u"Scr9102StrollThroneRoom")},
-    {u"中庭",           u"tav/spr/fun/wlk/wlk03.spr", u"tav/txt/fun/wlk/wlk03.txt", FrameScene(u"Scr91xxStrollCourtyard")},
-    {u"庭園",           u"tav/spr/fun/wlk/wlk05.spr", u"tav/txt/fun/wlk/wlk05.txt", FrameScene(u"Scr91xxStrollGarden")},
-    {u"練兵場",         u"tav/spr/fun/wlk/wlk06.spr", u"tav/txt/fun/wlk/wlk06.txt", FrameScene(u"Scr91xxStrollTrainingGround")},
-    {u"テラス",         u"tav/spr/fun/wlk/wlk07.spr", u"tav/txt/fun/wlk/wlk07.txt", FrameScene(u"Scr91xxStrollTerrace")},
-    {u"倉庫",           u"tav/spr/fun/wlk/wlk08.spr", u"tav/txt/fun/wlk/wlk08.txt", FrameScene(u"Scr91xxStrollStorehouse")},
-    {u"騎士の詰所",     u"tav/spr/fun/wlk/wlk09.spr", u"tav/txt/fun/wlk/wlk09.txt", FrameScene(u"Scr91xxStrollQuarters")},
-    {u"医務室",         u"tav/spr/fun/wlk/wlk10.spr", u"tav/txt/fun/wlk/wlk10.txt", FrameScene(u"Scr91xxStrollInfirmary")},
-    {u"厩舎",           u"tav/spr/fun/wlk/wlk11.spr", u"tav/txt/fun/wlk/wlk11.txt", FrameScene(u"Scr9111StrollStables")},
-    {u"厨房",           u"tav/spr/fun/wlk/wlk12.spr", u"tav/txt/fun/wlk/wlk12.txt", FrameScene(u"Scr91xxStrollKitchen")},
-    {u"地下牢",         u"tav/spr/fun/wlk/wlk04.spr", u"tav/txt/fun/wlk/wlk04.txt", FrameScene(u"Scr91xxStrollDungeon")},
-    {u"精霊の間",       u"tav/spr/fun/wlk/wlk13.spr", u"tav/txt/fun/wlk/wlk13.txt", FrameScene(u"Scr91xxStrollSpiritRoom")},
-    {u"侍女の相性占い", u"tav/spr/fun/wlk/wlk15.spr", u"tav/txt/fun/wlk/wlk15.txt", FrameScene(u"Scr9115StrollCompatibilityReading")},
-    {u"秘密の部屋",     u"tav/spr/fun/wlk/wlk14.spr", u"tav/txt/fun/wlk/wlk14.txt", FrameScene(u"Scr91xxStrollSecretRoom")},
+    {u"社交場",         u"tav/spr/fun/wlk/wlk00.spr", u"tav/txt/fun/wlk/wlk00.txt", FrameScene<u"Scr91xxStrollSocialHall">},
+    {u"城門",           u"tav/spr/fun/wlk/wlk01.spr", u"tav/txt/fun/wlk/wlk01.txt", FrameScene<u"Scr91xxStrollCastleGate">},
+    {u"玉座の間",       u"tav/spr/fun/wlk/wlk02.spr", u"tav/txt/fun/wlk/wlk02.txt", FrameScene<u"Scr9102StrollThroneRoom">},
+    {u"中庭",           u"tav/spr/fun/wlk/wlk03.spr", u"tav/txt/fun/wlk/wlk03.txt", FrameScene<u"Scr91xxStrollCourtyard">},
+    {u"庭園",           u"tav/spr/fun/wlk/wlk05.spr", u"tav/txt/fun/wlk/wlk05.txt", FrameScene<u"Scr91xxStrollGarden">},
+    {u"練兵場",         u"tav/spr/fun/wlk/wlk06.spr", u"tav/txt/fun/wlk/wlk06.txt", FrameScene<u"Scr91xxStrollTrainingGround">},
+    {u"テラス",         u"tav/spr/fun/wlk/wlk07.spr", u"tav/txt/fun/wlk/wlk07.txt", FrameScene<u"Scr91xxStrollTerrace">},
+    {u"倉庫",           u"tav/spr/fun/wlk/wlk08.spr", u"tav/txt/fun/wlk/wlk08.txt", FrameScene<u"Scr91xxStrollStorehouse">},
+    {u"騎士の詰所",     u"tav/spr/fun/wlk/wlk09.spr", u"tav/txt/fun/wlk/wlk09.txt", FrameScene<u"Scr91xxStrollQuarters">},
+    {u"医務室",         u"tav/spr/fun/wlk/wlk10.spr", u"tav/txt/fun/wlk/wlk10.txt", FrameScene<u"Scr91xxStrollInfirmary">},
+    {u"厩舎",           u"tav/spr/fun/wlk/wlk11.spr", u"tav/txt/fun/wlk/wlk11.txt", FrameScene<u"Scr9111StrollStables">},
+    {u"厨房",           u"tav/spr/fun/wlk/wlk12.spr", u"tav/txt/fun/wlk/wlk12.txt", FrameScene<u"Scr91xxStrollKitchen">},
+    {u"地下牢",         u"tav/spr/fun/wlk/wlk04.spr", u"tav/txt/fun/wlk/wlk04.txt", FrameScene<u"Scr91xxStrollDungeon">},
+    {u"精霊の間",       u"tav/spr/fun/wlk/wlk13.spr", u"tav/txt/fun/wlk/wlk13.txt", FrameScene<u"Scr91xxStrollSpiritRoom">},
+    {u"侍女の相性占い", u"tav/spr/fun/wlk/wlk15.spr", u"tav/txt/fun/wlk/wlk15.txt", FrameScene<u"Scr9115StrollCompatibilityReading">},
+    {u"秘密の部屋",     u"tav/spr/fun/wlk/wlk14.spr", u"tav/txt/fun/wlk/wlk14.txt", FrameScene<u"Scr91xxStrollSecretRoom">},
 };
 // clang-format on
 
 // The office: the regent's greeting, then his menu until the player leaves.
 void VisitOffice(CGTavScr& s, IGTavStrategy* strategy, const CallServices& services)
 {
-    services.PlayRoot(s, FrameScene(u"StrollOfficeRegentTalk3"));
+    services.PlayRoot(s, FrameScene<u"StrollOfficeRegentTalk3">);
     while (CanContinue(s))
     {
         // Without the office menu there is nothing to wait for: leave.
-        if (!services.PlayRoot(s, FrameScene(u"StrollOfficeStateOfAffairs")))
+        if (!services.PlayRoot(s, FrameScene<u"StrollOfficeStateOfAffairs">))
             return;
         switch (s.Result())
         {
         case kRulesTalk:
-            services.PlayRoot(s, FrameScene(u"Scr9001OfficeRulesTalk"));
+            services.PlayRoot(s, FrameScene<u"Scr9001OfficeRulesTalk">);
             break;
         case kViewMap:
-            services.PlayRoot(s, FrameScene(u"StrollOfficeRegentTalk1"));
+            services.PlayRoot(s, FrameScene<u"StrollOfficeRegentTalk1">);
             if (strategy)
                 strategy->ViewArea(kOfficeMapArea);
-            services.PlayRoot(s, FrameScene(u"StrollOfficeRegentTalk2"));
+            services.PlayRoot(s, FrameScene<u"StrollOfficeRegentTalk2">);
             break;
         case kLeaveOffice:
-            services.PlayRoot(s, FrameScene(u"Scr91xxStrollOffice"));
+            services.PlayRoot(s, FrameScene<u"Scr91xxStrollOffice">);
             s.Result() = 0;
             return;
         default:

@@ -4,6 +4,7 @@
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
 #include "script/query/Queries.h"
+#include "script/registry/FrameScenes.h"
 #include "script/scene/SceneHelpers.h"
 #include "script/turn/TurnServices.h"
 
@@ -233,11 +234,11 @@ const char16_t* EarlyEnding(CGTavScr& s)
 {
     const bool annihilated = ReadVar(s, VarLordsAnnihilated) == 1;
     if (ReadVar(s, VarLordsAssassinated) >= kAssassinationsForEnding && annihilated && IsStrongRealm(s))
-        return u"Scr00xxPoisonerKing";
+        return FrameScene<u"Scr00xxPoisonerKing">;
     if (ReadVar(s, VarExitCount) >= kExitsForEnding && IsStrongRealm(s))
-        return u"Scr00xxBloodRiverKing";
+        return FrameScene<u"Scr00xxBloodRiverKing">;
     if (annihilated)
-        return u"Scr00xxAssociationTrap";
+        return FrameScene<u"Scr00xxAssociationTrap">;
     return nullptr;
 }
 

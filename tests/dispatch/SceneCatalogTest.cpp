@@ -11,10 +11,7 @@
 #include "tests/script/RecordingDrama.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -32,24 +29,13 @@ std::string Utf8(std::u16string_view text)
     return RecordingDrama::Text(std::u16string(text).c_str());
 }
 
-// Every name in the frame's list is played by the frame's own code through
-// FrameScene(u"Name") (a name no code plays is no caller: the reachability
-// test would count it as one), stands in the list once, and is a registered
-// scene or a family.
+// Every name in the frame's list is played by the frame's compiled code
+// through FrameScene<u"Name"> (a name no code plays is no caller: the
+// reachability test would count it as one; a mention in a comment is no
+// play), stands in the list once, and is a registered scene or a family.
 TEST(SceneCatalog, EveryFrameSceneIsPlayedByTheFrame)
 {
-    std::string code;
-    for (const auto& entry :
-        std::filesystem::recursive_directory_iterator(std::filesystem::path(TAV_SOURCE_DIR) / "script"))
-    {
-        const std::string path = entry.path().generic_string();
-        if (!entry.is_regular_file() || path.find("/script/registry/") != std::string::npos
-            || (entry.path().extension() != ".cpp" && entry.path().extension() != ".h"))
-            continue;
-        std::ifstream file(entry.path());
-        code.append(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    }
-    ASSERT_FALSE(code.empty()) << "no source under " << TAV_SOURCE_DIR << "/script";
+    std::set<std::u16string_view> played(GTav::FrameSceneSites().begin(), GTav::FrameSceneSites().end());
     std::set<std::u16string_view> listed;
     for (const char16_t* name : GTav::FrameScenes())
     {
@@ -58,12 +44,12 @@ TEST(SceneCatalog, EveryFrameSceneIsPlayedByTheFrame)
             << Utf8(name)
             << " is in kFrameScenes (script/registry/FrameScenes.h) but no scene or family of that "
                "name is registered: add its row to its story's kScenes, or remove the name";
-        EXPECT_NE(code.find("FrameScene(u\"" + Utf8(name) + "\")"), std::string::npos)
+        EXPECT_TRUE(played.count(name))
             << Utf8(name)
-            << " is in kFrameScenes (script/registry/FrameScenes.h) but no code under script/ plays "
-               "FrameScene(u\""
+            << " is in kFrameScenes (script/registry/FrameScenes.h) but no compiled code plays "
+               "FrameScene<u\""
             << Utf8(name)
-            << "\"): a list is no caller; play it from the frame's code, or give the scene its caller "
+            << "\">: a list is no caller; play it from the frame's code, or give the scene its caller "
                "(scenario/README.md) and remove the name";
     }
 }

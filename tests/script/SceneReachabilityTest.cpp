@@ -1,29 +1,36 @@
-// Every registered scene has a caller: the names the script frame's own
-// code plays (kFrameScenes, script/registry/FrameScenes.h), the gallery, the character-call dispatcher, the rule
-// sets, the ending-partner tables, the first contracts of the new game, or a
-// Call step of another scene's table (followed into tables that are not
-// registered themselves), or another scene that plays it while it runs (the
-// scene functions that pick a room's piece, a unit's death scene and so on,
-// heard through the runner on every choice path by the play walk, which
-// records them in tests/script/data/scene_play.txt and proves the record
-// true: ScenePlayTest.cpp). A family member counts as
+// Every registered scene has a caller in the game's code: the scenes the
+// script frame's own code plays (its FrameScene sites, script/registry/
+// FrameScenes.h), the scenes a scene function picks while it runs (its
+// Picked sites, script/registry/PickedScenes.h), the character-call
+// dispatcher, the rule sets, the ending-partner tables, the first contracts
+// of the new game, and, from a scene reached so, a Call step of its table
+// (followed into tables that are not registered themselves) or a scene it
+// plays while it runs (heard through the runner on every choice path by
+// the play walk, which records them in tests/script/data/scene_play.txt and
+// proves the record true: ScenePlayTest.cpp). A family member counts as
 // called when its family is called for its unit (or for the call's subject,
-// target or area).
+// target or area). The gallery replays what was seen and calls nothing
+// first: a gallery row reaches only a view, a table that shows nothing of
+// its own and plays scenes reached otherwise.
 #include "platform/Utf16.h"
 #include "script/dispatch/DispatchCharaCall.h"
 #include "script/ending/EndingTables.h"
 #include "script/kit/SceneRegistry.h"
 #include "script/opening/NewGame.h"
 #include "script/registry/FrameScenes.h"
+#include "script/registry/PickedScenes.h"
 #include "script/registry/SceneCatalog.h"
 #include "script/rules/RuleRegistry.h"
 #include "tests/script/ExpectedDigests.h"
 #include "tests/script/SceneWalk.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace GTavTest
 {
@@ -32,79 +39,91 @@ namespace
 
 constexpr int kAnyUnit = -1; // a family called for whoever the call concerns
 
-// Scenes a scene function picks while it runs, by a value the fresh state of
-// this test does not hold (the unit of a duel, a room's visit, the partner
-// chosen): no table names them, and the walk above does not take the branch
-// that plays them. Each row is a name prefix and who picks the scene. To be
-// emptied as those functions declare what they may play.
-struct PickedAtRunTime
-{
-    std::u16string_view prefix;
-    const char* picker;
-};
-// clang-format off
-constexpr PickedAtRunTime kPickedAtRunTime[] = {
-    { u"ProxyIntro", "the duel plays the introduction of the proxy it names (DispatchProxyIntro)" },
-    { u"DeathScene", "the damage reactions play the death scene of the unit that falls" },
-    { u"Scr91xxStroll", "the stroll rooms pick their intro, chatter, gift, find and close by visit, turn and goods" },
-    { u"Scr9111Stroll", "the stables pick their pieces by visit, turn and goods" },
-    { u"Scr9102Stroll", "the throne room picks its pieces by visit and turn" },
-    { u"Labyrinth", "the labyrinth run plays the floor, retry, return, defeat or death its progress calls for" },
-    { u"Scr0080FestivalWith", "the festival plays the scene of the partner the princess chose" },
-    { u"Scr0571Ending", "the black noble's ending plays the farewell of each ally who stands with her" },
-    { u"Scr0553Topic", "the black noble's talk plays the topic the princess picks" },
-    { u"Scr0520JoinsReactionOf", "the riot council plays the reaction of each lord who joins" },
-};
 // Single scenes a story scene's function plays on a branch the fresh state
-// does not take.
+// does not take and does not yet name as Picked<kScene> (with the scenes they
+// play). To be emptied as those functions name what they play.
+// clang-format off
 constexpr std::u16string_view kPlayedOnAnotherBranch[] = {
-    u"Scr0050StairsUnderThrone",
     u"Scr0542AnswerLord12Of3",
     u"Scr0520RiotCouncil3",
     u"Scr0000LordsRefuseAllegiance",
     u"Scr0071RevolutionAverted",
     u"Scr02xxCivilWarPart1",
-    u"Scr4110HireScoutedArrival",
-    u"Scr4110HireClosing",
-    u"Scr6020ArrestBJailed",
-    u"Scr6051JetBlackKiller2With33",
     u"Scr22xxGhostLordTruthWith35",
-    u"Scr60xxObsidianCastleArrowFinish",
-    u"Scr60xxObsidianCastleStrengthFinish",
-    u"Scr60xxObsidianCastleVictory",
-    u"Scr4370RequestToHusband",
-    u"Scr4351PaintingQuestion",
     u"Scr6142FirstKeyQuestBody",
     u"Scr6142FourthKeyVictory",
     u"Scr6142FourthKeyEscape",
     u"Scr6142FourthKeyHomeward",
-    u"Scr4172LoyaltyPledge", // knight 22's ending connector, while lord 10 lives
-    u"Scr4172LostDaughterTale",
-    u"Scr2620ThrustLands", // lord 10's bout, when the princess's prowess beats hers
-    u"Scr2620FeintWorks", // the same, when the princess's wisdom beats lord 10's prowess
-    u"Scr2620FencingWon", // after either
     u"Scr4120GracefulCrueltyDefender28", // the night attack, while knights 28, 38 and 22 serve the princess
     u"Scr4120GracefulCrueltyDefender38",
     u"Scr4120GracefulCrueltyKnightArrives",
     u"Scr4120GracefulCrueltyDuel",
-    u"Scr4171EndingLadies", // knight 22's ending, while knights 25, 28 and 34 live
-    u"Scr4171Ending28",
-    u"Scr4171Ending34",
-    u"Scr70xxSubjugationDuelWithSword", // the subjugation order, once knight 38 holds the knight king's sword
-    u"Scr70xxRuinApostleStrike", // the fight with the apostle of ruin, won by knight 38's prowess or in a replay
-    u"Scr70xxRuinApostleVictory",
-    u"Scr70xxEternalApostleVictory", // the fight with the eternal apostle, won by knight 38's prowess or in a replay
     u"Scr6870EndingLeadInDarkPath", // knight 36's lead-in, once the princess's ability 0 reaches 3600
+};
+// Gallery rows the game shows by other means and that are no view of
+// registered scenes (a movie, a function that strings scenes together in
+// the gallery alone): the scene and what shows its content in the game.
+struct GalleryReplay
+{
+    std::u16string_view scene;
+    const char* shownBy;
+};
+constexpr GalleryReplay kGalleryReplays[] = {
+    { u"Scr0000OpeningScroll", "the opening movie, played by the new game before the opening" },
+    { u"SceneMaidensPrayer", "the princess's vision, which the opening's chapters show" },
+    { u"Scr0300SpreadingRumours", "the rumour campaign's area visits and its agent caught, each played by the "
+                                  "chancellor's event loop" },
+    { u"Scr0542HolySwordSearch", "the three search sites, each played by the exploration rules" },
+    { u"Scr6071EndingB", "knight 28's connector and ending body, played by the ending-partner choice" },
 };
 // clang-format on
 
-bool PickedWhileRunning(std::u16string_view name)
+bool IsGalleryReplay(std::u16string_view name)
 {
-    for (const PickedAtRunTime& row : kPickedAtRunTime)
-        if (name.substr(0, row.prefix.size()) == row.prefix)
+    for (const GalleryReplay& row : kGalleryReplays)
+        if (row.scene == name)
             return true;
+    return false;
+}
+
+bool PlayedOnAnotherBranch(std::u16string_view name)
+{
     for (std::u16string_view single : kPlayedOnAnotherBranch)
         if (name == single)
+            return true;
+    return false;
+}
+
+const void* TableOf(const GTav::SceneDef& scene)
+{
+    return scene.steps ? scene.steps.Storage() : reinterpret_cast<const void*>(scene.fn);
+}
+
+// The scenes each scene plays while it runs, as the play file records
+// them: "Name#3" -> name and unit of each.
+std::map<std::string, std::vector<std::pair<std::string, int>>> RecordedPlays()
+{
+    std::map<std::string, std::vector<std::pair<std::string, int>>> plays;
+    const ExpectedDigests expected = ReadExpectedDigests(kScenePlayFile);
+    for (const auto& [key, list] : expected.digests)
+    {
+        const std::size_t space = key.find(' ');
+        if (space == std::string::npos || key.compare(space + 1, std::strlen(kPlaysField), kPlaysField) != 0)
+            continue;
+        ExpectedDigests one;
+        one.digests.emplace(key, list);
+        for (auto& played : RecordedPlayedScenes(one))
+            plays[key.substr(0, space)].push_back(std::move(played));
+    }
+    return plays;
+}
+
+// The steps that show something of a table's own.
+bool Shows(GTav::Op op)
+{
+    for (GTav::Op shown :
+        { GTav::Op::Say, GTav::Op::Page, GTav::Op::Message, GTav::Op::Choose, GTav::Op::Movie, GTav::Op::GoodsPage })
+        if (op == shown)
             return true;
     return false;
 }
@@ -115,25 +134,58 @@ public:
     Callers()
     {
         AddFrameScenes();
-        AddGallery();
+        AddPickedScenes();
         AddDispatcher();
         AddRules();
         AddEndings();
         AddFirstContracts();
-        for (const GTav::SceneDef* scene : GTav::AllScenes())
-            AddCallsOf(*scene);
-        AddPlayedByOtherScenes();
+        AddPlayedByReachedScenes();
     }
 
     bool Reach(const GTav::SceneDef& scene) const
     {
         std::u16string name(scene.name ? scene.name : u"");
-        if (_called.count({ name, scene.unit }) || PickedWhileRunning(name))
+        if (_called.count({ name, scene.unit }) || _reachedTables.count(TableOf(scene)) || PlayedOnAnotherBranch(name))
             return true;
         return scene.unit != 0 && _called.count({ name, kAnyUnit });
     }
 
+    // A view the gallery may list though nothing else plays it: a table
+    // showing nothing of its own that plays at least one scene and only
+    // scenes reached otherwise.
+    bool IsGalleryView(const GTav::SceneDef& scene) const
+    {
+        std::set<const void*> walked;
+        bool playsOne = false;
+        return scene.steps && IsView(scene.steps, playsOne, walked) && playsOne;
+    }
+
 private:
+    bool IsView(GTav::StepTable steps, bool& playsOne, std::set<const void*>& walked) const
+    {
+        if (!walked.insert(steps.Storage()).second)
+            return true;
+        for (std::size_t i = 0; i < steps.size(); ++i)
+        {
+            const GTav::Step step = steps[i];
+            if (Shows(step.op))
+                return false;
+            if (step.op != GTav::Op::Call || !step.scene)
+                continue;
+            const GTav::SceneDef& called = *step.scene;
+            if (GTav::FindMember(called.name ? called.name : u"", called.unit) == &called
+                || _reachedTables.count(TableOf(called)))
+            {
+                if (!Reach(called))
+                    return false;
+                playsOne = true;
+            }
+            else if (!called.steps || !IsView(called.steps, playsOne, walked))
+                return false;
+        }
+        return true;
+    }
+
     void Add(const char16_t* name, int unit = 0)
     {
         if (name)
@@ -146,10 +198,11 @@ private:
             Add(family, id);
     }
 
-    // A family the frame plays is called for each member of its set.
+    // The names the frame's compiled code plays; a family the frame plays
+    // is called for each member of its set.
     void AddFrameScenes()
     {
-        for (const char16_t* name : GTav::FrameScenes())
+        for (const char16_t* name : GTav::FrameSceneSites())
         {
             Add(name);
             if (const GTav::FamilyInfo* family = GTav::FindFamily(name))
@@ -157,11 +210,10 @@ private:
         }
     }
 
-    void AddGallery()
+    void AddPickedScenes()
     {
-        for (int category = 1; category <= 40; ++category)
-            for (const char16_t* root : GTav::GalleryRoots(category))
-                Add(root);
+        for (const GTav::PickedSite& site : GTav::PickedSceneSites())
+            Add(site.name, site.unit);
     }
 
     void AddDispatcher()
@@ -184,6 +236,7 @@ private:
                         Add(scene.name, scene.unit);
     }
 
+    // The tables the ending-partner choice reads (script/ending/EndingPartner.cpp).
     void AddEndings()
     {
         for (const GTav::LeadInRow& row : GTav::LeadInRows())
@@ -210,45 +263,66 @@ private:
         }
     }
 
-    void AddCallsOf(const GTav::SceneDef& scene)
+    void AddCallsOf(GTav::StepTable steps, std::set<const void*>& walked)
     {
-        if (!_walked.insert(&scene).second || !scene.steps)
+        if (!walked.insert(steps.Storage()).second)
             return;
-        for (std::size_t i = 0; i < scene.steps.size(); ++i)
+        for (std::size_t i = 0; i < steps.size(); ++i)
         {
-            if (scene.steps[i].op != GTav::Op::Call || !scene.steps[i].scene)
+            if (steps[i].op != GTav::Op::Call || !steps[i].scene)
                 continue;
-            const GTav::SceneDef& called = *scene.steps[i].scene;
+            const GTav::SceneDef& called = *steps[i].scene;
             Add(called.name, called.unit);
-            AddCallsOf(called);
+            if (called.steps)
+                AddCallsOf(called.steps, walked);
         }
     }
 
-    void AddPlayedByOtherScenes()
+    // What a reached scene calls or plays is reached in turn, until no
+    // scene is newly reached.
+    void AddPlayedByReachedScenes()
     {
-        for (const auto& [name, unit] : RecordedPlayedScenes(ReadExpectedDigests(kScenePlayFile)))
-            _called.insert({ tav::FromUtf8(name), unit });
+        const auto plays = RecordedPlays();
+        std::set<const GTav::SceneDef*> expanded;
+        for (bool more = true; more;)
+        {
+            more = false;
+            for (const GTav::SceneDef* scene : GTav::AllScenes())
+            {
+                if (expanded.count(scene) || !Reach(*scene))
+                    continue;
+                expanded.insert(scene);
+                _reachedTables.insert(TableOf(*scene));
+                more = true;
+                std::set<const void*> walked;
+                if (scene->steps)
+                    AddCallsOf(scene->steps, walked);
+                if (auto played = plays.find(SceneTitle(*scene)); played != plays.end())
+                    for (const auto& [name, unit] : played->second)
+                        _called.insert({ tav::FromUtf8(name), unit });
+            }
+        }
     }
 
     std::set<std::pair<std::u16string, int>> _called;
-    std::set<const GTav::SceneDef*> _walked;
+    // A second name for a scene's table (the name a caller uses beside the
+    // one the scene is known by) is reached when the table is.
+    std::set<const void*> _reachedTables;
 };
 
 TEST(SceneReachability, EveryRegisteredSceneHasACaller)
 {
     Callers callers;
-    // A second name for a scene's table (the name a caller uses beside the
-    // one the scene is known by) is reached when the table is.
-    std::set<const void*> reachedTables;
-    for (const GTav::SceneDef* scene : GTav::AllScenes())
-        if (callers.Reach(*scene))
-            reachedTables.insert(scene->steps ? scene->steps.Storage() : reinterpret_cast<const void*>(scene->fn));
+    std::set<std::u16string_view> gallery;
+    for (int category = 1; category <= 40; ++category)
+        for (const char16_t* root : GTav::GalleryRoots(category))
+            gallery.insert(root);
     std::string unreachable;
     int count = 0;
     for (const GTav::SceneDef* scene : GTav::AllScenes())
     {
-        const void* table = scene->steps ? scene->steps.Storage() : reinterpret_cast<const void*>(scene->fn);
-        if (callers.Reach(*scene) || reachedTables.count(table))
+        const bool galleryRow = scene->unit == 0 && scene->name && gallery.count(scene->name);
+        if (callers.Reach(*scene) || (galleryRow && (callers.IsGalleryView(*scene) || IsGalleryReplay(scene->name))))
             continue;
         ++count;
         unreachable += " " + SceneTitle(*scene);
@@ -256,10 +330,11 @@ TEST(SceneReachability, EveryRegisteredSceneHasACaller)
     EXPECT_EQ(count, 0) << "registered scenes nothing plays:" << unreachable
                         << "\nfor each, give it the caller that plays it in the game (scenario/README.md, \"Adding a "
                            "scene\"): a rule block whose scenes hold Root(u\"Name\") in script/rules/ (with its "
-                           "progress variable), a dispatcher row, a gallery row, another scene's Call step or the "
-                           "scene function that plays it; or, where the frame's own code plays it, that code playing "
-                           "FrameScene(u\"Name\") and the name in kFrameScenes (script/registry/FrameScenes.h). A "
-                           "scene no one is meant to play leaves its story's kScenes";
+                           "progress variable), a dispatcher row, another scene's Call step, or the scene function "
+                           "that plays it (naming it Picked<kScene> or PickedName<u\"Name\"> where it picks it at run "
+                           "time); or, where the frame's own code plays it, that code playing FrameScene<u\"Name\"> "
+                           "and the name in kFrameScenes (script/registry/FrameScenes.h). A gallery row is no caller. "
+                           "A scene no one is meant to play leaves its story's kScenes";
 }
 
 } // namespace

@@ -3,11 +3,12 @@
 // flag lets the player skip through text never read. The check reads the
 // registry: a table's own MarkSeen steps (its opening's seen flag, and the
 // steps of the tables it calls that are no registered scene themselves),
-// and for a scene function the flags it marks while it plays, less those of
-// the scenes it plays. A table registered under two names is one scene.
+// and for a scene function the flags it marks on any choice path the play
+// walk takes (SceneWalk.h), less those of the scenes it plays. A table registered under two names is one scene.
 // Flags that several scenes mark on purpose stand in kSharedSeenFlags, each
 // with why.
 #include "script/ScriptIds.h"
+#include "script/event/EventFrame.h"
 #include "script/kit/SceneRegistry.h"
 #include "tests/script/SceneWalk.h"
 
@@ -69,10 +70,20 @@ OwnerKey KeyOf(const GTav::SceneDef& scene)
     return scene.steps ? scene.steps.Storage() : reinterpret_cast<const void*>(scene.fn);
 }
 
+bool IsFunction(const GTav::SceneDef& scene)
+{
+    return !scene.steps && scene.fn;
+}
+
+// The owners of the seen flags. A table's marks are its steps; a scene
+// function's are what it marks while it plays, on every choice path the
+// play walk takes (SceneWalk.h) for the functions `walkedWhole` names and
+// the scenes they play, on the path of first answers for the others.
 class SeenFlagOwners
 {
 public:
-    SeenFlagOwners()
+    explicit SeenFlagOwners(std::set<OwnerKey> walkedWhole = {})
+        : _walkedWhole(std::move(walkedWhole))
     {
         for (const GTav::SceneDef* scene : GTav::AllScenes())
         {
@@ -99,6 +110,20 @@ public:
         return shared;
     }
 
+    // Whether a function walked whole owns the flag.
+    bool OwnedByWalked(int flag) const
+    {
+        const std::set<OwnerKey>& owners = _owners.at(flag);
+        return std::any_of(owners.begin(), owners.end(), [this](OwnerKey owner) { return _walkedWhole.count(owner); });
+    }
+
+    // Whether only tables own the flag.
+    bool OwnedByTablesOnly(int flag) const
+    {
+        const std::set<OwnerKey>& owners = _owners.at(flag);
+        return std::none_of(owners.begin(), owners.end(), [this](OwnerKey owner) { return _functions.count(owner); });
+    }
+
     std::set<int> Marked() const
     {
         std::set<int> flags;
@@ -115,38 +140,47 @@ private:
         if (scene.steps)
         {
             std::set<const void*> walked;
-            AddTableMarks(scene.steps, false, marks, walked);
+            AddTableMarks(scene.steps, false, false, marks, walked);
             return marks;
         }
-        marks = AllMarks(scene);
-        for (const GTav::SceneDef* nested : _nested[KeyOf(scene)])
+        _functions.insert(KeyOf(scene));
+        const bool whole = _walkedWhole.count(KeyOf(scene)) > 0;
+        marks = AllMarks(scene, whole);
+        for (const GTav::SceneDef* nested : _nested[{ KeyOf(scene), whole }])
             if (KeyOf(*nested) != KeyOf(scene))
-                for (int flag : AllMarks(*nested))
+                for (int flag : AllMarks(*nested, whole))
                     marks.erase(flag);
         return marks;
     }
 
-    // Every flag the scene marks with the scenes it plays.
-    const std::set<int>& AllMarks(const GTav::SceneDef& scene)
+    // Every flag the scene marks with the scenes it plays, on every choice
+    // path or on the path of first answers.
+    const std::set<int>& AllMarks(const GTav::SceneDef& scene, bool whole)
     {
-        auto found = _allMarks.find(KeyOf(scene));
+        const std::pair<OwnerKey, bool> key { KeyOf(scene), whole };
+        auto found = _allMarks.find(key);
         if (found != _allMarks.end())
             return found->second;
-        std::set<int>& marks = _allMarks[KeyOf(scene)];
+        std::set<int>& marks = _allMarks[key];
         if (scene.steps)
         {
             std::set<const void*> walked;
-            AddTableMarks(scene.steps, true, marks, walked);
+            AddTableMarks(scene.steps, true, whole, marks, walked);
             return marks;
         }
         std::set<const GTav::SceneDef*> nested;
         GTav::SetNestedSceneListener(&HearNested, &nested);
-        SceneRun run = PlayScene(scene, {});
+        std::vector<SceneRun> runs;
+        if (whole)
+            runs = ChoicePaths(scene, PathCapOf(scene.name ? scene.name : u"")).runs;
+        else
+            runs.push_back(PlayScene(scene, {}));
         GTav::SetNestedSceneListener(nullptr, nullptr);
-        for (const std::string& call : run.calls)
-            if (StartsWith(call, "MarkSeen("))
-                marks.insert(std::stoi(call.substr(9)));
-        _nested[KeyOf(scene)] = std::move(nested);
+        for (const SceneRun& run : runs)
+            for (const std::string& call : run.calls)
+                if (StartsWith(call, "MarkSeen("))
+                    marks.insert(std::stoi(call.substr(9)));
+        _nested[key] = std::move(nested);
         return marks;
     }
 
@@ -157,7 +191,8 @@ private:
 
     // A table's MarkSeen steps, and those of the tables it calls: all of
     // them, or only the tables that are no registered scene of their own.
-    void AddTableMarks(GTav::StepTable steps, bool intoScenes, std::set<int>& marks, std::set<const void*>& walked)
+    void AddTableMarks(
+        GTav::StepTable steps, bool intoScenes, bool whole, std::set<int>& marks, std::set<const void*>& walked)
     {
         if (!walked.insert(steps.Storage()).second)
             return;
@@ -171,41 +206,72 @@ private:
             if (!intoScenes && _registered.count(KeyOf(*step.scene)))
                 continue;
             if (step.scene->steps)
-                AddTableMarks(step.scene->steps, intoScenes, marks, walked);
+                AddTableMarks(step.scene->steps, intoScenes, whole, marks, walked);
             else if (intoScenes)
-                marks.merge(std::set<int>(AllMarks(*step.scene)));
+                marks.merge(std::set<int>(AllMarks(*step.scene, whole)));
         }
     }
 
+    std::set<OwnerKey> _walkedWhole;
     std::set<OwnerKey> _registered;
+    std::set<OwnerKey> _functions;
     std::map<OwnerKey, std::string> _titles;
     std::map<int, std::set<OwnerKey>> _owners;
-    std::map<OwnerKey, std::set<int>> _allMarks;
-    std::map<OwnerKey, std::set<const GTav::SceneDef*>> _nested;
+    std::map<std::pair<OwnerKey, bool>, std::set<int>> _allMarks;
+    std::map<std::pair<OwnerKey, bool>, std::set<const GTav::SceneDef*>> _nested;
 };
 
-// The flags no name in script/ScriptIds.h holds: the numbers a new scene
-// may take for its seen flag.
+// The scene functions dealt into this many test cases, each walking its
+// share on every choice path (the walks of all would take most of a minute).
+constexpr std::size_t kSlices = 12;
+
+std::set<OwnerKey> FunctionsOfSlice(std::size_t slice)
+{
+    std::set<OwnerKey> all;
+    std::vector<OwnerKey> functions;
+    for (const GTav::SceneDef* scene : GTav::AllScenes())
+        if (IsFunction(*scene) && all.insert(KeyOf(*scene)).second)
+            functions.push_back(KeyOf(*scene));
+    std::set<OwnerKey> share;
+    for (std::size_t i = slice; i < functions.size(); i += kSlices)
+        share.insert(functions[i]);
+    return share;
+}
+
+// The flags no name in script/ScriptIds.h holds and the script does not
+// clear at every start (FlagsClearedAtStart, script/event/EventFrame.cpp):
+// the numbers a new scene may take for its seen flag.
 std::string FreeFlags(const std::set<int>& marked)
 {
     std::ifstream file(std::filesystem::path(TAV_SOURCE_DIR) / "script" / "ScriptIds.h");
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    std::set<int> named = marked;
+    std::set<int> taken = marked;
     const std::regex flag(R"(FlagId \w+ \{ ([0-9]+) \})");
     for (auto it = std::sregex_iterator(text.begin(), text.end(), flag); it != std::sregex_iterator(); ++it)
-        named.insert(std::stoi((*it)[1]));
+        taken.insert(std::stoi((*it)[1]));
+    for (const GTav::FlagRange& range : GTav::FlagsClearedAtStart())
+        for (int number = range.first; number <= range.last; ++number)
+            taken.insert(number);
     std::string free;
     for (int number = 0; number < GTav::kFlagCount; ++number)
-        if (!named.count(number))
+        if (!taken.count(number))
             free += (free.empty() ? "" : ", ") + std::to_string(number);
     return free.empty() ? "none" : free;
 }
 
-TEST(SeenFlagOwners, EachSeenFlagHasOneScene)
+// A seen flag two scenes mark is found in the case of the function that
+// marks it on some path, or, marked by tables alone, in the first case.
+class SeenFlagOwnersOf : public ::testing::TestWithParam<std::size_t>
 {
-    SeenFlagOwners owners;
+};
+
+TEST_P(SeenFlagOwnersOf, EachSeenFlagHasOneScene)
+{
+    SeenFlagOwners owners(FunctionsOfSlice(GetParam()));
     for (const auto& [flag, titles] : owners.Shared())
     {
+        if (!owners.OwnedByWalked(flag) && !(GetParam() == 0 && owners.OwnedByTablesOnly(flag)))
+            continue;
         std::string names;
         for (const std::string& title : titles)
             names += (names.empty() ? "" : " ") + title;
@@ -221,6 +287,8 @@ TEST(SeenFlagOwners, EachSeenFlagHasOneScene)
                          "tests/script/SeenFlagOwnersTest.cpp with why";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Functions, SeenFlagOwnersOf, ::testing::Range<std::size_t>(0, kSlices));
 
 // A share named with why is a share the registry has: a row left after its
 // scenes went would let the next scene on that flag pass unnoticed.

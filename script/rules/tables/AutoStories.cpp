@@ -194,7 +194,7 @@ constexpr StoryRow kStory23[] = {
 };
 
 // Knight 24.
-constexpr const char16_t* kScr4353AutoStoryPiece1 = FrameScene(u"Scr4353AutoStoryPiece1");
+constexpr const char16_t* kScr4353AutoStoryPiece1 = FrameScene<u"Scr4353AutoStoryPiece1">;
 constexpr const char16_t* kScr4353GiftArtSupplies = u"Scr4353GiftArtSupplies";
 
 // Turn 26: the gift of art supplies follows only when the player took it

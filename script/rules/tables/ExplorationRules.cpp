@@ -14,7 +14,7 @@ namespace GTav::RuleTables
 namespace
 {
 
-constexpr const char16_t* kReportTreasure = FrameScene(u"ReportTreasure");
+constexpr const char16_t* kReportTreasure = FrameScene<u"ReportTreasure">;
 
 // The finder of a treasure.
 enum class Finder : std::uint8_t
@@ -138,12 +138,12 @@ struct SwordSite
 };
 
 constexpr SwordSite kSwordSites[] = {
-    { VarHolySwordSiteC, 2, FrameScene(u"Scr0542HolySwordSearchSiteC") },
-    { VarHolySwordSiteA, 1, FrameScene(u"Scr0542HolySwordSearchSiteA") },
-    { VarHolySwordSiteB, 1, FrameScene(u"Scr0542HolySwordSearchSiteB") },
+    { VarHolySwordSiteC, 2, FrameScene<u"Scr0542HolySwordSearchSiteC"> },
+    { VarHolySwordSiteA, 1, FrameScene<u"Scr0542HolySwordSearchSiteA"> },
+    { VarHolySwordSiteB, 1, FrameScene<u"Scr0542HolySwordSearchSiteB"> },
 };
-constexpr const char16_t* kTwinDaggers = u"Scr0542TwinDaggersQuest";
-constexpr const char16_t* kSiteAV2 = u"Scr0542HolySwordSearchSiteAV2";
+constexpr const char16_t* kTwinDaggers = FrameScene<u"Scr0542TwinDaggersQuest">;
+constexpr const char16_t* kSiteAV2 = FrameScene<u"Scr0542HolySwordSearchSiteAV2">;
 
 template <int Site> void FireSwordSite(CGTavScr& s, const CallServices& services)
 {
@@ -167,10 +167,10 @@ template <int Site> void FireSwordSite(CGTavScr& s, const CallServices& services
 
 // Area 6: unit 40's spiral chapters come first when he is the explorer;
 // otherwise the explorer's prowess decides whether the dispatch is taken up.
-constexpr const char16_t* kSpiralChapters[] = { FrameScene(u"Scr2220SpiralWith40Part1"),
-    FrameScene(u"Scr2220SpiralWith40Part2"), FrameScene(u"Scr2220SpiralWith40Part3") };
-constexpr const char16_t* kDispatchRefused = FrameScene(u"Scr2220DispatchRefused");
-constexpr const char16_t* kDispatchAccepted = FrameScene(u"Scr2220DispatchAccepted");
+constexpr const char16_t* kSpiralChapters[] = { FrameScene<u"Scr2220SpiralWith40Part1">,
+    FrameScene<u"Scr2220SpiralWith40Part2">, FrameScene<u"Scr2220SpiralWith40Part3"> };
+constexpr const char16_t* kDispatchRefused = FrameScene<u"Scr2220DispatchRefused">;
+constexpr const char16_t* kDispatchAccepted = FrameScene<u"Scr2220DispatchAccepted">;
 
 int DispatchStillOpen(CGTavScr& s, const std::int32_t*)
 {
@@ -208,8 +208,8 @@ void FireDispatch(CGTavScr& s, const CallServices& services)
 
 // Area 9: after the second raid, a player who chose to pursue sees the
 // third.
-constexpr const char16_t* kBanditRaid2 = FrameScene(u"Scr25xxBanditRaidTwoAndThree");
-constexpr const char16_t* kBanditRaid3 = FrameScene(u"Scr2510BanditRaidTwoAndThree");
+constexpr const char16_t* kBanditRaid2 = FrameScene<u"Scr25xxBanditRaidTwoAndThree">;
+constexpr const char16_t* kBanditRaid3 = FrameScene<u"Scr2510BanditRaidTwoAndThree">;
 
 void FireBanditRaid(CGTavScr& s, const CallServices& services)
 {
@@ -262,10 +262,10 @@ constexpr Cond kSameInfiltrator = Is(Var(VarSmugglingRingInfiltrator), Test::Eq,
 constexpr Cond kRing0If[] = { VarIs(VarRingGift, 1), Is(Computed(&InfiltratorCandidate), Test::Eq, 1) };
 constexpr Cond kRing1If[] = { kSameInfiltrator };
 constexpr Cond kRing3If[] = { kSameInfiltrator, VarIs(VarSmugglingRingKnight, 1) };
-constexpr SceneRef kRing0Plays[] = { Root(u"Scr26xxSmugglersInfiltration") };
-constexpr SceneRef kRing1Plays[] = { Root(u"Scr26xxSmugglersTest") };
-constexpr SceneRef kRing2Plays[] = { Root(u"Scr26xxSmugglersInvestigation") };
-constexpr SceneRef kRing3Plays[] = { Root(u"Scr2642SmugglersSolved") };
+constexpr SceneRef kRing0Plays[] = { Root(FrameScene<u"Scr26xxSmugglersInfiltration">) };
+constexpr SceneRef kRing1Plays[] = { Root(FrameScene<u"Scr26xxSmugglersTest">) };
+constexpr SceneRef kRing2Plays[] = { Root(FrameScene<u"Scr26xxSmugglersInvestigation">) };
+constexpr SceneRef kRing3Plays[] = { Root(FrameScene<u"Scr2642SmugglersSolved">) };
 constexpr Effect kRing0Then[] = {
     SetVarTo(VarSmugglingRingInfiltrator, Field(CallField::Subject)), SetVar(VarProgress10, 3) };
 constexpr Effect kRing1Then[] = { SetVar(VarProgress10, 4) };

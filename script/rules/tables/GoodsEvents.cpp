@@ -4,6 +4,7 @@
 // double, into her service.
 #include "interfaces/GTavState.h"
 #include "script/dispatch/CallServices.h"
+#include "script/registry/FrameScenes.h"
 #include "script/rules/RuleKit.h"
 #include "script/rules/tables/MomentRules.h"
 
@@ -20,8 +21,8 @@ constexpr int kDouble = 45;
 constexpr int kAbilities = 8;
 constexpr int kChoicePutOff = 2; // the inscription left for another time
 
-constexpr const char16_t* kInscription = u"Scr2753UnexpectedInscription";
-constexpr const char16_t* kDoubleJoins = u"Unit45Joins";
+constexpr const char16_t* kInscription = FrameScene<u"Scr2753UnexpectedInscription">;
+constexpr const char16_t* kDoubleJoins = FrameScene<u"Unit45Joins">;
 
 bool AnyClockPlaced(CGTavScr& s)
 {

@@ -46,18 +46,18 @@ constexpr Cond kLaterUprising[] = { VarIsNot(VarPrincessLandUprising, 0) };
 constexpr Effect kUprisingTold[] = { SetVar(VarPrincessLandUprising, 1) };
 
 constexpr ReportRow kReportRows[] = {
-    { .kind = CallTerritorySupport, .when = kAreaInRange, .scene = MemberOf(FrameScene(u"TerritorySupport"), kRuleSubjectArea) },
-    { .kind = CallTerritoryRiot, .when = kArea1InGame, .tests = kFirstUprising, .scene = Root(u"Scr00xxRiot"),
+    { .kind = CallTerritorySupport, .when = kAreaInRange, .scene = MemberOf(FrameScene<u"TerritorySupport">, kRuleSubjectArea) },
+    { .kind = CallTerritoryRiot, .when = kArea1InGame, .tests = kFirstUprising, .scene = Root(FrameScene<u"Scr00xxRiot">),
       .effects = kUprisingTold, .trace = true },
     { .kind = CallTerritoryRiot, .when = kArea1InGame, .tests = kLaterUprising,
-      .scene = MemberOf(FrameScene(u"TerritoryRiot"), 1), .trace = true },
-    { .kind = CallTerritoryRiot, .when = kAreaInRange, .scene = MemberOf(FrameScene(u"TerritoryRiot"), kRuleSubjectArea) },
-    { .kind = CallTerritoryBankruptcy, .when = kArea1, .scene = Root(FrameScene(u"Scr00xxBankruptcyEnding")) },
+      .scene = MemberOf(FrameScene<u"TerritoryRiot">, 1), .trace = true },
+    { .kind = CallTerritoryRiot, .when = kAreaInRange, .scene = MemberOf(FrameScene<u"TerritoryRiot">, kRuleSubjectArea) },
+    { .kind = CallTerritoryBankruptcy, .when = kArea1, .scene = Root(FrameScene<u"Scr00xxBankruptcyEnding">) },
     { .kind = CallTerritoryBankruptcy, .when = kAreaFrom2,
-      .scene = MemberOf(FrameScene(u"TerritoryBankruptcy"), kRuleSubjectArea) },
-    { .kind = CallTerritoryRevolution, .when = kArea1InGame, .scene = Root(u"Scr0071Revolution"), .trace = true },
+      .scene = MemberOf(FrameScene<u"TerritoryBankruptcy">, kRuleSubjectArea) },
+    { .kind = CallTerritoryRevolution, .when = kArea1InGame, .scene = Root(FrameScene<u"Scr0071Revolution">), .trace = true },
     { .kind = CallTerritoryRevolution, .when = kAreaInRange,
-      .scene = MemberOf(FrameScene(u"TerritoryRevolution"), kRuleSubjectArea) },
+      .scene = MemberOf(FrameScene<u"TerritoryRevolution">, kRuleSubjectArea) },
 };
 // clang-format on
 

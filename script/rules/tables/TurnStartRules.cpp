@@ -33,8 +33,8 @@ SceneRef ChooseDemonWarrior(CGTavScr& s)
 {
     int prowess = GetUnitField(s, 1, kUnitStatus0 + 3);
     int stat0 = GetAreaField(s, kAreaStat0, 1);
-    return Root(prowess < 2500 && stat0 < 2500 ? FrameScene(u"Scr6820DemonWarriorDescendsV2")
-                                               : FrameScene(u"Scr6820DemonWarriorDescends"));
+    return Root(prowess < 2500 && stat0 < 2500 ? FrameScene<u"Scr6820DemonWarriorDescendsV2">
+                                               : FrameScene<u"Scr6820DemonWarriorDescends">);
 }
 
 // The nativity: its opening, the variant of the story the princess is in,
@@ -53,15 +53,15 @@ constexpr Effect kDarkDanceNativity[] = {
 constexpr Effect kKnight28Nativity[] = { SetVar(VarRoute28, kRouteOpen) };
 
 constexpr NativityVariant kNativityVariants[] = {
-    { VarIs(VarLikeAChild, 1), FrameScene(u"Scr0080NativityV3"), kLikeAChildNativity },
-    { VarIs(VarFarSeer, 1), u"Scr0580DarkDance", kDarkDanceNativity },
+    { VarIs(VarLikeAChild, 1), FrameScene<u"Scr0080NativityV3">, kLikeAChildNativity },
+    { VarIs(VarFarSeer, 1), FrameScene<u"Scr0580DarkDance">, kDarkDanceNativity },
     { VarIs(VarProgress28, 6), nullptr, kKnight28Nativity },
-    { Is(Const(1), Test::Eq, 1), FrameScene(u"Scr0080NativityV3"), {} },
+    { Is(Const(1), Test::Eq, 1), FrameScene<u"Scr0080NativityV3">, {} },
 };
 // clang-format on
 
-constexpr const char16_t* kScr0080Nativity = FrameScene(u"Scr0080Nativity");
-constexpr const char16_t* kScr0080NativityV2 = FrameScene(u"Scr0080NativityV2");
+constexpr const char16_t* kScr0080Nativity = FrameScene<u"Scr0080Nativity">;
+constexpr const char16_t* kScr0080NativityV2 = FrameScene<u"Scr0080NativityV2">;
 
 void PlayNativity(CGTavScr& s, const CallServices& services)
 {
@@ -409,8 +409,8 @@ void AddTurnStartScenes(std::vector<SceneRef>& scenes)
     for (const NativityVariant& variant : kNativityVariants)
         if (variant.scene)
             scenes.push_back(Root(variant.scene));
-    scenes.push_back(Root(FrameScene(u"Scr6820DemonWarriorDescends")));
-    scenes.push_back(Root(FrameScene(u"Scr6820DemonWarriorDescendsV2")));
+    scenes.push_back(Root(FrameScene<u"Scr6820DemonWarriorDescends">));
+    scenes.push_back(Root(FrameScene<u"Scr6820DemonWarriorDescendsV2">));
 }
 
 } // namespace GTav::RuleTables
