@@ -3,6 +3,7 @@
 // game, one top menu and one strategy turn that ends the game, title again,
 // leave. Once in this process the way the runner does it (load libtav.so,
 // Verify, Main, unload before the host goes), once through tavrun itself.
+#include "host/common/SaveFolderLock.h"
 #include "host/headless/HeadlessSystem.h"
 #include "platform/Module.h"
 #include "platform/Utf16.h"
@@ -274,18 +275,24 @@ int WaitForExit(pid_t child, std::chrono::seconds limit)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// Waits until the process holds its lock on the save folder, looked up in
-// the system's table of locks (taking the lock to try would race with it).
+// Waits until the process holds its lock on the save folder (on the
+// folder's lock file, which the process may still have to make), looked up
+// in the system's table of locks (taking the lock to try would race with
+// it).
 bool WaitUntilHeld(pid_t holder, const fs::path& folder, std::chrono::seconds limit)
 {
-    struct stat info;
-    if (::stat(folder.c_str(), &info) != 0)
-        return false;
-    const std::string inode = ":" + std::to_string(info.st_ino) + " ";
+    const fs::path lockFile = folder / GHost::kSaveFolderLockFile;
     const std::string owner = " " + std::to_string(holder) + " ";
     const auto end = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < end)
     {
+        struct stat info;
+        if (::stat(lockFile.c_str(), &info) != 0)
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            continue;
+        }
+        const std::string inode = ":" + std::to_string(info.st_ino) + " ";
         std::ifstream locks("/proc/locks");
         for (std::string line; std::getline(locks, line);)
         {
