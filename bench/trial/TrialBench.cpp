@@ -310,18 +310,20 @@ FramesRun PlayFrames(const std::string& input)
     return run;
 }
 
-// The worst frames by wall time, with their CPU time and loads.
+// The worst frames by wall time, with their CPU time and loads, on the
+// error stream: the report on the output (JSON or CSV when asked) stays
+// whole.
 void PrintWorst(const char* title, std::vector<FrameCost> frames)
 {
     std::sort(frames.begin(), frames.end(), [](const FrameCost& a, const FrameCost& b) { return a.wallMs > b.wallMs; });
-    std::printf("%s (wall ms, CPU ms, frame, loads):\n", title);
+    std::fprintf(stderr, "%s (wall ms, CPU ms, frame, loads):\n", title);
     for (std::size_t i = 0; i < std::min<std::size_t>(10, frames.size()); ++i)
     {
         std::string loads;
         for (std::size_t k = 0; k < std::min<std::size_t>(4, frames[i].loads.size()); ++k)
             loads += ' ' + tav::ToUtf8(frames[i].loads[k]);
-        std::printf("%8.2f %8.2f  frame %5d  %zu loads%s%s\n", frames[i].wallMs, frames[i].cpuMs, frames[i].frame,
-            frames[i].loads.size(), loads.c_str(), frames[i].loads.size() > 4 ? " ..." : "");
+        std::fprintf(stderr, "%8.2f %8.2f  frame %5d  %zu loads%s%s\n", frames[i].wallMs, frames[i].cpuMs,
+            frames[i].frame, frames[i].loads.size(), loads.c_str(), frames[i].loads.size() > 4 ? " ..." : "");
     }
 }
 
