@@ -8,10 +8,36 @@ function(tav_glob out)
     set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
+# Where each CTest entry writes the tests it skipped, with their reasons:
+# one file <entry>.txt each; tests/CMakeLists.txt has CTest empty the folder
+# before a run and print what it holds after.
+set(TAV_SKIP_FOLDER ${CMAKE_BINARY_DIR}/skips)
+
+# tav_skipped_test(<name> <reason>): a CTest entry that cannot run here (a
+# tool the build lacks). It shows as skipped and lists itself with the
+# reason as the test programs do; with CI=true it fails instead.
+function(tav_skipped_test name reason)
+    add_test(NAME ${name}
+        COMMAND bash -c [=[
+mkdir -p "$(dirname "$1")"
+printf 'the whole entry: %s\n' "$2" > "$1"
+echo "skipped: $2"
+if [ "${CI:-}" = true ]; then
+    echo "CI=true: $0 skipped, which no CI run may: $2" >&2
+    exit 1
+fi
+exit 77
+]=] ${name} ${TAV_SKIP_FOLDER}/${name}.txt "${reason}")
+    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
+endfunction()
+
 # tav_gtest_entry(<program> <entry> [FILTER filter] [ENVIRONMENT vars...]):
 # a CTest entry <program>.<entry> running the program's tests the filter
 # picks (default: all) in a working and temporary folder of its own. An
-# entry whose every test skipped shows as skipped (tests/common/TestMain.cpp).
+# entry whose every test skipped shows as skipped; the tests it skipped are
+# written with their reasons to skips/<program>.<entry>.txt in the build
+# folder (TAV_SKIP_LIST), which CTest prints after its summary
+# (tests/common/TestMain.cpp, tests/CMakeLists.txt).
 function(tav_gtest_entry program entry)
     cmake_parse_arguments(E "" "FILTER" "ENVIRONMENT" ${ARGN})
     set(folder ${CMAKE_CURRENT_BINARY_DIR}/run/${program}.${entry})
@@ -21,7 +47,8 @@ function(tav_gtest_entry program entry)
         set(filter --gtest_filter=${E_FILTER})
     endif()
     add_test(NAME ${program}.${entry} COMMAND ${program} --gtest_brief=1 ${filter} WORKING_DIRECTORY ${folder})
-    set(environment ${E_ENVIRONMENT} "TEST_TMPDIR=${folder}/tmp/" "TMPDIR=${folder}/tmp")
+    set(environment ${E_ENVIRONMENT} "TEST_TMPDIR=${folder}/tmp/" "TMPDIR=${folder}/tmp"
+        "TAV_SKIP_LIST=${TAV_SKIP_FOLDER}/${program}.${entry}.txt")
     set_tests_properties(${program}.${entry} PROPERTIES ENVIRONMENT "${environment}" SKIP_RETURN_CODE 77)
 endfunction()
 

@@ -13,8 +13,9 @@
 // the events it gives are the input file's. Then tavrun runs the input, and,
 // as the baseline, --frames 1 (loading the libraries and the title's first
 // frame): seconds of each as medians with min-max, and the first run of
-// each on its own; it fails unless tavrun's slot saves are byte for byte
-// the player's (a run that left the course times something else).
+// each on its own; it fails unless tavrun ran the frames the input states
+// (the course's last frame) and its slot saves are byte for byte the
+// player's (a run that left the course times something else).
 // Every run works in a fresh folder of its own under the temporary folder.
 #include "bench/BenchKit.h"
 #include "host/headless/HeadlessSystem.h"
@@ -195,18 +196,34 @@ DrivenRun PlayDriven()
     return run;
 }
 
-// Seconds of one tavrun on a fresh save folder and configuration; negative
-// when it does not end with 0.
-double RunTavrun(const std::string& name, const std::string& arguments)
+struct TavrunRun
+{
+    double seconds = 0;
+    bool ended = false; // with 0, and Main answered 0
+    int frames = -1; // the frames tavrun reports it ran; -1 when it reports none
+};
+
+// One tavrun on a fresh save folder and configuration: its time, and what
+// its last report says ("Main answered 0 after N frames").
+TavrunRun RunTavrun(const std::string& name, const std::string& arguments)
 {
     const fs::path saves = FreshRun(name);
+    const fs::path log = Folder() / (name + ".log");
     const std::string command = std::string("'") + TAVRUN_PATH + "' --quiet --data '" + (Folder() / "data").string()
         + "' --config '" + (Folder() / (name + ".ini")).string() + "' --saves '" + saves.string() + "' " + arguments
-        + " > '" + (Folder() / (name + ".log")).string() + "' 2>&1";
+        + " > '" + log.string() + "' 2>&1";
+    TavrunRun run;
     const auto start = std::chrono::steady_clock::now();
     const int status = std::system(command.c_str());
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return status == 0 ? seconds : -seconds;
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const std::string printed = ReadText(log);
+    std::smatch report;
+    if (std::regex_search(printed, report, std::regex("tavrun: Main answered (-?[0-9]+) after ([0-9]+) frames")))
+    {
+        run.ended = status == 0 && report[1] == "0";
+        run.frames = std::stoi(report[2]);
+    }
+    return run;
 }
 
 // True when both folders hold the same slot saves (.sav), byte for byte.
@@ -293,18 +310,20 @@ FramesRun PlayFrames(const std::string& input)
     return run;
 }
 
-// The worst frames by wall time, with their CPU time and loads.
+// The worst frames by wall time, with their CPU time and loads, on the
+// error stream: the report on the output (JSON or CSV when asked) stays
+// whole.
 void PrintWorst(const char* title, std::vector<FrameCost> frames)
 {
     std::sort(frames.begin(), frames.end(), [](const FrameCost& a, const FrameCost& b) { return a.wallMs > b.wallMs; });
-    std::printf("%s (wall ms, CPU ms, frame, loads):\n", title);
+    std::fprintf(stderr, "%s (wall ms, CPU ms, frame, loads):\n", title);
     for (std::size_t i = 0; i < std::min<std::size_t>(10, frames.size()); ++i)
     {
         std::string loads;
         for (std::size_t k = 0; k < std::min<std::size_t>(4, frames[i].loads.size()); ++k)
             loads += ' ' + tav::ToUtf8(frames[i].loads[k]);
-        std::printf("%8.2f %8.2f  frame %5d  %zu loads%s%s\n", frames[i].wallMs, frames[i].cpuMs, frames[i].frame,
-            frames[i].loads.size(), loads.c_str(), frames[i].loads.size() > 4 ? " ..." : "");
+        std::fprintf(stderr, "%8.2f %8.2f  frame %5d  %zu loads%s%s\n", frames[i].wallMs, frames[i].cpuMs,
+            frames[i].frame, frames[i].loads.size(), loads.c_str(), frames[i].loads.size() > 4 ? " ..." : "");
     }
 }
 
@@ -394,19 +413,29 @@ void BM_WholeTrialThroughTavrun(benchmark::State& state)
                                 .c_str());
         return;
     }
+    const int stated = StatedFrames(ReadText(input));
     std::vector<double> trial, baseline, ratio;
     for (auto _ : state)
     {
-        const double one = RunTavrun("trial", "--input '" + input.string() + "'");
-        const double first = RunTavrun("frames1", "--frames 1");
-        if (one < 0 || first < 0)
+        const TavrunRun one = RunTavrun("trial", "--input '" + input.string() + "'");
+        const TavrunRun first = RunTavrun("frames1", "--frames 1");
+        if (!one.ended || !first.ended)
         {
             state.SkipWithError("tavrun did not end with 0 (see its log in the bench folder)");
             return;
         }
-        trial.push_back(one);
-        baseline.push_back(first);
-        ratio.push_back(one / first);
+        // A run that stops short of the course's end (or runs past it) has
+        // left the course, even when the slot saves it made before match.
+        if (one.frames != stated)
+        {
+            state.SkipWithError(("tavrun left the course: it ran " + std::to_string(one.frames)
+                + " frames, the course's last frame is " + std::to_string(stated) + " (" + input.string() + ")")
+                                    .c_str());
+            return;
+        }
+        trial.push_back(one.seconds);
+        baseline.push_back(first.seconds);
+        ratio.push_back(one.seconds / first.seconds);
     }
     if (!SameSlotSaves(Folder() / "driven-saves", Folder() / "trial-saves"))
     {
