@@ -53,7 +53,7 @@ constexpr SceneDef kOpenOverworkScene = SceneFunction(u"OpenOverworkScene", &Ope
 // fall and the end picture, after which the game is over.
 constexpr auto kDisgrace1Head = Steps(
     Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 431>(Layer::Figure1), TextWindow(),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 290, 40, 2>(), u"姫様……！　姫様のお名前が、このように貶められるなんて……。",
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 290, 40, 2>(), u"姫様……！　お名前が、このように貶められるなんて……。",
         u"もう王宮には、姫様の居場所がございません……。",
         u"どうか、どうかお気を確かに……！"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1));

@@ -379,7 +379,7 @@ constexpr auto kRevolution1 = Join(kRising, Steps(
     Speaks<Cast::kNarration>(u"王都は炎に包まれ、",
         u"王家の権威は地に落ちた……。")));
 constexpr auto kRevolution2 = Steps(kRising, kRiotOver, Backdrop(kBac<"ha100000">), kLordInTheHall,
-    Speaks<Cast::kGodefroy, 3>(Layer::Figure1, u"ば、馬鹿な……！　民ごときが、この宰相に刃向かうとは……！",
+    Speaks<Cast::kGodefroy, 3>(Layer::Figure1, u"ば、馬鹿な……！　民ごときが、わしに刃向かうとは……！",
     u"ええい、兵は何をしておる！",
     u"わしは、わしは認めんぞ……！"));
 constexpr auto kRevolution3 = Steps(kRising, kRiotOver, Backdrop(kBac<"ha100000">), kLordInTheHall,

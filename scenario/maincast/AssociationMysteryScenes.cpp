@@ -480,7 +480,7 @@ constexpr auto kPlagueOutbreak = Steps(
     Silent<Cast::kRegent, 4>(Layer::Figure1), Speaks<Cast::kCelestin, 4>(Layer::Figure2, Voice<Cast::kCelestin, 410, 31, 4>(), u"何も求めはいたしません。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 31, 5>(), u"ただ、協会の手にも限りがあります。",
         u"すべての地へ、一度に術を施すことはできません。",
-        u"どこから手を差し伸べるかは、私が決めてよいことになっております。"),
+        u"どこから救うかは、私が決めることになっております。"),
     Speaking<Cast::kRegent, 64>(Layer::Figure1), Silent<Cast::kCelestin, 4>(Layer::Figure2),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 410, 31, 14>(), u"司教殿が、決める……？"),
     Silent<Cast::kRegent, 4>(Layer::Figure1), Speaks<Cast::kCelestin, 4>(Layer::Figure2, Voice<Cast::kCelestin, 410, 31, 6>(), u"ええ。ですから、殿下にお伺いしたいのです。"),

@@ -31,7 +31,7 @@ constexpr auto kMaidSpeaks = Steps(Silent<Cast::kRegent, 2>(Layer::Figure1), Spe
 constexpr auto kSiteAClues = Steps(
     Music(0, kMus<"10">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha110000">), Wait(0, 10), TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"フェルナンの館に仕える下男が、", u"森の奥の廃墟について話してくれた。"),
-    Speaks<Cast::kNarration>(u"かつてその森には、王に背いた魔術師が砦を構えていたという。", u"魔術師は古い遺物を掘り出しては、", u"隣の地の領主に売りさばいていたらしい。"),
+    Speaks<Cast::kNarration>(u"かつてその森には、王に背いた魔術師の砦があったという。", u"魔術師は古い遺物を掘り出しては、", u"隣の地の領主に売りさばいていたらしい。"),
     Speaks<Cast::kNarration>(u"その隣の地とは、ピエールの治める地方であった。"),
     Speaks<Cast::kNarration>(u"魔術師の売った遺物の中には、", u"青く光る奇妙な品もあったという。")
 );

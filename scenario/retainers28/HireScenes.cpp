@@ -146,7 +146,7 @@ constexpr auto kScr62xxFirstHireBody = Steps(
         Backdrop(kBac<"ha080000">), Wait(30, 30)),
     WindowWithFace(), FigureByCode<Cast::kJulien, 1031>(Layer::Figure2),
     Speaks<Cast::kJulien>(u"はじめまして、姫。ジュリアンと申します。",
-        u"このような身ではありますが、お側に置いていただけるとは光栄です。",
+        u"このような身で、お側に置いていただけるとは光栄です。",
         u"どうぞ、お見知りおきを。"),
     Speaks<Cast::kJulien>(u"ご覧のとおり、丈夫な体ではありません。",
         u"けれど剣を握っている間だけは、",

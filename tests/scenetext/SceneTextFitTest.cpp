@@ -4,10 +4,8 @@
 // WindowHost makes on the shipped data folder, with its style
 // tav/tsf/txt.tsf and the Japanese font fontconfig finds) and measured by
 // the ink of the font's own glyph pictures, outline included:
-// - no glyph is drawn outside what the box shows (WindowText::Clip), except
-//   below it on the pages of kTooTall, which need more rows than the box has
-//   (listed exactly: a listed page that fits, or one not listed that does
-//   not, fails);
+// - no glyph is drawn outside what the box shows (WindowText::Clip), and no
+//   page needs more rows than the box has;
 // - no row that carries a line on starts with a character that may not
 //   start a row (closing punctuation, small kana, the long vowel mark);
 // - a page that the layout of old (closing marks hanging past the edge
@@ -54,33 +52,7 @@ constexpr int kEndlessMargin = 1 << 20;
 // The lines the message field was given for one page.
 using Page = std::vector<std::u16string>;
 
-// Pages that need more rows than the message window holds: their last row
-// falls below the box. A page with four lines, or one whose line is longer
-// than a row and wraps onto a fourth. Columns: the scene whose text holds
-// the page (its walk must still show it; scenes that play it show it too),
-// the page's first line.
-struct TooTallPage
-{
-    std::string_view scene;
-    std::u16string_view firstLine;
-};
-// clang-format off
-constexpr TooTallPage kTooTall[] = {
-    { "DisgraceLine#1", u"姫様……！　姫様のお名前が、このように貶められるなんて……。" },
-    { "Scr0400PlagueOutbreak", u"ただ、協会の手にも限りがあります。" },
-    { "Scr0542HolySwordSearchSiteA", u"かつてその森には、王に背いた魔術師が砦を構えていたという。" },
-    { "Scr62xxFirstHireBody", u"はじめまして、姫。ジュリアンと申します。" },
-    { "TerritoryRevolution#2", u"ば、馬鹿な……！　民ごときが、この宰相に刃向かうとは……！" },
-};
-// clang-format on
 
-const TooTallPage* ListedTooTall(const Page& page)
-{
-    for (const TooTallPage& row : kTooTall)
-        if (!page.empty() && row.firstLine == page.front())
-            return &row;
-    return nullptr;
-}
 
 // The page a drama call gives the message field ("SetText(1,...)",
 // "SetTextLines(1,[...|...])"), as the engine stores it (a missing line is
@@ -406,30 +378,19 @@ std::vector<std::string> SceneFaults(const GTav::SceneDef& scene, const WalkPart
     const std::string title = SceneTitle(scene);
     std::vector<std::string> faults;
     std::set<Page> seen;
-    std::set<std::u16string_view> tallSeen;
     auto check = [&](const std::string& where, const Page& page)
     {
         const PageVerdict& verdict = VerdictOn(page);
         for (const std::string& fault : verdict.faults)
             faults.push_back(where + fault);
-        const TooTallPage* listed = ListedTooTall(page);
-        if (listed && listed->scene == title)
-            tallSeen.insert(listed->firstLine);
-        if (verdict.tooTall != (listed != nullptr))
-            faults.push_back(where + verdict.shown
-                + (verdict.tooTall ? ": more rows than the box holds, and not in kTooTall"
-                                   : ": fits the box, yet kTooTall lists it"));
+        if (verdict.tooTall)
+            faults.push_back(where + verdict.shown + ": more rows than the box holds");
     };
     for (const auto& [state, walk] : Walks(scene, part))
         for (const SceneRun& run : walk.runs)
             for (const std::string& call : run.calls)
                 if (std::optional<Page> page = PageOf(call); page && seen.insert(*page).second)
                     check(title + " " + state + AnswersText(run.answers) + ": ", *page);
-    // A listed page the scene no longer shows (known only from its whole walk).
-    for (const TooTallPage& row : kTooTall)
-        if (part.from.empty() && row.scene == title && !tallSeen.contains(row.firstLine))
-            faults.push_back(
-                title + ": kTooTall lists 「" + tav::ToUtf8(row.firstLine) + "」, which it no longer shows");
     return faults;
 }
 
