@@ -9,8 +9,9 @@ function(tav_glob out)
 endfunction()
 
 # Where each CTest entry writes the tests it skipped, with their reasons:
-# one file <entry>.txt each; tests/CMakeLists.txt has CTest empty the folder
-# before a run and print what it holds after.
+# one file <entry>.txt each, rewritten (or removed when nothing skipped) by
+# every run of the entry; tests/CMakeLists.txt has CTest print after a run
+# the lists written during it.
 set(TAV_SKIP_FOLDER ${CMAKE_BINARY_DIR}/skips)
 
 # tav_skipped_test(<name> <reason>): a CTest entry that cannot run here (a

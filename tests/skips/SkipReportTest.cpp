@@ -7,7 +7,9 @@
 // its entry.
 #include "tests/host/TempFolder.h"
 
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/wait.h>
@@ -106,6 +108,11 @@ TEST(SkipReport, EverySkipIsListedAndOnlyExpectedOnesPassInCi)
 TEST(SkipReport, TheListPrintedAfterTheRunNamesEachSkipUnderItsEntry)
 {
     TempFolder folder;
+    // A list of an earlier run, of an entry this run left out, is not shown.
+    folder.Write("skips/test_left_out.0.txt", "Earlier.Case: an earlier run's reason\n");
+    std::filesystem::last_write_time(
+        folder / "skips/test_left_out.0.txt", std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    folder.Write("skips/run-start", "");
     ASSERT_EQ(RunFixture("*", folder / "skips/skip_fixture.0.txt", false).status, 0);
     folder.Write("skips/test_other.2.txt", "Other.Case: a reason\n");
     const Ran printed = RunCommand(std::string("'") + TAV_CMAKE_COMMAND + "' -DFOLDER='" + (folder / "skips")
