@@ -52,8 +52,6 @@ constexpr int kEndlessMargin = 1 << 20;
 // The lines the message field was given for one page.
 using Page = std::vector<std::u16string>;
 
-
-
 // The page a drama call gives the message field ("SetText(1,...)",
 // "SetTextLines(1,[...|...])"), as the engine stores it (a missing line is
 // an empty one), or nothing for any other call.
