@@ -8,7 +8,7 @@
 #include "cast/Cast.h"
 #include "cast/CourtCast.h"
 #include "scenario/freetime/StrollFrame.h"
-#include "script/CGTavScr.h"
+#include "script/kit/SceneScript.h"
 #include "script/scene/SceneHelpers.h"
 
 namespace GTav
@@ -504,7 +504,7 @@ constexpr SceneDef kCourtyardChatter3Scene = Scene<kCourtyardChatter3>(u"Scr91xx
 constexpr SceneDef kCourtyardChatter4Scene = Scene<kCourtyardChatter4>(u"Scr91xxStrollCourtyardChatter4");
 constexpr SceneDef kCourtyardCloseScene = Scene<kCourtyardClose>(u"Scr91xxStrollCourtyardClose");
 
-int StrollSocialHall(CGTavScr& s)
+int StrollSocialHall(SceneScript& s)
 {
     EnterRoom(s, kSnd<"010">, VarSocialHallEvent);
     constexpr int kHandkerchiefWord = 2;
@@ -514,13 +514,13 @@ int StrollSocialHall(CGTavScr& s)
     if (state == 0)
     {
         PlayRoomScene(s, kHallIntroScene);
-        WriteVar(s.Drama, VarSocialHallEvent, 1);
+        WriteVar(s, VarSocialHallEvent, 1);
         return 1;
     }
     if (turn >= 13 && turn <= 24 && s.Work[kHandkerchiefWord] == 0 && state == 1)
     {
         PlayRoomScene(s, kHallHandkerchiefGiftScene);
-        WriteVar(s.Drama, VarSocialHallEvent, 2);
+        WriteVar(s, VarSocialHallEvent, 2);
         return 1;
     }
     PlayChatterAndClose(s, turn,
@@ -530,13 +530,13 @@ int StrollSocialHall(CGTavScr& s)
     return 1;
 }
 
-int StrollCastleGate(CGTavScr& s)
+int StrollCastleGate(SceneScript& s)
 {
     EnterRoom(s, kSnd<"010">, VarCastleGateEvent);
     if (s.Result() == 0)
     {
         PlayRoomScene(s, kGateIntroScene);
-        WriteVar(s.Drama, VarCastleGateEvent, 1);
+        WriteVar(s, VarCastleGateEvent, 1);
         return 1;
     }
     PlayChatterAndClose(s, s.Band(),
@@ -545,20 +545,20 @@ int StrollCastleGate(CGTavScr& s)
     return 1;
 }
 
-int StrollCourtyard(CGTavScr& s)
+int StrollCourtyard(SceneScript& s)
 {
     EnterRoom(s, kSnd<"009">, VarCourtyardEvent);
     int state = s.Result();
     if (state == 0)
     {
         PlayRoomScene(s, kCourtyardIntroScene);
-        WriteVar(s.Drama, VarCourtyardEvent, 1);
+        WriteVar(s, VarCourtyardEvent, 1);
         return 1;
     }
     if (state == 1)
     {
         PlayRoomScene(s, kCourtyardHeraldScene);
-        WriteVar(s.Drama, VarCourtyardEvent, 2);
+        WriteVar(s, VarCourtyardEvent, 2);
         return 1;
     }
     PlayChatterAndClose(s, s.Band(),
