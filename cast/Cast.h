@@ -11,6 +11,7 @@
 #include "cast/Knights28Cast.h"
 #include "cast/Knights34Cast.h"
 #include "cast/LordsCast.h"
+#include "cast/Props.h"
 
 #include <span>
 #include <string_view>

@@ -3,6 +3,7 @@
 #include "script/ScriptIds.h"
 #include "script/event/EventFrame.h"
 #include "script/gallery/CSceneSet.h"
+#include "script/kit/SceneScript.h"
 #include "script/names/NameTables.h"
 #include "script/opening/NewGame.h"
 #include "script/state/InitialState.h"
@@ -24,7 +25,7 @@ constexpr const char16_t* kMessageStyle = u"tav/tsf/txt.tsf";
 
 CGTavScr* CGTavScr::Create(IGTavData* data, IGTavDrama* drama, IGTavFun* fun)
 {
-    CGTavScr* script = new (std::nothrow) CGTavScr(data, drama, fun);
+    CGTavScr* script = new (std::nothrow) SceneScript(data, drama, fun);
     if (!script)
         return nullptr;
     if (!script->Initialize())

@@ -20,7 +20,7 @@
 namespace GTav
 {
 
-class CGTavScr final : public RefCounted<IGTavScript>
+class CGTavScr : public RefCounted<IGTavScript>
 {
 public:
     // Work registers with a conventional meaning; the others are free for the
@@ -175,9 +175,13 @@ public:
     const std::uint8_t* GetInitialState() override;
     int GetStatusText(char16_t* buffer, int capacity, int area) override;
 
-private:
+protected:
+    // Create makes the object as the scene functions hold it (SceneScript,
+    // script/kit/SceneScript.h).
     CGTavScr(IGTavData* data, IGTavDrama* drama, IGTavFun* fun);
     ~CGTavScr() override;
+
+private:
     int Initialize();
     TWndProc<CGTavScr>* _wndProc = nullptr; // owned; null until registered
 };

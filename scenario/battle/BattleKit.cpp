@@ -2,28 +2,28 @@
 
 #include "cast/Cast.h"
 #include "interfaces/GTavState.h"
-#include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
 #include "script/kit/SceneKit.h"
+#include "script/kit/SceneScript.h"
 #include "script/scene/SceneHelpers.h"
 
 namespace GTav::Battle
 {
 
-int ShowPage(CGTavScr& s)
+int ShowPage(SceneScript& s)
 {
     s.Drama->SetTransition(0, nullptr, 0.0f);
     s.Drama->WaitClick(kPageWait);
     return CanContinue(s);
 }
 
-int PlayPage(CGTavScr& s, const CastMember& row, Kit::VoiceLine voice, const Lines& lines)
+int PlayPage(SceneScript& s, const CastMember& row, Kit::VoiceLine voice, const Lines& lines)
 {
     Kit::Speaks(s, row, voice, lines);
     return ShowPage(s);
 }
 
-int FigureVariant(CGTavScr& s, int unit)
+int FigureVariant(SceneScript& s, int unit)
 {
     return FigureForm(Cast::UnitForms(unit), Kit::UnitDress(s, unit, Kit::Uniform26::Read));
 }

@@ -16,7 +16,7 @@
 namespace GTav
 {
 
-class CGTavScr;
+class SceneScript;
 
 namespace Battle
 {
@@ -28,23 +28,23 @@ using Kit::L;
 
 // Shows what was recorded at once and waits for a click; answers the
 // continue check.
-int ShowPage(CGTavScr& s);
+int ShowPage(SceneScript& s);
 
 // The row's page (Kit::Speaks), then ShowPage.
-int PlayPage(CGTavScr& s, const CastMember& row, Kit::VoiceLine voice, const Lines& lines);
+int PlayPage(SceneScript& s, const CastMember& row, Kit::VoiceLine voice, const Lines& lines);
 
 // The form digit of a duellist's figure, by the cast's form rule (WornDress):
 // the uniform variable is read only for unit 26 serving the princess.
-int FigureVariant(CGTavScr& s, int unit);
+int FigureVariant(SceneScript& s, int unit);
 
 // The script position "scr/<file>.txt(<line>)".
 const char16_t* ScriptPosition(ScriptText& buffer, int file, int line);
 
 // Families built from one function that takes the member's id: the table
 // holds one SceneFunction per id, all named after the family.
-using UnitScene = int (*)(CGTavScr& s, int unit);
+using UnitScene = int (*)(SceneScript& s, int unit);
 
-template <UnitScene Fn, int Id> int BoundScene(CGTavScr& s)
+template <UnitScene Fn, int Id> int BoundScene(SceneScript& s)
 {
     return Fn(s, Id);
 }
@@ -70,7 +70,7 @@ constexpr std::array<SceneDef, sizeof...(Ids)> Family(const char16_t* name, std:
 // Plays the member of a family for a unit through the scene runner, so that
 // it counts as played by the scene that asked for it; a unit without a
 // member plays nothing and answers 1.
-inline int PlayMember(CGTavScr& s, std::span<const SceneDef> family, int unit)
+inline int PlayMember(SceneScript& s, std::span<const SceneDef> family, int unit)
 {
     for (const SceneDef& scene : family)
         if (scene.unit == unit)

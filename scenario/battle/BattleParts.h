@@ -5,19 +5,19 @@
 namespace GTav
 {
 
-class CGTavScr;
+class SceneScript;
 
 namespace Battle
 {
 
 // The death scene of a unit (1 to 12, 21 to 45); any other id plays
 // nothing. Answers 0 when it stopped at a failed continue check.
-int PlayDeathScene(CGTavScr& s, int unit);
+int PlayDeathScene(SceneScript& s, int unit);
 
 // The general duel opening of a unit (1 to 12, 21 to 45) for a band of 1
 // to 4; any other unit or band plays nothing. Answers 0 when it stopped at
 // a failed continue check.
-int PlayDuelOpeningLine(CGTavScr& s, int unit, int band);
+int PlayDuelOpeningLine(SceneScript& s, int unit, int band);
 
 } // namespace Battle
 

@@ -7,9 +7,9 @@
 #include "scenario/battle/BattleKit.h"
 #include "scenario/battle/BattleScenes.h"
 #include "scenario/calls/CallLines.h"
-#include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
 #include "script/kit/SceneKit.h"
+#include "script/kit/SceneScript.h"
 #include "script/scene/Pictures.h"
 #include "script/scene/SceneHelpers.h"
 #include "script/support/ScriptLookups.h"
@@ -197,9 +197,9 @@ const char16_t* ChallengedHall(int target)
 // The visit: the challenged lord's hall, the narration naming the knight's
 // master, the knight and the lord, then the lord's figure waiting for the
 // notice's own transition.
-int AnnounceChallengeVisit(CGTavScr& s)
+int AnnounceChallengeVisit(SceneScript& s)
 {
-    IGTavDrama* drama = s.Drama;
+    SceneStage* drama = s.Drama;
     drama->SetMusic(0, CallLines::kTalkMusic);
     drama->ClearScreen();
     if (const char16_t* hall = ChallengedHall(s.Target))
@@ -227,9 +227,9 @@ int AnnounceChallengeVisit(CGTavScr& s)
     return 1;
 }
 
-int KnightNotice(CGTavScr& s, const NoticeRow& row)
+int KnightNotice(SceneScript& s, const NoticeRow& row)
 {
-    IGTavDrama* drama = s.Drama;
+    SceneStage* drama = s.Drama;
     AnnounceChallengeVisit(s);
     const CastMember& knight = Cast::UnitSpeaker(row.unit);
     const Dress dress = UnitDress(s, row.unit);
@@ -257,9 +257,9 @@ int KnightNotice(CGTavScr& s, const NoticeRow& row)
     return 1;
 }
 
-int FaceNotice(CGTavScr& s, const FaceNoticeRow& row)
+int FaceNotice(SceneScript& s, const FaceNoticeRow& row)
 {
-    IGTavDrama* drama = s.Drama;
+    SceneStage* drama = s.Drama;
     AnnounceChallengeVisit(s);
     ShowAreaLordFigure(s);
     drama->SetTransition(10, nullptr, 0.0f);
@@ -271,7 +271,7 @@ int FaceNotice(CGTavScr& s, const FaceNoticeRow& row)
     return PlayPage(s, Cast::UnitSpeaker(row.unit), {}, row.page);
 }
 
-int ChallengeNotice(CGTavScr& s, int unit)
+int ChallengeNotice(SceneScript& s, int unit)
 {
     if (const NoticeRow* row = FindRow(kNotices, unit))
         return KnightNotice(s, *row);
@@ -280,12 +280,12 @@ int ChallengeNotice(CGTavScr& s, int unit)
     return 1;
 }
 
-template <Reply Kind> int ChallengeReply(CGTavScr& s, int unit)
+template <Reply Kind> int ChallengeReply(SceneScript& s, int unit)
 {
     const ReplyRow* row = FindRow(kReplies, unit);
     if (!row)
         return 1;
-    IGTavDrama* drama = s.Drama;
+    SceneStage* drama = s.Drama;
     if (unit == kPrincessUnit)
     {
         if (Kind != Refuse)

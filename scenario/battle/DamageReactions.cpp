@@ -9,8 +9,8 @@
 #include "scenario/battle/BattleParts.h"
 #include "scenario/battle/BattleScenes.h"
 #include "scenario/calls/CallLines.h"
-#include "script/CGTavScr.h"
 #include "script/kit/SceneKit.h"
+#include "script/kit/SceneScript.h"
 #include "script/scene/Pictures.h"
 #include "script/scene/SceneHelpers.h"
 #include "script/support/ScriptLookups.h"
@@ -488,7 +488,7 @@ constexpr int kBlackNoble = 3;
 
 // The page among `count` prepared ones: the turn and the round counter
 // decide, so a round shows the same page whenever it is replayed.
-int Variant(const CGTavScr& s, int count)
+int Variant(const SceneScript& s, int count)
 {
     std::uint32_t sum = static_cast<std::uint32_t>(s.Turn) + static_cast<std::uint32_t>(s.RoundCount);
     if (count == 4)
@@ -510,7 +510,7 @@ int VoiceLineOf(int unit, Kind kind, int variant)
     return 4 * kind + variant + 1;
 }
 
-void PutPose(CGTavScr& s, const ReactionRow& row, Pose pose)
+void PutPose(SceneScript& s, const ReactionRow& row, Pose pose)
 {
     switch (pose)
     {
@@ -531,9 +531,9 @@ void PutPose(CGTavScr& s, const ReactionRow& row, Pose pose)
 
 // The princess beaten: her maid falls, the princess calls to her, and the
 // maid answers.
-int PrincessDefeat(CGTavScr& s)
+int PrincessDefeat(SceneScript& s)
 {
-    IGTavDrama* drama = s.Drama;
+    SceneStage* drama = s.Drama;
     ScriptText voice;
     drama->SetSprite(kLayerEffect, kEffects[KindDefeat]);
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
@@ -551,11 +551,11 @@ int PrincessDefeat(CGTavScr& s)
     return 1;
 }
 
-int PlayReaction(CGTavScr& s, const ReactionRow& row, Kind kind)
+int PlayReaction(SceneScript& s, const ReactionRow& row, Kind kind)
 {
     if (row.unit == 1 && kind == KindDefeat)
         return PrincessDefeat(s);
-    IGTavDrama* drama = s.Drama;
+    SceneStage* drama = s.Drama;
     int variant = 0;
     const Take* take = &row.defeat;
     if (kind != KindDefeat)
@@ -598,12 +598,12 @@ int PlayReaction(CGTavScr& s, const ReactionRow& row, Kind kind)
 
 // The black noble drinks the blood he drew: when he won the exchange and
 // his opponent lost 2 or more, half of it comes back to him.
-int BlackNobleDrain(CGTavScr& s)
+int BlackNobleDrain(SceneScript& s)
 {
     int drawn = s.Round[CGTavScr::kRoundOtherDamage];
     if (drawn < 2 || s.Round[CGTavScr::kRoundOutcome] != 2)
         return 1;
-    IGTavDrama* drama = s.Drama;
+    SceneStage* drama = s.Drama;
     UnitView(s, kBlackNoble).RestoreStamina(drawn / 2);
     Show(s, Layer::Face, PictureOf<Cast::kRaoul, 301>());
     ScriptText voice;
@@ -621,7 +621,7 @@ int BlackNobleDrain(CGTavScr& s)
 }
 
 // The bishop's placeholder: one fixed line, whatever happened.
-int BishopReaction(CGTavScr& s)
+int BishopReaction(SceneScript& s)
 {
     Show(s, Layer::Face, PictureOf<Cast::kCelestin, 1>());
     s.Drama->SetSprite(kLayerTextWindow, kTextWindowPath);
@@ -644,7 +644,7 @@ Kind ChooseKind(int stamina, int damage)
     return KindLight;
 }
 
-int DispatchDamageReaction(CGTavScr& s, int unit)
+int DispatchDamageReaction(SceneScript& s, int unit)
 {
     if (unit == 13)
         return BishopReaction(s);

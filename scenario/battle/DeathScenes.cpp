@@ -6,9 +6,9 @@
 #include "scenario/battle/BattleKit.h"
 #include "scenario/battle/BattleParts.h"
 #include "scenario/battle/BattleScenes.h"
-#include "script/CGTavScr.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
+#include "script/kit/SceneScript.h"
 #include "script/scene/Pictures.h"
 #include "script/scene/SceneHelpers.h"
 
@@ -214,9 +214,9 @@ constexpr DeathRow kDeaths[] = {
 
 // The princess: her maid grieves over her, she speaks her last, and the
 // scene ends on the mourning city.
-int PrincessDeath(CGTavScr& s)
+int PrincessDeath(SceneScript& s)
 {
-    IGTavDrama* drama = s.Drama;
+    SceneStage* drama = s.Drama;
     ScriptText voice;
     OpenDeathScene(s);
     Show(s, Layer::Face, PictureOf<Cast::kMaid, 501>());
@@ -240,14 +240,14 @@ int PrincessDeath(CGTavScr& s)
     return CanContinue(s);
 }
 
-int DeathScene(CGTavScr& s, int unit)
+int DeathScene(SceneScript& s, int unit)
 {
     if (unit == 1)
         return PrincessDeath(s);
     const DeathRow* row = FindRow(kDeaths, unit);
     if (!row)
         return 1;
-    IGTavDrama* drama = s.Drama;
+    SceneStage* drama = s.Drama;
     OpenDeathScene(s);
     switch (row->face)
     {
@@ -287,7 +287,7 @@ constexpr auto kDeathScenes = Family<&DeathScene>(u"DeathScene",
 
 } // namespace
 
-int Battle::PlayDeathScene(CGTavScr& s, int unit)
+int Battle::PlayDeathScene(SceneScript& s, int unit)
 {
     return PlayMember(s, kDeathScenes, unit);
 }

@@ -5,8 +5,8 @@
 #include "cast/Cast.h"
 #include "scenario/battle/BattleKit.h"
 #include "scenario/battle/BattleParts.h"
-#include "script/CGTavScr.h"
 #include "script/kit/SceneKit.h"
+#include "script/kit/SceneScript.h"
 #include "script/scene/SceneHelpers.h"
 
 namespace GTav
@@ -219,7 +219,7 @@ int SpeakingPose(int unit, int band)
 
 // The maid speaks for the princess, beside the princess's face, and stays
 // in her speaking pose for the next piece of the ceremony.
-int PrincessOpening(CGTavScr& s, const OpeningRow& row, int band)
+int PrincessOpening(SceneScript& s, const OpeningRow& row, int band)
 {
     Show(s, Layer::Figure1, PictureOf<Cast::kMaid, 31>());
     Show(s, Layer::Face, PictureOf<Cast::kPrincess, 1>());
@@ -228,7 +228,7 @@ int PrincessOpening(CGTavScr& s, const OpeningRow& row, int band)
 }
 
 // Units 41 to 45 speak from their face, without a figure.
-int FaceOpening(CGTavScr& s, const OpeningRow& row, int band)
+int FaceOpening(SceneScript& s, const OpeningRow& row, int band)
 {
     const CastMember& knight = Cast::UnitSpeaker(row.unit);
     ShowFigure(s, Layer::Face, knight, 0, 0, 1);
@@ -241,7 +241,7 @@ int FaceOpening(CGTavScr& s, const OpeningRow& row, int band)
 
 } // namespace
 
-int Battle::PlayDuelOpeningLine(CGTavScr& s, int unit, int band)
+int Battle::PlayDuelOpeningLine(SceneScript& s, int unit, int band)
 {
     const OpeningRow* row = FindRow(kOpenings, unit);
     if (!row || band < 1 || band > 4)

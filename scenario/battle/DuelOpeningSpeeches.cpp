@@ -7,8 +7,8 @@
 #include "scenario/battle/BattleKit.h"
 #include "scenario/battle/BattleParts.h"
 #include "scenario/battle/BattleScenes.h"
-#include "script/CGTavScr.h"
 #include "script/kit/SceneKit.h"
+#include "script/kit/SceneScript.h"
 #include "script/query/Queries.h"
 #include "script/scene/SceneHelpers.h"
 
@@ -404,18 +404,18 @@ const Special* FindSpecial(const SpeechRow& row, int opponent)
     return nullptr;
 }
 
-bool HasBand(const CGTavScr& s)
+bool HasBand(const SceneScript& s)
 {
     return s.WorkAt(CGTavScr::kBand) >= 1 && s.WorkAt(CGTavScr::kBand) <= 4;
 }
 
-void ReportBand(CGTavScr& s, int line)
+void ReportBand(SceneScript& s, int line)
 {
     ScriptText position;
     s.Drama->ReportScriptError(ScriptPosition(position, kScenarioFile, line));
 }
 
-template <bool Attack> int DuelOpening(CGTavScr& s, int unit)
+template <bool Attack> int DuelOpening(SceneScript& s, int unit)
 {
     GetStatBand(s);
     if (unit == kBishop)

@@ -4,8 +4,8 @@
 #include "cast/Cast.h"
 #include "scenario/battle/BattleKit.h"
 #include "scenario/battle/BattleScenes.h"
-#include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
+#include "script/kit/SceneScript.h"
 #include "script/scene/SceneHelpers.h"
 
 namespace GTav
@@ -60,7 +60,7 @@ constexpr EnemyTactic kTactics[] = {
 };
 // clang-format on
 
-template <int Tactic> int EnemyCutIn(CGTavScr& s)
+template <int Tactic> int EnemyCutIn(SceneScript& s)
 {
     if (s.CallKind != CallExploration)
         return 1;
@@ -68,7 +68,7 @@ template <int Tactic> int EnemyCutIn(CGTavScr& s)
     int kind = 0;
     while (kind < 4 && kEnemies[kind].area != s.SubjectArea)
         ++kind;
-    IGTavDrama* drama = s.Drama;
+    SceneStage* drama = s.Drama;
     if (kind == 4)
     {
         drama->ReportScriptError(tactic.error);

@@ -7,8 +7,8 @@
 #include "interfaces/GTavState.h"
 #include "scenario/battle/BattleKit.h"
 #include "scenario/battle/BattleScenes.h"
-#include "script/CGTavScr.h"
 #include "script/kit/SceneKit.h"
+#include "script/kit/SceneScript.h"
 #include "script/scene/SceneHelpers.h"
 #include "script/support/ScriptLookups.h"
 
@@ -228,7 +228,7 @@ constexpr int kHonorMax = 2;
 
 // The maid's line when the herald has no introduction for a duellist: no
 // wait of its own, the next page shows it.
-void MaidErrorLine(CGTavScr& s)
+void MaidErrorLine(SceneScript& s)
 {
     Kit::Speaks(s, Cast::kMaid, u"あの、紋章官様……この方のご紹介が見当たりません。");
     s.Drama->SetTransition(0, nullptr, 0.0f);
@@ -236,16 +236,16 @@ void MaidErrorLine(CGTavScr& s)
 
 // The renown tier of a duellist, 0 to 2, from the level of its honour
 // ceiling.
-int RenownTier(CGTavScr& s, int unit)
+int RenownTier(SceneScript& s, int unit)
 {
     int level = s.Data->ToLevel(UnitView(s, unit).GetStatus(kHonorMax));
     return level < 3 ? 0 : level < 6 ? 1 : 2;
 }
 
-template <bool Attacker> int HeraldIntro(CGTavScr& s)
+template <bool Attacker> int HeraldIntro(SceneScript& s)
 {
     int unit = s.Result();
-    IGTavDrama* drama = s.Drama;
+    SceneStage* drama = s.Drama;
     // An id the data object cannot resolve has no renown to read.
     bool known = unit > 0 && unit < kUnitCount;
     int tier = known ? RenownTier(s, unit) : 0;

@@ -4,9 +4,9 @@
 // operations play them by name in the order of the ceremony.
 #include "cast/Cast.h"
 #include "scenario/battle/BattleScenes.h"
-#include "script/CGTavScr.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
+#include "script/kit/SceneScript.h"
 #include "script/scene/Pictures.h"
 #include "script/scene/SceneHelpers.h"
 #include "script/support/ScriptLookups.h"
@@ -24,9 +24,9 @@ constexpr const char16_t* kCheers = kSnd<"055">;
 
 // Between exchanges: the empty arena with a clash of arms, then the duel's
 // own ground, shown by the next page.
-int ResetDuelArena(CGTavScr& s)
+int ResetDuelArena(SceneScript& s)
 {
-    IGTavDrama* drama = s.Drama;
+    SceneStage* drama = s.Drama;
     drama->SetSprite(kLayerBackdrop, kBac<"hb000000">);
     drama->SetSprite(kLayerFigure1, nullptr);
     drama->SetSprite(kLayerTextWindow, nullptr);

@@ -6,9 +6,9 @@
 #include "interfaces/GTavState.h"
 #include "scenario/battle/BattleKit.h"
 #include "scenario/battle/BattleScenes.h"
-#include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
 #include "script/kit/SceneKit.h"
+#include "script/kit/SceneScript.h"
 #include "script/registry/PickedScenes.h"
 #include "script/scene/Pictures.h"
 #include "script/scene/SceneHelpers.h"
@@ -119,7 +119,7 @@ constexpr ProxyRow kProxies[] = {
 // clang-format on
 
 // The knight's figure in the form of its service.
-CastPicture ServiceFigure(CGTavScr& s, const ProxyRow& row)
+CastPicture ServiceFigure(SceneScript& s, const ProxyRow& row)
 {
     switch (Kit::UnitDress(s, row.unit))
     {
@@ -133,12 +133,12 @@ CastPicture ServiceFigure(CGTavScr& s, const ProxyRow& row)
     return row.figure;
 }
 
-int ProxyIntro(CGTavScr& s, int unit)
+int ProxyIntro(SceneScript& s, int unit)
 {
     const ProxyRow* row = FindRow(kProxies, unit);
     if (!row)
         return 1;
-    IGTavDrama* drama = s.Drama;
+    SceneStage* drama = s.Drama;
     SetAreaBackdrop(s);
     if (row->form == Form::Knight)
         Show(s, Layer::Figure1, ServiceFigure(s, *row));
@@ -165,7 +165,7 @@ constexpr auto kProxyFamily = Family<&ProxyIntro>(u"ProxyIntro",
         38, 39, 40, 41, 42, 43, 44, 45> {});
 
 // The chosen unit's introduction; ids without one play nothing.
-int DispatchProxyIntro(CGTavScr& s)
+int DispatchProxyIntro(SceneScript& s)
 {
     return PlayMember(s, Picked<kProxyFamily>, s.Result());
 }

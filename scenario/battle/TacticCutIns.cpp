@@ -7,8 +7,8 @@
 #include "scenario/battle/BattleKit.h"
 #include "scenario/battle/BattleScenes.h"
 #include "scenario/calls/CallLines.h"
-#include "script/CGTavScr.h"
 #include "script/kit/SceneKit.h"
+#include "script/kit/SceneScript.h"
 #include "script/scene/Pictures.h"
 #include "script/scene/SceneHelpers.h"
 #include "script/support/ScriptLookups.h"
@@ -334,9 +334,9 @@ int VoiceLineOf(int unit, int tactic, int page)
 
 // The side's backdrop and fighting figure, on a cleared screen with the
 // cut-in's sound.
-void OpenCutIn(CGTavScr& s, const CastMember& fighter)
+void OpenCutIn(SceneScript& s, const CastMember& fighter)
 {
-    IGTavDrama* drama = s.Drama;
+    SceneStage* drama = s.Drama;
     bool sideA = s.BattleKind == kSideA;
     drama->ClearScreen();
     drama->SetSound(u"tav/snd/snd067.wav");
@@ -345,7 +345,7 @@ void OpenCutIn(CGTavScr& s, const CastMember& fighter)
     drama->SetTransition(0, nullptr, 0.0f);
 }
 
-int ClosePage(CGTavScr& s, const CastMember& speaker, Kit::VoiceLine voice, const Lines& lines)
+int ClosePage(SceneScript& s, const CastMember& speaker, Kit::VoiceLine voice, const Lines& lines)
 {
     if (!PlayPage(s, speaker, voice, lines))
         return 0;
@@ -355,7 +355,7 @@ int ClosePage(CGTavScr& s, const CastMember& speaker, Kit::VoiceLine voice, cons
 }
 
 // The one-page form: the fixed face, then the text window.
-int OnePage(CGTavScr& s, const CastMember* fighter, CastPicture face, const CastMember& speaker, const Lines& lines)
+int OnePage(SceneScript& s, const CastMember* fighter, CastPicture face, const CastMember& speaker, const Lines& lines)
 {
     if (fighter)
         OpenCutIn(s, *fighter);
@@ -366,13 +366,13 @@ int OnePage(CGTavScr& s, const CastMember* fighter, CastPicture face, const Cast
 
 // The bishop's placeholders: the charge without any stage of its own, the
 // feint and the counter over borrowed figures.
-int BishopCutIn(CGTavScr& s, int tactic)
+int BishopCutIn(SceneScript& s, int tactic)
 {
     constexpr const CastMember* kBorrowed[] = { nullptr, &Cast::kMarguerite, &Cast::kHugues };
     return OnePage(s, kBorrowed[tactic], PictureOf<Cast::kCelestin, 1>(), Cast::kCelestin, L(CallLines::kPlaceholder));
 }
 
-template <int Tactic> int TacticCutIn(CGTavScr& s, int unit)
+template <int Tactic> int TacticCutIn(SceneScript& s, int unit)
 {
     if (unit == 13)
         return BishopCutIn(s, Tactic);

@@ -6,10 +6,10 @@
 #include "scenario/battle/BattleKit.h"
 #include "scenario/battle/BattleScenes.h"
 #include "scenario/calls/CallLines.h"
-#include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
+#include "script/kit/SceneScript.h"
 #include "script/scene/SceneHelpers.h"
 
 #include <array>
@@ -91,7 +91,7 @@ constexpr auto kSupport12 = Steps(FaceByCode<Cast::kPierre, 1>(), TextWindow(), 
 constexpr auto kSupport13 = Steps(FaceByCode<Cast::kCelestin, 1>(), TextWindow(), Speaks<Cast::kCelestin>(kPlaceholder), ClearLayer(Layer::Face));
 // clang-format on
 
-int Page3(CGTavScr& s, const CastMember& speaker, const char16_t* a, const char16_t* b, const char16_t* c)
+int Page3(SceneScript& s, const CastMember& speaker, const char16_t* a, const char16_t* b, const char16_t* c)
 {
     return Battle::PlayPage(s, speaker, {}, L(a, b, c));
 }
@@ -99,9 +99,9 @@ int Page3(CGTavScr& s, const CastMember& speaker, const char16_t* a, const char1
 // The princess's own seat lost: outside a game the regent states the
 // outcome; in a game the maid and the regent take their leave, the
 // narration ends the trial, and the game is over.
-int LoseTheSeat(CGTavScr& s)
+int LoseTheSeat(SceneScript& s)
 {
-    IGTavDrama* drama = s.Drama;
+    SceneStage* drama = s.Drama;
     if (!s.Data->IsInGame())
     {
         Show(s, Layer::Face, PictureOf<Cast::kRegent, 1>());
@@ -149,7 +149,7 @@ int LoseTheSeat(CGTavScr& s)
     drama->WaitClick(kPageWait);
     if (!CanContinue(s))
         return 0;
-    WriteVar(drama, VarGameOver, 1);
+    WriteVar(s, VarGameOver, 1);
     return 1;
 }
 

@@ -7,9 +7,9 @@
 
 #include "cast/Cast.h"
 #include "scenario/calls/CallLines.h"
-#include "script/CGTavScr.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
+#include "script/kit/SceneScript.h"
 #include "script/scene/SceneHelpers.h"
 #include "script/scene/ScriptText.h"
 #include "script/support/ScriptLookups.h"
@@ -26,7 +26,7 @@ using CallLines::kTalkMusic;
 
 constexpr const char16_t* kCoinSound = kSnd<"002">;
 
-int ShowNarration(CGTavScr& s, const char16_t* line1, const char16_t* line2)
+int ShowNarration(SceneScript& s, const char16_t* line1, const char16_t* line2)
 {
     Speaks(s, Cast::kNarration, line1, line2, u"");
     s.Drama->SetTransition(0, nullptr, 0.0f);
@@ -35,9 +35,9 @@ int ShowNarration(CGTavScr& s, const char16_t* line1, const char16_t* line2)
 }
 
 // The opener of the asked lord's answer: who asked whom for money.
-int NarrateAidRequest(CGTavScr& s)
+int NarrateAidRequest(SceneScript& s)
 {
-    IGTavDrama* drama = s.Drama;
+    SceneStage* drama = s.Drama;
     drama->ClearScreen();
     drama->SetMusic(0, kTalkMusic);
     drama->SetSprite(kLayerBackdrop, kMessageBackdrop);
@@ -52,9 +52,9 @@ int NarrateAidRequest(CGTavScr& s)
 }
 
 // After the player agreed: the gold leaves for the requester's lord.
-int NarrateAidSent(CGTavScr& s)
+int NarrateAidSent(SceneScript& s)
 {
-    IGTavDrama* drama = s.Drama;
+    SceneStage* drama = s.Drama;
     drama->SetSprite(kLayerBackdrop, kMessageBackdrop);
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
     drama->SetTransition(0, nullptr, 0.0f);
@@ -67,9 +67,9 @@ int NarrateAidSent(CGTavScr& s)
 }
 
 // After the player declined.
-int NarrateAidRefused(CGTavScr& s)
+int NarrateAidRefused(SceneScript& s)
 {
-    IGTavDrama* drama = s.Drama;
+    SceneStage* drama = s.Drama;
     drama->SetSprite(kLayerBackdrop, kMessageBackdrop);
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
     drama->SetTransition(0, nullptr, 0.0f);

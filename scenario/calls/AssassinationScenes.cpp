@@ -6,9 +6,9 @@
 
 #include "cast/Cast.h"
 #include "scenario/calls/CallLines.h"
-#include "script/CGTavScr.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
+#include "script/kit/SceneScript.h"
 #include "script/scene/ScriptText.h"
 #include "script/support/ScriptLookups.h"
 
@@ -23,9 +23,9 @@ using CallLines::kPlaceholder;
 
 // The regent names the target he would advise; the command's catalogue of
 // targets follows on the same screen.
-int AdviseAssassinationTarget(CGTavScr& s)
+int AdviseAssassinationTarget(SceneScript& s)
 {
-    IGTavDrama* drama = s.Drama;
+    SceneStage* drama = s.Drama;
     drama->SetSprite(kLayerBackdrop, kBac<"ha081000">);
     drama->SetTransition(30, nullptr, 0.0f);
     drama->WaitFrames(30);

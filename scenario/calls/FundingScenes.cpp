@@ -5,8 +5,8 @@
 
 #include "cast/Cast.h"
 #include "scenario/calls/CallLines.h"
-#include "script/CGTavScr.h"
 #include "script/kit/SceneKit.h"
+#include "script/kit/SceneScript.h"
 #include "script/scene/Pictures.h"
 #include "script/scene/SceneHelpers.h"
 #include "script/scene/ScriptText.h"
@@ -24,9 +24,9 @@ using CallLines::kPlaceholder;
 // The opener of the receiver's answer: who offered funds to whom, a fade to
 // the plain backdrop, then the receiver's home (shown by the member's own
 // transition).
-int NarrateFundingOffer(CGTavScr& s)
+int NarrateFundingOffer(SceneScript& s)
 {
-    IGTavDrama* drama = s.Drama;
+    SceneStage* drama = s.Drama;
     drama->SetSprite(kLayerBackdrop, kMessageBackdrop);
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
     ScriptText names;

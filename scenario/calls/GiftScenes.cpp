@@ -10,9 +10,9 @@
 #include "cast/Cast.h"
 #include "interfaces/GTavState.h"
 #include "scenario/calls/CallLines.h"
-#include "script/CGTavScr.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
+#include "script/kit/SceneScript.h"
 #include "script/query/Queries.h"
 #include "script/scene/Pictures.h"
 #include "script/scene/ScriptText.h"
@@ -87,13 +87,13 @@ constexpr Preference kPreferences[] = {
 };
 // clang-format on
 
-int Root(CGTavScr& s, int value)
+int Root(SceneScript& s, int value)
 {
     return s.Data->ToRoot(value);
 }
 
 // The effect table of the gifts on their receiver.
-void ApplyEffect(CGTavScr& s, int receiver, int gift)
+void ApplyEffect(SceneScript& s, int receiver, int gift)
 {
     IGTavData::IUnit& r = UnitView(s, receiver);
     switch (gift)
@@ -191,7 +191,7 @@ void ApplyEffect(CGTavScr& s, int receiver, int gift)
     }
 }
 
-int ShowPage(CGTavScr& s)
+int ShowPage(SceneScript& s)
 {
     s.Drama->SetTransition(0, nullptr, 0.0f);
     s.Drama->WaitClick(kPageWait);
@@ -201,7 +201,7 @@ int ShowPage(CGTavScr& s)
 // Likes and dislikes of unit Subject for the gift: affinity, latch and
 // CallFlag changes, the downcast face of a knight that rejects it, and the
 // page the reaction shows (in a work register).
-int GiftPreference(CGTavScr& s)
+int GiftPreference(SceneScript& s)
 {
     int receiver = s.Subject;
     int gift = s.GiftId;
@@ -246,9 +246,9 @@ int GiftPreference(CGTavScr& s)
 }
 
 // The regent suggests a receiver: the princess's pending partner.
-int AdviseGiftRecipient(CGTavScr& s)
+int AdviseGiftRecipient(SceneScript& s)
 {
-    IGTavDrama* drama = s.Drama;
+    SceneStage* drama = s.Drama;
     drama->SetMusic(30, kMus<"08">);
     drama->SetSprite(kLayerBackdrop, kBac<"ha080000">);
     drama->SetTransition(30, nullptr, 0.0f);
@@ -745,7 +745,7 @@ constexpr SceneDef kGiftScenes[] = {
 
 } // namespace
 
-int ApplyGiftEffect(CGTavScr& s)
+int ApplyGiftEffect(SceneScript& s)
 {
     int receiver = s.Subject;
     s.Work[kGiftIdWork] = s.GiftId;
@@ -754,7 +754,7 @@ int ApplyGiftEffect(CGTavScr& s)
         return 1;
 
     // The arrival of the gift.
-    IGTavDrama* drama = s.Drama;
+    SceneStage* drama = s.Drama;
     drama->ClearScreen();
     drama->SetMusic(0, kTalkMusic);
     drama->SetSprite(kLayerBackdrop, kMessageBackdrop);

@@ -10,12 +10,12 @@
 namespace GTav
 {
 
-class CGTavScr;
+class SceneScript;
 
 std::span<const SceneDef> GiftScenes();
 
 // Applies the gift in GiftId to unit Subject, then (unless the princess
 // used it herself) plays the narration of its arrival.
-int ApplyGiftEffect(CGTavScr& s);
+int ApplyGiftEffect(SceneScript& s);
 
 } // namespace GTav

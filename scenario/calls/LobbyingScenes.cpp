@@ -6,9 +6,9 @@
 #include "cast/Cast.h"
 #include "scenario/calls/CallLines.h"
 #include "scenario/calls/ConversationSprites.h"
-#include "script/CGTavScr.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
+#include "script/kit/SceneScript.h"
 #include "script/kit/UnitStage.h"
 #include "script/scene/SceneHelpers.h"
 
@@ -57,9 +57,9 @@ const char16_t* LobbyingBackdrop(int area)
 // The opener of the knights' members: the scene music, the place of
 // SubjectArea, then the text window and footsteps. An area without a place
 // is reported and shows none; a stop in the fade skips the last step only.
-int OpenLobbyingScene(CGTavScr& s)
+int OpenLobbyingScene(SceneScript& s)
 {
-    IGTavDrama* drama = s.Drama;
+    SceneStage* drama = s.Drama;
     drama->SetMusic(0, kTalkMusic);
     drama->ClearScreen();
     if (const char16_t* backdrop = LobbyingBackdrop(s.SubjectArea))

@@ -7,10 +7,10 @@
 
 #include "cast/Cast.h"
 #include "scenario/calls/ConversationSprites.h"
-#include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
+#include "script/kit/SceneScript.h"
 #include "script/kit/UnitStage.h"
 #include "script/scene/SceneHelpers.h"
 
@@ -27,9 +27,9 @@ constexpr const char16_t* kMourningMusic = kMus<"02">;
 
 // The sick room where a unit that collapsed is laid: its western wing for
 // areas 3 and 11. The members go on whatever its continue check answers.
-int OpenOverworkScene(CGTavScr& s)
+int OpenOverworkScene(SceneScript& s)
 {
-    IGTavDrama* drama = s.Drama;
+    SceneStage* drama = s.Drama;
     drama->SetSprite(kLayerBackdrop, s.SubjectArea == 3 || s.SubjectArea == 11 ? kBac<"ha311000"> : kBac<"ha310000">);
     drama->SetTransition(10, nullptr, 0.0f);
     drama->WaitFrames(10);
@@ -66,7 +66,7 @@ constexpr auto kDisgrace1Fall = Steps(
     ClearScreen(), Backdrop(kBac<"ib040000">), WaitPage(30), SetVar(VarGameOver, 1));
 
 // clang-format on
-int DisgraceLine1(CGTavScr& s)
+int DisgraceLine1(SceneScript& s)
 {
     if (!RunSteps<kDisgrace1Head>(s, u"DisgraceLine1"))
         return 0;
@@ -340,7 +340,7 @@ constexpr auto kAssassinated1Fall = Steps(
     FadeOutScene(), ClearScreen(), Backdrop(kBac<"ib040000">), WaitPage(30), SetVar(VarGameOver, 1));
 
 // clang-format on
-int AssassinatedLine1(CGTavScr& s)
+int AssassinatedLine1(SceneScript& s)
 {
     bool inGame = s.Data->IsInGame() != 0;
     if (inGame)

@@ -10,10 +10,10 @@
 
 #include "cast/Cast.h"
 #include "scenario/calls/CallLines.h"
-#include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
+#include "script/kit/SceneScript.h"
 
 #include <limits>
 
@@ -33,28 +33,28 @@ constexpr const char16_t* kCloseMask = kTrs<"9">;
 
 // The affinity is compared unsigned: a negative value counts as the
 // highest.
-int ReadSummonValue(CGTavScr& s)
+int ReadSummonValue(SceneScript& s)
 {
     s.WorkAt(kValueWork) = s.SubjectValue < 0 ? std::numeric_limits<std::int32_t>::max() : s.SubjectValue;
     return 1;
 }
 
 // The control variables are left in Result, VarUniform26 in Uniform26Copy.
-int ReadSummonControl21(CGTavScr& s)
+int ReadSummonControl21(SceneScript& s)
 {
-    s.Result() = ReadVar(s.Drama, VarSummonBlocked21);
+    s.Result() = ReadVar(s, VarSummonBlocked21);
     return 1;
 }
 
-int ReadSummonControl22(CGTavScr& s)
+int ReadSummonControl22(SceneScript& s)
 {
-    s.Result() = ReadVar(s.Drama, VarSummonGuise22);
+    s.Result() = ReadVar(s, VarSummonGuise22);
     return 1;
 }
 
-int ReadUniform26(CGTavScr& s)
+int ReadUniform26(SceneScript& s)
 {
-    s.Uniform26Copy() = ReadVar(s.Drama, VarUniform26);
+    s.Uniform26Copy() = ReadVar(s, VarUniform26);
     return 1;
 }
 

@@ -10,9 +10,9 @@
 #include "cast/Cast.h"
 #include "cast/CourtCast.h"
 #include "scenario/calls/ConversationSprites.h"
-#include "script/CGTavScr.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
+#include "script/kit/SceneScript.h"
 #include "script/query/Queries.h"
 #include "script/scene/SceneHelpers.h"
 
@@ -163,11 +163,11 @@ constexpr SupportRow kSupportRows[] = {
 // The support report of an area 1 to 12: the lord's home, then its page for
 // the faction the area backs (area 1: the regent's, whatever it backs). The
 // faction read is left in the first trace word.
-template <int A> int TerritorySupport(CGTavScr& s)
+template <int A> int TerritorySupport(SceneScript& s)
 {
     static_assert(A >= 1 && A <= 12);
     const SupportRow& row = kSupportRows[A];
-    IGTavDrama* drama = s.Drama;
+    SceneStage* drama = s.Drama;
     drama->SetSprite(kLayerBackdrop, row.backdrop);
     drama->SetTransition(30, nullptr, 0.0f);
     drama->WaitFrames(30);

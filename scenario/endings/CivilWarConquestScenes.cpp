@@ -53,7 +53,7 @@ constexpr Step kRescueAfter[] = {
 // clang-format on
 // The rescuer's line (the ending partner in EventTrace entry 7) waits for
 // its own page.
-int CivilWarPart1(CGTavScr& s)
+int CivilWarPart1(SceneScript& s)
 {
     if (!RunSteps<kRescueBefore>(s, u"Scr02xxCivilWarPart1"))
         return 0;
@@ -64,7 +64,7 @@ int CivilWarPart1(CGTavScr& s)
 }
 
 // The maid's route tells the rest; absent, nothing follows.
-int PlayCivilWarPart3(CGTavScr& s)
+int PlayCivilWarPart3(SceneScript& s)
 {
     const SceneDef* scene = FindScene(kCivilWarPart3);
     return scene ? RunScene(s, *scene) : 1;

@@ -42,7 +42,9 @@ template <std::size_t N> InvitationAnswer(const char16_t*, std::array<Step, N>) 
 
 // The princess says the option (the face of her disguise, the option as a
 // three-line page under the plate she goes by), then the reply.
-template <const CastMember& Plate = Cast::kLuca, StepPart... Reply>
+// (The default names the row where it is kept: the compiler takes no reference
+// to it as a default argument.)
+template <const CastMember& Plate = Cast::CourtRows::kLuca, StepPart... Reply>
 constexpr auto Said(const char16_t* option, const Reply&... reply)
 {
     return InvitationAnswer { option,
@@ -51,7 +53,7 @@ constexpr auto Said(const char16_t* option, const Reply&... reply)
 
 // The same when the listener's figure is set back first (`figure`, a
 // FigureByCode step), between her face and her page.
-template <const CastMember& Plate = Cast::kLuca, StepPart... Reply>
+template <const CastMember& Plate = Cast::CourtRows::kLuca, StepPart... Reply>
 constexpr auto SaidFacing(Step figure, const char16_t* option, const Reply&... reply)
 {
     return InvitationAnswer { option,

@@ -472,7 +472,7 @@ constexpr Step kNightBall[] = {
 
 // clang-format on
 // The scene of a character on the festival day, when it is built.
-void PlayIfBuilt(CGTavScr& s, const char16_t* name)
+void PlayIfBuilt(SceneScript& s, const char16_t* name)
 {
     if (const SceneDef* scene = FindScene(name))
         RunScene(s, *scene);
@@ -519,7 +519,7 @@ constexpr FestivalGuest kFestivalGuests[] = {
 };
 // clang-format on
 
-void PlayFestivalWith(CGTavScr& s, int unit)
+void PlayFestivalWith(SceneScript& s, int unit)
 {
     for (const FestivalGuest& guest : kFestivalGuests)
         if (guest.unit == unit)
@@ -528,7 +528,7 @@ void PlayFestivalWith(CGTavScr& s, int unit)
 
 // A lord comes when he is in play, his own area supports the princess and
 // his affinity toward her reaches the threshold.
-void TestLord(CGTavScr& s, int unit)
+void TestLord(SceneScript& s, int unit)
 {
     std::int32_t& slot = s.FestivalLordSlot(unit);
     slot = -1;
@@ -546,7 +546,7 @@ void TestLord(CGTavScr& s, int unit)
 // A knight comes when he is in play and serves the princess, and either
 // stands in the capital, where the festival is held, or is fond enough of
 // her to come from wherever he is.
-void TestKnight(CGTavScr& s, int unit)
+void TestKnight(SceneScript& s, int unit)
 {
     std::int32_t& slot = s.FestivalKnightSlot(unit);
     slot = -1;
@@ -564,7 +564,7 @@ void TestKnight(CGTavScr& s, int unit)
         slot = kPlays;
 }
 
-int Nativity(CGTavScr& s)
+int Nativity(SceneScript& s)
 {
     PlayIfBuilt(s, u"Scr0080FestivalEve");
     PlayIfBuilt(s, u"Scr0080IntoTheTown");

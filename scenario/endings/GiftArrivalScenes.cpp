@@ -17,9 +17,9 @@ using namespace Kit;
 
 constexpr const char16_t* kArrivalFormat = u"%s様から、贈り物が届きましたよ！";
 
-int GiftArrivalLine(CGTavScr& s)
+int GiftArrivalLine(SceneScript& s)
 {
-    IGTavDrama* drama = s.Drama;
+    SceneStage* drama = s.Drama;
     FadeOutScene(s);
     drama->SetSprite(kLayerBackdrop, kBac<"ha080000">);
     Show(s, Layer::Figure1, PictureOf<Cast::kMaid, 131>());

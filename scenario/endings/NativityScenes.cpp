@@ -131,7 +131,7 @@ constexpr int kMenuPages = 4;
 
 // The wish chosen through the menu's four pages, or -1 when the game
 // stopped.
-int ChooseWish(CGTavScr& s)
+int ChooseWish(SceneScript& s)
 {
     for (;;)
     {
@@ -149,7 +149,7 @@ int ChooseWish(CGTavScr& s)
     }
 }
 
-bool InPlay(CGTavScr& s, int unit)
+bool InPlay(SceneScript& s, int unit)
 {
     return UnitView(s, unit).IsAlive() != 0;
 }
@@ -160,7 +160,7 @@ template <class Get, class Set> void Scale(IGTavData::IUnit& unit, Get get, Set 
     (unit.*set)((unit.*get)() * percent / 100);
 }
 
-void Bless(CGTavScr& s, int wish)
+void Bless(SceneScript& s, int wish)
 {
     IGTavData::IArea& seat = AreaView(s, kSeatArea);
     IGTavData::IUnit& lord = UnitView(s, seat.GetLord());
@@ -214,7 +214,7 @@ void Bless(CGTavScr& s, int wish)
     }
 }
 
-int NativityV2(CGTavScr& s)
+int NativityV2(SceneScript& s)
 {
     if (!RunSteps<kRitualBegins>(s, u"Scr0080NativityV2"))
         return 0;

@@ -240,7 +240,7 @@ constexpr Step kWhoAmIHeard[] = {
 // clang-format on
 // After the speech: the execution in a replay; in a game the option's
 // status of the princess decides.
-int RevolutionSpeech(CGTavScr& s)
+int RevolutionSpeech(SceneScript& s)
 {
     int option = s.WorkAt(kSpeechWork);
     if (option < 0 || option > 2)
@@ -371,13 +371,13 @@ constexpr auto kRevolution = Steps(
 );
 
 // clang-format on
-int BankruptcyEnding(CGTavScr& s)
+int BankruptcyEnding(SceneScript& s)
 {
     if (!s.Data->IsInGame())
         return RunSteps<kBankruptcyNotice>(s, u"Scr00xxBankruptcyEnding");
     bool rich = GetAreaField(s, kAreaStat0 + 2, kSeatArea) >= kRichTreasury;
     RunScene(s, rich ? Picked<kBankruptcyAScene> : Picked<kBankruptcyBScene>);
-    WriteVar(s.Drama, VarGameOver, 1);
+    WriteVar(s, VarGameOver, 1);
     return 1;
 }
 

@@ -1,6 +1,5 @@
 #include "scenario/freetime/AdvancedRules.h"
 
-#include "interfaces/IGTavDrama.h"
 #include "scenario/freetime/RulesGraph.h"
 
 #include <iterator>
@@ -216,9 +215,9 @@ constexpr Item kItems[] = {
 // clang-format on
 constexpr int kItemCount = 6;
 
-int MenuPass(CGTavScr& s);
+int MenuPass(SceneScript& s);
 
-template <const TalkScene& Scene> int TalkPass(CGTavScr& s)
+template <const TalkScene& Scene> int TalkPass(SceneScript& s)
 {
     const Outcome outcome = PlayTalkScene(s, Scene);
     SetNext(outcome.next);
@@ -240,7 +239,7 @@ static_assert(std::size(kPasses) == SceneCount);
 
 // The item menu: items 1 to 5 heard inside it, item 6 and the closing
 // handed over to; declining the sixth comes round to the first.
-int MenuPass(CGTavScr& s)
+int MenuPass(SceneScript& s)
 {
     SetNext(kEnd);
     if (!RunSteps(s,
@@ -313,7 +312,7 @@ int MenuPass(CGTavScr& s)
     }
 }
 
-template <int Start> int Enter(CGTavScr& s)
+template <int Start> int Enter(SceneScript& s)
 {
     return RunChain(s, kPasses, Start);
 }

@@ -7,9 +7,9 @@
 #include "cast/Cast.h"
 #include "cast/CourtCast.h"
 #include "interfaces/GTavState.h"
-#include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
 #include "script/kit/ScenePaths.h"
+#include "script/kit/SceneScript.h"
 #include "script/scene/SceneHelpers.h"
 
 namespace GTav
@@ -27,13 +27,13 @@ constexpr int kDrainLastProgress = 15;
 constexpr int kWonExchange = 2;
 
 // clang-format on
-int WaitPage(CGTavScr& s)
+int WaitPage(SceneScript& s)
 {
     s.Drama->SetTransition(0, nullptr, 0.0f);
     s.Drama->WaitClick(kPageWait);
     return CanContinue(s);
 }
-void Say(CGTavScr& s, const CastMember& speaker, const char16_t* line1, const char16_t* line2 = nullptr,
+void Say(SceneScript& s, const CastMember& speaker, const char16_t* line1, const char16_t* line2 = nullptr,
     const char16_t* line3 = nullptr)
 {
     if (line3)
@@ -43,7 +43,7 @@ void Say(CGTavScr& s, const CastMember& speaker, const char16_t* line1, const ch
     else
         Speaks(s, speaker, line1);
 }
-int Stamina(CGTavScr& s, int unit)
+int Stamina(SceneScript& s, int unit)
 {
     if (unit < 0 || unit >= 60)
         return 0;
@@ -119,15 +119,15 @@ constexpr Enemy kEnemies[] = {
 };
 
 // clang-format on
-void ClearLayers(CGTavScr& s, int mask)
+void ClearLayers(SceneScript& s, int mask)
 {
     for (int layer = 0; layer < 16; ++layer)
         if (mask & (1 << layer))
             s.Drama->SetSprite(layer, nullptr);
 }
-int PlayReaction(CGTavScr& s, Reaction reaction)
+int PlayReaction(SceneScript& s, Reaction reaction)
 {
-    IGTavDrama* drama = s.Drama;
+    SceneStage* drama = s.Drama;
     const ReactionInfo& info = kReactions[reaction];
     if (info.effect)
         drama->SetSprite(kLayerEffect, info.effect);
@@ -160,27 +160,27 @@ int PlayReaction(CGTavScr& s, Reaction reaction)
     return 1;
 }
 // The five reactions, entered only from DispatchEnemyDamageReaction.
-int EnemyDamageReactionLight(CGTavScr& s)
+int EnemyDamageReactionLight(SceneScript& s)
 {
     return PlayReaction(s, kLight);
 }
-int EnemyDamageReactionMedium(CGTavScr& s)
+int EnemyDamageReactionMedium(SceneScript& s)
 {
     return PlayReaction(s, kMedium);
 }
-int EnemyDamageReactionHeavy(CGTavScr& s)
+int EnemyDamageReactionHeavy(SceneScript& s)
 {
     return PlayReaction(s, kHeavy);
 }
-int EnemyDamageReactionNone(CGTavScr& s)
+int EnemyDamageReactionNone(SceneScript& s)
 {
     return PlayReaction(s, kNone);
 }
-int EnemyDefeated(CGTavScr& s)
+int EnemyDefeated(SceneScript& s)
 {
     return PlayReaction(s, kDefeated);
 }
-int DispatchEnemyDamageReaction(CGTavScr& s)
+int DispatchEnemyDamageReaction(SceneScript& s)
 {
     int stamina = Stamina(s, s.Subject);
     int damage = s.Round[CGTavScr::kRoundDamage];
@@ -201,8 +201,8 @@ int DispatchEnemyDamageReaction(CGTavScr& s)
 // clang-format on
 // A page of the princess's cry with its sound and effect, then a page of
 // narration.
-int PrincessHit(CGTavScr& s, const char16_t* cry, const char16_t* sound, const char16_t* effect, const char16_t* line1,
-    const char16_t* line2)
+int PrincessHit(SceneScript& s, const char16_t* cry, const char16_t* sound, const char16_t* effect,
+    const char16_t* line1, const char16_t* line2)
 {
     Show(s, Layer::Face, PictureOf<Cast::kPrincess, 1>());
     Say(s, Cast::kPrincess, cry);
@@ -218,7 +218,7 @@ int PrincessHit(CGTavScr& s, const char16_t* cry, const char16_t* sound, const c
 }
 // A page of narration of the princess's blow, with its sound and effect.
 int GuardianHit(
-    CGTavScr& s, const char16_t* sound, const char16_t* effect, const char16_t* line1, const char16_t* line2)
+    SceneScript& s, const char16_t* sound, const char16_t* effect, const char16_t* line1, const char16_t* line2)
 {
     Show(s, Layer::Face, PictureOf<Cast::kNarration, 1>());
     Say(s, Cast::kNarration, line1, line2);
@@ -230,9 +230,9 @@ int GuardianHit(
 }
 // The black noble's phantom drinks the blood the princess shed: after a
 // round in which he won the exchange and she took 2 or more.
-int BloodDrain(CGTavScr& s)
+int BloodDrain(SceneScript& s)
 {
-    int progress = ReadVar(s.Drama, VarLabyrinthProgress);
+    int progress = ReadVar(s, VarLabyrinthProgress);
     int shed = s.Round[CGTavScr::kRoundOtherDamage];
     if (progress < kDrainFirstProgress || progress > kDrainLastProgress || shed < 2
         || s.Round[CGTavScr::kRoundOutcome] != kWonExchange)
@@ -246,9 +246,9 @@ int BloodDrain(CGTavScr& s)
     s.Drama->SetSprite(kLayerEffect, kBac<"hb000102">);
     return WaitPage(s);
 }
-int LabyrinthDamage(CGTavScr& s)
+int LabyrinthDamage(SceneScript& s)
 {
-    IGTavDrama* drama = s.Drama;
+    SceneStage* drama = s.Drama;
     int stamina = Stamina(s, s.Subject);
     int damage = s.Round[CGTavScr::kRoundDamage];
     bool killed = s.Round[CGTavScr::kRoundDown] != 0;
@@ -264,7 +264,7 @@ int LabyrinthDamage(CGTavScr& s)
             if (!WaitPage(s))
                 return 0;
             if (killed)
-                WriteVar(drama, VarGameOver, 1);
+                WriteVar(s, VarGameOver, 1);
             return 1;
         }
         if (damage < 1)
@@ -322,7 +322,7 @@ constexpr Action kActions[3][2] = {
 };
 
 // clang-format on
-int PlayAction(CGTavScr& s, int tactic)
+int PlayAction(SceneScript& s, int tactic)
 {
     const Action& action = kActions[tactic][s.Subject == kPrincessUnit ? 0 : 1];
     Show(s, Layer::Face, PictureOf<Cast::kNarration, 1>());
@@ -332,15 +332,15 @@ int PlayAction(CGTavScr& s, int tactic)
     Say(s, Cast::kNarration, action.line[0], action.line[1]);
     return WaitPage(s);
 }
-int LabyrinthCharge(CGTavScr& s)
+int LabyrinthCharge(SceneScript& s)
 {
     return PlayAction(s, 0);
 }
-int LabyrinthFeint(CGTavScr& s)
+int LabyrinthFeint(SceneScript& s)
 {
     return PlayAction(s, 1);
 }
-int LabyrinthCounter(CGTavScr& s)
+int LabyrinthCounter(SceneScript& s)
 {
     return PlayAction(s, 2);
 }
@@ -351,9 +351,9 @@ int LabyrinthCounter(CGTavScr& s)
 // clang-format on
 // The voice of the royal blood, and the princess's choice of her way,
 // kept in SceneChoice while the game goes on.
-int PrincessMiracle(CGTavScr& s, bool withBackdrop)
+int PrincessMiracle(SceneScript& s, bool withBackdrop)
 {
-    IGTavDrama* drama = s.Drama;
+    SceneStage* drama = s.Drama;
     drama->SetSound(kSnd<"059">);
     if (withBackdrop)
         drama->SetSprite(kLayerBackdrop, kBac<"ib000000">);
@@ -378,7 +378,7 @@ int PrincessMiracle(CGTavScr& s, bool withBackdrop)
     s.SceneChoice() = way;
     return 1;
 }
-int LabyrinthMiracle(CGTavScr& s)
+int LabyrinthMiracle(SceneScript& s)
 {
     if (s.Subject == kPrincessUnit)
         return PrincessMiracle(s, false);
@@ -388,7 +388,7 @@ int LabyrinthMiracle(CGTavScr& s)
     Say(s, Cast::kKnightKing, u"我こそは救世の王、騎士王なり！", u"奇跡の力、", u"その身でとくと味わうがよい！");
     return WaitPage(s);
 }
-int DuelMiracle(CGTavScr& s)
+int DuelMiracle(SceneScript& s)
 {
     if (!PrincessMiracle(s, true))
         return 0;

@@ -3,7 +3,6 @@
 #include "cast/Cast.h"
 #include "cast/CourtCast.h"
 #include "interfaces/IGTavData.h"
-#include "interfaces/IGTavDrama.h"
 #include "script/kit/ScenePaths.h"
 #include "script/query/Queries.h"
 #include "script/scene/SceneHelpers.h"
@@ -111,13 +110,13 @@ const Tier& TierOf(int measure)
 // A pick of the catalog: the unit id of the entry chosen. No entry (-1), or
 // an index outside the catalog's entries, gives the empty unit record 0, so
 // that no unit beyond the records is ever read.
-int PickUnit(CGTavScr& s, const int* marks)
+int PickUnit(SceneScript& s, const int* marks)
 {
     const int index = s.Drama->SelectCatalogFile(kCatalog, marks, nullptr, nullptr, kEntryCount, kCatalogMode, 0);
     return index >= 0 && index < kEntryCount ? index + 1 : 0;
 }
 
-const char16_t* NameOf(CGTavScr& s, int unit)
+const char16_t* NameOf(SceneScript& s, int unit)
 {
     const IGTavData::IUnit* view = s.Data->Unit(static_cast<unsigned>(unit));
     const char16_t* name = view ? view->GetName() : nullptr;
@@ -125,7 +124,7 @@ const char16_t* NameOf(CGTavScr& s, int unit)
 }
 
 // One reading: the two picks, then the maid's answer.
-int Reading(CGTavScr& s)
+int Reading(SceneScript& s)
 {
     std::array<int, kEntryCount> marks {};
     for (int entry = 0; entry < kLivingEntries; ++entry)
@@ -178,7 +177,7 @@ int Reading(CGTavScr& s)
 }
 
 // The menu: a reading per pass until the princess goes back.
-int Menu(CGTavScr& s)
+int Menu(SceneScript& s)
 {
     for (;;)
     {

@@ -4,7 +4,6 @@
 #include "cast/CourtCast.h"
 #include "cast/LordsCast.h"
 #include "interfaces/IGTavData.h"
-#include "interfaces/IGTavDrama.h"
 #include "script/ScriptIds.h"
 #include "script/event/EventFrame.h"
 #include "script/kit/ScenePaths.h"
@@ -116,7 +115,7 @@ constexpr auto kMadKing = Steps(
 // clang-format on
 
 // Runs a scene of another group as this scene's continuation.
-int Continue(CGTavScr& s, std::u16string_view name)
+int Continue(SceneScript& s, std::u16string_view name)
 {
     const SceneDef* scene = FindScene(name);
     return scene ? RunScene(s, *scene) : CanContinue(s);
@@ -153,7 +152,7 @@ constexpr auto kCivilWarPages = Steps(
 );
 // clang-format on
 
-int CivilWar(CGTavScr& s)
+int CivilWar(SceneScript& s)
 {
     if (!RunSteps<kCivilWarPages>(s, u"Scr0000CivilWar"))
         return 0;
@@ -164,7 +163,7 @@ int CivilWar(CGTavScr& s)
         Continue(s, u"Scr02xxCivilWarPart1");
     else
     {
-        WriteFlag(s.Drama, FlagCivilWarAverted, 1);
+        WriteFlag(s, FlagCivilWarAverted, 1);
         Continue(s, u"Scr0275CivilWarPart2");
     }
     if (!CanContinue(s))
@@ -229,7 +228,7 @@ constexpr auto kTotalConquest = Steps(
 );
 // clang-format on
 
-int TotalConquest(CGTavScr& s)
+int TotalConquest(SceneScript& s)
 {
     if (!RunSteps<kTotalConquest>(s, u"Scr0000TotalConquest"))
         return 0;
@@ -377,12 +376,12 @@ constexpr Reward kRewards[] = {
     { 33, 1525, PictureOf<Cast::kGoodsNotice, 1>() },
 };
 
-int RewardItems(CGTavScr& s)
+int RewardItems(SceneScript& s)
 {
     s.ReplayMode() = s.Data->IsFunMode();
     if (s.ReplayMode())
         return 1;
-    int key = ReadVar(s.Drama, VarEndingItem);
+    int key = ReadVar(s, VarEndingItem);
     if (key == 0)
         return 1;
     EndScene(s);

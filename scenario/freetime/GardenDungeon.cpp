@@ -6,8 +6,8 @@
 #include "cast/Cast.h"
 #include "cast/CourtCast.h"
 #include "scenario/freetime/StrollFrame.h"
-#include "script/CGTavScr.h"
 #include "script/kit/ScenePaths.h"
+#include "script/kit/SceneScript.h"
 #include "script/registry/PickedScenes.h"
 #include "script/scene/SceneHelpers.h"
 
@@ -220,7 +220,7 @@ constexpr SceneDef kDungeonCloseScene = Scene<kDungeonClose>(u"Scr91xxStrollDung
 
 constexpr int kFurnitureWord = 2;
 
-int StrollGarden(CGTavScr& s)
+int StrollGarden(SceneScript& s)
 {
     EnterRoom(s, kSnd<"010">, VarGardenEvent);
     s.Work[kFurnitureWord] = Owned(s, kFlowerBed);
@@ -228,13 +228,13 @@ int StrollGarden(CGTavScr& s)
     if (s.Result() == 0)
     {
         PlayRoomScene(s, Picked<kGardenIntroScene>);
-        WriteVar(s.Drama, VarGardenEvent, 1);
+        WriteVar(s, VarGardenEvent, 1);
         return 1;
     }
     if (turn >= 13 && turn <= 24 && s.Work[kFurnitureWord] == 0)
     {
         PlayRoomScene(s, Picked<kGardenFlowerBedGiftScene>);
-        WriteVar(s.Drama, VarGardenEvent, 2);
+        WriteVar(s, VarGardenEvent, 2);
         PlayRoomScene(s, Picked<kGardenCloseScene>);
         return 1;
     }
@@ -245,7 +245,7 @@ int StrollGarden(CGTavScr& s)
     return 1;
 }
 
-int StrollDungeon(CGTavScr& s)
+int StrollDungeon(SceneScript& s)
 {
     EnterRoom(s, kSnd<"010">, VarDungeonEvent);
     s.Work[kFurnitureWord] = Owned(s, kIronDesk);
@@ -253,7 +253,7 @@ int StrollDungeon(CGTavScr& s)
     if (s.Result() == 0)
     {
         PlayRoomScene(s, Picked<kDungeonIntroScene>);
-        WriteVar(s.Drama, VarDungeonEvent, 1);
+        WriteVar(s, VarDungeonEvent, 1);
         return 1;
     }
     if (turn >= 25 && turn <= 36 && s.Work[kFurnitureWord] == 0)

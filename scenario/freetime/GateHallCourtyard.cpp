@@ -8,7 +8,7 @@
 #include "cast/Cast.h"
 #include "cast/CourtCast.h"
 #include "scenario/freetime/StrollFrame.h"
-#include "script/CGTavScr.h"
+#include "script/kit/SceneScript.h"
 #include "script/registry/PickedScenes.h"
 #include "script/scene/SceneHelpers.h"
 
@@ -505,7 +505,7 @@ constexpr SceneDef kCourtyardChatter3Scene = Scene<kCourtyardChatter3>(u"Scr91xx
 constexpr SceneDef kCourtyardChatter4Scene = Scene<kCourtyardChatter4>(u"Scr91xxStrollCourtyardChatter4");
 constexpr SceneDef kCourtyardCloseScene = Scene<kCourtyardClose>(u"Scr91xxStrollCourtyardClose");
 
-int StrollSocialHall(CGTavScr& s)
+int StrollSocialHall(SceneScript& s)
 {
     EnterRoom(s, kSnd<"010">, VarSocialHallEvent);
     constexpr int kHandkerchiefWord = 2;
@@ -515,13 +515,13 @@ int StrollSocialHall(CGTavScr& s)
     if (state == 0)
     {
         PlayRoomScene(s, Picked<kHallIntroScene>);
-        WriteVar(s.Drama, VarSocialHallEvent, 1);
+        WriteVar(s, VarSocialHallEvent, 1);
         return 1;
     }
     if (turn >= 13 && turn <= 24 && s.Work[kHandkerchiefWord] == 0 && state == 1)
     {
         PlayRoomScene(s, Picked<kHallHandkerchiefGiftScene>);
-        WriteVar(s.Drama, VarSocialHallEvent, 2);
+        WriteVar(s, VarSocialHallEvent, 2);
         return 1;
     }
     PlayChatterAndClose(s, turn,
@@ -532,13 +532,13 @@ int StrollSocialHall(CGTavScr& s)
     return 1;
 }
 
-int StrollCastleGate(CGTavScr& s)
+int StrollCastleGate(SceneScript& s)
 {
     EnterRoom(s, kSnd<"010">, VarCastleGateEvent);
     if (s.Result() == 0)
     {
         PlayRoomScene(s, Picked<kGateIntroScene>);
-        WriteVar(s.Drama, VarCastleGateEvent, 1);
+        WriteVar(s, VarCastleGateEvent, 1);
         return 1;
     }
     PlayChatterAndClose(s, s.Band(),
@@ -548,20 +548,20 @@ int StrollCastleGate(CGTavScr& s)
     return 1;
 }
 
-int StrollCourtyard(CGTavScr& s)
+int StrollCourtyard(SceneScript& s)
 {
     EnterRoom(s, kSnd<"009">, VarCourtyardEvent);
     int state = s.Result();
     if (state == 0)
     {
         PlayRoomScene(s, Picked<kCourtyardIntroScene>);
-        WriteVar(s.Drama, VarCourtyardEvent, 1);
+        WriteVar(s, VarCourtyardEvent, 1);
         return 1;
     }
     if (state == 1)
     {
         PlayRoomScene(s, Picked<kCourtyardHeraldScene>);
-        WriteVar(s.Drama, VarCourtyardEvent, 2);
+        WriteVar(s, VarCourtyardEvent, 2);
         return 1;
     }
     PlayChatterAndClose(s, s.Band(),

@@ -14,11 +14,11 @@
 #include "cast/CourtCast.h"
 #include "cast/Props.h"
 #include "interfaces/GTavState.h"
-#include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
 #include "script/duel/TrainingDuels.h"
 #include "script/kit/ScenePaths.h"
 #include "script/kit/SceneRegistry.h"
+#include "script/kit/SceneScript.h"
 #include "script/registry/PickedScenes.h"
 #include "script/registry/SceneCatalog.h"
 #include "script/scene/SceneHelpers.h"
@@ -105,9 +105,9 @@ constexpr SceneDef kDeathScene = Scene<kDeath>(u"LabyrinthDeath");
 // clang-format on
 // After a victory: while the princess still stands she chooses to turn back
 // or to go deeper; with no stamina left she must turn back.
-int TurnBackOrGoOn(CGTavScr& s, const char16_t* literal)
+int TurnBackOrGoOn(SceneScript& s, const char16_t* literal)
 {
-    IGTavDrama* drama = s.Drama;
+    SceneStage* drama = s.Drama;
     const IGTavData::IUnit* princess = s.Data->Unit(kPrincessUnit);
     if (princess && princess->GetStamina() > 0)
     {
@@ -140,7 +140,7 @@ constexpr const char16_t* kVictoryLiterals[] = {
 };
 
 // clang-format on
-template <int Floor> int TurnBack(CGTavScr& s)
+template <int Floor> int TurnBack(SceneScript& s)
 {
     return TurnBackOrGoOn(s, kVictoryLiterals[Floor]);
 }
@@ -260,11 +260,11 @@ constexpr SceneDef kVictoryScenes[] = {
 
 // The duel of a floor against its guardian (the duel tier 10 - floor) and
 // its end: the princess's death, the victory, or her defeat.
-int FightGuardian(CGTavScr& s, int floor, const char16_t* defeatSound)
+int FightGuardian(SceneScript& s, int floor, const char16_t* defeatSound)
 {
-    IGTavDrama* drama = s.Drama;
+    SceneStage* drama = s.Drama;
     RunTrainingDuel(s, 10 - floor);
-    if (ReadVar(drama, VarGameOver) == 1)
+    if (ReadVar(s, VarGameOver) == 1)
         return RunScene(s, Picked<kDeathScene>);
     drama->SetMusic(30, nullptr);
     if (s.Result() <= 1)
@@ -301,7 +301,7 @@ int FightGuardian(CGTavScr& s, int floor, const char16_t* defeatSound)
 
 // The defeat sound: the first entries of floors 2 and 4 to 9 and the last
 // floor's retry use the harder one.
-template <int Floor, bool First> int Fight(CGTavScr& s)
+template <int Floor, bool First> int Fight(SceneScript& s)
 {
     bool hard = (First && Floor != 1 && Floor != 3) || (!First && Floor == 9);
     return FightGuardian(s, Floor, hard ? kSnd<"015"> : kSnd<"056">);
@@ -750,13 +750,13 @@ constexpr SceneDef kRooms[] = {
     Scene<kFloor9Retry>(u"LabyrinthFloor9Retry"),
 };
 
-int RunLabyrinth(CGTavScr& s)
+int RunLabyrinth(SceneScript& s)
 {
-    IGTavDrama* drama = s.Drama;
+    SceneStage* drama = s.Drama;
     while (CanContinue(s))
     {
         s.LabyrinthOutcome() = 0;
-        int progress = ReadVar(drama, VarLabyrinthProgress);
+        int progress = ReadVar(s, VarLabyrinthProgress);
         if (progress < 0 || progress > kSecretRoomProgress)
         {
             drama->ReportScriptError(u"scr/0050.txt(48)");
@@ -766,7 +766,7 @@ int RunLabyrinth(CGTavScr& s)
             RunScene(s, Picked<kRooms>[progress]);
         else if (const SceneDef* secretRoom = FindScene(u"Scr91xxStrollSecretRoom"))
             RunScene(s, *secretRoom);
-        if (ReadVar(drama, VarGameOver) == 1)
+        if (ReadVar(s, VarGameOver) == 1)
             return 1;
         if (s.LabyrinthOutcome() == kTurnBack)
             return RunScene(s, Picked<kReturnScene>);

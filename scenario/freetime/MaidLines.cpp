@@ -3,7 +3,6 @@
 #include "cast/Cast.h"
 #include "cast/CourtCast.h"
 #include "interfaces/IGTavData.h"
-#include "interfaces/IGTavDrama.h"
 #include "script/scene/SceneHelpers.h"
 #include "script/support/ScriptLookups.h"
 
@@ -23,7 +22,7 @@ struct Lines
 // Lines per turn band, in the order D, C, B, A.
 using Bands = Lines[4];
 
-int Band(CGTavScr& s)
+int Band(SceneScript& s)
 {
     int turn = s.Data->GetTurn();
     if (turn >= 36)
@@ -36,7 +35,7 @@ int Band(CGTavScr& s)
 }
 
 // Sets the lines, shown at the next frame of the menu without a wait.
-void Speak(CGTavScr& s, const CastMember& speaker, const Lines& lines)
+void Speak(SceneScript& s, const CastMember& speaker, const Lines& lines)
 {
     if (lines.line[2])
         Speaks(s, speaker, lines.line[0], lines.line[1], lines.line[2]);
@@ -49,7 +48,7 @@ void Speak(CGTavScr& s, const CastMember& speaker, const Lines& lines)
 
 // A hint: by band in a game (the turn copied to Result first), one
 // anonymous line outside.
-void Hint(CGTavScr& s, const Bands& bands, const char16_t* outside)
+void Hint(SceneScript& s, const Bands& bands, const char16_t* outside)
 {
     if (!s.Data->IsInGame())
     {
@@ -95,9 +94,9 @@ const Bands kChangeOfPace = {
     { { u"息抜きに、お城の中を", u"お散歩しませんか？" } },
 };
 
-void Greeting(CGTavScr& s)
+void Greeting(SceneScript& s)
 {
-    IGTavDrama* drama = s.Drama;
+    SceneStage* drama = s.Drama;
     if (s.Data->IsInGame())
     {
         s.Result() = s.Data->GetTurn();
@@ -113,13 +112,13 @@ void Greeting(CGTavScr& s)
     DrawTransition(s, 0, nullptr, 0.0f);
 }
 
-int MaidFreeTimeGreeting(CGTavScr& s)
+int MaidFreeTimeGreeting(SceneScript& s)
 {
     Greeting(s);
     return 1;
 }
 
-int MaidHintReturnToTitle(CGTavScr& s)
+int MaidHintReturnToTitle(SceneScript& s)
 {
     if (s.Data->IsInGame())
     {
@@ -131,25 +130,25 @@ int MaidHintReturnToTitle(CGTavScr& s)
     return 1;
 }
 
-int MaidHintSettings(CGTavScr& s)
+int MaidHintSettings(SceneScript& s)
 {
     Hint(s, kSettings, u"各種の設定を変更します。");
     return 1;
 }
 
-int MaidHintLoad(CGTavScr& s)
+int MaidHintLoad(SceneScript& s)
 {
     Hint(s, kLoad, u"記録を読み込みます。");
     return 1;
 }
 
-int MaidHintSave(CGTavScr& s)
+int MaidHintSave(SceneScript& s)
 {
     Hint(s, kSave, u"記録を保存します。");
     return 1;
 }
 
-int MaidHintStartAffairs(CGTavScr& s)
+int MaidHintStartAffairs(SceneScript& s)
 {
     if (s.Data->IsInGame())
     {
@@ -162,27 +161,27 @@ int MaidHintStartAffairs(CGTavScr& s)
     return 1;
 }
 
-int MaidHintChangeOfPace(CGTavScr& s)
+int MaidHintChangeOfPace(SceneScript& s)
 {
     s.Result() = s.Data->GetTurn();
     Speak(s, Cast::kMaid, kChangeOfPace[Band(s)]);
     return 1;
 }
 
-int MaidHintCollection(CGTavScr& s)
+int MaidHintCollection(SceneScript& s)
 {
     Speak(s, Cast::kMaid, Lines { { u"これまでの思い出を振り返りますか？", nullptr, nullptr } });
     return 1;
 }
 
-int MaidHintMenu13(CGTavScr& s)
+int MaidHintMenu13(SceneScript& s)
 {
     Speak(s, Cast::kMaid, Lines { { u"商人さんを呼んで、お買い物をしますか？", nullptr, nullptr } });
     return 1;
 }
 
 // A question page; then the window is emptied for the caller's yes or no.
-int Question(CGTavScr& s, const CastMember& speaker, const char16_t* line1, const char16_t* line2)
+int Question(SceneScript& s, const CastMember& speaker, const char16_t* line1, const char16_t* line2)
 {
     Speaks(s, speaker, line1, line2);
     DrawTransition(s, 0, nullptr, 0.0f);
@@ -196,14 +195,14 @@ int Question(CGTavScr& s, const CastMember& speaker, const char16_t* line1, cons
     return 1;
 }
 
-int MaidConfirmPrompt(CGTavScr& s)
+int MaidConfirmPrompt(SceneScript& s)
 {
     if (s.Data->IsInGame())
         return Question(s, Cast::kMaid, u"お暇を終えて、", u"政務に移ってもよろしいですか？");
     return Question(s, Cast::kNarration, u"政務に移ります。", u"よろしいですか？");
 }
 
-int MaidConfirmReturnToTitle(CGTavScr& s)
+int MaidConfirmReturnToTitle(SceneScript& s)
 {
     return Question(
         s, s.Data->IsInGame() ? Cast::kMaid : Cast::kNarration, u"今の状態を破棄して、", u"タイトル画面に戻りますか？");

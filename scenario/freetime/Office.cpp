@@ -2,7 +2,6 @@
 
 #include "cast/Cast.h"
 #include "cast/CourtCast.h"
-#include "interfaces/IGTavDrama.h"
 #include "script/ScriptIds.h"
 #include "script/kit/ScenePaths.h"
 #include "script/kit/SceneRegistry.h"
@@ -140,13 +139,13 @@ constexpr auto kRulesTalkDelegation = Steps(
 );
 // clang-format on
 
-void PlayIfBuilt(CGTavScr& s, std::u16string_view name)
+void PlayIfBuilt(SceneScript& s, std::u16string_view name)
 {
     if (const SceneDef* scene = FindScene(name))
         RunScene(s, *scene);
 }
 
-int RulesTalk(CGTavScr& s)
+int RulesTalk(SceneScript& s)
 {
     if (!RunSteps<kRulesTalkOffer>(s, u"Scr9001OfficeRulesTalk"))
         return 0;

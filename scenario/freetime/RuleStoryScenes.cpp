@@ -5,7 +5,6 @@
 #include "cast/Props.h"
 #include "interfaces/GTavState.h"
 #include "interfaces/IGTavData.h"
-#include "interfaces/IGTavDrama.h"
 #include "interfaces/IGTavFun.h"
 #include "script/ScriptIds.h"
 #include "script/kit/ScenePaths.h"
@@ -154,7 +153,7 @@ void PrepareRaidBeast(IGTavData::IUnit& beast)
 }
 
 // A system message on the message screen naming the knight.
-int RaidMessage(CGTavScr& s, const char16_t* format, int knight)
+int RaidMessage(SceneScript& s, const char16_t* format, int knight)
 {
     ScriptText text;
     s.Drama->ClearScreen();
@@ -162,7 +161,7 @@ int RaidMessage(CGTavScr& s, const char16_t* format, int knight)
     return ShowMessage(s, FormatScriptText(text, format, UnitName(s, knight)));
 }
 
-int MonsterRaid2(CGTavScr& s)
+int MonsterRaid2(SceneScript& s)
 {
     if (!RunSteps<kMonsterRaid2Opening>(s, u"Scr00xxMonsterRaid2"))
         return 0;
@@ -263,7 +262,7 @@ constexpr auto kMonsterRaidV2Pages = Steps(
 );
 // clang-format on
 
-int MonsterRaidV2(CGTavScr& s)
+int MonsterRaidV2(SceneScript& s)
 {
     if (!RunSteps<kMonsterRaidV2Pages>(s, u"Scr00xxMonsterRaidV2"))
         return 0;
@@ -449,7 +448,7 @@ constexpr auto kSuspiciousMedicine = Steps(
 // The ingredients go into the potion: the four goods are no longer owned.
 constexpr int kIngredients[] = { 1219, 1255, 1290, 1295 };
 
-int SuspiciousMedicine(CGTavScr& s)
+int SuspiciousMedicine(SceneScript& s)
 {
     if (!RunSteps<kSuspiciousMedicine>(s, u"Scr0010SuspiciousMedicine"))
         return 0;
@@ -504,7 +503,7 @@ constexpr auto kAssociationKnight1Pages = Steps(
 );
 // clang-format on
 
-int AssociationKnight1(CGTavScr& s)
+int AssociationKnight1(SceneScript& s)
 {
     if (!RunSteps<kAssociationKnight1Pages>(s, u"Scr00xxAssociationKnight1"))
         return 0;

@@ -1,6 +1,5 @@
 #include "scenario/freetime/RulesGraph.h"
 
-#include "interfaces/IGTavDrama.h"
 #include "script/scene/SceneHelpers.h"
 
 namespace GTav::RulesGraph
@@ -23,7 +22,7 @@ void SetNext(int next)
     gNext = next;
 }
 
-int AskAndEcho(CGTavScr& s, const char16_t* option0, const char16_t* option1, const char16_t* option2)
+int AskAndEcho(SceneScript& s, const char16_t* option0, const char16_t* option1, const char16_t* option2)
 {
     constexpr auto prompt = Steps(kMaidListens, kRegentListens, ChoicePromptKeepingFace());
     RunSteps(s, prompt, nullptr);
@@ -38,12 +37,12 @@ int AskAndEcho(CGTavScr& s, const char16_t* option0, const char16_t* option1, co
     return RunSteps(s, echo, nullptr) ? index : kStopped;
 }
 
-int Acknowledge(CGTavScr& s, const char16_t* line1, const char16_t* line2, const char16_t* line3)
+int Acknowledge(SceneScript& s, const char16_t* line1, const char16_t* line2, const char16_t* line3)
 {
     return RunSteps(s, Steps(kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(line1, line2, line3)), nullptr);
 }
 
-Outcome PlayTalkScene(CGTavScr& s, const TalkScene& scene)
+Outcome PlayTalkScene(SceneScript& s, const TalkScene& scene)
 {
     if (!RunSteps(s, scene.steps, scene.name))
         return { 0, kEnd };
@@ -61,7 +60,7 @@ Outcome PlayTalkScene(CGTavScr& s, const TalkScene& scene)
     return { 1, answer.next };
 }
 
-int RunChain(CGTavScr& s, std::span<const SceneDef> passes, int start)
+int RunChain(SceneScript& s, std::span<const SceneDef> passes, int start)
 {
     int result = 0;
     for (int node = start; node >= 0 && static_cast<std::size_t>(node) < passes.size();)

@@ -82,21 +82,21 @@ struct TalkScene
 // Plays the scene: its steps, the choice page with both figures listening,
 // the echo of the chosen option and the regent's acknowledgement. An index
 // outside the options is reported and ends the chain with the report's result.
-Outcome PlayTalkScene(CGTavScr& s, const TalkScene& scene);
+Outcome PlayTalkScene(SceneScript& s, const TalkScene& scene);
 
 // The choice page and the answer pages, for the scenes with a choice of
 // their own: both figures listening, the text emptied, the choice; then the
 // echo page of the chosen option. -1 when the game stops, -2 for an index
 // outside the options.
-int AskAndEcho(CGTavScr& s, const char16_t* option0, const char16_t* option1, const char16_t* option2 = nullptr);
+int AskAndEcho(SceneScript& s, const char16_t* option0, const char16_t* option1, const char16_t* option2 = nullptr);
 // The regent's acknowledgement page, figures as the talk has them.
-int Acknowledge(CGTavScr& s, const char16_t* line1, const char16_t* line2 = u"", const char16_t* line3 = u"");
+int Acknowledge(SceneScript& s, const char16_t* line1, const char16_t* line2 = u"", const char16_t* line3 = u"");
 
 // A pass names its successor here before it returns.
 void SetNext(int next);
 
 // Runs the passes from `start` on, each through RunScene, until one names
 // no successor; answers the last pass's result.
-int RunChain(CGTavScr& s, std::span<const SceneDef> passes, int start);
+int RunChain(SceneScript& s, std::span<const SceneDef> passes, int start);
 
 } // namespace GTav::RulesGraph

@@ -1,7 +1,6 @@
 #include "scenario/freetime/RulesTutorial.h"
 
 #include "cast/Cast.h"
-#include "interfaces/IGTavDrama.h"
 #include "scenario/freetime/RulesGraph.h"
 #include "script/ScriptIds.h"
 #include "script/kit/ScenePaths.h"
@@ -721,10 +720,10 @@ constexpr ReviewOffer kReviewOffers[] = {
 // clang-format on
 constexpr int kOfferCount = 4;
 
-int ReviewMenuPass(CGTavScr& s);
-int ClosingPass(CGTavScr& s);
+int ReviewMenuPass(SceneScript& s);
+int ClosingPass(SceneScript& s);
 
-template <const TalkScene& Scene> int TalkPass(CGTavScr& s)
+template <const TalkScene& Scene> int TalkPass(SceneScript& s)
 {
     const Outcome outcome = PlayTalkScene(s, Scene);
     SetNext(outcome.next);
@@ -766,7 +765,7 @@ static_assert(std::size(kPasses) == SceneCount);
 // The review: the four subjects offered in a cycle until the princess has
 // heard enough (the closing) or hears the knights' operation again (the
 // review ends with that chain).
-int ReviewMenuPass(CGTavScr& s)
+int ReviewMenuPass(SceneScript& s)
 {
     SetNext(kEnd);
     if (!RunSteps(s,
@@ -841,12 +840,12 @@ int ReviewMenuPass(CGTavScr& s)
 // The closing: thanks, the contract rule of the game mode, the maid's word
 // on stamina, and the office stage for the caller's next page. The game
 // mode read is left in Result.
-int ClosingPass(CGTavScr& s)
+int ClosingPass(SceneScript& s)
 {
     SetNext(kEnd);
     if (!RunSteps<kClosingThanks>(s, u"Scr8051RulesClosing"))
         return 0;
-    const int mode = ReadVar(s.Drama, GAMEMODE);
+    const int mode = ReadVar(s, GAMEMODE);
     s.Result() = mode;
     if (mode == kExpertMode || mode == kNormalMode)
     {
@@ -865,7 +864,7 @@ int ClosingPass(CGTavScr& s)
 }
 
 // A scene played by name runs the chain from it.
-template <int Start> int Enter(CGTavScr& s)
+template <int Start> int Enter(SceneScript& s)
 {
     return RunChain(s, kPasses, Start);
 }

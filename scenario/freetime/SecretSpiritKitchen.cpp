@@ -10,7 +10,7 @@
 #include "cast/Cast.h"
 #include "cast/CourtCast.h"
 #include "scenario/freetime/StrollFrame.h"
-#include "script/CGTavScr.h"
+#include "script/kit/SceneScript.h"
 #include "script/query/Queries.h"
 #include "script/registry/PickedScenes.h"
 #include "script/scene/SceneHelpers.h"
@@ -403,7 +403,7 @@ constexpr SceneDef kKitchenChatter4Scene = Scene<kKitchenChatter4>(u"Scr91xxStro
 constexpr SceneDef kKitchenCloseScene = Scene<kKitchenClose>(u"Scr91xxStrollKitchenClose");
 
 // The secret room: no introduction and no state of its own.
-int StrollSecretRoom(CGTavScr& s)
+int StrollSecretRoom(SceneScript& s)
 {
     EnterRoom(s, kSnd<"010">, VarSecretRoom);
     s.WorkAt(CGTavScr::kLabyrinthOutcome) = Owned(s, kGhostDress);
@@ -428,13 +428,13 @@ int StrollSecretRoom(CGTavScr& s)
     return 1;
 }
 
-int StrollSpiritRoom(CGTavScr& s)
+int StrollSpiritRoom(SceneScript& s)
 {
     EnterRoom(s, kSnd<"010">, VarSpiritRoomEvent);
     if (s.Result() == 0)
     {
         PlayRoomScene(s, Picked<kSpiritRoomIntroScene>);
-        WriteVar(s.Drama, VarSpiritRoomEvent, 1);
+        WriteVar(s, VarSpiritRoomEvent, 1);
         return 1;
     }
     PlayChatterAndClose(s, s.Band(),
@@ -463,7 +463,7 @@ constexpr KitchenEvent kKitchenEvents[] = {
     { 41, 48, kChicken, &Picked<kKitchenChickenGiftScene>, 6 },
 };
 
-int StrollKitchen(CGTavScr& s)
+int StrollKitchen(SceneScript& s)
 {
     EnterRoom(s, kSnd<"010">, VarKitchenEvent);
     constexpr int kFirstGiftWord = 2;
@@ -474,7 +474,7 @@ int StrollKitchen(CGTavScr& s)
     if (state == 0)
     {
         PlayRoomScene(s, Picked<kKitchenIntroScene>);
-        WriteVar(s.Drama, VarKitchenEvent, 1);
+        WriteVar(s, VarKitchenEvent, 1);
         return 1;
     }
     for (std::size_t i = 0; i < std::size(kKitchenEvents); ++i)
@@ -484,7 +484,7 @@ int StrollKitchen(CGTavScr& s)
             && state != event.number)
         {
             PlayRoomScene(s, *event.scene);
-            WriteVar(s.Drama, VarKitchenEvent, event.number);
+            WriteVar(s, VarKitchenEvent, event.number);
             return 1;
         }
     }

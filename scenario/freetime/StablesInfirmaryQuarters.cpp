@@ -9,8 +9,8 @@
 #include "cast/Cast.h"
 #include "cast/CourtCast.h"
 #include "scenario/freetime/StrollFrame.h"
-#include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
+#include "script/kit/SceneScript.h"
 #include "script/registry/PickedScenes.h"
 #include "script/scene/SceneHelpers.h"
 
@@ -677,7 +677,7 @@ constexpr SceneDef kQuartersChatter3Scene = Scene<kQuartersChatter3>(u"Scr91xxSt
 constexpr SceneDef kQuartersChatter4Scene = Scene<kQuartersChatter4>(u"Scr91xxStrollQuartersChatter4");
 constexpr SceneDef kQuartersCloseScene = Scene<kQuartersClose>(u"Scr91xxStrollQuartersClose");
 
-int RunTable(CGTavScr& s, std::span<const Step> steps)
+int RunTable(SceneScript& s, std::span<const Step> steps)
 {
     return RunSteps(s, steps, u"Scr9111StrollStables");
 }
@@ -685,25 +685,25 @@ int RunTable(CGTavScr& s, std::span<const Step> steps)
 // The horse change, on the offer's screen: the horse in use, the choice
 // (the black horse only once unit 27's story has brought him), the chosen
 // horse's answer.
-int StablesHorseChange(CGTavScr& s)
+int StablesHorseChange(SceneScript& s)
 {
     constexpr std::span<const Step> kCurrent[] = { kCurrentWhite, kCurrentChestnut, kCurrentBlack };
     constexpr std::span<const Step> kChosen[] = { kChoseWhite, kChoseChestnut, kChoseBlack };
     s.Drama->SetMusic(0, kMus<"03">);
     if (!RunTable(s, kHorseChangeOpen))
         return 0;
-    int current = ReadVar(s.Drama, VarMountChoice);
+    int current = ReadVar(s, VarMountChoice);
     if (current >= 0 && current < 3 && !RunTable(s, kCurrent[current]))
         return 0;
     if (!RunTable(s, kWhichHorse))
         return 0;
-    int index = ReadVar(s.Drama, VarPrinceHorse) == 1
+    int index = ReadVar(s, VarPrinceHorse) == 1
         ? Choose3(s, Cast::kWhiteHorse.plate, Cast::kChestnut.plate, Cast::kBlackHorse.plate)
         : Choose2(s, Cast::kWhiteHorse.plate, Cast::kChestnut.plate);
     if (!CanContinue(s))
         return 0;
-    WriteVar(s.Drama, VarMountChoice, index);
-    int chosen = ReadVar(s.Drama, VarMountChoice);
+    WriteVar(s, VarMountChoice, index);
+    int chosen = ReadVar(s, VarMountChoice);
     if (chosen >= 0 && chosen < 3 && !RunTable(s, kChosen[chosen]))
         return 0;
     return RunTable(s, kHorseChangeEnd);
@@ -711,7 +711,7 @@ int StablesHorseChange(CGTavScr& s)
 
 constexpr SceneDef kStablesHorseChangeScene = SceneFunction(u"Scr9111StrollStablesHorseChange", &StablesHorseChange);
 
-void StablesChatterAndClose(CGTavScr& s)
+void StablesChatterAndClose(SceneScript& s)
 {
     PlayChatterAndClose(s, s.Band(),
         { &Picked<kStablesChatter1Scene>, &Picked<kStablesChatter2Scene>, &Picked<kStablesChatter3Scene>,
@@ -719,7 +719,7 @@ void StablesChatterAndClose(CGTavScr& s)
         kQuarterWindow, Picked<kStablesCloseScene>);
 }
 
-int StrollStables(CGTavScr& s)
+int StrollStables(SceneScript& s)
 {
     EnterRoom(s, kSnd<"010">, VarStablesEvent);
     constexpr int kCharmWord = 2;
@@ -728,19 +728,19 @@ int StrollStables(CGTavScr& s)
     if (state == 0)
     {
         PlayRoomScene(s, Picked<kStablesIntroScene>);
-        WriteVar(s.Drama, VarStablesEvent, 1);
+        WriteVar(s, VarStablesEvent, 1);
         return 1;
     }
     if (state == 1 && s.Work[kCharmWord] == 0)
     {
         PlayRoomScene(s, Picked<kStablesCharmFindScene>);
-        WriteVar(s.Drama, VarStablesEvent, 2);
+        WriteVar(s, VarStablesEvent, 2);
         return 1;
     }
     if (s.Band() >= 2 && state == 2)
     {
         PlayRoomScene(s, Picked<kStablesFoalScene>);
-        WriteVar(s.Drama, VarStablesEvent, 3);
+        WriteVar(s, VarStablesEvent, 3);
         return 1;
     }
     if (state == 3)
@@ -768,13 +768,13 @@ int StrollStables(CGTavScr& s)
     return 1;
 }
 
-int StrollInfirmary(CGTavScr& s)
+int StrollInfirmary(SceneScript& s)
 {
     EnterRoom(s, kSnd<"010">, VarInfirmaryEvent);
     if (s.Result() == 0)
     {
         PlayRoomScene(s, Picked<kInfirmaryIntroScene>);
-        WriteVar(s.Drama, VarInfirmaryEvent, 1);
+        WriteVar(s, VarInfirmaryEvent, 1);
         return 1;
     }
     PlayChatterAndClose(s, s.Band(),
@@ -809,7 +809,7 @@ constexpr QuartersFind kQuartersFinds[] = {
     { 37, 48, kBookendWord, &Picked<kQuartersBookendGiftScene>, 6 },
 };
 
-int StrollQuarters(CGTavScr& s)
+int StrollQuarters(SceneScript& s)
 {
     EnterRoom(s, kSnd<"010">, VarQuartersEvent);
     s.Work[kCardsWord] = Owned(s, kCards);
@@ -817,20 +817,20 @@ int StrollQuarters(CGTavScr& s)
     s.Work[kChessWord] = Owned(s, kChess);
     s.Work[kLampWord] = Owned(s, kLamp);
     s.Work[kBookendWord] = Owned(s, kBookend);
-    s.Work[kClockWord] = ReadVar(s.Drama, VarGrandfatherClock);
-    s.Work[kMusicBoxFoundWord] = ReadVar(s.Drama, VarQuartersEvent2);
+    s.Work[kClockWord] = ReadVar(s, VarGrandfatherClock);
+    s.Work[kMusicBoxFoundWord] = ReadVar(s, VarQuartersEvent2);
     int state = s.Result();
     int turn = s.Band();
     if (state == 0)
     {
         PlayRoomScene(s, Picked<kQuartersIntroScene>);
-        WriteVar(s.Drama, VarQuartersEvent, 1);
+        WriteVar(s, VarQuartersEvent, 1);
         return 1;
     }
     if (s.Work[kClockWord] >= 2 && s.Work[kMusicBoxFoundWord] == 0)
     {
         PlayRoomScene(s, Picked<kQuartersMusicBoxFindScene>);
-        WriteVar(s.Drama, VarQuartersEvent2, 1);
+        WriteVar(s, VarQuartersEvent2, 1);
         return 1;
     }
     if (turn >= 21 && turn <= 30 && s.Work[kLampWord] == 0)
@@ -845,7 +845,7 @@ int StrollQuarters(CGTavScr& s)
         if (inWindow && s.Work[find.word] == 0 && state != find.number)
         {
             PlayRoomScene(s, *find.scene);
-            WriteVar(s.Drama, VarQuartersEvent, find.number);
+            WriteVar(s, VarQuartersEvent, find.number);
             return 1;
         }
     }

@@ -9,7 +9,7 @@
 #include "cast/Cast.h"
 #include "cast/CourtCast.h"
 #include "scenario/freetime/StrollFrame.h"
-#include "script/CGTavScr.h"
+#include "script/kit/SceneScript.h"
 #include "script/registry/PickedScenes.h"
 #include "script/scene/SceneHelpers.h"
 
@@ -373,7 +373,7 @@ constexpr SceneDef kTrainingGroundChatter8Scene
     = Scene<kTrainingGroundChatter8>(u"Scr91xxStrollTrainingGroundChatter8");
 constexpr SceneDef kTrainingGroundCloseScene = Scene<kTrainingGroundClose>(u"Scr91xxStrollTrainingGroundClose");
 
-int StrollStorehouse(CGTavScr& s)
+int StrollStorehouse(SceneScript& s)
 {
     EnterRoom(s, kSnd<"010">, VarStorehouseEvent);
     constexpr int kPaintingWord = 2;
@@ -384,7 +384,7 @@ int StrollStorehouse(CGTavScr& s)
     if (s.Result() == 0)
     {
         PlayRoomScene(s, Picked<kStorehouseIntroScene>);
-        WriteVar(s.Drama, VarStorehouseEvent, 1);
+        WriteVar(s, VarStorehouseEvent, 1);
         return 1;
     }
     if (s.Work[kPaintingWord] == 0)
@@ -404,13 +404,13 @@ int StrollStorehouse(CGTavScr& s)
     return 1;
 }
 
-int StrollTerrace(CGTavScr& s)
+int StrollTerrace(SceneScript& s)
 {
     EnterRoom(s, kSnd<"010">, VarTerraceEvent);
     if (s.Result() == 0)
     {
         PlayRoomScene(s, Picked<kTerraceIntroScene>);
-        WriteVar(s.Drama, VarTerraceEvent, 1);
+        WriteVar(s, VarTerraceEvent, 1);
         return 1;
     }
     PlayChatterAndClose(s, s.Band(),
@@ -420,13 +420,13 @@ int StrollTerrace(CGTavScr& s)
     return 1;
 }
 
-int StrollTrainingGround(CGTavScr& s)
+int StrollTrainingGround(SceneScript& s)
 {
     EnterRoom(s, kSnd<"010">, VarTrainingGroundEvent);
     if (s.Result() == 0)
     {
         PlayRoomScene(s, Picked<kTrainingGroundIntroScene>);
-        WriteVar(s.Drama, VarTrainingGroundEvent, 1);
+        WriteVar(s, VarTrainingGroundEvent, 1);
         return 1;
     }
     PlayChatterAndClose(s, s.Band(),

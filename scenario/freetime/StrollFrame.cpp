@@ -1,30 +1,30 @@
 #include "scenario/freetime/StrollFrame.h"
 
-#include "script/CGTavScr.h"
+#include "script/kit/SceneScript.h"
 #include "script/query/Queries.h"
 
 namespace GTav
 {
 
-void EnterRoom(CGTavScr& s, const char16_t* sound, VarId stateVariable)
+void EnterRoom(SceneScript& s, const char16_t* sound, VarId stateVariable)
 {
     s.Drama->SetSound(sound);
-    s.Result() = ReadVar(s.Drama, stateVariable);
+    s.Result() = ReadVar(s, stateVariable);
     s.Band() = s.Data->GetTurn();
 }
 
-int Owned(CGTavScr& s, int id)
+int Owned(SceneScript& s, int id)
 {
     return TestAndSetEventFired(s, id, 0);
 }
 
-void PlayRoomScene(CGTavScr& s, const SceneDef& scene)
+void PlayRoomScene(SceneScript& s, const SceneDef& scene)
 {
     RunScene(s, scene);
 }
 
 void PlayChatterAndClose(
-    CGTavScr& s, int turn, std::initializer_list<const SceneDef*> chatter, int window, const SceneDef& close)
+    SceneScript& s, int turn, std::initializer_list<const SceneDef*> chatter, int window, const SceneDef& close)
 {
     int last = window;
     for (const SceneDef* scene : chatter)

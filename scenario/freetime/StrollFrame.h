@@ -41,18 +41,18 @@ inline constexpr int kLastTurn = 48;
 
 // The first steps of a driver: the entry sound, then the room's state
 // variable into work word 0 and the turn into work word 1.
-void EnterRoom(CGTavScr& s, const char16_t* sound, VarId stateVariable);
+void EnterRoom(SceneScript& s, const char16_t* sound, VarId stateVariable);
 
 // Whether goods are owned: the event-fired table's flag (nonzero: owned).
-int Owned(CGTavScr& s, int id);
+int Owned(SceneScript& s, int id);
 
 // Plays a room scene; its result is not looked at.
-void PlayRoomScene(CGTavScr& s, const SceneDef& scene);
+void PlayRoomScene(SceneScript& s, const SceneDef& scene);
 
 // The chatter of the turn's window (the first window whose last turn is at
 // least the turn; none above turn 48), then the closing scene.
 void PlayChatterAndClose(
-    CGTavScr& s, int turn, std::initializer_list<const SceneDef*> chatter, int window, const SceneDef& close);
+    SceneScript& s, int turn, std::initializer_list<const SceneDef*> chatter, int window, const SceneDef& close);
 
 // The scene tables of the rooms, one accessor per group of rooms.
 std::span<const SceneDef> SecretSpiritKitchenScenes();

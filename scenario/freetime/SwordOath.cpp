@@ -4,7 +4,6 @@
 #include "cast/CourtCast.h"
 #include "cast/Props.h"
 #include "interfaces/IGTavData.h"
-#include "interfaces/IGTavDrama.h"
 #include "script/ScriptIds.h"
 #include "script/duel/TrainingDuels.h"
 #include "script/kit/ScenePaths.h"
@@ -28,7 +27,7 @@ constexpr int kBishop = 13;
 // One page: the lines, an instant transition, a click wait; answers the
 // continue check. A page is a cast row's, or a unit's under the name the
 // game gives it.
-int ShowPageAfter(CGTavScr& s, int frames)
+int ShowPageAfter(SceneScript& s, int frames)
 {
     DrawTransition(s, frames, nullptr, 0.0f);
     s.Drama->WaitClick(180);
@@ -40,14 +39,14 @@ constexpr PageText Text(const char16_t* line1, const char16_t* line2, const char
     return line3 ? L(line1, line2, line3) : line2 ? L(line1, line2) : L(line1);
 }
 
-int Page(CGTavScr& s, const CastMember& speaker, VoiceLine voice, const char16_t* line1,
+int Page(SceneScript& s, const CastMember& speaker, VoiceLine voice, const char16_t* line1,
     const char16_t* line2 = nullptr, const char16_t* line3 = nullptr, int frames = 0)
 {
     Speaks(s, speaker, voice, Text(line1, line2, line3));
     return ShowPageAfter(s, frames);
 }
 
-int Page(CGTavScr& s, int unit, VoiceLine voice, const char16_t* line1, const char16_t* line2 = nullptr,
+int Page(SceneScript& s, int unit, VoiceLine voice, const char16_t* line1, const char16_t* line2 = nullptr,
     const char16_t* line3 = nullptr, int frames = 0)
 {
     SpeaksUnderName(s, unit, voice, Text(line1, line2, line3));
@@ -60,13 +59,13 @@ VoiceLine Voice(ScriptText& buffer, const CastMember& speaker, int line)
     return RowVoice(buffer, speaker, 0, 80, line);
 }
 
-int VoicedPage(CGTavScr& s, int unit, int line, const char16_t* line1, const char16_t* line2 = nullptr)
+int VoicedPage(SceneScript& s, int unit, int line, const char16_t* line1, const char16_t* line2 = nullptr)
 {
     ScriptText voice;
     return Page(s, unit, Voice(voice, Cast::UnitSpeaker(unit), line), line1, line2);
 }
 
-int ShowFrames(CGTavScr& s, int frames)
+int ShowFrames(SceneScript& s, int frames)
 {
     DrawTransition(s, frames, nullptr, 0.0f);
     s.Drama->WaitFrames(frames);
@@ -202,7 +201,7 @@ const Participant kParticipants[] = {
 };
 // clang-format on
 
-int Pages(CGTavScr& s, int unit, const Outcome& outcome)
+int Pages(SceneScript& s, int unit, const Outcome& outcome)
 {
     for (int i = 0; i < PageCount(outcome); ++i)
     {
@@ -213,7 +212,7 @@ int Pages(CGTavScr& s, int unit, const Outcome& outcome)
     return 1;
 }
 
-int Narrate(CGTavScr& s, const char16_t* format, const char16_t* name, int frames = 0)
+int Narrate(SceneScript& s, const char16_t* format, const char16_t* name, int frames = 0)
 {
     ScriptText text;
     return Page(s, Cast::kNarration, {}, FormatScriptText(text, format, name), nullptr, nullptr, frames);
@@ -221,7 +220,7 @@ int Narrate(CGTavScr& s, const char16_t* format, const char16_t* name, int frame
 
 // Empties the text window and its text, with the face and effect layers
 // when asked, then shows the stage.
-int ClearText(CGTavScr& s, bool upperLayers)
+int ClearText(SceneScript& s, bool upperLayers)
 {
     s.Drama->SetSprite(kLayerTextWindow, nullptr);
     ClearText(s);
@@ -232,18 +231,17 @@ int ClearText(CGTavScr& s, bool upperLayers)
 }
 
 // One participant's turn; answers 0 when the scene must stop.
-int Oath(CGTavScr& s, const Participant& p)
+int Oath(SceneScript& s, const Participant& p)
 {
-    IGTavDrama* drama = s.Drama;
+    SceneStage* drama = s.Drama;
     bool replay = s.ReplayMode() != 0;
     bool present;
     if (p.unit <= 3)
         present = replay ? false
                          : GetUnitField(s, p.unit, 3) == 1 && GetUnitField(s, p.unit, 2) == 1
-                && (!p.exitVariable || ReadVar(drama, *p.exitVariable) != 1);
+                && (!p.exitVariable || ReadVar(s, *p.exitVariable) != 1);
     else
-        present
-            = replay || (GetUnitField(s, p.unit, 3) == 1 && (!p.exitVariable || ReadVar(drama, *p.exitVariable) != 1));
+        present = replay || (GetUnitField(s, p.unit, 3) == 1 && (!p.exitVariable || ReadVar(s, *p.exitVariable) != 1));
 
     if (p.unit <= 8)
     {
@@ -256,7 +254,7 @@ int Oath(CGTavScr& s, const Participant& p)
     if (!present)
         return 1;
 
-    bool forced = !replay && p.forcedVariable && ReadVar(drama, *p.forcedVariable) == 1;
+    bool forced = !replay && p.forcedVariable && ReadVar(s, *p.forcedVariable) == 1;
     const char16_t* name = UnitName(s, p.unit);
     drama->SetSound(p.sound);
     Show(s, Layer::Figure3, p.stand);
@@ -316,7 +314,7 @@ int Oath(CGTavScr& s, const Participant& p)
 
 // The bishop's choice: the seat whose head he rates best, at least as high
 // as himself; the lower area wins a tie.
-int BishopChoice(CGTavScr& s)
+int BishopChoice(SceneScript& s)
 {
     if (s.ReplayMode())
         return 1;
@@ -343,7 +341,7 @@ int BishopChoice(CGTavScr& s)
             }
         }
     }
-    if (ReadVar(s.Drama, VarBishopVoteForced) != 0)
+    if (ReadVar(s, VarBishopVoteForced) != 0)
         choice = 1;
     return choice;
 }
@@ -351,14 +349,14 @@ int BishopChoice(CGTavScr& s)
 // The ceremony counts as seen once the screen is cleared.
 constexpr auto kOathOpening = SceneOpening(SeenScr0000SwordOathBody);
 
-int SwordOathBody(CGTavScr& s)
+int SwordOathBody(SceneScript& s)
 {
-    IGTavDrama* drama = s.Drama;
+    SceneStage* drama = s.Drama;
     ScriptText voice;
     const char16_t* bishopName = UnitName(s, kBishop);
 
     RunSteps<kOathOpening>(s, u"Scr0000SwordOathBody");
-    WriteFlag(drama, FlagSwordOath, 1);
+    WriteFlag(s, FlagSwordOath, 1);
     for (int i = 0; i < 7; ++i)
         s.CeremonyFlag(i) = 0;
     s.ReplayMode() = s.Data->IsFunMode();
@@ -405,7 +403,7 @@ int SwordOathBody(CGTavScr& s)
         if (!Page(s, 2, {}, u"ゴドフロワ、王位を望む者としてここに立つ。"))
             return 0;
     }
-    if (replay || (GetUnitField(s, 3, 3) == 1 && GetUnitField(s, 3, 2) == 0 && ReadVar(drama, VarExit3) != 1))
+    if (replay || (GetUnitField(s, 3, 3) == 1 && GetUnitField(s, 3, 2) == 0 && ReadVar(s, VarExit3) != 1))
     {
         drama->SetSound(kSnd<"058">);
         Show(s, Layer::Figure1, PictureOf<Cast::kRaoul, 31>());

@@ -7,8 +7,8 @@
 // the princess may examine it, which opens the labyrinth (VarLabyrinthOpen).
 #include "cast/Cast.h"
 #include "scenario/freetime/StrollFrame.h"
-#include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
+#include "script/kit/SceneScript.h"
 #include "script/query/Queries.h"
 #include "script/registry/PickedScenes.h"
 #include "script/scene/SceneHelpers.h"
@@ -488,7 +488,7 @@ constexpr SceneDef kChatter4Scene = Scene<kChatter4>(u"Scr9102StrollThroneRoomCh
 constexpr SceneDef kCloseScene = Scene<kClose>(u"Scr9102StrollThroneRoomClose");
 constexpr SceneDef kStairsScene = Scene<kStairs>(u"Scr0050StairsUnderThrone");
 
-void ChatterAndClose(CGTavScr& s)
+void ChatterAndClose(SceneScript& s)
 {
     PlayChatterAndClose(s, s.Band(),
         { &Picked<kChatter1Scene>, &Picked<kChatter2Scene>, &Picked<kChatter3Scene>, &Picked<kChatter4Scene> },
@@ -507,38 +507,38 @@ enum PreludeAnswer
     kStrollOn = 2,
 };
 
-int StrollThroneRoom(CGTavScr& s)
+int StrollThroneRoom(SceneScript& s)
 {
     EnterRoom(s, kSnd<"010">, VarThroneRoomEvent);
-    s.Work[kSecretRoomFoundWord] = ReadVar(s.Drama, VarSecretRoomFound);
+    s.Work[kSecretRoomFoundWord] = ReadVar(s, VarSecretRoomFound);
     int state = s.Result();
     if (state == 0)
     {
         PlayRoomScene(s, Picked<kIntroScene>);
-        WriteVar(s.Drama, VarThroneRoomEvent, 1);
+        WriteVar(s, VarThroneRoomEvent, 1);
         return 1;
     }
     if (s.Band() >= kGhostVoiceTurn && state == 1 && s.Work[kSecretRoomFoundWord] == 0)
     {
         PlayRoomScene(s, Picked<kGhostVoiceScene>);
-        WriteVar(s.Drama, VarThroneRoomEvent, 2);
+        WriteVar(s, VarThroneRoomEvent, 2);
         return 1;
     }
     if (state == 2 && s.Work[kSecretRoomFoundWord] == 0)
     {
         PlayRoomScene(s, Picked<kFallScene>);
-        WriteVar(s.Drama, VarThroneRoomEvent, 3);
-        WriteVar(s.Drama, VarSecretRoom, 1);
-        WriteVar(s.Drama, VarSecretRoomFound, 1);
+        WriteVar(s, VarThroneRoomEvent, 3);
+        WriteVar(s, VarSecretRoom, 1);
+        WriteVar(s, VarSecretRoomFound, 1);
         return 1;
     }
     s.Work[kTopicWord] = TestAndSetEventFired(s, kLabyrinthTopic, 0);
-    s.Work[kLabyrinthWord] = ReadVar(s.Drama, VarLabyrinthOpen);
+    s.Work[kLabyrinthWord] = ReadVar(s, VarLabyrinthOpen);
     if (s.Work[kTopicWord] == 1 && s.Work[kLabyrinthWord] == 0)
     {
         if (!RunSteps<kPreludeSuspicion>(s, u"Scr9102StrollThroneRoom"))
             return 1;
-        if (ReadVar(s.Drama, VarLabyrinthOpen) == 0)
+        if (ReadVar(s, VarLabyrinthOpen) == 0)
         {
             if (!RunSteps<kPreludeQuestion>(s, u"Scr9102StrollThroneRoom"))
                 return 1;

@@ -7,9 +7,9 @@
 
 #include "cast/Cast.h"
 #include "cast/CourtCast.h"
-#include "script/CGTavScr.h"
 #include "script/kit/GoodsNotice.h"
 #include "script/kit/ScenePaths.h"
+#include "script/kit/SceneScript.h"
 #include "script/query/Queries.h"
 #include "script/registry/SceneCatalog.h"
 #include "script/scene/SceneHelpers.h"
@@ -73,7 +73,7 @@ constexpr int kTreasureIds[] = {
 };
 // clang-format on
 
-void Say(CGTavScr& s, const char16_t* const (&lines)[3])
+void Say(SceneScript& s, const char16_t* const (&lines)[3])
 {
     if (lines[2])
         Speaks(s, Cast::kRegent, lines[0], lines[1], lines[2]);
@@ -81,7 +81,7 @@ void Say(CGTavScr& s, const char16_t* const (&lines)[3])
         Speaks(s, Cast::kRegent, lines[0], lines[1]);
 }
 
-int WaitPage(CGTavScr& s)
+int WaitPage(SceneScript& s)
 {
     s.Drama->SetTransition(0, nullptr, 0.0f);
     s.Drama->WaitClick(kPageWait);
@@ -93,13 +93,13 @@ bool HasExplorationLine(int unit)
     return (unit >= 1 && unit <= 13) || (unit >= 21 && unit <= 45);
 }
 
-const char16_t* SafeUnitName(CGTavScr& s, int unit)
+const char16_t* SafeUnitName(SceneScript& s, int unit)
 {
     const IGTavData::IUnit* view = unit >= 0 && unit < 60 ? s.Data->Unit(static_cast<unsigned>(unit)) : nullptr;
     return view && view->GetName() ? view->GetName() : u"";
 }
 
-const char16_t* LocationName(CGTavScr& s, int unit)
+const char16_t* LocationName(SceneScript& s, int unit)
 {
     const IGTavData::IUnit* view = unit >= 0 && unit < 60 ? s.Data->Unit(static_cast<unsigned>(unit)) : nullptr;
     int area = view ? view->GetLocation() : -1;
@@ -107,7 +107,7 @@ const char16_t* LocationName(CGTavScr& s, int unit)
     return place && place->GetName() ? place->GetName() : u"";
 }
 
-template <int Id> int ReportTreasureEntry(CGTavScr& s)
+template <int Id> int ReportTreasureEntry(SceneScript& s)
 {
     s.Result() = Id;
     return ReportTreasure(s);
@@ -125,9 +125,9 @@ constexpr auto kScenes = MakeScenes(std::make_index_sequence<std::size(kTreasure
 
 } // namespace
 
-int ReportTreasure(CGTavScr& s)
+int ReportTreasure(SceneScript& s)
 {
-    IGTavDrama* drama = s.Drama;
+    SceneStage* drama = s.Drama;
     int goods = s.Result();
     int finder = s.Subject;
 

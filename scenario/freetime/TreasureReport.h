@@ -8,11 +8,11 @@
 namespace GTav
 {
 
-class CGTavScr;
+class SceneScript;
 
 // The shared report of the find whose goods id is in Result; answers the
 // scene end's result, or 0 when a continue check failed on the way.
-int ReportTreasure(CGTavScr& s);
+int ReportTreasure(SceneScript& s);
 
 // The report and its entries, one member per goods id.
 std::span<const SceneDef> TreasureReportScenes();

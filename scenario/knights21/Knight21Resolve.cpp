@@ -80,7 +80,7 @@ constexpr Step kDisownPages[] = {
 // clang-format on
 
 // She disowns him: the pages, then his release from her service.
-int Scr4000ResolveDisown(CGTavScr& s)
+int Scr4000ResolveDisown(SceneScript& s)
 {
     if (!RunSteps<kDisownPages>(s, u"Scr4000ResolveDisown"))
         return 0;

@@ -300,7 +300,7 @@ constexpr SceneDef kDuel = Scene<kScr4120GracefulCrueltyDuel>(u"Scr4120GracefulC
 
 // A knight who defends the castle: in play and alive, serving the princess,
 // and settled in his area for exactly one turn.
-bool Defends(CGTavScr& s, int unit)
+bool Defends(SceneScript& s, int unit)
 {
     constexpr int kAlive = 3;
     constexpr int kMaster = 11;
@@ -313,7 +313,7 @@ bool Defends(CGTavScr& s, int unit)
 // results are not tested where they play; a stop in one ends the chapter
 // here, so that no later piece draws and no effect of the night applies
 // after the game stopped.
-bool Played(CGTavScr& s, const SceneDef& piece)
+bool Played(SceneScript& s, const SceneDef& piece)
 {
     return RunScene(s, piece) && CanContinue(s);
 }
@@ -321,7 +321,7 @@ bool Played(CGTavScr& s, const SceneDef& piece)
 // The price of the night: both affinities, five budget sectors of the
 // princess's seat lowered by 400 (each read before any is set) and value 0
 // raised by 500.
-void PayForTheNight(CGTavScr& s)
+void PayForTheNight(SceneScript& s)
 {
     constexpr int kSectorLoss = 400;
     constexpr int kFirstSector = 2;
@@ -339,7 +339,7 @@ void PayForTheNight(CGTavScr& s)
     AddHomeAreaValue0(s, 500);
 }
 
-int Scr4120GracefulCruelty(CGTavScr& s)
+int Scr4120GracefulCruelty(SceneScript& s)
 {
     if (!Played(s, kAttack))
         return 0;
@@ -373,7 +373,7 @@ int Scr4120GracefulCruelty(CGTavScr& s)
     s.Drama->WaitClick(180);
     if (!CanContinue(s))
         return 0;
-    WriteVar(s.Drama, VarGameOver, 1);
+    WriteVar(s, VarGameOver, 1);
     return 1;
 }
 

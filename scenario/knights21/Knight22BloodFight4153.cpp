@@ -165,13 +165,13 @@ constexpr auto kSimonFalls = Steps(
 // The werewolf fight: the knight-king's sword (always in a replay) wins;
 // without it he wins with prowess of at least 3000 while unwounded, and
 // falls otherwise.
-int Werewolf(CGTavScr& s)
+int Werewolf(SceneScript& s)
 {
     constexpr const char16_t* kName = u"Scr4153DeathmatchWerewolf";
     constexpr int kProwessToWin = 3000;
     if (!RunSteps<kWerewolfMeets>(s, kName))
         return 0;
-    const int sword = s.ReplayMode() != 0 ? 1 : ReadVar(s.Drama, VarWayOfSorrowsSword);
+    const int sword = s.ReplayMode() != 0 ? 1 : ReadVar(s, VarWayOfSorrowsSword);
     if (sword == 1)
         return RunSteps<kSwordWins>(s, kName);
     if (!RunSteps<kNoSwordFlashes>(s, kName))
@@ -266,7 +266,7 @@ constexpr SceneDef kLightningMontage = Scene<kScr4153LightningMontage>(u"Scr4153
 
 // The battle montage the retainers' fights share, registered with knight
 // 28's battle.
-int PlayBattleFlashes(CGTavScr& s)
+int PlayBattleFlashes(SceneScript& s)
 {
     const SceneDef* flashes = FindScene(u"BattleFlashSequence");
     return flashes ? RunScene(s, *flashes) : 1;
@@ -441,7 +441,7 @@ constexpr SceneDef kReturn = Scene<kScr4153DeathmatchReturn>(u"Scr4153Deathmatch
 
 // The victory: both affinities, then unit 3's seat loses its head and the
 // bishop takes his land into the church's care.
-int Victory(CGTavScr& s)
+int Victory(SceneScript& s)
 {
     constexpr int kSeat = 3;
     constexpr int kHeadFellInDuel = 3;
@@ -456,13 +456,13 @@ int Victory(CGTavScr& s)
         return 1;
     if (IGTavData::IArea* seat = s.Data->Area(kSeat))
         seat->SetCondition(kHeadFellInDuel);
-    WriteVar(s.Drama, VarExit3, 1);
+    WriteVar(s, VarExit3, 1);
     return RunSteps<kSeatFalls>(s, u"Scr4153BloodFightAtTheCastle");
 }
 constexpr SceneDef kVictory = SceneFunction(u"Knight22BloodFightVictory", &Victory);
 
 // Whether he fell to the werewolf, kept in the work area for the test.
-int ReadTheFall(CGTavScr& s)
+int ReadTheFall(SceneScript& s)
 {
     s.Result() = s.SceneChoice();
     return 1;
@@ -504,14 +504,14 @@ constexpr SceneDef kBloodFight = Scene<kScr4153BloodFightAtTheCastle>(u"Scr4153B
 
 // The stage: no one holds the sword yet; knight 28 joins the fight's story
 // when he stands in the princess's service at her seat.
-int Scr4153DeathmatchAtTheCastle(CGTavScr& s)
+int Scr4153DeathmatchAtTheCastle(SceneScript& s)
 {
     constexpr int kVincent = 28;
     constexpr int kSeat = 1;
-    WriteVar(s.Drama, VarSwordHolder, 0);
-    if (ReadVar(s.Drama, VarBloodFight28) == 1 && GetUnitField(s, kVincent, kUnitLife) == 1
+    WriteVar(s, VarSwordHolder, 0);
+    if (ReadVar(s, VarBloodFight28) == 1 && GetUnitField(s, kVincent, kUnitLife) == 1
         && GetUnitField(s, kVincent, kUnitLocation) == kSeat && GetUnitField(s, kVincent, kUnitMaster) == 1)
-        WriteVar(s.Drama, VarProgress28, 11);
+        WriteVar(s, VarProgress28, 11);
     return RunScene(s, kBloodFight);
 }
 

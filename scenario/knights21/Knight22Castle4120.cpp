@@ -53,7 +53,7 @@ constexpr auto kScr4120WeepingWoman = Steps(
 // ---------------------------------------------------------------- the spy's report
 
 // The princess lets him go: he leaves her service at once, in a replay too.
-int ReleaseSimon(CGTavScr& s)
+int ReleaseSimon(SceneScript& s)
 {
     constexpr int kKnight = 22;
     constexpr int kHomeArea = 1;

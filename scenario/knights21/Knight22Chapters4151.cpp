@@ -504,7 +504,7 @@ constexpr auto kScr4151TrailOfNightmaresChoice = Steps(
 constexpr SceneDef kNightmareChoice = Scene<kScr4151TrailOfNightmaresChoice>(u"Scr4151TrailOfNightmaresChoice");
 // clang-format on
 
-int ReportNightmareProgress(CGTavScr& s)
+int ReportNightmareProgress(SceneScript& s)
 {
     s.Drama->ReportScriptError(u"scr/4151.txt(2612)");
     return 1;

@@ -421,7 +421,7 @@ constexpr Guest kGuests[] = {
     { 2, kGuest2 },
 };
 
-int GuestsOfTheCeremony(CGTavScr& s)
+int GuestsOfTheCeremony(SceneScript& s)
 {
     constexpr const char16_t* kName = u"Scr4171EndingBody";
     for (const Guest& guest : kGuests)
@@ -431,7 +431,7 @@ int GuestsOfTheCeremony(CGTavScr& s)
 }
 constexpr SceneDef kGuestsScene = SceneFunction(u"Knight22CeremonyGuests", &GuestsOfTheCeremony);
 
-int CoronationEpilogue(CGTavScr& s)
+int CoronationEpilogue(SceneScript& s)
 {
     const SceneDef* epilogue = FindScene(u"Scr00xxCoronationEpilogue");
     return epilogue ? RunScene(s, *epilogue) : 1;
@@ -536,7 +536,7 @@ constexpr SceneDef kEndingBody = Scene<kScr4171EndingBody>(u"Scr4171EndingBody")
 
 // The opening, the short scenes of the knights who live (not in a replay),
 // in the order 25, 28, 34, and the body. A stop in one ends the ending.
-int Scr4171Ending(CGTavScr& s)
+int Scr4171Ending(SceneScript& s)
 {
     struct Coda
     {

@@ -124,7 +124,7 @@ constexpr SceneDef kLostDaughterTale = Scene<kScr4172LostDaughterTale>(u"Scr4172
 // Result). A piece that stopped at a failed continue check ends the
 // connector: the next piece would otherwise draw its stage before its own
 // first check.
-int Scr4172EndingConnector22(CGTavScr& s)
+int Scr4172EndingConnector22(SceneScript& s)
 {
     constexpr int kLord10 = 10;
     constexpr int kAlive = 1;

@@ -96,12 +96,12 @@ constexpr SceneDef kClosing = Scene<kScr4110HireClosing>(u"Scr4110HireClosing");
 constexpr SceneDef kClosingMidGame = Scene<kScr4110HireClosingMidGame>(u"Scr4110HireClosingMidGame");
 // clang-format on
 
-int Scr4110Hire(CGTavScr& s)
+int Scr4110Hire(SceneScript& s)
 {
     if (!RunSteps<kHireOpening>(s, u"Scr4110Hire"))
         return 0;
     s.ReplayMode() = s.Data->IsFunMode();
-    const bool midGame = s.ReplayMode() == 0 && ReadVar(s.Drama, VarMidGameHire) != 0;
+    const bool midGame = s.ReplayMode() == 0 && ReadVar(s, VarMidGameHire) != 0;
     RunScene(s, midGame ? Picked<kWandering> : Picked<kScouted>);
     RunScene(s, Picked<kGreeting>);
     return RunScene(s, midGame ? Picked<kClosingMidGame> : Picked<kClosing>);

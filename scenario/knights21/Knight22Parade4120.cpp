@@ -92,7 +92,7 @@ constexpr SceneDef kPlotSteps = Scene<kGodefroyPlots>(u"Scr4120HeroStatuePlot");
 
 // The chancellor's plot: always in a replay, in the game while he is in
 // play and alive.
-int GodefroyPlotsWhileAlive(CGTavScr& s)
+int GodefroyPlotsWhileAlive(SceneScript& s)
 {
     constexpr int kChancellor = 2;
     const int plot = s.ReplayMode() != 0 ? 1 : GetUnitField(s, kChancellor, kUnitLife);

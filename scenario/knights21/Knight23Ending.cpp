@@ -176,7 +176,7 @@ constexpr auto kYearLater = Steps(
 
 // The coronation epilogue plays first whatever it answers, then fades out;
 // a game stopped in it stops here, before the year-later stage.
-int Scr4271EndingBody(CGTavScr& s)
+int Scr4271EndingBody(SceneScript& s)
 {
     constexpr Step kOpening[] = { Music(30, kMus<"02">) };
     constexpr Step kFade[] = { FadeOutSceneAlt(), Check() };

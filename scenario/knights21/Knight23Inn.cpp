@@ -35,7 +35,7 @@ constexpr Kept kKept30 { 30, WorkId(110), WorkId(111), WorkId(112) };
 constexpr Kept kKept35 { 35, WorkId(113), WorkId(114), WorkId(115) };
 constexpr Kept kKept21 { 21, WorkId(116), WorkId(117), WorkId(118) };
 
-template <const Kept& K> int KeepPresence(CGTavScr& s)
+template <const Kept& K> int KeepPresence(SceneScript& s)
 {
     const bool replay = s.ReplayMode() != 0;
     s.WorkAt(K.location) = replay ? 1 : GetUnitField(s, K.unit, kUnitLocation);

@@ -215,7 +215,7 @@ constexpr Step kScr4370EndingLeadIn[] = {
 
 // clang-format on
 // The coronation narration every ending shares; its answer is not read.
-int PlayCoronationEpilogue(CGTavScr& s)
+int PlayCoronationEpilogue(SceneScript& s)
 {
     const SceneDef* epilogue = FindScene(u"Scr00xxCoronationEpilogue");
     return epilogue ? RunScene(s, *epilogue) : 0;

@@ -270,7 +270,7 @@ constexpr auto kPaintingBreakSteps = Steps(
 
 // clang-format on
 // The break marks him wounded before anything else, also in a replay.
-int Scr4351PaintingBreak(CGTavScr& s)
+int Scr4351PaintingBreak(SceneScript& s)
 {
     if (IGTavData::IUnit* marcel = s.Data->Unit(kMarcelUnit))
         marcel->SetWounded(1);

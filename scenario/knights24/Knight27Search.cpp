@@ -45,7 +45,7 @@ constexpr auto kGeneralOnKnight28 = Steps(
 constexpr Step kGeneralEnd[] = { EndScene() };
 
 // clang-format on
-int Scr4642PrinceSearchGeneral(CGTavScr& s)
+int Scr4642PrinceSearchGeneral(SceneScript& s)
 {
     constexpr const char16_t* name = u"Scr4642PrinceSearchGeneral";
     if (!RunSteps<kGeneralTalk>(s, name))

@@ -201,7 +201,7 @@ void DressEnemy(IGTavData::IUnit& enemy, const Raid& raid)
 }
 
 // The outcome on the message screen, naming the knight.
-int ShowOutcome(CGTavScr& s, const char16_t* format, int knight)
+int ShowOutcome(SceneScript& s, const char16_t* format, int knight)
 {
     ScriptText text;
     ClearText(s);
@@ -210,14 +210,14 @@ int ShowOutcome(CGTavScr& s, const char16_t* format, int knight)
 }
 
 // The repelled raid's answer to the exploration rules, and lord 12's thanks.
-void RaidRepelled(CGTavScr& s, const Raid& raid)
+void RaidRepelled(SceneScript& s, const Raid& raid)
 {
     s.SceneChoice() = 1;
     if (raid.lordThanksPrincess)
         AddUnitStat(s, 12, 1, kWolfThanks);
 }
 
-int PlayRaid(CGTavScr& s, const Raid& raid)
+int PlayRaid(SceneScript& s, const Raid& raid)
 {
     // The battle follows the report even when its closing fade was not
     // continued: the duel then answers 0 and the next check ends the scene.
@@ -269,7 +269,7 @@ int PlayRaid(CGTavScr& s, const Raid& raid)
     return EndScene(s);
 }
 
-template <std::size_t I> int PlayRaidAt(CGTavScr& s)
+template <std::size_t I> int PlayRaidAt(SceneScript& s)
 {
     return PlayRaid(s, kRaids[I]);
 }

@@ -359,7 +359,7 @@ constexpr auto kFencingOpening = Steps(
 // The bout: a straight attack lands when the princess's prowess beats lord
 // 10's, a feint when her wisdom does; equal values lose. A sub-scene that
 // stopped ends the match (the next one would stop at its first wait anyway).
-int FencingMatch(CGTavScr& s)
+int FencingMatch(SceneScript& s)
 {
     if (!RunSteps<kFencingOpening>(s, u"Scr2620FencingMatch"))
         return 0;

@@ -122,14 +122,14 @@ constexpr auto kLeadInPages = Steps(
 
 // The eve of the oath: outside a replay area 10 joins the princess and the
 // forced vote is lifted before the pages.
-int LeadInBody(CGTavScr& s)
+int LeadInBody(SceneScript& s)
 {
     s.ReplayMode() = s.Data->IsFunMode();
     if (!s.ReplayMode())
     {
         if (IGTavData::IArea* area = s.Data->Area(10))
             area->SetFaction(1);
-        WriteVar(s.Drama, VarForcedVote10, 0);
+        WriteVar(s, VarForcedVote10, 0);
     }
     return RunSteps<kLeadInPages>(s, u"Scr2670EndingLeadInBody");
 }
@@ -160,7 +160,7 @@ constexpr SceneDef kEndingABodyDef = Scene<kEndingABody>(u"Scr26xxEndingABody");
 
 // Ending A: the coronation epilogue, then tea with lord 10. The scene stops
 // where the game no longer goes on.
-int EndingA(CGTavScr& s)
+int EndingA(SceneScript& s)
 {
     s.Drama->SetMusic(0, kMus<"02">);
     if (const SceneDef* epilogue = FindScene(u"Scr00xxCoronationEpilogue"))

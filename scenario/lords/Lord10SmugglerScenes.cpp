@@ -172,7 +172,7 @@ constexpr auto kFallAndOath = Steps(
 
 // The knight who cut through the ring challenges the boss in their own
 // words; she answers them (briefer to the knight who speaks least).
-void ChallengeAndAnswer(CGTavScr& s)
+void ChallengeAndAnswer(SceneScript& s)
 {
     SayChallengeReply(s);
     Show(s, Layer::Face, PictureOf<Cast::kSmugglerBoss, 1>());
@@ -185,7 +185,7 @@ void ChallengeAndAnswer(CGTavScr& s)
     s.Drama->WaitClick(kPageWait);
 }
 
-int SmugglersSolvedBody(CGTavScr& s)
+int SmugglersSolvedBody(SceneScript& s)
 {
     if (!RunSteps<kRaid>(s, u"Scr2642SmugglersSolvedBody"))
         return 0;
@@ -203,7 +203,7 @@ int SmugglersSolvedBody(CGTavScr& s)
     s.ReplayMode() = s.Data->IsFunMode();
     if (s.ReplayMode())
         return EndScene(s);
-    WriteVar(s.Drama, VarForcedVote10, 1);
+    WriteVar(s, VarForcedVote10, 1);
     if (IGTavData::IArea* area = s.Data->Area(10))
         area->SetFaction(1);
     return 1;

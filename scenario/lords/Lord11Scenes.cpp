@@ -396,7 +396,7 @@ constexpr auto kLeadInPages = Steps(
 // clang-format on
 
 // The eve of the oath: area 11 joins the princess outside a replay.
-int EndingLeadIn(CGTavScr& s)
+int EndingLeadIn(SceneScript& s)
 {
     s.ReplayMode() = s.Data->IsFunMode();
     if (!s.ReplayMode())

@@ -126,7 +126,7 @@ constexpr auto kWolf4Pages = Steps(
 
 // The wolf gone on its own: once every page was shown, area 12's values 2
 // to 6 each lose 400 (all read first, then written in order).
-int FlameWolfRaid4(CGTavScr& s)
+int FlameWolfRaid4(SceneScript& s)
 {
     if (!RunSteps<kWolf4Pages>(s, u"Scr28xxFlameWolfRaid4"))
         return 0;
@@ -232,7 +232,7 @@ constexpr auto kLetterSteps = Steps(
 
 // The letter: the laugh's constitution comes after its pages, outside a
 // replay; the other answers end in the table.
-int PrincessAndMe1(CGTavScr& s)
+int PrincessAndMe1(SceneScript& s)
 {
     if (!RunSteps<kLetterSteps>(s, u"Scr2853PrincessAndMe1"))
         return 0;
@@ -449,7 +449,7 @@ constexpr auto kMe3Steps = Steps(
 // The last chapter: after the maid's question area 12 passes out of play
 // (its condition and lord 12's exit) outside a replay; the scene ends in
 // either case.
-int PrincessAndMe3(CGTavScr& s)
+int PrincessAndMe3(SceneScript& s)
 {
     if (!RunSteps<kMe3Steps>(s, u"Scr2810PrincessAndMe3"))
         return 0;
@@ -458,7 +458,7 @@ int PrincessAndMe3(CGTavScr& s)
     {
         if (IGTavData::IArea* area = s.Data->Area(kArea12))
             area->SetCondition(3);
-        WriteVar(s.Drama, VarExit12, 1);
+        WriteVar(s, VarExit12, 1);
     }
     return EndScene(s);
 }
@@ -524,7 +524,7 @@ constexpr auto kEndingSteps = Steps(
 
 // The ending: the court's celebration, then the coronation epilogue and the
 // scene end. A stop ends it where it happens.
-int Ending(CGTavScr& s)
+int Ending(SceneScript& s)
 {
     if (!RunSteps<kEndingSteps>(s, u"Scr28xxEnding") || !CanContinue(s))
         return 0;

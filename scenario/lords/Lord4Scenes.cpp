@@ -665,7 +665,7 @@ constexpr auto kEndingLeadInSteps = Steps(
 );
 // clang-format on
 
-int PlayEndingLeadIn(CGTavScr& s)
+int PlayEndingLeadIn(SceneScript& s)
 {
     // The area's support changes before the first wait, outside a replay.
     s.ReplayMode() = s.Data->IsFunMode();

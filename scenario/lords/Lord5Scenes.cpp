@@ -260,7 +260,7 @@ constexpr auto kPrincessAndSage2Coda = Steps(
 );
 // clang-format on
 
-int PlayPrincessAndSage2(CGTavScr& s)
+int PlayPrincessAndSage2(SceneScript& s)
 {
     if (!RunSteps<kPrincessAndSage2Visit>(s, u"Scr2153PrincessAndSage2"))
         return 0;
@@ -710,7 +710,7 @@ constexpr auto kArtTakenBack = Steps(
 );
 // clang-format on
 
-int PlayEndingLeadIn(CGTavScr& s)
+int PlayEndingLeadIn(SceneScript& s)
 {
     constexpr const char16_t* kName = u"Scr2170EndingLeadIn";
     if (!RunSteps<kLeadInOpening>(s, kName))
@@ -753,7 +753,7 @@ int PlayEndingLeadIn(CGTavScr& s)
                     unit->SetCondition(3);
                 }
             }
-            WriteVar(s.Drama, VarExit5, 1);
+            WriteVar(s, VarExit5, 1);
             return 1;
         }
         s.SceneChoice() = 2;
@@ -819,7 +819,7 @@ constexpr auto kEndingPages = Steps(
 );
 // clang-format on
 
-int PlayEnding(CGTavScr& s)
+int PlayEnding(SceneScript& s)
 {
     RunSteps<kEndingOpening>(s, u"Scr2170Ending");
     // The coronation's answer is not looked at: the scene's own next wait is.

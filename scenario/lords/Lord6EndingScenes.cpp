@@ -115,7 +115,7 @@ constexpr auto kEndingAPages = Steps(
 );
 // clang-format on
 
-int PlayEndingA(CGTavScr& s)
+int PlayEndingA(SceneScript& s)
 {
     if (!RunSteps<kEndingAPages>(s, u"Scr22xxEndingA"))
         return 0;

@@ -491,7 +491,7 @@ constexpr SceneDef kTruthWith35Def = Scene<kTruthWith35>(u"Scr22xxGhostLordTruth
 
 // Scr22xxGhostLordTruth: the gallery, and a game with knight 35 alive in
 // the princess's service, see the re-enactment; other games the informant.
-int PlayTruth(CGTavScr& s)
+int PlayTruth(SceneScript& s)
 {
     IGTavData::IUnit* knight = s.Data->Unit(35);
     s.ReplayMode() = s.Data->IsFunMode();

@@ -321,7 +321,7 @@ constexpr auto kDispatchRefused = Steps(
 
 // The cost of one of knight 40's failures (part 1 to 3), applied before the
 // report's first step.
-void ApplyKnight40Failure(CGTavScr& s, int part)
+void ApplyKnight40Failure(SceneScript& s, int part)
 {
     IGTavData* data = s.Data;
     if (IGTavData::IArea* area = data->Area(6))
@@ -349,7 +349,7 @@ void ApplyKnight40Failure(CGTavScr& s, int part)
         knight->SetHonorMax(knight->GetHonorMax() - (part == 3 ? 100 : 50));
 }
 
-template <int Part, const auto& Table> int PlaySpiral(CGTavScr& s)
+template <int Part, const auto& Table> int PlaySpiral(SceneScript& s)
 {
     ApplyKnight40Failure(s, Part);
     return RunSteps(s, Table, u"Scr2220SpiralWith40");

@@ -119,7 +119,7 @@ constexpr auto kGreatBarbarianRaid4Pages = Steps(SceneOpening(SeenScr23xxGreatBa
 // clang-format on
 
 // Area 7's five budget sectors after the raid.
-void ScaleRaidedArea(CGTavScr& s)
+void ScaleRaidedArea(SceneScript& s)
 {
     IGTavData::IArea* area = s.Data->Area(7);
     if (!area)
@@ -129,7 +129,7 @@ void ScaleRaidedArea(CGTavScr& s)
         area->SetStat(2 + i, area->GetStat(2 + i) * kFactors[i] / 10);
 }
 
-int PlayBarbarianRaid4(CGTavScr& s)
+int PlayBarbarianRaid4(SceneScript& s)
 {
     if (!RunSteps<kBarbarianRaid4Pages>(s, u"Scr23xxBarbarianRaid4"))
         return 0;
@@ -138,7 +138,7 @@ int PlayBarbarianRaid4(CGTavScr& s)
     return EndScene(s);
 }
 
-int PlayGreatBarbarianRaid4(CGTavScr& s)
+int PlayGreatBarbarianRaid4(SceneScript& s)
 {
     if (!RunSteps<kGreatBarbarianRaid4Pages>(s, u"Scr23xxGreatBarbarianRaid4"))
         return 0;
@@ -324,7 +324,7 @@ constexpr auto kPrincessAndHero2Rest = Steps(
 );
 // clang-format on
 
-int PlayPrincessAndHero2(CGTavScr& s)
+int PlayPrincessAndHero2(SceneScript& s)
 {
     constexpr const char16_t* kName = u"Scr2353PrincessAndHero2";
     if (!RunSteps<kPrincessAndHero2Visit>(s, kName))
@@ -489,7 +489,7 @@ constexpr auto kPrincessAndHero3Steps = Steps(
 );
 // clang-format on
 
-int PlayPrincessAndHero3(CGTavScr& s)
+int PlayPrincessAndHero3(SceneScript& s)
 {
     s.ReplayMode() = s.Data->IsFunMode();
     if (!s.ReplayMode())
@@ -615,7 +615,7 @@ constexpr auto kEndingLeadInSteps = Steps(
 );
 // clang-format on
 
-int PlayEndingLeadIn(CGTavScr& s)
+int PlayEndingLeadIn(SceneScript& s)
 {
     if (!RunSteps<kEndingLeadInSteps>(s, u"Scr2370EndingLeadIn"))
         return 0;
@@ -680,7 +680,7 @@ constexpr auto kEndingSteps = Steps(
 );
 // clang-format on
 
-int PlayEnding(CGTavScr& s)
+int PlayEnding(SceneScript& s)
 {
     s.Drama->SetMusic(0, kMus<"02">);
     // Neither the epilogue's nor the fade's answer is acted on.

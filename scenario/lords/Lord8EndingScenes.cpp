@@ -32,7 +32,7 @@ constexpr auto kLeadInPages = Steps(
 );
 // clang-format on
 
-int PlayLeadIn(CGTavScr& s)
+int PlayLeadIn(SceneScript& s)
 {
     if (!RunSteps<kLeadInPages>(s, u"Scr24xxEndingLeadIn"))
         return 0;
@@ -66,7 +66,7 @@ constexpr auto kEndingAPages = Steps(
 );
 // clang-format on
 
-int PlayEndingA(CGTavScr& s)
+int PlayEndingA(SceneScript& s)
 {
     // The coronation's answer is not used; the game going on is asked.
     if (const SceneDef* epilogue = FindScene(u"Scr00xxCoronationEpilogue"))

@@ -145,7 +145,7 @@ constexpr Step kVisitNoExcuses[] = {
 
 // The visit. Word 11 keeps the answer about the oath vote (the first
 // question, kept in Band), written once the second question is answered.
-int PlayNoblesseObligeVisit(CGTavScr& s)
+int PlayNoblesseObligeVisit(SceneScript& s)
 {
     constexpr const char16_t* kName = u"Scr2453NoblesseObligeVisit";
     if (!RunSteps<kNoblesseObligeVisit>(s, kName))
@@ -313,7 +313,7 @@ constexpr auto kPlaymateWishPages = Steps(
 );
 // clang-format on
 
-int PlayDarkVisitorUnlessUnit3Dead(CGTavScr& s)
+int PlayDarkVisitorUnlessUnit3Dead(SceneScript& s)
 {
     s.ReplayMode() = s.Data->IsFunMode();
     if (!s.ReplayMode())
@@ -325,7 +325,7 @@ int PlayDarkVisitorUnlessUnit3Dead(CGTavScr& s)
     return RunScene(s, kDarkVisitorDef);
 }
 
-int PlayPlaymateWish(CGTavScr& s)
+int PlayPlaymateWish(SceneScript& s)
 {
     if (!RunSteps<kPlaymateWishPages>(s, u"Scr2453PlaymateWish"))
         return 0;
@@ -422,7 +422,7 @@ constexpr Step kLordFallsNotice[] = {
 };
 // clang-format on
 
-int PlayLordFalls(CGTavScr& s)
+int PlayLordFalls(SceneScript& s)
 {
     if (!RunSteps<kLordFallsPages>(s, u"Scr24xxLordFalls"))
         return 0;
@@ -431,13 +431,13 @@ int PlayLordFalls(CGTavScr& s)
         return 1;
     if (IGTavData::IArea* area = s.Data->Area(8))
         area->SetCondition(3);
-    WriteVar(s.Drama, VarExit8, 1);
+    WriteVar(s, VarExit8, 1);
     return RunSteps<kLordFallsNotice>(s, u"Scr24xxLordFalls");
 }
 
 constexpr SceneDef kLordFallsDef = SceneFunction(u"Scr24xxLordFalls", &PlayLordFalls);
 
-int FallUnlessUnit3Dead(CGTavScr& s)
+int FallUnlessUnit3Dead(SceneScript& s)
 {
     s.Result() = GetUnitField(s, 3, kUnitLife);
     return s.Result() == 2 ? 1 : RunScene(s, kLordFallsDef);
@@ -449,14 +449,14 @@ constexpr auto kSwordPledgePage = Steps(
 );
 // clang-format on
 
-int PlaySwordPledge(CGTavScr& s)
+int PlaySwordPledge(SceneScript& s)
 {
     if (!RunSteps<kSwordPledgePage>(s, u"Scr2453SwordPledge"))
         return 0;
     s.ReplayMode() = s.Data->IsFunMode();
     if (s.ReplayMode())
         return RunScene(s, kLordFallsDef);
-    WriteVar(s.Drama, VarForcedVote8, 1);
+    WriteVar(s, VarForcedVote8, 1);
     return FallUnlessUnit3Dead(s);
 }
 
@@ -469,7 +469,7 @@ constexpr auto kLeaveMeAlonePages = Steps(
 );
 // clang-format on
 
-int PlayLeaveMeAlone(CGTavScr& s)
+int PlayLeaveMeAlone(SceneScript& s)
 {
     if (!RunSteps<kLeaveMeAlonePages>(s, u"Scr2453LeaveMeAlone"))
         return 0;
@@ -571,7 +571,7 @@ constexpr auto kGiftDarkVisitor = Steps(
 );
 // clang-format on
 
-int PlayGiftUprightFish(CGTavScr& s)
+int PlayGiftUprightFish(SceneScript& s)
 {
     constexpr const char16_t* kName = u"Scr24xxGiftUprightFish";
     s.ReplayMode() = s.Data->IsFunMode();

@@ -88,7 +88,7 @@ constexpr auto kLeadInSteps = Steps(
 );
 // clang-format on
 
-int PlayLeadIn(CGTavScr& s)
+int PlayLeadIn(SceneScript& s)
 {
     s.Drama->ClearScreen();
     s.Drama->SetTransition(0, nullptr, 0.0f);
@@ -97,8 +97,8 @@ int PlayLeadIn(CGTavScr& s)
     {
         if (IGTavData::IArea* area = s.Data->Area(9))
             area->SetFaction(1);
-        WriteVar(s.Drama, VarForcedVote9, 0);
-        WriteVar(s.Drama, VarEndingLeadIn9, 1);
+        WriteVar(s, VarForcedVote9, 0);
+        WriteVar(s, VarEndingLeadIn9, 1);
     }
     return RunSteps<kLeadInSteps>(s, u"Scr2570EndingLeadIn");
 }
@@ -136,7 +136,7 @@ constexpr auto kEndingAPages = Steps(
 );
 // clang-format on
 
-int PlayEndingA(CGTavScr& s)
+int PlayEndingA(SceneScript& s)
 {
     s.Drama->MarkSeen(SeenScr2570EndingA.Index());
     if (const SceneDef* epilogue = FindScene(u"Scr00xxCoronationEpilogue"))
@@ -189,7 +189,7 @@ constexpr auto kEndingBPages = Steps(
 );
 // clang-format on
 
-int PlayEndingB(CGTavScr& s)
+int PlayEndingB(SceneScript& s)
 {
     s.Drama->MarkSeen(SeenScr2570EndingB.Index());
     if (const SceneDef* epilogue = FindScene(u"Scr00xxCoronationEpilogue"))

@@ -75,7 +75,8 @@ constexpr Step kGift3Reward[] = {
 };
 // clang-format on
 
-int PlayGift(CGTavScr& s, std::span<const Step> opening, std::span<const Step> reward, int gift, const char16_t* name)
+int PlayGift(
+    SceneScript& s, std::span<const Step> opening, std::span<const Step> reward, int gift, const char16_t* name)
 {
     if (!RunSteps(s, opening, name))
         return 0;
@@ -110,15 +111,15 @@ int PlayGift(CGTavScr& s, std::span<const Step> opening, std::span<const Step> r
     return EndScene(s);
 }
 
-int PlayGift1(CGTavScr& s)
+int PlayGift1(SceneScript& s)
 {
     return PlayGift(s, kGift1Opening, kGift1Reward, 1, u"Scr2553GiftFromTheSpiral1");
 }
-int PlayGift2(CGTavScr& s)
+int PlayGift2(SceneScript& s)
 {
     return PlayGift(s, kGift2Opening, kGift2Reward, 2, u"Scr2553GiftFromTheSpiral2");
 }
-int PlayGift3(CGTavScr& s)
+int PlayGift3(SceneScript& s)
 {
     return PlayGift(s, kGift3Opening, kGift3Reward, 3, u"Scr2553GiftFromTheSpiral3");
 }
@@ -140,7 +141,7 @@ constexpr Step kExileNotice[] = {
 };
 // clang-format on
 
-int PlayExile(CGTavScr& s)
+int PlayExile(SceneScript& s)
 {
     if (!RunSteps<kExileVerdict>(s, u"Scr2553AbductionExile"))
         return 0;
@@ -148,7 +149,7 @@ int PlayExile(CGTavScr& s)
         return EndScene(s);
     if (IGTavData::IArea* area = s.Data->Area(9))
         area->SetCondition(3);
-    WriteVar(s.Drama, VarExit9, 1);
+    WriteVar(s, VarExit9, 1);
     return RunSteps<kExileNotice>(s, u"Scr2553AbductionExile");
 }
 
@@ -237,11 +238,11 @@ constexpr auto kEscape = Steps(
 
 // The verdict's report for an index that has no verdict: the choice itself
 // reported it once; the dispatch reports its own position.
-int PlayEscape(CGTavScr& s);
+int PlayEscape(SceneScript& s);
 
 constexpr SceneDef kEscapeStepsDef = Scene<kEscape>(u"Scr2553AbductionEscape");
 
-int PlayEscape(CGTavScr& s)
+int PlayEscape(SceneScript& s)
 {
     int result = RunScene(s, kEscapeStepsDef);
     int band = s.Band();

@@ -21,7 +21,7 @@ using namespace CourtStory;
 // the princess becomes exactly 2500, and every active area backing a rival
 // faction loses a share of its stats 2 to 6 (integer arithmetic,
 // multiplication first, in this order).
-int AcceptTheOffer(CGTavScr& s)
+int AcceptTheOffer(SceneScript& s)
 {
     constexpr int kBishop = 13;
     constexpr int kTenths[] = { 8, 6, 8, 8, 8 }; // of stats 2 to 6

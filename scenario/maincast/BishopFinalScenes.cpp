@@ -19,12 +19,12 @@ using namespace CourtStory;
 
 // The scene-choice entry: 0 once the final's first question is asked, 1
 // when the princess sends him away.
-int ClearSceneChoice(CGTavScr& s)
+int ClearSceneChoice(SceneScript& s)
 {
     s.SceneChoice() = 0;
     return 1;
 }
-int MarkSentAway(CGTavScr& s)
+int MarkSentAway(SceneScript& s)
 {
     s.SceneChoice() = 1;
     return 1;
@@ -34,12 +34,12 @@ constexpr SceneDef kMarkSentAway = SceneFunction(u"FinalSentAway", &MarkSentAway
 
 // The black noble's seat vanishes: his route's outcome goes back as 1, his
 // area's head has fallen and he is out of the ending tests.
-int BlackNobleVanishes(CGTavScr& s)
+int BlackNobleVanishes(SceneScript& s)
 {
     constexpr int kBlackNoblesSeat = 3;
     s.SceneChoice() = 1;
     s.Data->Area(kBlackNoblesSeat)->SetCondition(3);
-    WriteVar(s.Drama, VarExit3, 1);
+    WriteVar(s, VarExit3, 1);
     return 1;
 }
 constexpr SceneDef kBlackNobleVanishes = SceneFunction(u"BlackNobleVanishes", &BlackNobleVanishes);

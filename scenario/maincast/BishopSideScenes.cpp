@@ -19,7 +19,7 @@ using namespace CourtStory;
 // under its lord, with the lord's own contract grade for the seat. A full
 // seat takes no knight; when the retainer list refuses him only his life
 // has been set.
-int KnightJoins(CGTavScr& s)
+int KnightJoins(SceneScript& s)
 {
     constexpr unsigned kSeat = 1;
     constexpr unsigned kKnight = 41;
@@ -42,7 +42,7 @@ constexpr SceneDef kKnightJoins = SceneFunction(u"AssociationKnightJoins", &Knig
 
 // The bishop's pills: knight 30's constitution rises by 300 and his wound
 // is healed.
-int PillsForKnight30(CGTavScr& s)
+int PillsForKnight30(SceneScript& s)
 {
     IGTavData::IUnit* knight = s.Data->Unit(30);
     knight->SetConstitution(knight->GetConstitution() + 300);

@@ -4,7 +4,7 @@
 // the gallery the scene opens on a caption of the night.
 #include "scenario/maincast/BlackNobleCast.h"
 #include "scenario/maincast/BlackNobleScenes.h"
-#include "script/CGTavScr.h"
+#include "script/kit/SceneScript.h"
 
 namespace GTav
 {

@@ -5,9 +5,9 @@
 // ends the game.
 #include "scenario/maincast/BlackNobleCast.h"
 #include "scenario/maincast/BlackNobleScenes.h"
-#include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
 #include "script/kit/SceneRegistry.h"
+#include "script/kit/SceneScript.h"
 #include "script/registry/PickedScenes.h"
 #include "script/scene/SceneHelpers.h"
 #include "script/support/ScriptLookups.h"
@@ -105,23 +105,23 @@ constexpr Step kCastleClosing[] = {
 
 // clang-format on
 
-int DateV5(CGTavScr& s)
+int DateV5(SceneScript& s)
 {
-    WriteVar(s.Drama, VarDateTopics3, ReadVar(s.Drama, VarDateTopics3) | 1);
+    WriteVar(s, VarDateTopics3, ReadVar(s, VarDateTopics3) | 1);
     return RunSteps(s, kDateV5Pages, u"Scr05xxDateV5");
 }
 
-int TakenToTheCastle(CGTavScr& s)
+int TakenToTheCastle(SceneScript& s)
 {
     if (!RunSteps(s, kCastleOpening, u"Scr0553TakenToTheCastle") || !PlayCastleNarration(s))
         return 0;
-    WriteVar(s.Drama, VarGameOver, 1);
+    WriteVar(s, VarGameOver, 1);
     return RunSteps(s, kCastleClosing, u"Scr0553TakenToTheCastle");
 }
 
 } // namespace
 
-int PlayCastleNarration(CGTavScr& s)
+int PlayCastleNarration(SceneScript& s)
 {
     return RunSteps(s, kCastleNarration, u"Scr0553TakenToTheCastle");
 }
@@ -164,7 +164,7 @@ constexpr const char16_t* kTopicScenes[kDateTopicCount] = {
 };
 constexpr int kTopicHisView = 10;
 
-void PlayTopic(CGTavScr& s, int topic, int progress)
+void PlayTopic(SceneScript& s, int topic, int progress)
 {
     const char16_t* name = kTopicScenes[topic];
     if (topic == kTopicHisView && progress >= kBrideProgress)
@@ -176,10 +176,10 @@ void PlayTopic(CGTavScr& s, int topic, int progress)
 // One round of the talk: the first three undiscussed topics offered, the
 // chosen one marked discussed and played; a single one left is the end of
 // the princess's freedom.
-int DateTopicChoice(CGTavScr& s)
+int DateTopicChoice(SceneScript& s)
 {
-    const int progress = ReadVar(s.Drama, VarProgress3);
-    const int bits = ReadVar(s.Drama, VarDateTopics3);
+    const int progress = ReadVar(s, VarProgress3);
+    const int bits = ReadVar(s, VarDateTopics3);
     int offered[3] = {};
     int count = 0;
     for (int topic = 0; topic < kDateTopicCount && count < 3; ++topic)
@@ -213,7 +213,7 @@ int DateTopicChoice(CGTavScr& s)
         return 1;
     }
     const int topic = offered[index];
-    WriteVar(s.Drama, VarDateTopics3, bits | (1 << topic));
+    WriteVar(s, VarDateTopics3, bits | (1 << topic));
     Speaks(s, Cast::kPrincess, kDateTopicLabels[topic]);
     s.Drama->SetTransition(0, nullptr, 0.0f);
     s.Drama->WaitClick(kPageWait);
@@ -231,9 +231,9 @@ constexpr SceneDef kTopicChoiceScene = Kit::SceneFunction(u"Scr0553DateTopicChoi
 
 // After a round: 1 to go on, 0 when the talk is over (game ended, stopped,
 // or the topic ended the date, whose end then played).
-int AfterRound(CGTavScr& s)
+int AfterRound(SceneScript& s)
 {
-    if (!CanContinue(s) || ReadVar(s.Drama, VarGameOver) == 1)
+    if (!CanContinue(s) || ReadVar(s, VarGameOver) == 1)
         return 0;
     if (s.Result() == 1)
     {
@@ -243,7 +243,7 @@ int AfterRound(CGTavScr& s)
     return 1;
 }
 
-int Date(CGTavScr& s)
+int Date(SceneScript& s)
 {
     s.Result() = 0;
     RunScene(s, kTopicChoiceScene);

@@ -5,8 +5,8 @@
 // piece that depends on the game's units.
 #include "scenario/maincast/BlackNobleCast.h"
 #include "scenario/maincast/BlackNobleScenes.h"
-#include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
+#include "script/kit/SceneScript.h"
 #include "script/query/Queries.h"
 #include "script/registry/PickedScenes.h"
 
@@ -179,11 +179,11 @@ constexpr auto kWith2B = Steps(
 
 // clang-format on
 
-int With2(CGTavScr& s)
+int With2(SceneScript& s)
 {
     if (!RunSteps(s, kWith2A, u"Scr0571EndingWith2"))
         return 0;
-    s.Result() = ReadVar(s.Drama, VarOldFlame7);
+    s.Result() = ReadVar(s, VarOldFlame7);
     if (s.Result() == 1)
         return 1;
     return RunSteps(s, kWith2B, u"Scr0571EndingWith2");
@@ -378,7 +378,7 @@ constexpr Step kWithMaidR[] = {
 
 // clang-format on
 
-int WithMaid(CGTavScr& s)
+int WithMaid(SceneScript& s)
 {
     if (!RunSteps(s, kWithMaidP, u"Scr0571EndingWithMaid"))
         return 0;
@@ -405,7 +405,7 @@ constexpr SceneDef kKnightPieces[] = {
 
 // Knight 21 looks for allies: the chancellor and knights 22 to 27, each while
 // alive, then the maid stops him.
-int Allies21(CGTavScr& s)
+int Allies21(SceneScript& s)
 {
     s.Drama->SetMusic(0, kMus<"03">);
     s.Result() = GetUnitField(s, 2, kLifeSelector);
@@ -429,7 +429,7 @@ constexpr SceneDef kAllies21Scene = Kit::SceneFunction(u"Scr0571EndingAllies21",
 
 // The eve of the wedding: the plot, then lord 4 and knight 21 while alive
 // (in the game only).
-int Prelude(CGTavScr& s)
+int Prelude(SceneScript& s)
 {
     RunScene(s, kPlotScene);
     if (!CanContinue(s))

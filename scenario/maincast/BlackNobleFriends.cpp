@@ -5,7 +5,7 @@
 // chance to learn his weakness.
 #include "scenario/maincast/BlackNobleCast.h"
 #include "scenario/maincast/BlackNobleScenes.h"
-#include "script/CGTavScr.h"
+#include "script/kit/SceneScript.h"
 
 namespace GTav
 {

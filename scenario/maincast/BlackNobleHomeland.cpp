@@ -6,7 +6,7 @@
 // rules in elements 10 and 11 of the event trace.
 #include "scenario/maincast/BlackNobleCast.h"
 #include "scenario/maincast/BlackNobleScenes.h"
-#include "script/CGTavScr.h"
+#include "script/kit/SceneScript.h"
 #include "script/query/Queries.h"
 #include "script/scene/SceneHelpers.h"
 
@@ -272,7 +272,7 @@ constexpr auto kCouncil3 = Steps(
 
 // clang-format on
 
-int Audience(CGTavScr& s)
+int Audience(SceneScript& s)
 {
     if (!RunSteps(s, kAudienceA, u"Scr0520HomelandNobleAudience"))
         return 0;
@@ -287,7 +287,7 @@ namespace
 {
 
 // The suspicion; from the gallery the spy's report follows when one was sent.
-int Suspicion(CGTavScr& s)
+int Suspicion(SceneScript& s)
 {
     if (!RunSteps(s, kSuspicionA, u"Scr0520HomelandNobleSuspicion"))
         return 0;
@@ -331,7 +331,7 @@ constexpr Step kKingdomDistortion[] = {
     EndScene(),
 };
 
-int KingdomDistortionV2(CGTavScr& s)
+int KingdomDistortionV2(SceneScript& s)
 {
     s.Result() = GetAreaField(s, 12, kHomeSeat);
     RunScene(s, kPlotScene);
@@ -363,7 +363,7 @@ constexpr Step kDamageByFunds[] = {
 
 // The riots' damage: every active area but the black noble's seat loses a
 // twentieth of territory value 4 (or of its funds), after the closing.
-int Aftermath(CGTavScr& s, bool funds)
+int Aftermath(SceneScript& s, bool funds)
 {
     if (!(funds ? RunSteps(s, kDamageByFunds, u"Scr0520DistortionAftermathV3")
                 : RunSteps(s, kDamageByValue, u"Scr0520DistortionAftermath")))
@@ -384,12 +384,12 @@ int Aftermath(CGTavScr& s, bool funds)
     return answer;
 }
 
-int AftermathByValue(CGTavScr& s)
+int AftermathByValue(SceneScript& s)
 {
     return Aftermath(s, false);
 }
 
-int AftermathByFunds(CGTavScr& s)
+int AftermathByFunds(SceneScript& s)
 {
     return Aftermath(s, true);
 }
@@ -472,7 +472,7 @@ constexpr auto kCounselPromise = Steps(
 
 // The counsel: whether to meet the stranger (element 10) and what to promise
 // him (element 11, 0 when he was not met).
-int Counsel(CGTavScr& s)
+int Counsel(SceneScript& s)
 {
     const char16_t* name = u"Scr0520DistortionAftermathV2";
     if (!RunSteps(s, kCounselOpening, name))

@@ -4,8 +4,8 @@
 // friend, each counted in variable 748 once heard to its end.
 #include "scenario/maincast/BlackNobleCast.h"
 #include "scenario/maincast/BlackNobleScenes.h"
-#include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
+#include "script/kit/SceneScript.h"
 
 namespace GTav
 {

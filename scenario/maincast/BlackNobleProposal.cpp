@@ -6,8 +6,8 @@
 // option in element 11 of the event trace.
 #include "scenario/maincast/BlackNobleCast.h"
 #include "scenario/maincast/BlackNobleScenes.h"
-#include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
+#include "script/kit/SceneScript.h"
 #include "script/scene/SceneHelpers.h"
 
 namespace GTav
@@ -127,7 +127,7 @@ constexpr auto kProposalPending = Steps(
 
 // clang-format on
 
-int Proposal(CGTavScr& s)
+int Proposal(SceneScript& s)
 {
     const char16_t* name = u"Scr0553FianceeProposal";
     if (!RunSteps(s, kProposalQuestion, name))
@@ -141,7 +141,7 @@ int Proposal(CGTavScr& s)
     case 0:
         if (!RunSteps(s, kProposalAccepted, name) || !PlayCastleNarration(s))
             return 0;
-        WriteVar(s.Drama, VarGameOver, 1);
+        WriteVar(s, VarGameOver, 1);
         return RunSteps(s, kCastleEnd, name);
     case 1:
         return RunSteps(s, kProposalRefused, name);
@@ -312,7 +312,7 @@ constexpr auto kCouncilNotice = Steps(
 constexpr SceneDef kCastleVisitScene = Kit::Scene<kCastleVisit>(u"Scr0553FianceeCastleVisit");
 
 // The council; a game that ended on the way home gets no rose.
-int Council(CGTavScr& s)
+int Council(SceneScript& s)
 {
     s.Drama->SetMusic(30, nullptr);
     FadeOutScene(s);
@@ -322,13 +322,13 @@ int Council(CGTavScr& s)
         return 0;
     s.ReplayMode() = s.Data->IsFunMode();
     if (!s.ReplayMode())
-        WriteVar(s.Drama, VarDateTopics3, ReadVar(s.Drama, VarDateTopics3) & ~1);
+        WriteVar(s, VarDateTopics3, ReadVar(s, VarDateTopics3) & ~1);
     return 1;
 }
 
 constexpr SceneDef kCouncilScene = Kit::SceneFunction(u"Scr0553FianceeCouncil", &Council);
 
-int WantToBeFiancee(CGTavScr& s)
+int WantToBeFiancee(SceneScript& s)
 {
     s.ReplayMode() = s.Data->IsFunMode();
     if (s.ReplayMode())
@@ -345,7 +345,7 @@ int WantToBeFiancee(CGTavScr& s)
     RunScene(s, kCastleVisitScene);
     if (!CanContinue(s))
         return 0;
-    s.WorkAt(kGameOverCopy) = ReadVar(s.Drama, VarGameOver);
+    s.WorkAt(kGameOverCopy) = ReadVar(s, VarGameOver);
     if (s.WorkAt(kGameOverCopy) == 1)
         return 1;
     RunScene(s, kCouncilScene);

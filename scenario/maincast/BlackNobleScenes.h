@@ -13,7 +13,7 @@
 namespace GTav
 {
 
-class CGTavScr;
+class SceneScript;
 
 std::span<const SceneDef> BlackNobleEndingScenes();
 std::span<const SceneDef> BlackNobleDanceScenes();
@@ -41,7 +41,7 @@ extern const SceneDef kScr0553TakenToTheCastle;
 // The five narration pages of the princess carried off to his castle for
 // good (also played in place by the accepted proposal); answers 0 when the
 // game stopped at one of them.
-int PlayCastleNarration(CGTavScr& s);
+int PlayCastleNarration(SceneScript& s);
 
 // The context of fear, also played by the homeland noble's replay.
 extern const SceneDef kScr0520ContextOfFear;

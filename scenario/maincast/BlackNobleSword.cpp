@@ -6,8 +6,8 @@
 // the event trace.
 #include "scenario/maincast/BlackNobleCast.h"
 #include "scenario/maincast/BlackNobleScenes.h"
-#include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
+#include "script/kit/SceneScript.h"
 #include "script/query/Queries.h"
 #include "script/scene/SceneHelpers.h"
 
@@ -186,28 +186,28 @@ constexpr auto kBoxFromSteward = Steps(
 
 constexpr SceneDef kSiteAV2Scene = Kit::Scene<kBoxFromSteward>(u"Scr0542HolySwordSearchSiteAV2");
 
-int SiteA(CGTavScr& s)
+int SiteA(SceneScript& s)
 {
     const char16_t* name = u"Scr0542HolySwordSearchSiteA";
     if (!RunSteps(s, kSiteAClues, name))
         return 0;
     s.ReplayMode() = s.Data->IsFunMode();
     if (!s.ReplayMode())
-        WriteVar(s.Drama, VarSearchScenes3, ReadVar(s.Drama, VarSearchScenes3) + 1);
+        WriteVar(s, VarSearchScenes3, ReadVar(s, VarSearchScenes3) + 1);
     s.Result() = GetUnitField(s, 11, kLifeSelector);
     if (s.Result() == kAlive && !RunSteps(s, kSiteAEpilogue, name))
         return 0;
     return EndScene(s);
 }
 
-int SiteB(CGTavScr& s)
+int SiteB(SceneScript& s)
 {
     if (!RunSteps(s, kSiteBClues, u"Scr0542HolySwordSearchSiteB"))
         return 0;
     s.ReplayMode() = s.Data->IsFunMode();
     if (!s.ReplayMode())
     {
-        WriteVar(s.Drama, VarSearchScenes3, ReadVar(s.Drama, VarSearchScenes3) + 1);
+        WriteVar(s, VarSearchScenes3, ReadVar(s, VarSearchScenes3) + 1);
         s.Result() = GetUnitField(s, 12, kLifeSelector);
         if (s.Result() < 1)
             RunScene(s, kSiteAV2Scene);
@@ -222,7 +222,7 @@ constexpr SceneDef kSiteCScene = Kit::Scene<kSiteC>(u"Scr0542HolySwordSearchSite
 constexpr SceneDef kSiteBScene = Kit::SceneFunction(u"Scr0542HolySwordSearchSiteB", &SiteB);
 
 // The gallery's search: the three sites in a row, only in collection mode.
-int HolySwordSearch(CGTavScr& s)
+int HolySwordSearch(SceneScript& s)
 {
     s.ReplayMode() = s.Data->IsFunMode();
     if (!s.ReplayMode())
@@ -453,7 +453,7 @@ constexpr auto kTheChest = Steps(
 
 constexpr SceneDef kTheChestScene = Kit::Scene<kTheChest>(u"Scr0542TheChest");
 
-int TwinDaggersQuest(CGTavScr& s)
+int TwinDaggersQuest(SceneScript& s)
 {
     s.ReplayMode() = s.Data->IsFunMode();
     if (s.ReplayMode())

@@ -4,7 +4,7 @@
 // lesson. Both end the date.
 #include "scenario/maincast/BlackNobleCast.h"
 #include "scenario/maincast/BlackNobleScenes.h"
-#include "script/CGTavScr.h"
+#include "script/kit/SceneScript.h"
 #include "script/scene/SceneHelpers.h"
 
 namespace GTav
@@ -150,7 +150,7 @@ constexpr auto kOldBattles = Steps(
 // clang-format on
 
 // The holy-knight tale; from the gallery the date's opening comes first.
-int HolyKnightTale(CGTavScr& s)
+int HolyKnightTale(SceneScript& s)
 {
     s.ReplayMode() = s.Data->IsFunMode();
     if (s.ReplayMode())

@@ -4,8 +4,8 @@
 // the room for its next round.
 #include "scenario/maincast/BlackNobleCast.h"
 #include "scenario/maincast/BlackNobleScenes.h"
-#include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
+#include "script/kit/SceneScript.h"
 
 namespace GTav
 {
@@ -190,11 +190,11 @@ constexpr auto kHisViewFriend = Steps(
 
 // clang-format on
 
-int Marriage(CGTavScr& s)
+int Marriage(SceneScript& s)
 {
     if (!RunSteps(s, kMarriage, u"Scr0553TopicMarriage"))
         return 0;
-    WriteVar(s.Drama, VarDateTopics3, ReadVar(s.Drama, VarDateTopics3) | 1);
+    WriteVar(s, VarDateTopics3, ReadVar(s, VarDateTopics3) | 1);
     s.Result() = 1;
     return 1;
 }

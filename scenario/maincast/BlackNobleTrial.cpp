@@ -4,7 +4,7 @@
 // and the bishop's claim on a domain his side won in a duel.
 #include "scenario/maincast/BlackNobleCast.h"
 #include "scenario/maincast/BlackNobleScenes.h"
-#include "script/CGTavScr.h"
+#include "script/kit/SceneScript.h"
 #include "script/query/Queries.h"
 #include "script/registry/PickedScenes.h"
 
@@ -258,7 +258,7 @@ constexpr int kReactingUnits[] = { 2, 4, 7, 10, 11, 28 };
 
 // The joining: the announcement, the reactions of the living (in the game
 // only), then the town's gossip.
-int BlackNobleJoins(CGTavScr& s)
+int BlackNobleJoins(SceneScript& s)
 {
     RunScene(s, kAnnouncementScene);
     s.ReplayMode() = s.Data->IsFunMode();

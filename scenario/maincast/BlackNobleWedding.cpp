@@ -5,8 +5,8 @@
 // (variable 748 at 2, in the game only), then the epilogue of her reign.
 #include "scenario/maincast/BlackNobleCast.h"
 #include "scenario/maincast/BlackNobleScenes.h"
-#include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
+#include "script/kit/SceneScript.h"
 #include "script/registry/PickedScenes.h"
 
 namespace GTav
@@ -171,10 +171,10 @@ constexpr SceneDef kFinalWordsSecretsScene = Kit::Scene<kFinalWordsSecrets>(u"Sc
 constexpr SceneDef kFinalWordsScene = Kit::Scene<kFinalWords>(u"Scr0571EndingFinalWords");
 
 // His last moments by how much she learned of his past, then the epilogue.
-int FinalWordsSelect(CGTavScr& s)
+int FinalWordsSelect(SceneScript& s)
 {
     s.ReplayMode() = s.Data->IsFunMode();
-    if (!s.ReplayMode() && ReadVar(s.Drama, VarSecrets3) == kSecretsAll)
+    if (!s.ReplayMode() && ReadVar(s, VarSecrets3) == kSecretsAll)
         RunScene(s, Picked<kFinalWordsSecretsScene>);
     else
         RunScene(s, kFinalWordsScene);

@@ -303,7 +303,7 @@ constexpr SceneDef kFactionCrisisTraitorDef = Scene<kFactionCrisisTraitor>(u"Scr
 // The end of the office scene: in the game, when knight 34 is in play and
 // serves the princess, he is the traitor: area 1 loses half of its stat 6.
 // A replay always shows the traitor's ending and leaves the area alone.
-int OfficeEnding(CGTavScr& s)
+int OfficeEnding(SceneScript& s)
 {
     if (s.ReplayMode())
         return RunScene(s, kFactionCrisisTraitorDef);
@@ -405,7 +405,7 @@ constexpr SceneDef kFactionCrisisOfficeDef = Scene<kFactionCrisisOffice>(u"Scr03
 // clang-format on
 // Knight 34's state for the plot: in a replay he is taken to serve the
 // princess; in the game Result holds his life state and Band his master.
-int ReadKnight34(CGTavScr& s)
+int ReadKnight34(SceneScript& s)
 {
     if (s.ReplayMode())
     {
@@ -618,7 +618,7 @@ constexpr Step kSpreadingRumours[] = {
 // its visit, the first knight of the princess exploring that area (in
 // ascending unit id) catches the agent; when none does, the area's lord
 // thinks less of the princess.
-int ChancellorEventLoop(CGTavScr& s)
+int ChancellorEventLoop(SceneScript& s)
 {
     int area = s.Data->GetTurn() % 12 + 1;
     if (area < 1) // a turn counter below zero, which the game never has

@@ -21,7 +21,7 @@ using namespace CourtStory;
 // only): each lord in play thinks 300 better of the princess, and his
 // affinity toward the chancellor drops by 1000 from 2000 up, or to 1000
 // from 1000 up.
-int LordsTurnAway(CGTavScr& s)
+int LordsTurnAway(SceneScript& s)
 {
     constexpr int kChancellorId = 2;
     s.ReplayMode() = s.Data->IsFunMode();
@@ -44,7 +44,7 @@ int LordsTurnAway(CGTavScr& s)
 constexpr SceneDef kLordsTurnAway = SceneFunction(u"ShowdownLordsTurnAway", &LordsTurnAway);
 
 // Struck down: his seat has lost its head and he leaves play.
-int ChancellorFalls(CGTavScr& s)
+int ChancellorFalls(SceneScript& s)
 {
     constexpr unsigned kChancellorsSeat = 2;
     s.Data->Area(kChancellorsSeat)->SetCondition(3);

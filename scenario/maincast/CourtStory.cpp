@@ -5,7 +5,7 @@
 namespace GTav::CourtStory
 {
 
-int PlayDisappearanceEpilogue(CGTavScr& s)
+int PlayDisappearanceEpilogue(SceneScript& s)
 {
     PlayRoot(s, u"Scr00xxDisappearanceEpilogue");
     return 1;

@@ -32,7 +32,7 @@ inline constexpr auto kMaskedQueenReign = Steps(
 // The shared epilogue of a partner's lead-in that ends the story in flight
 // (the princess leaves the throne behind); it sets the game-over variable
 // itself. Played by name: absent, it plays nothing.
-int PlayDisappearanceEpilogue(CGTavScr& s);
+int PlayDisappearanceEpilogue(SceneScript& s);
 inline constexpr SceneDef kDisappearanceEpilogue
     = SceneFunction(u"Scr00xxDisappearanceEpilogue", &PlayDisappearanceEpilogue);
 

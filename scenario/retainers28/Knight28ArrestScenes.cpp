@@ -17,13 +17,13 @@ using namespace RetainerCast;
 
 constexpr int kKnight = 28;
 
-int SetPathHelped(CGTavScr& s)
+int SetPathHelped(SceneScript& s)
 {
     s.SceneChoice() = 1;
     return 1;
 }
 
-int SetPathHandedOver(CGTavScr& s)
+int SetPathHandedOver(SceneScript& s)
 {
     s.SceneChoice() = 0;
     return 1;
@@ -31,7 +31,7 @@ int SetPathHandedOver(CGTavScr& s)
 
 // Waiting: he stays in custody for a turn; his command is dropped and his
 // contract runs one turn longer.
-int KeepInCustody(CGTavScr& s)
+int KeepInCustody(SceneScript& s)
 {
     s.SceneChoice() = 2;
     if (IGTavData::IUnit* unit = s.Data->Unit(kKnight))
@@ -120,10 +120,10 @@ constexpr SceneDef kCustody = SceneFunction(u"Knight28KeptInCustody", &KeepInCus
 
 // Left in his cell: the black noble comes for him unless he is dead or
 // gone from play (in a replay he always comes).
-int LeftInCell(CGTavScr& s)
+int LeftInCell(SceneScript& s)
 {
     int presence = GetUnitField(s, 3, 3);
-    if (ReadVar(s.Drama, VarExit3) >= 1)
+    if (ReadVar(s, VarExit3) >= 1)
         presence = 2;
     if (s.ReplayMode() != 0)
         presence = 1;

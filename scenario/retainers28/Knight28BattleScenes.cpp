@@ -19,7 +19,7 @@ constexpr int kKnight = 28;
 constexpr int kProwessToWin = 3600;
 
 // The black noble's area loses its lord.
-int FallOfTheCastle(CGTavScr& s)
+int FallOfTheCastle(SceneScript& s)
 {
     if (IGTavData::IArea* area = s.Data->Area(3))
         area->SetCondition(3);
@@ -283,11 +283,11 @@ constexpr SceneDef kDefeatScene = Scene<kDefeat>(u"Scr60xxObsidianCastleDefeat")
 
 // The poisoned arrow wins before prowess is asked; without it he needs a
 // prowess of 3600.
-int ObsidianCastleBattle(CGTavScr& s)
+int ObsidianCastleBattle(SceneScript& s)
 {
     RunScene(s, Picked<kArrivalScene>);
     RunScene(s, Picked<kBodyScene>);
-    const int arrow = ReadVar(s.Drama, VarArrow);
+    const int arrow = ReadVar(s, VarArrow);
     const IGTavData::IUnit* knight = s.Data->Unit(kKnight);
     const int prowess = knight ? knight->GetStatus(3) : 0;
     if (arrow == 1 || prowess >= kProwessToWin)

@@ -15,25 +15,25 @@ namespace
 
 using namespace RetainerCast;
 
-int PlayNamed(CGTavScr& s, const char16_t* name)
+int PlayNamed(SceneScript& s, const char16_t* name)
 {
     const SceneDef* scene = FindScene(name);
     return scene ? RunScene(s, *scene) : 0;
 }
 
-int MarkConnector(CGTavScr& s)
+int MarkConnector(SceneScript& s)
 {
     s.SceneChoice2() = 1;
     return 1;
 }
 
-int MarkNoConnector(CGTavScr& s)
+int MarkNoConnector(SceneScript& s)
 {
     s.SceneChoice2() = -1;
     return 1;
 }
 
-int CoronationEpilogue(CGTavScr& s)
+int CoronationEpilogue(SceneScript& s)
 {
     return PlayNamed(s, u"Scr00xxCoronationEpilogue");
 }
@@ -476,7 +476,7 @@ constexpr SceneDef kEndingBBodyScene = Scene<kEndingBBody>(u"Scr6071EndingBBody"
 
 // The connector: the ride to the castle, the princess waiting, the battle
 // and her prayer.
-int EndingConnector(CGTavScr& s)
+int EndingConnector(SceneScript& s)
 {
     PlayNamed(s, u"Scr60xxObsidianCastleArrival");
     RunScene(s, kWaitingScene);
@@ -487,7 +487,7 @@ int EndingConnector(CGTavScr& s)
 constexpr SceneDef kConnectorScene = SceneFunction(u"Scr6070EndingConnector28", &EndingConnector);
 
 // The gallery's ending B: always with the connector.
-int EndingB(CGTavScr& s)
+int EndingB(SceneScript& s)
 {
     RunScene(s, kConnectorScene);
     return RunScene(s, kEndingBBodyScene);

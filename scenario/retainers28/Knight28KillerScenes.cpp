@@ -434,7 +434,7 @@ constexpr SceneDef kKiller4Scene = Scene<kKiller4>(u"Scr6051JetBlackKiller4");
 
 // Knight 33 fights beside him when he stands in area 1 serving the
 // princess, and always in a replay.
-int JetBlackKiller(CGTavScr& s)
+int JetBlackKiller(SceneScript& s)
 {
     RunScene(s, Picked<kKiller1Scene>);
     int location = 0;

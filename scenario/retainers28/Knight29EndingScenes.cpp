@@ -17,7 +17,7 @@ using namespace RetainerCast;
 
 constexpr int kKnight = 29;
 
-int CoronationEpilogue(CGTavScr& s)
+int CoronationEpilogue(SceneScript& s)
 {
     const SceneDef* scene = FindScene(u"Scr00xxCoronationEpilogue");
     return scene ? RunScene(s, *scene) : 0;

@@ -22,21 +22,21 @@ constexpr int kProwessToEscape = 2000;
 constexpr int kLadyPathCost = 1200;
 
 // The fourth quest failed: the rule reads this mark right after the quest.
-int MarkFailure(CGTavScr& s)
+int MarkFailure(SceneScript& s)
 {
     s.SceneChoice() = 1;
     return 1;
 }
 
 // The price of the lady's help: his arm is hurt.
-int Weakened(CGTavScr& s)
+int Weakened(SceneScript& s)
 {
     if (IGTavData::IUnit* knight = s.Data->Unit(kKnight))
         knight->SetProwess(knight->GetProwess() - kLadyPathCost);
     return 1;
 }
 
-int ReportWomanChoice(CGTavScr& s)
+int ReportWomanChoice(SceneScript& s)
 {
     s.Drama->ReportScriptError(u"scr/6142.txt(1551)");
     return 1;
@@ -440,13 +440,13 @@ constexpr Step kFourthKeyReturn[] = {
 constexpr SceneDef kFourthKeyReturnScene = Scene<kFourthKeyReturn>(u"Scr6142FourthKeyReturn");
 // clang-format on
 
-bool IsReplay(CGTavScr& s)
+bool IsReplay(SceneScript& s)
 {
     s.ReplayMode() = s.Data->IsFunMode();
     return s.ReplayMode() != 0;
 }
 
-int AudienceOutcome(CGTavScr& s)
+int AudienceOutcome(SceneScript& s)
 {
     const bool replay = IsReplay(s);
     if (replay || GetUnitField(s, kKnight, 10) + GetUnitField(s, kKnight, 9) >= kWisdomAndProwessToWin)
@@ -459,7 +459,7 @@ int AudienceOutcome(CGTavScr& s)
     return RunScene(s, kFourthKeyFailureScene);
 }
 
-int TreasuryOutcome(CGTavScr& s)
+int TreasuryOutcome(SceneScript& s)
 {
     const bool replay = IsReplay(s);
     if (replay || GetUnitField(s, kKnight, 9) >= kProwessToEscape)
@@ -667,14 +667,14 @@ constexpr auto kCentreOfFourKeys = Steps(
 
 // Without the chancellor in play nobody guards the fort (in a replay the
 // full version always plays).
-int FirstKeyMiddle(CGTavScr& s)
+int FirstKeyMiddle(SceneScript& s)
 {
     const bool replay = IsReplay(s);
     return RunScene(s, replay || GetUnitField(s, 2, 3) == 1 ? kFirstKeyQuestBodyScene : kFirstKeyUnopposedScene);
 }
 
 // The roots the rules and the gallery play.
-int FirstKeyQuest(CGTavScr& s)
+int FirstKeyQuest(SceneScript& s)
 {
     RunScene(s, kFirstKeyDepartureScene);
     FirstKeyMiddle(s);
@@ -687,7 +687,7 @@ int FirstKeyQuest(CGTavScr& s)
     return EndScene(s);
 }
 
-int ThirdKeyQuest(CGTavScr& s)
+int ThirdKeyQuest(SceneScript& s)
 {
     RunScene(s, kThirdKeyJourneyScene);
     RunScene(s, kThirdKeyQuestBodyScene);
@@ -699,7 +699,7 @@ int ThirdKeyQuest(CGTavScr& s)
     return EndScene(s);
 }
 
-int FourthKeyQuest(CGTavScr& s)
+int FourthKeyQuest(SceneScript& s)
 {
     RunScene(s, kFourthKeyQuestBodyScene);
     return EndScene(s);

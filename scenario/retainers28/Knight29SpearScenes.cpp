@@ -16,7 +16,7 @@ using namespace RetainerCast;
 constexpr int kSpearPrice = 100;
 
 // Selling the spear: the merchant's coins go to the princess's purse.
-int SellSpear(CGTavScr& s)
+int SellSpear(SceneScript& s)
 {
     if (s.Fun)
         s.Fun->SetMoney(s.Fun->GetMoney() + kSpearPrice);

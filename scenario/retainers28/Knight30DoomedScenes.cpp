@@ -18,7 +18,7 @@ using namespace RetainerCast;
 constexpr int kKnight = 30;
 
 // The illness takes 300 of his constitution (the setter keeps at least 100).
-int Weaken(CGTavScr& s)
+int Weaken(SceneScript& s)
 {
     if (IGTavData::IUnit* knight = s.Data->Unit(kKnight))
         knight->SetConstitution(GetUnitField(s, kKnight, 6) - 300);

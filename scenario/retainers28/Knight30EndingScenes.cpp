@@ -17,7 +17,7 @@ namespace
 
 using namespace RetainerCast;
 
-int CoronationEpilogue(CGTavScr& s)
+int CoronationEpilogue(SceneScript& s)
 {
     PlayRoot(s, u"Scr00xxCoronationEpilogue");
     return 1;

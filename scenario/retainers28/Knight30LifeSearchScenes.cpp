@@ -13,14 +13,14 @@ namespace
 
 using namespace RetainerCast;
 
-int Wound(CGTavScr& s)
+int Wound(SceneScript& s)
 {
     if (IGTavData::IUnit* knight = s.Data->Unit(30))
         knight->SetWounded(1);
     return 1;
 }
 
-int Heal(CGTavScr& s)
+int Heal(SceneScript& s)
 {
     if (IGTavData::IUnit* knight = s.Data->Unit(30))
         knight->SetWounded(0);

@@ -13,19 +13,19 @@ namespace
 
 using namespace RetainerCast;
 
-void GrowConstitution(CGTavScr& s, int unit)
+void GrowConstitution(SceneScript& s, int unit)
 {
     if (IGTavData::IUnit* u = s.Data->Unit(unit))
         u->SetConstitution(u->GetConstitution() + 100);
 }
 
-int PrincessGrows(CGTavScr& s)
+int PrincessGrows(SceneScript& s)
 {
     GrowConstitution(s, 1);
     return 1;
 }
 
-int KnightGrows(CGTavScr& s)
+int KnightGrows(SceneScript& s)
 {
     GrowConstitution(s, 30);
     return 1;

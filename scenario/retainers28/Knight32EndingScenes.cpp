@@ -14,7 +14,7 @@ namespace
 
 using namespace Knight32Frame;
 
-int CoronationEpilogue(CGTavScr& s)
+int CoronationEpilogue(SceneScript& s)
 {
     PlayRoot(s, u"Scr00xxCoronationEpilogue");
     return 1;

@@ -15,7 +15,7 @@ namespace
 
 using namespace Knight35Stage;
 
-int CoronationEpilogue(CGTavScr& s)
+int CoronationEpilogue(SceneScript& s)
 {
     PlayRoot(s, u"Scr00xxCoronationEpilogue");
     return 1;

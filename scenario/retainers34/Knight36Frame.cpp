@@ -118,7 +118,7 @@ constexpr int kDarkPathThreshold = 3600;
 // has reached the threshold (always in a replay). The answer is kept in
 // Band and ChosenPath. A value outside the options offered is reported and
 // ends in his farewell.
-int Scr6870EndingLeadIn(CGTavScr& s)
+int Scr6870EndingLeadIn(SceneScript& s)
 {
     if (!RunSteps<kLeadInOpening>(s, u"Scr6870EndingLeadIn"))
         return 0;
@@ -149,7 +149,7 @@ int Scr6870EndingLeadIn(CGTavScr& s)
 
 // Whether a lord is alive for his aside (never in a replay): Result is
 // his life state.
-template <int Unit> int TestAlive(CGTavScr& s)
+template <int Unit> int TestAlive(SceneScript& s)
 {
     s.ReplayMode() = s.Data->IsFunMode();
     s.Result() = s.ReplayMode() ? 0 : GetUnitField(s, Unit, kUnitLife);

@@ -154,7 +154,7 @@ constexpr SceneDef kConfessionScene = Scene<kEndingConfession>(u"Scr69xxEndingCo
 
 // The congratulations, the coronation narration between two fades, then
 // the confession; a stop anywhere ends the ending there.
-int Scr69xxEnding(CGTavScr& s)
+int Scr69xxEnding(SceneScript& s)
 {
     if (!RunSteps<kEndingCongratulations>(s, u"Scr69xxEnding") || !CanContinue(s))
         return 0;

@@ -256,13 +256,13 @@ constexpr auto kMainStory4End = Steps(
 
 // The second letter; what the maid says after it depends on whether he
 // struck her in the third chapter, which a replay never shows.
-int Scr69xxMainStory4(CGTavScr& s)
+int Scr69xxMainStory4(SceneScript& s)
 {
     constexpr const char16_t* kName = u"Scr69xxMainStory4";
     if (!RunSteps<kMainStory4Letter>(s, kName))
         return 0;
     s.ReplayMode() = s.Data->IsFunMode();
-    s.Result() = s.ReplayMode() != 0 ? 0 : ReadVar(s.Drama, VarMainStory3SaidHates37);
+    s.Result() = s.ReplayMode() != 0 ? 0 : ReadVar(s, VarMainStory3SaidHates37);
     if (s.Result() == 1 && !RunSteps<kMainStory4Struck>(s, kName))
         return 0;
     if (s.Result() == 0 && !RunSteps<kMainStory4Calm>(s, kName))

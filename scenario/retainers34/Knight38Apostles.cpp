@@ -165,7 +165,7 @@ constexpr SceneDef kRuinDefeatScene = Scene<kRuinDefeat>(u"Scr70xxRuinApostleDef
 constexpr SceneDef kRuinVictoryScene = Scene<kRuinVictory>(u"Scr70xxRuinApostleVictory");
 
 // The click that opens both fights' course, answering whether to go on.
-int OpeningClick(CGTavScr& s)
+int OpeningClick(SceneScript& s)
 {
     static constexpr Step kClick[] = { WaitPage(0) };
     s.ReplayMode() = s.Data->IsFunMode();
@@ -175,7 +175,7 @@ int OpeningClick(CGTavScr& s)
 // The apostle of ruin: the course follows his wound and prowess; a replay
 // plays the clean victory and reads and writes nothing. The pieces are
 // played whatever the one before answered (each stops at its first check).
-int Scr70xxRuinApostle(CGTavScr& s)
+int Scr70xxRuinApostle(SceneScript& s)
 {
     if (!OpeningClick(s))
         return 0;
@@ -316,7 +316,7 @@ constexpr SceneDef kEternalDefeatScene = Scene<kEternalDefeat>(u"Scr70xxEternalA
 
 // The eternal apostle: the challenge, then the course his prowess and his
 // wound decide; a replay plays the victory and writes nothing.
-int Scr70xxEternalApostle(CGTavScr& s)
+int Scr70xxEternalApostle(SceneScript& s)
 {
     RunScene(s, Picked<kEternalChallengeScene>);
     if (!OpeningClick(s))

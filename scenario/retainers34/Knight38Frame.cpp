@@ -182,7 +182,7 @@ constexpr SceneDef kBodyScene = Scene<kContractBody>(u"Scr7010ContractBody");
 constexpr SceneDef kFirstHireScene = Scene<kFirstHire>(u"Scr7010FirstHire");
 
 // The contract: the village story, then the first day at court, then the end.
-int Scr7010Contract(CGTavScr& s)
+int Scr7010Contract(SceneScript& s)
 {
     s.Drama->MarkSeen(SeenScr7010Contract.Index());
     RunScene(s, kBodyScene);

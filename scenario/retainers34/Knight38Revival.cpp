@@ -110,7 +110,7 @@ constexpr auto kRevivalReturn = Steps(
 // to the castle; no need, and the scene ends on the regent's reply without a
 // close. Any other answer is reported and the story goes on without moving
 // him.
-int Scr7020BlackNobleRevival(CGTavScr& s)
+int Scr7020BlackNobleRevival(SceneScript& s)
 {
     constexpr const char16_t* kName = u"Scr7020BlackNobleRevival";
     if (!RunSteps<kRevivalNews>(s, kName))
@@ -347,7 +347,7 @@ constexpr SceneDef kHeroFallsScene = Scene<kSubjugationHeroFalls>(u"Scr70xxSubju
 
 // The black noble falls: outside a replay his land is left without a lord
 // and he leaves play.
-int Scr70xxSubjugationVictory(CGTavScr& s)
+int Scr70xxSubjugationVictory(SceneScript& s)
 {
     if (!RunSteps<kSubjugationVictoryPages>(s, u"Scr70xxSubjugationVictory"))
         return 0;
@@ -356,14 +356,14 @@ int Scr70xxSubjugationVictory(CGTavScr& s)
         return 1;
     if (IGTavData::IArea* land = s.Data->Area(3))
         land->SetCondition(3);
-    WriteVar(s.Drama, VarExit3, 1);
+    WriteVar(s, VarExit3, 1);
     return 1;
 }
 constexpr SceneDef kVictoryScene = SceneFunction(u"Scr70xxSubjugationVictory", &Scr70xxSubjugationVictory);
 
 // Whether the old hero falls after the duel without the sword: too frail,
 // too little honour left, or wounded.
-bool HeroFalls(CGTavScr& s)
+bool HeroFalls(SceneScript& s)
 {
     IGTavData::IUnit* cedric = s.Data->Unit(38);
     if (!cedric)
@@ -378,18 +378,18 @@ bool HeroFalls(CGTavScr& s)
 // princess's affinity. Each piece is played whatever the one before it
 // answered (it stops at its own first check); the affinity comes outside a
 // replay on every path.
-int Scr70xxBlackNobleSubjugationOrder(CGTavScr& s)
+int Scr70xxBlackNobleSubjugationOrder(SceneScript& s)
 {
     RunScene(s, Picked<kPreludeScene>);
     s.ReplayMode() = s.Data->IsFunMode();
     const bool replay = s.ReplayMode() != 0;
     if (replay)
     {
-        ReadVar(s.Drama, VarSubjugationOrder38);
+        ReadVar(s, VarSubjugationOrder38);
         s.Result() = 1;
     }
     else
-        s.Result() = ReadVar(s.Drama, VarEventKnightKingsSword);
+        s.Result() = ReadVar(s, VarEventKnightKingsSword);
     if (s.Result() == 1)
     {
         RunScene(s, Picked<kDuelWithSwordScene>);

@@ -267,7 +267,7 @@ constexpr Step kScr71xxEndingEpilogue[] = {
 };
 // clang-format on
 
-int Scr7171EndingA(CGTavScr& s)
+int Scr7171EndingA(SceneScript& s)
 {
     constexpr auto kOpening = Steps(SceneOpening(SeenScr7171EndingA), SetVar(VarEndingA39, 1), Music(0, kMus<"01">));
     RunSteps(s, kOpening, u"Scr7171EndingA");

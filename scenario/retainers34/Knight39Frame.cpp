@@ -95,7 +95,7 @@ constexpr auto kScr71xxFirstHire = Steps(
 constexpr SceneDef kContractBody = Scene<kScr7110ContractBody>(u"Scr7110ContractBody");
 
 // The gallery's root only plays the contract.
-int Scr7110Contract(CGTavScr& s)
+int Scr7110Contract(SceneScript& s)
 {
     return RunScene(s, kContractBody);
 }

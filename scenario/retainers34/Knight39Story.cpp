@@ -850,7 +850,7 @@ constexpr auto kResolveDefeat = Steps(
 
 // The grandfather hands over his sword and amulet; in a game the knight's
 // prowess rises by 800 and the princess's affinity by 1500.
-int Scr7130AncientFeud2(CGTavScr& s)
+int Scr7130AncientFeud2(SceneScript& s)
 {
     if (!RunSteps<kScr7130AncientFeud2Opening>(s, u"Scr7130AncientFeud2"))
         return 0;
@@ -869,7 +869,7 @@ constexpr SceneDef kDefeatScene = Scene<kResolveDefeat>(u"Scr7130ResolveDefeat")
 
 // The fight with the masked lady is decided by his constitution and prowess
 // (4000 when replayed, so the replay shows the victory).
-int Scr7130Resolve(CGTavScr& s)
+int Scr7130Resolve(SceneScript& s)
 {
     constexpr int kWinningStrength = 3200;
     constexpr int kReplayStrength = 4000;

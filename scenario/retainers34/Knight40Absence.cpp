@@ -175,7 +175,7 @@ constexpr SceneDef kStory4Scene = Scene<kStory4>(u"Scr72xxMainStory4");
 
 // Michel leaves: off his master's retainer list, out of play. Made also
 // when replayed, in the data the collection mode holds.
-int Scr7220MainStory1(CGTavScr& s)
+int Scr7220MainStory1(SceneScript& s)
 {
     if (!RunSteps<kStory1Pages>(s, u"Scr7220MainStory1"))
         return 0;
@@ -190,7 +190,7 @@ int Scr7220MainStory1(CGTavScr& s)
 }
 
 // The princess's affinity toward Michel rises unless replaying, then the end.
-int CommonEnd(CGTavScr& s)
+int CommonEnd(SceneScript& s)
 {
     if (!s.ReplayMode())
         AddUnitStat(s, kPrincessUnit, kMichelUnit, 1600);
@@ -199,14 +199,14 @@ int CommonEnd(CGTavScr& s)
 
 // In replay the report that follows the decision plays in place of its
 // effects.
-int PlayReport(CGTavScr& s, const SceneDef& report)
+int PlayReport(SceneScript& s, const SceneDef& report)
 {
     FadeOutScene(s);
     RunScene(s, report);
     return EndScene(s);
 }
 
-int Scr7220MainStory2(CGTavScr& s)
+int Scr7220MainStory2(SceneScript& s)
 {
     AddUnit1Value(s, -300);
     if (!RunSteps<kStory2Pages>(s, u"Scr7220MainStory2"))

@@ -297,11 +297,11 @@ constexpr SceneDef kEpilogueBScene = Scene<kEpilogueB>(u"Scr7271EndingEpilogueB"
 
 // Michel drives the assassin off; how he speaks of it follows the confidence
 // main story 6 left him (2 or 3; a replay takes 2).
-int Scr7271EndingBodyA(CGTavScr& s)
+int Scr7271EndingBodyA(SceneScript& s)
 {
     if (!RunSteps<kBodyAFight>(s, u"Scr7271EndingBodyA"))
         return 0;
-    s.Result() = ReadVar(s.Drama, VarConfidence40);
+    s.Result() = ReadVar(s, VarConfidence40);
     s.ReplayMode() = s.Data->IsFunMode();
     if (s.ReplayMode())
         s.Result() = 2;
@@ -321,7 +321,7 @@ constexpr SceneDef kBodyAScene = SceneFunction(u"Scr7271EndingBodyA", &Scr7271En
 constexpr const char16_t* kCallHim = u"ミシェル、助けて！";
 constexpr const char16_t* kWarnHim = u"ミシェル、逃げて！";
 
-void PlayCoronation(CGTavScr& s)
+void PlayCoronation(SceneScript& s)
 {
     s.Drama->SetMusic(30, kMus<"02">);
     if (const SceneDef* epilogue = FindScene(u"Scr00xxCoronationEpilogue"))
@@ -331,7 +331,7 @@ void PlayCoronation(CGTavScr& s)
 
 // After the princess's cry the root runs its steps without checks of its
 // own: each sub-scene stops at once on its own check.
-int Scr7271Ending(CGTavScr& s)
+int Scr7271Ending(SceneScript& s)
 {
     s.Drama->MarkSeen(SeenScr7271Ending.Index());
     RunScene(s, kAttackScene);

@@ -230,7 +230,7 @@ constexpr int kMichelUnit = 40;
 constexpr int kProwessField = 9;
 constexpr int kBraveProwess = 2500;
 
-int Scr72xxMainStory6(CGTavScr& s)
+int Scr72xxMainStory6(SceneScript& s)
 {
     if (!RunSteps<kStory6Pages>(s, u"Scr72xxMainStory6"))
         return 0;

@@ -130,7 +130,7 @@ constexpr Step kHireClosing[] = {
 constexpr int kMichelUnit = 40;
 constexpr int kRingId = 1491;
 
-int Scr7220Hire(CGTavScr& s)
+int Scr7220Hire(SceneScript& s)
 {
     if (!RunSteps<kHireOpening>(s, u"Scr7220Hire"))
         return 0;

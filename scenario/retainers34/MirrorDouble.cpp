@@ -159,7 +159,7 @@ constexpr Step kEndingPages[] = {
 
 // In a game the double takes the princess's place in her service: alive,
 // in her area, contracted for life, with her status values.
-void TakePrincessValues(CGTavScr& s)
+void TakePrincessValues(SceneScript& s)
 {
     IGTavData* data = s.Data;
     IGTavData::IUnit* twin = data ? data->Unit(kDouble45) : nullptr;
@@ -183,7 +183,7 @@ void TakePrincessValues(CGTavScr& s)
     twin->RestoreStamina(twin->GetStaminaMax());
 }
 
-int Unit45Joins(CGTavScr& s)
+int Unit45Joins(SceneScript& s)
 {
     if (!RunSteps<kJoinsShow>(s, u"Unit45Joins"))
         return 0;
@@ -193,7 +193,7 @@ int Unit45Joins(CGTavScr& s)
     return EndScene(s);
 }
 
-int Unit45EndingLeadIn(CGTavScr& s)
+int Unit45EndingLeadIn(SceneScript& s)
 {
     if (!RunSteps<kLeadInOpening>(s, u"Unit45EndingLeadIn"))
         return 0;
@@ -233,7 +233,7 @@ int Unit45EndingLeadIn(CGTavScr& s)
 // into the coronation.
 constexpr auto kEndingOpening = Steps(SceneOpening(SeenUnit45Ending), Music(30, kMus<"02">));
 
-int Unit45Ending(CGTavScr& s)
+int Unit45Ending(SceneScript& s)
 {
     RunSteps<kEndingOpening>(s, u"Unit45Ending");
     if (const SceneDef* epilogue = FindScene(u"Scr00xxCoronationEpilogue"))

@@ -7,7 +7,7 @@
 namespace GTav
 {
 
-int HireIntoHomeArea(CGTavScr& s, int knight)
+int HireIntoHomeArea(SceneScript& s, int knight)
 {
     constexpr int kHomeArea = 1;
     IGTavData* data = s.Data;

@@ -65,6 +65,6 @@ using Kit::ClearText;
 // its lord's level, alive, on the retainer list and, once the list took it,
 // located in area 1 with the lord's own contract grade and the lord as
 // master. Answers 1 when the knight was hired.
-int HireIntoHomeArea(CGTavScr& s, int knight);
+int HireIntoHomeArea(SceneScript& s, int knight);
 
 } // namespace GTav

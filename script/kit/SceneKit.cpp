@@ -556,7 +556,7 @@ int RunScene(CGTavScr& s, const SceneDef& scene)
     }
     ++gCallDepth;
     CGTavScr* outer = std::exchange(gPlayingScript, &s);
-    int answer = scene.fn ? scene.fn(s) : RunSteps(s, scene.steps, scene.name);
+    int answer = scene.fn ? scene.fn(AsSceneScript(s)) : RunSteps(s, scene.steps, scene.name);
     gPlayingScript = outer;
     --gCallDepth;
     return answer;

@@ -108,6 +108,7 @@
 
 #include "cast/Cast.h"
 #include "script/CGTavScr.h"
+#include "script/kit/SceneScript.h"
 #include "script/scene/SceneHelpers.h"
 #include "script/scene/ScriptText.h"
 
@@ -404,7 +405,9 @@ private:
     std::size_t _count = 0;
 };
 
-using SceneFn = int (*)(CGTavScr&);
+// A scene function plays on the script object as SceneScript holds it:
+// no text call of the drama, a page only under a cast row.
+using SceneFn = int (*)(SceneScript&);
 
 struct SceneDef
 {

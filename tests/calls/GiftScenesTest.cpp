@@ -106,7 +106,7 @@ TEST_F(GiftScenesTest, EffectTableChangesTheReceiver)
         row.before(Unit(25));
         script->Subject = 25;
         script->GiftId = row.gift;
-        GTav::ApplyGiftEffect(*script);
+        GTav::ApplyGiftEffect(GTav::AsSceneScript(*script));
         EXPECT_EQ(row.read(Unit(25)), row.expected) << row.gift;
     }
     // Unit 1's affinity toward the receiver.
@@ -114,7 +114,7 @@ TEST_F(GiftScenesTest, EffectTableChangesTheReceiver)
     {
         Unit(1).affinity[25] = 2000;
         script->GiftId = gift;
-        GTav::ApplyGiftEffect(*script);
+        GTav::ApplyGiftEffect(GTav::AsSceneScript(*script));
         EXPECT_EQ(Unit(1).affinity[25], 3000) << gift;
     }
 }

@@ -25,7 +25,7 @@ protected:
         stage.script->SubjectArea = 9;
         stage.script->Quality = quality;
         stage.script->Result() = goods;
-        GTav::ReportTreasure(*stage.script);
+        GTav::ReportTreasure(GTav::AsSceneScript(*stage.script));
     }
 };
 

@@ -366,8 +366,7 @@ TEST_F(SceneKitTest, PicturesLayersAndScreens)
 // A character picture as a value: a table's Show and Face steps and a scene
 // function's Show and ClearLayer make the same drama calls, by a cast row's
 // code or a unit's, and no picture clears the layer.
-constexpr GTav::CastMember kPictureRow { 21, u"unit21", u"ユーグ", GTav::Sex::Male, GTav::AgeBand::Youth, {}, u"cc00",
-    nullptr };
+constexpr const GTav::CastMember& kPictureRow = GTav::Cast::kHugues;
 constexpr Step kPictureSteps[] = {
     Show(Layer::Figure1, PictureOf<kPictureRow, 1041>()),
     Face(PictureOfUnit<21, 1>()),
@@ -375,7 +374,7 @@ constexpr Step kPictureSteps[] = {
 };
 constexpr SceneDef kPictureTable = Scene<kPictureSteps>(u"TestPictureTable");
 
-int ShowPicturesAtOnce(GTav::CGTavScr& s)
+int ShowPicturesAtOnce(GTav::SceneScript& s)
 {
     Show(s, Layer::Figure1, PictureOf<kPictureRow, 1041>());
     Show(s, Layer::Face, PictureOfUnit<21, 1>());
@@ -461,7 +460,7 @@ TEST_F(SceneKitTest, ScenesCallingThemselvesAreStopped)
     EXPECT_EQ(GTav::RunScene(*script, kDate), 1); // the depth is back to 0
 }
 
-int PlainScene(GTav::CGTavScr& s)
+int PlainScene(GTav::SceneScript& s)
 {
     s.Result() = 42;
     return 7;
@@ -475,7 +474,7 @@ TEST_F(SceneKitTest, FunctionScenesRunThemselves)
 }
 
 // Looks up a name nothing registers, and every registered scene of no unit.
-int LooksUpScenes(GTav::CGTavScr&)
+int LooksUpScenes(GTav::SceneScript&)
 {
     const bool found = GTav::FindScene(u"NoSuchScene") != nullptr;
     for (const SceneDef* scene : GTav::AllScenes())

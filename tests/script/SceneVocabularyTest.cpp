@@ -152,8 +152,7 @@ TEST(SceneVocabularyTest, ComposedTablesEqualTheRunsTheyName)
 
 // A speaker takes plate, figure and voice folder from the cast row: the
 // same steps as the plate, the figure and the voice written out.
-constexpr CastMember kSpeaker { 28, u"unit28", u"ヴァンサン", GTav::Sex::Male, GTav::AgeBand::Adult, {}, u"cd00",
-    u"vin" };
+constexpr const CastMember& kSpeaker = GTav::Cast::kVincent;
 
 TEST(SceneVocabularyTest, SpeaksTakesPlateFigureAndVoiceFromTheRow)
 {
@@ -200,8 +199,7 @@ TEST(SceneVocabularyTest, FixedFormSpeakersLinesAndFacesAreTheStepsWrittenOut)
 // Two on stage (the speaker lit, the other at rest, either side speaking),
 // a voiced line without a wait, a flash and the affinity fragments: the
 // steps they stand for, in the order written out.
-constexpr CastMember kPartner { 4, u"unit4", u"ゴドフロワ", GTav::Sex::Male, GTav::AgeBand::Adult, {}, u"cb00",
-    nullptr };
+constexpr const CastMember& kPartner = GTav::Cast::kBalthazar;
 
 TEST(SceneVocabularyTest, PairsVoicedLinesFlashesAndAffinitiesAreTheStepsWrittenOut)
 {
@@ -217,7 +215,7 @@ TEST(SceneVocabularyTest, PairsVoicedLinesFlashesAndAffinitiesAreTheStepsWritten
         Page(u"ヴァンサン", u"左"),
         Sprite(Layer::Figure1, u"tav/spr/cha/cd001020.spr"),
         Sprite(Layer::Figure2, u"tav/spr/cha/cb000041.spr"),
-        Page(u"ゴドフロワ", u"右", u"二"),
+        Page(u"バルタザール", u"右", u"二"),
         Sprite(Layer::Figure1, u"tav/spr/cha/cb000130.spr"),
         Sprite(Layer::Figure2, u"tav/spr/cha/cd002221.spr"),
         VoicePage(u"ヴァンサン", u"tav/vce/vin/vin_00070809.wav", u"声"),
@@ -299,10 +297,10 @@ TEST_F(SceneVocabularyRunTest, ComposedScenePlaysItsNamedBranches)
 
 // ---------------------------------------------------------------- figures
 
-// Rows of the test's own, in the shape of the cast sheet's.
-constexpr CastMember kKnightRow { 21, u"t21", u"騎士", GTav::Sex::Male, GTav::AgeBand::Youth, {}, u"cc00", u"hug" };
-constexpr CastMember kRetainerRow { 28, u"t28", u"従者", GTav::Sex::Male, GTav::AgeBand::Adult, {}, u"cd00", nullptr };
-constexpr CastMember kLordRow { 2, u"t2", u"領主", GTav::Sex::Male, GTav::AgeBand::Elder, {}, u"ca03", nullptr };
+// Rows of the cast: a knight, a retainer and a lord (only the rows make a row).
+constexpr const CastMember& kKnightRow = GTav::Cast::kHugues;
+constexpr const CastMember& kRetainerRow = GTav::Cast::kVincent;
+constexpr const CastMember& kLordRow = GTav::Cast::kGodefroy;
 
 constexpr bool Same(const char16_t* a, std::u16string_view b)
 {

@@ -13,6 +13,12 @@
 # the kit itself and for tables outside the scenario; scenario/ may not name
 # that namespace, so a scene reaches pictures and pages through the kit's
 # vocabulary only.
+#
+# A scene function plays on SceneScript (script/kit/SceneScript.h), whose
+# drama has no text call: a plate goes over a line only through a cast row.
+# The compiler refuses `s.Drama->SetText(...)` there; what it still takes is
+# a way back to the script object's whole drama, refused here: the object
+# held as a CGTavScr, its own Drama or GetDrama, the drama interface by name.
 set -euo pipefail
 cd "$1"
 
@@ -63,6 +69,11 @@ grep -rEn '^\s*#\s*include\s*"[a-z]+/' interfaces platform core engine strategy 
 
 if grep -rnw 'KitRaw' scenario --include='*.h' --include='*.cpp'; then
     echo "scenario/ may not name the kit's raw namespace KitRaw: write the kit's vocabulary (script/kit/SceneKit.h)"
+    status=1
+fi
+if grep -rnE '\bCGTavScr\s*[&*]|CGTavScr::Drama\b|\bGetDrama\s*\(|\bIGTavDrama\b|_cast<\s*(GTav::)?CGTavScr\b' scenario \
+    --include='*.h' --include='*.cpp'; then
+    echo "scenario/ reaches the drama through SceneScript's Drama only (script/kit/SceneScript.h): a page under a cast row (Kit::Speaks, Line), a message through ShowMessage"
     status=1
 fi
 exit $status

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# A scene function sets no plate as text: compiles the scene function of
+# plate_door/SceneFunction.cpp as it stands (it must compile, so that a
+# refusal below is the door's and not a broken include) or with one door
+# switched on (it must not, with the compiler's own words for why).
+#
+#   plate_door.sh COMPILER SOURCE_DIR           the function as it stands
+#   plate_door.sh COMPILER SOURCE_DIR DOOR WORDS the door must fail, and the
+#                                               compiler's report must say WORDS
+set -uo pipefail
+compiler=$1
+root=$2
+door=${3:-}
+words=${4:-}
+snippet=$(dirname "$0")/plate_door/SceneFunction.cpp
+flags=(-std=c++20 -fsyntax-only -Wall -Wextra -Werror -I"$root")
+if [ -z "$door" ]; then
+    "$compiler" "${flags[@]}" "$snippet" || { echo "the scene function does not compile as it stands"; exit 1; }
+    exit 0
+fi
+if report=$("$compiler" "${flags[@]}" -D"$door" "$snippet" 2>&1); then
+    echo "$door: the door is open, the scene function compiles"
+    exit 1
+fi
+if ! grep -qE "$words" <<<"$report"; then
+    echo "$door: refused, but not for the door (expected: $words):"
+    echo "$report" | head -20
+    exit 1
+fi
+echo "$door: refused: $(grep -m1 -E "$words" <<<"$report")"
