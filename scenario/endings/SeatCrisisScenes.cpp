@@ -253,7 +253,7 @@ int RevolutionSpeech(SceneScript& s)
     static constexpr std::span<const Step> kHeard[] = { kBelovedHeard, kFoolsHeard, kWhoAmIHeard };
     if (!RunSteps(s, kHeard[option], u"Scr0071Revolution"))
         return 0;
-    RunScene(s, kRevolutionAvertedScene);
+    RunScene(s, Picked<kRevolutionAvertedScene>);
     if (!CanContinue(s))
         return 0;
     return EndScene(s);

@@ -9,6 +9,7 @@
 #include "script/kit/ScenePaths.h"
 #include "script/kit/SceneRegistry.h"
 #include "script/query/Queries.h"
+#include "script/registry/PickedScenes.h"
 #include "script/scene/SceneHelpers.h"
 
 namespace GTav
@@ -158,13 +159,13 @@ int CivilWar(SceneScript& s)
         return 0;
     s.ReplayMode() = s.Data->IsFunMode();
     if (s.ReplayMode())
-        return Continue(s, u"Scr0275CivilWarPart2");
+        return Continue(s, PickedName<u"Scr0275CivilWarPart2">);
     if (GateEventKind(s))
-        Continue(s, u"Scr02xxCivilWarPart1");
+        Continue(s, PickedName<u"Scr02xxCivilWarPart1">);
     else
     {
         WriteFlag(s, FlagCivilWarAverted, 1);
-        Continue(s, u"Scr0275CivilWarPart2");
+        Continue(s, PickedName<u"Scr0275CivilWarPart2">);
     }
     if (!CanContinue(s))
         return 0;

@@ -8,6 +8,7 @@
 #include "interfaces/IGTavData.h"
 #include "scenario/lords/LordScenes.h"
 #include "script/kit/ScenePaths.h"
+#include "script/registry/PickedScenes.h"
 #include "script/scene/SceneHelpers.h"
 
 namespace GTav
@@ -496,8 +497,8 @@ int PlayTruth(SceneScript& s)
     IGTavData::IUnit* knight = s.Data->Unit(35);
     s.ReplayMode() = s.Data->IsFunMode();
     if (s.ReplayMode() != 0 || (knight && knight->IsAlive() && knight->GetMaster() == 1))
-        return RunScene(s, kTruthWith35Def);
-    return RunScene(s, kTruthBodyDef);
+        return RunScene(s, Picked<kTruthWith35Def>);
+    return RunScene(s, Picked<kTruthBodyDef>);
 }
 
 constexpr SceneDef kScenes[] = {

@@ -8,6 +8,7 @@
 #include "scenario/maincast/BlackNobleScenes.h"
 #include "script/kit/SceneScript.h"
 #include "script/query/Queries.h"
+#include "script/registry/PickedScenes.h"
 #include "script/scene/SceneHelpers.h"
 
 namespace GTav
@@ -343,7 +344,7 @@ int KingdomDistortionV2(SceneScript& s)
     RunScene(s, kRiotsScene);
     if (!CanContinue(s))
         return 0;
-    return RunScene(s, s.Result() < kAssociationThreshold ? kCouncil2Scene : kCouncil3Scene);
+    return RunScene(s, s.Result() < kAssociationThreshold ? Picked<kCouncil2Scene> : Picked<kCouncil3Scene>);
 }
 
 // clang-format off

@@ -9,6 +9,7 @@
 #include "script/ScriptIds.h"
 #include "script/kit/SceneScript.h"
 #include "script/query/Queries.h"
+#include "script/registry/PickedScenes.h"
 #include "script/scene/SceneHelpers.h"
 
 namespace GTav
@@ -459,12 +460,12 @@ int TwinDaggersQuest(SceneScript& s)
     if (s.ReplayMode())
     {
         RunScene(s, kVisitScene);
-        RunScene(s, kAnswerOf3Scene);
+        RunScene(s, Picked<kAnswerOf3Scene>);
         return RunScene(s, kTheChestScene);
     }
     s.Result() = GetUnitField(s, 1, kStatus3Selector);
     RunScene(s, kVisitScene);
-    RunScene(s, s.Result() >= 3 ? kAnswerOf3Scene : kAnswerOf2Scene);
+    RunScene(s, s.Result() >= 3 ? Picked<kAnswerOf3Scene> : Picked<kAnswerOf2Scene>);
     return RunScene(s, kTheChestScene);
 }
 

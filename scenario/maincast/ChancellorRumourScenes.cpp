@@ -10,6 +10,7 @@
 #include "scenario/maincast/CourtRoutes.h"
 #include "scenario/maincast/CourtStory.h"
 #include "script/event/EventFrame.h"
+#include "script/registry/PickedScenes.h"
 
 namespace GTav
 {
@@ -631,7 +632,7 @@ int ChancellorEventLoop(SceneScript& s)
     s.SubjectArea = area;
     if (!ShowAreaCaption(s))
         return 0;
-    RunScene(s, kRumourAreaDefs[area - 1]);
+    RunScene(s, Picked<kRumourAreaDefs>[area - 1]);
     if (!CanContinue(s))
         return 0;
     EndScene(s);
@@ -645,7 +646,7 @@ int ChancellorEventLoop(SceneScript& s)
         {
             unit->SpendStamina(1);
             unit->SetActed(1);
-            RunScene(s, kRumourMongerCaughtDef);
+            RunScene(s, Picked<kRumourMongerCaughtDef>);
             s.SceneChoice() = 1;
             return 1;
         }

@@ -6,6 +6,7 @@
 #include "scenario/retainers28/RetainerCast.h"
 #include "script/ScriptIds.h"
 #include "script/query/Queries.h"
+#include "script/registry/PickedScenes.h"
 
 namespace GTav
 {
@@ -451,12 +452,12 @@ int AudienceOutcome(SceneScript& s)
     const bool replay = IsReplay(s);
     if (replay || GetUnitField(s, kKnight, 10) + GetUnitField(s, kKnight, 9) >= kWisdomAndProwessToWin)
     {
-        RunScene(s, kFourthKeyVictoryScene);
-        RunScene(s, kFourthKeyHomewardScene);
-        RunScene(s, kFourthKeyReturnScene);
+        RunScene(s, Picked<kFourthKeyVictoryScene>);
+        RunScene(s, Picked<kFourthKeyHomewardScene>);
+        RunScene(s, Picked<kFourthKeyReturnScene>);
         return EndScene(s);
     }
-    return RunScene(s, kFourthKeyFailureScene);
+    return RunScene(s, Picked<kFourthKeyFailureScene>);
 }
 
 int TreasuryOutcome(SceneScript& s)
@@ -464,13 +465,13 @@ int TreasuryOutcome(SceneScript& s)
     const bool replay = IsReplay(s);
     if (replay || GetUnitField(s, kKnight, 9) >= kProwessToEscape)
     {
-        RunScene(s, kFourthKeyEscapeScene);
-        RunScene(s, kFourthKeyHomewardScene);
-        RunScene(s, kFourthKeyReturnScene);
+        RunScene(s, Picked<kFourthKeyEscapeScene>);
+        RunScene(s, Picked<kFourthKeyHomewardScene>);
+        RunScene(s, Picked<kFourthKeyReturnScene>);
         return EndScene(s);
     }
     RunScene(s, kFourthKeyOverpoweredScene);
-    return RunScene(s, kFourthKeyFailureScene);
+    return RunScene(s, Picked<kFourthKeyFailureScene>);
 }
 
 constexpr SceneDef kAudienceOutcome = SceneFunction(u"Knight29AudienceOutcome", &AudienceOutcome);
@@ -670,7 +671,8 @@ constexpr auto kCentreOfFourKeys = Steps(
 int FirstKeyMiddle(SceneScript& s)
 {
     const bool replay = IsReplay(s);
-    return RunScene(s, replay || GetUnitField(s, 2, 3) == 1 ? kFirstKeyQuestBodyScene : kFirstKeyUnopposedScene);
+    return RunScene(
+        s, replay || GetUnitField(s, 2, 3) == 1 ? Picked<kFirstKeyQuestBodyScene> : Picked<kFirstKeyUnopposedScene>);
 }
 
 // The roots the rules and the gallery play.

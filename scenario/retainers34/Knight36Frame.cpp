@@ -10,6 +10,7 @@
 #include "cast/LordsCast.h"
 #include "scenario/retainers34/Knight36Stage.h"
 #include "script/query/Queries.h"
+#include "script/registry/PickedScenes.h"
 
 namespace GTav
 {
@@ -138,7 +139,7 @@ int Scr6870EndingLeadIn(SceneScript& s)
         return RunSteps<kAnswerName>(s, u"Scr6870EndingLeadIn");
     case 2:
         if (darkPathOffered)
-            return RunSteps<kAnswerDarkPath>(s, u"Scr6870EndingLeadIn") ? RunScene(s, kDarkPath) : 0;
+            return RunSteps<kAnswerDarkPath>(s, u"Scr6870EndingLeadIn") ? RunScene(s, Picked<kDarkPath>) : 0;
         break;
     default:
         break;

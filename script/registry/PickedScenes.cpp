@@ -16,13 +16,13 @@ std::vector<PickedSite>& Sites()
     return sites;
 }
 
-void Enter(const char16_t* name, int unit)
+void Enter(const char16_t* name, int unit, const SceneDef* scene)
 {
     std::vector<PickedSite>& sites = Sites();
     const std::u16string_view text(name ? name : u"");
     if (std::none_of(
             sites.begin(), sites.end(), [&](const PickedSite& site) { return site.unit == unit && text == site.name; }))
-        sites.push_back({ name, unit });
+        sites.push_back({ name, unit, scene });
 }
 
 } // namespace
@@ -30,13 +30,13 @@ void Enter(const char16_t* name, int unit)
 bool PickedScenesDetail::EnterSites(std::span<const SceneDef> scenes)
 {
     for (const SceneDef& scene : scenes)
-        Enter(scene.name, scene.unit);
+        Enter(scene.name, scene.unit, &scene);
     return true;
 }
 
 bool PickedScenesDetail::EnterName(const char16_t* name)
 {
-    Enter(name, 0);
+    Enter(name, 0, nullptr);
     return true;
 }
 

@@ -22,11 +22,13 @@ namespace GTav
 {
 
 // A scene some compiled code may pick: its name and unit (0 for a scene of
-// its own, the unit of a family member).
+// its own, the unit of a family member), and the scene itself where the
+// code names it by definition (null where by name).
 struct PickedSite
 {
     const char16_t* name;
     int unit;
+    const SceneDef* scene;
 };
 
 namespace PickedScenesDetail

@@ -39,27 +39,20 @@ namespace
 
 constexpr int kAnyUnit = -1; // a family called for whoever the call concerns
 
-// Single scenes a story scene's function plays on a branch the fresh state
-// does not take and does not yet name as Picked<kScene> (with the scenes they
-// play). To be emptied as those functions name what they play.
-// clang-format off
-constexpr std::u16string_view kPlayedOnAnotherBranch[] = {
-    u"Scr0542AnswerLord12Of3",
-    u"Scr0520RiotCouncil3",
-    u"Scr0000LordsRefuseAllegiance",
-    u"Scr0071RevolutionAverted",
-    u"Scr02xxCivilWarPart1",
-    u"Scr22xxGhostLordTruthWith35",
-    u"Scr6142FirstKeyQuestBody",
-    u"Scr6142FourthKeyVictory",
-    u"Scr6142FourthKeyEscape",
-    u"Scr6142FourthKeyHomeward",
-    u"Scr4120GracefulCrueltyDefender28", // the night attack, while knights 28, 38 and 22 serve the princess
-    u"Scr4120GracefulCrueltyDefender38",
-    u"Scr4120GracefulCrueltyKnightArrives",
-    u"Scr4120GracefulCrueltyDuel",
-    u"Scr6870EndingLeadInDarkPath", // knight 36's lead-in, once the princess's ability 0 reaches 3600
+// Scenes the game keeps with no caller, and why. A row goes as soon as
+// something plays its scene (the test says so).
+struct KeptWithoutCaller
+{
+    std::u16string_view scene;
+    const char* why;
 };
+// clang-format off
+constexpr KeptWithoutCaller kKeptWithoutCaller[] = {
+    { u"Scr0000LordsRefuseAllegiance", "prologue chapter 2's refusal as a scene of its own, closing every route; kept "
+                                      "for a new-game set-up that starts with every story closed, which no start "
+                                      "of the game takes" },
+};
+// clang-format on
 // Gallery rows the game shows by other means and that are no view of
 // registered scenes (a movie, a function that strings scenes together in
 // the gallery alone): the scene and what shows its content in the game.
@@ -70,9 +63,10 @@ struct GalleryReplay
 };
 constexpr GalleryReplay kGalleryReplays[] = {
     { u"Scr0000OpeningScroll", "the opening movie, played by the new game before the opening" },
-    { u"SceneMaidensPrayer", "the princess's vision, which the opening's chapters show" },
-    { u"Scr0300SpreadingRumours", "the rumour campaign's area visits and its agent caught, each played by the "
-                                  "chancellor's event loop" },
+    { u"SceneMaidensPrayer", "the princess's miracle, which a duel shows in her first miracle cut-in" },
+    { u"Scr0300SpreadingRumours",
+        "the rumour campaign's area visits and its agent caught, each played by the "
+        "chancellor's event loop" },
     { u"Scr0542HolySwordSearch", "the three search sites, each played by the exploration rules" },
     { u"Scr6071EndingB", "knight 28's connector and ending body, played by the ending-partner choice" },
 };
@@ -86,10 +80,10 @@ bool IsGalleryReplay(std::u16string_view name)
     return false;
 }
 
-bool PlayedOnAnotherBranch(std::u16string_view name)
+bool IsKeptWithoutCaller(std::u16string_view name)
 {
-    for (std::u16string_view single : kPlayedOnAnotherBranch)
-        if (name == single)
+    for (const KeptWithoutCaller& row : kKeptWithoutCaller)
+        if (row.scene == name)
             return true;
     return false;
 }
@@ -145,9 +139,19 @@ public:
     bool Reach(const GTav::SceneDef& scene) const
     {
         std::u16string name(scene.name ? scene.name : u"");
-        if (_called.count({ name, scene.unit }) || _reachedTables.count(TableOf(scene)) || PlayedOnAnotherBranch(name))
+        if (_called.count({ name, scene.unit }) || _reachedTables.count(TableOf(scene)))
             return true;
         return scene.unit != 0 && _called.count({ name, kAnyUnit });
+    }
+
+    // Whether something the game reaches plays the scene (registered or
+    // not) of that name and unit.
+    bool Plays(const std::u16string& name, int unit) const
+    {
+        const GTav::SceneDef* scene = unit != 0 ? GTav::FindMember(name, unit) : GTav::FindScene(name);
+        if (scene && Reach(*scene))
+            return true;
+        return _called.count({ name, unit }) || (unit != 0 && _called.count({ name, kAnyUnit }));
     }
 
     // A view the gallery may list though nothing else plays it: a table
@@ -213,7 +217,12 @@ private:
     void AddPickedScenes()
     {
         for (const GTav::PickedSite& site : GTav::PickedSceneSites())
+        {
             Add(site.name, site.unit);
+            std::set<const void*> walked;
+            if (site.scene && site.scene->steps)
+                AddCallsOf(site.scene->steps, walked);
+        }
     }
 
     void AddDispatcher()
@@ -310,19 +319,26 @@ private:
     std::set<const void*> _reachedTables;
 };
 
-TEST(SceneReachability, EveryRegisteredSceneHasACaller)
+std::set<std::u16string_view> GalleryRows()
 {
-    Callers callers;
     std::set<std::u16string_view> gallery;
     for (int category = 1; category <= 40; ++category)
         for (const char16_t* root : GTav::GalleryRoots(category))
             gallery.insert(root);
+    return gallery;
+}
+
+TEST(SceneReachability, EveryRegisteredSceneHasACaller)
+{
+    Callers callers;
+    const std::set<std::u16string_view> gallery = GalleryRows();
     std::string unreachable;
     int count = 0;
     for (const GTav::SceneDef* scene : GTav::AllScenes())
     {
         const bool galleryRow = scene->unit == 0 && scene->name && gallery.count(scene->name);
-        if (callers.Reach(*scene) || (galleryRow && (callers.IsGalleryView(*scene) || IsGalleryReplay(scene->name))))
+        if (callers.Reach(*scene) || (galleryRow && (callers.IsGalleryView(*scene) || IsGalleryReplay(scene->name)))
+            || (scene->unit == 0 && scene->name && IsKeptWithoutCaller(scene->name)))
             continue;
         ++count;
         unreachable += " " + SceneTitle(*scene);
@@ -335,6 +351,38 @@ TEST(SceneReachability, EveryRegisteredSceneHasACaller)
                            "time); or, where the frame's own code plays it, that code playing FrameScene<u\"Name\"> "
                            "and the name in kFrameScenes (script/registry/FrameScenes.h). A gallery row is no caller. "
                            "A scene no one is meant to play leaves its story's kScenes";
+}
+
+// The two lists above name only what they must: a scene kept without a
+// caller has none, and a gallery replay is a gallery row that nothing else
+// plays, is no view, and plays (where the play file records it playing
+// scenes) only scenes the game reaches otherwise.
+TEST(SceneReachability, TheScenesListedWithoutACallerHaveNone)
+{
+    Callers callers;
+    const std::set<std::u16string_view> gallery = GalleryRows();
+    const auto plays = RecordedPlays();
+    for (const KeptWithoutCaller& row : kKeptWithoutCaller)
+    {
+        const GTav::SceneDef* scene = GTav::FindScene(row.scene);
+        ASSERT_NE(scene, nullptr) << tav::ToUtf8(row.scene) << " is no registered scene";
+        EXPECT_FALSE(callers.Reach(*scene)) << tav::ToUtf8(row.scene) << " has a caller now: its row goes";
+        EXPECT_FALSE(gallery.count(row.scene)) << tav::ToUtf8(row.scene) << " is a gallery row: list it as a replay";
+    }
+    for (const GalleryReplay& row : kGalleryReplays)
+    {
+        const std::string name = tav::ToUtf8(row.scene);
+        const GTav::SceneDef* scene = GTav::FindScene(row.scene);
+        ASSERT_NE(scene, nullptr) << name << " is no registered scene";
+        EXPECT_TRUE(gallery.count(row.scene)) << name << " is no gallery row";
+        EXPECT_FALSE(callers.Reach(*scene) || callers.IsGalleryView(*scene)) << name << " needs no row";
+        if (auto played = plays.find(name); played != plays.end())
+            for (const auto& [playedName, unit] : played->second)
+            {
+                EXPECT_TRUE(callers.Plays(tav::FromUtf8(playedName), unit))
+                    << name << " plays " << playedName << ", which nothing in the game plays (" << row.shownBy << ")";
+            }
+    }
 }
 
 } // namespace
