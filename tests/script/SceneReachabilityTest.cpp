@@ -11,7 +11,8 @@
 // called when its family is called for its unit (or for the call's subject,
 // target or area). The gallery replays what was seen and calls nothing
 // first: a gallery row reaches only a view, a table that shows nothing of
-// its own and plays scenes reached otherwise.
+// its own and plays scenes reached otherwise, or is one of the replays
+// listed below, whose pieces the game must play otherwise.
 #include "platform/Utf16.h"
 #include "script/dispatch/DispatchCharaCall.h"
 #include "script/ending/EndingTables.h"
