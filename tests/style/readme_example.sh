@@ -20,19 +20,31 @@ fail()
     status=1
 }
 
-# The new names and numbers: free.
+# The new names and numbers: free, but for the example's own lines (a tree
+# with the example added word for word passes too).
+trimmed()
+{
+    sed -E 's/^\s+//; s/\s+$//'
+}
+own=$(sed -n '/^```cpp$/,/^```$/p' <<<"$example" | grep -v '^```' | trimmed)
+taken()
+{
+    local others
+    others=$(grep -rhE --include="*.cpp" --include="*.h" "$@" | trimmed | grep -vxF -- "$own" || true)
+    [ -n "$others" ]
+}
 while read -r kind name number; do
     [ -n "$kind" ] || continue
-    grep -qE "\b$name\b" "$ids" && fail "$kind $name is already in $ids"
-    grep -qE "$kind \w+ \{ $number \}" "$ids" && fail "$kind number $number is taken in $ids"
+    taken "\b$name\b" "$ids" && fail "$kind $name is already in $ids"
+    taken "$kind \w+ \{ $number \}" "$ids" && fail "$kind number $number is taken in $ids"
 done < <(grep -oE '(FlagId|VarId) \w+ \{ [0-9]+ \}' <<<"$example" | tr -d '{}')
 scene=$(grep -oE 'Scene<\w+>\(u"\w+"\)' <<<"$example" | grep -oE '"\w+"' | tr -d '"')
 [ -n "$scene" ] || fail "names no scene row"
 for name in $scene; do
-    grep -rqE --include="*.cpp" --include="*.h" "u\"$name\"" scenario script && fail "the scene name $name is taken"
+    taken "u\"$name\"" scenario script && fail "the scene name $name is taken"
 done
 for name in $(grep -oE 'constexpr \w+ k\w+\[\]' <<<"$example" | grep -oE 'k\w+' | sort -u); do
-    grep -qE "\b$name\b" "$rules" && fail "$name is already in $rules"
+    taken "\b$name\b" "$rules" && fail "$name is already in $rules"
 done
 
 # The places it names: still there.
