@@ -25,8 +25,10 @@
 #include "tests/script/ExpectedDigests.h"
 #include "tests/script/SceneWalk.h"
 
+#include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -73,20 +75,10 @@ constexpr GalleryReplay kGalleryReplays[] = {
 };
 // clang-format on
 
-bool IsGalleryReplay(std::u16string_view name)
+// Whether a list of rows above names the scene.
+template <typename Row, std::size_t N> bool Lists(const Row (&rows)[N], std::u16string_view name)
 {
-    for (const GalleryReplay& row : kGalleryReplays)
-        if (row.scene == name)
-            return true;
-    return false;
-}
-
-bool IsKeptWithoutCaller(std::u16string_view name)
-{
-    for (const KeptWithoutCaller& row : kKeptWithoutCaller)
-        if (row.scene == name)
-            return true;
-    return false;
+    return std::any_of(std::begin(rows), std::end(rows), [name](const Row& row) { return row.scene == name; });
 }
 
 const void* TableOf(const GTav::SceneDef& scene)
@@ -338,8 +330,9 @@ TEST(SceneReachability, EveryRegisteredSceneHasACaller)
     for (const GTav::SceneDef* scene : GTav::AllScenes())
     {
         const bool galleryRow = scene->unit == 0 && scene->name && gallery.count(scene->name);
-        if (callers.Reach(*scene) || (galleryRow && (callers.IsGalleryView(*scene) || IsGalleryReplay(scene->name)))
-            || (scene->unit == 0 && scene->name && IsKeptWithoutCaller(scene->name)))
+        if (callers.Reach(*scene)
+            || (galleryRow && (callers.IsGalleryView(*scene) || Lists(kGalleryReplays, scene->name)))
+            || (scene->unit == 0 && scene->name && Lists(kKeptWithoutCaller, scene->name)))
             continue;
         ++count;
         unreachable += " " + SceneTitle(*scene);
