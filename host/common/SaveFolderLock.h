@@ -7,8 +7,21 @@
 // the player may not read, 0300, or only search, 0100, opens it as well as
 // 0700 does), so two copies always meet on it. Removing it would let a
 // copy that opened the old file and one that makes a new file both hold
-// "the" lock. The system lets go of the lock when the process ends,
-// however it ends.
+// "the" lock.
+//
+// The lock is a POSIX record lock (fcntl F_SETLK) on the whole file, which
+// belongs to the process itself, not to its open file: a child the process
+// forks never holds it, whatever library forks it and whether or not the
+// child runs another program (the window library forks one to draw its X11
+// message box, and that child used to keep a flock lock, shared through the
+// inherited open file, after the game was killed: every later start was
+// refused). O_CLOEXEC does not help against a fork without exec, and an
+// open-file lock (flock, F_OFD_SETLK) is shared by every process holding
+// the open file. The system lets go of a record lock when the process ends,
+// however it ends, and also when the process closes any descriptor of the
+// file: nothing else in the program opens the lock file, and a second
+// SaveFolderLock of the same process on the same file answers Held without
+// opening it (SaveFolderLock.cpp keeps the process's held files).
 #pragma once
 
 #include <string>
@@ -44,6 +57,9 @@ public:
 private:
     int _fd = -1;
     std::string _reason;
+    // The held file's identity (device and inode), for the process's list.
+    unsigned long long _device = 0;
+    unsigned long long _inode = 0;
 };
 
 // What the second copy tells the player (UTF-8), with the folder.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <atomic>
+#include <cstring>
 #include <dlfcn.h>
 
 namespace GHost
@@ -78,6 +79,11 @@ void NoteDisplayFault(DisplayFault fault)
 void ForgetDisplayFault()
 {
     gFault = DisplayFault::Intact;
+}
+
+bool IsUnseenVideoDriver(const char* driver)
+{
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
 }
 
 } // namespace GHost

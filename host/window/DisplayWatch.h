@@ -26,4 +26,8 @@ DisplayFault CurrentDisplayFault();
 void NoteDisplayFault(DisplayFault fault);
 void ForgetDisplayFault();
 
+// Whether SDL's video driver is one that opens no window anyone can see
+// (offscreen, dummy): SDL falls back on them when it finds no display.
+bool IsUnseenVideoDriver(const char* driver);
+
 } // namespace GHost

@@ -2,12 +2,15 @@
 
 #include "host/common/DataPath.h"
 #include "host/common/SaveFolderLock.h"
+#include "host/text/TextRenderer.h"
+#include "host/window/MessageBox.h"
 #include "host/window/ShutdownWatchdog.h"
 #include "platform/LogFile.h"
 #include "platform/Module.h"
 #include "platform/Utf16.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -129,10 +132,42 @@ void HangWhereTestAsks(const char* step)
         ::pause();
 }
 
-void ShowProblem(const char* text)
+// The lines of the text that hold only ASCII; all of it when none do.
+std::string EnglishLines(const std::string& text)
 {
-    // Works before the window exists; answers at once where there is no display.
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "tav", text, nullptr);
+    std::string english;
+    std::size_t start = 0;
+    while (start < text.size())
+    {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string line = text.substr(start, end - start);
+        if (std::all_of(line.begin(), line.end(), [](char c) { return (c & 0x80) == 0; }))
+            english += (english.empty() ? "" : "\n") + line;
+        start = end + 1;
+    }
+    return english.empty() ? text : english;
+}
+
+// A problem told before the window host opens (told on err already), in
+// the game's own message box drawn with its font; nothing more where no
+// display is there.
+void ShowProblem(const std::string& text)
+{
+    FontFile font;
+    TextRenderer renderer;
+    if (FindJapaneseFont(font) && renderer.Open(font))
+    {
+        ShowMessageBox(renderer, "tav", tav::FromUtf8(text), nullptr);
+        return;
+    }
+    // Without the game's font (the missing font's own message, or a font
+    // file that cannot be read) nothing here draws Japanese: the window
+    // library's box shows the English lines, which its X core fonts draw on
+    // any server. It forks a child to draw itself; the save folder's lock is
+    // a record lock, which that child never holds (SaveFolderLock.h).
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "tav", EnglishLines(text).c_str(), nullptr);
 }
 
 } // namespace
@@ -280,7 +315,7 @@ int RunPlayer(const PlayerSettings& settings, const PlayerHooks& hooks, std::ost
         err << "tavplay: " << message << "\n";
         LogNote(settings.logPath, message);
         if (hooks.messageBoxes)
-            ShowProblem(message.c_str());
+            ShowProblem(message);
         return 3;
     }
 

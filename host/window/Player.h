@@ -67,7 +67,7 @@ struct PlayerHooks
 // 1 when the game could not start or ended with an error, 2 when the
 // Japanese font is missing, 3 when another running game holds the save
 // folder or its lock cannot be taken (nothing is read or written then). Every problem is told on err (and, for the
-// missing font, in a message box). After a lost display the process ends
+// save folder and the missing font, in a message box, MessageBox.h). After a lost display the process ends
 // within kShutdownBound (ShutdownWatchdog.h) of the game's global save, or
 // of the game's return, whatever the close does.
 int RunPlayer(const PlayerSettings& settings, const PlayerHooks& hooks, std::ostream& err);

@@ -17,6 +17,7 @@
 #include "host/window/FrameClock.h"
 #include "host/window/FrameComposer.h"
 #include "host/window/KeyMap.h"
+#include "host/window/MessageBox.h"
 #include "host/window/Placeholder.h"
 #include "host/window/SdlWindowSystem.h"
 #include "host/window/SpriteLibrary.h"
@@ -53,14 +54,9 @@ constexpr VolumeKey kVolumeKeys[] = {
     { AudioDevice::Voice, u"VoiceVolume" },
 };
 
-// Drivers that open no window anyone can see; taken only when asked for by
-// name (SDL_VIDEODRIVER), as the tests do. SDL falls back on them when it
-// finds no display, and the game would then run unseen.
-bool IsUnseenVideoDriver(const char* driver)
-{
-    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
-}
-
+// Drivers that open no window anyone can see (IsUnseenVideoDriver) are
+// taken only when asked for by name (SDL_VIDEODRIVER), as the tests do: the
+// game would otherwise run unseen where SDL finds no display.
 bool IsVideoDriverAsked(const char* driver)
 {
     const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
@@ -284,18 +280,6 @@ IGSystem::ISurface* Screen::CreateGlyph(
     return new MemorySurface(std::move(image), u"glyph");
 }
 
-void ShowBox(void* context, HWnd, const char16_t* text, const char16_t* caption, std::uint32_t type)
-{
-    Uint32 flags = SDL_MESSAGEBOX_INFORMATION;
-    if ((type & 0xF0) == 0x10)
-        flags = SDL_MESSAGEBOX_ERROR;
-    else if ((type & 0xF0) == 0x30)
-        flags = SDL_MESSAGEBOX_WARNING;
-    std::string title = caption ? tav::ToUtf8(caption) : std::string("tav");
-    std::string body = text ? tav::ToUtf8(text) : std::string();
-    SDL_ShowSimpleMessageBox(flags, title.c_str(), body.c_str(), static_cast<SDL_Window*>(context));
-}
-
 // Message queues that must outlive their host because the core's services
 // made on them are still held by someone: kept, never freed.
 std::vector<SdlWindowSystem*>& OrphanSystems()
@@ -355,6 +339,21 @@ struct WindowHost::Parts
     int presents = 0;
     int shown = 0;
 };
+
+namespace
+{
+
+// The debug service's message boxes (a failed save, a missing file), drawn
+// by the host with the game's font over the game's window. The sink has
+// written the text on stderr already; after a lost display that is all.
+void ShowBox(void* context, HWnd, const char16_t* text, const char16_t* caption, std::uint32_t)
+{
+    WindowHost::Parts& p = *static_cast<WindowHost::Parts*>(context);
+    const std::string title = caption && *caption ? tav::ToUtf8(caption) : std::string("tav");
+    ShowMessageBox(*p.text, title, text ? std::u16string_view(text) : std::u16string_view(), p.window);
+}
+
+} // namespace
 
 WindowHost::WindowHost()
     : _parts(std::make_unique<Parts>(*this))
@@ -487,7 +486,7 @@ bool WindowHost::Open(const WindowHostOptions& options, std::string& error)
     p.world->files = p.files;
     p.fileSystem.files = p.files;
     if (options.messageBoxes)
-        tav::SetBoxHandler(&ShowBox, p.window);
+        tav::SetBoxHandler(&ShowBox, &p);
 
     LogStart();
 

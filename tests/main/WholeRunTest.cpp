@@ -296,8 +296,7 @@ bool WaitUntilHeld(pid_t holder, const fs::path& folder, std::chrono::seconds li
         std::ifstream locks("/proc/locks");
         for (std::string line; std::getline(locks, line);)
         {
-            if (line.find("FLOCK") != std::string::npos && line.find(owner) != std::string::npos
-                && line.find(inode) != std::string::npos)
+            if (line.find(owner) != std::string::npos && line.find(inode) != std::string::npos)
                 return true;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));

@@ -4,10 +4,12 @@
 // ends, or another client kills the game's connection (xkill, as a
 // force-quit does). The game must leave as on SIGTERM: global save written,
 // the same bytes as SIGTERM's, a normal exit; and whatever then hangs on its
-// way out, the process ends within its bound.
+// way out, the process ends within its bound. However it ends, even with
+// its message box up, no process keeps the save folder's lock after it.
 #include "host/common/SaveFolderLock.h"
 #include "host/window/ShutdownWatchdog.h"
 #include "tests/host/TempFolder.h"
+#include "tests/window/WindowTestKit.h"
 
 #include <chrono>
 #include <csignal>
@@ -270,6 +272,44 @@ protected:
         ASSERT_TRUE(fs::exists(_player)) << "build tavplay with the tests";
     }
 
+    // The game's environment: the display, folders under home, and the
+    // step of its way out that never ends ("" for none).
+    static std::vector<std::string> GameEnvironment(
+        const std::string& display, const std::string& home, const std::string& stuckStep)
+    {
+        // The system's D-Bus library, which SDL starts on a real display,
+        // keeps memory to the end of the process; the game's own leaks are
+        // the in-process window tests' business.
+        const char* sanitizer = std::getenv("ASAN_OPTIONS");
+        const std::string noLeakCheck
+            = (sanitizer && *sanitizer ? std::string(sanitizer) + ":" : std::string()) + "detect_leaks=0";
+        return EnvironmentWith({ { "ASAN_OPTIONS", noLeakCheck }, { "DISPLAY", display }, { "WAYLAND_DISPLAY", "" },
+            { "SDL_VIDEODRIVER", "x11" }, { "SDL_AUDIODRIVER", "dummy" }, { "HOME", home },
+            { "XDG_CONFIG_HOME", home + "/config" }, { "XDG_DATA_HOME", home + "/data" },
+            { "XDG_STATE_HOME", home + "/state" }, { "TAVPLAY_TEST_HANG", stuckStep } });
+    }
+
+    // The game's windows shown on the display (its own and its message
+    // box share the title), with their widths; none while there is none.
+    std::vector<std::pair<std::string, int>> ShownWindows(const std::string& display, const fs::path& output)
+    {
+        const pid_t search = Start({ _programs["xdotool"], "search", "--onlyvisible", "--name", "^tav$",
+                                       "getwindowgeometry", "--shell", "%@" },
+            EnvironmentWith({ { "DISPLAY", display } }), output);
+        std::vector<std::pair<std::string, int>> windows;
+        if (WaitForEnd(search, kExitLimit) != 0)
+            return windows;
+        std::istringstream lines(ReadFile(output));
+        for (std::string line; std::getline(lines, line);)
+        {
+            if (line.rfind("WINDOW=", 0) == 0)
+                windows.emplace_back(line.substr(7), 0);
+            else if (line.rfind("WIDTH=", 0) == 0 && !windows.empty())
+                windows.back().second = std::atoi(line.c_str() + 6);
+        }
+        return windows;
+    }
+
     // The game's window on the display, found by its title; empty while
     // there is none shown.
     std::string GameWindow(const std::string& display, const fs::path& output)
@@ -339,17 +379,7 @@ protected:
 
         const std::string home = folder / "home";
         const fs::path globalSave = fs::path(home) / "data/tav/save/global.sav";
-        // The system's D-Bus library, which SDL starts on a real display,
-        // keeps memory to the end of the process; the game's own leaks are
-        // the in-process window tests' business.
-        const char* sanitizer = std::getenv("ASAN_OPTIONS");
-        const std::string noLeakCheck
-            = (sanitizer && *sanitizer ? std::string(sanitizer) + ":" : std::string()) + "detect_leaks=0";
-        const std::vector<std::string> environment
-            = EnvironmentWith({ { "ASAN_OPTIONS", noLeakCheck }, { "DISPLAY", display.Name() },
-                { "WAYLAND_DISPLAY", "" }, { "SDL_VIDEODRIVER", "x11" }, { "SDL_AUDIODRIVER", "dummy" },
-                { "HOME", home }, { "XDG_CONFIG_HOME", home + "/config" }, { "XDG_DATA_HOME", home + "/data" },
-                { "XDG_STATE_HOME", home + "/state" }, { "TAVPLAY_TEST_HANG", stuckStep } });
+        const std::vector<std::string> environment = GameEnvironment(display.Name(), home, stuckStep);
         std::string window;
         const pid_t game = StartShown(display.Name(), environment, folder, window);
         if (game < 0)
@@ -465,5 +495,134 @@ constexpr StuckCase kStuckCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Steps, StuckCloseTest, ::testing::ValuesIn(kStuckCases),
     [](const ::testing::TestParamInfo<StuckCase>& info) { return std::string(info.param.name); });
+
+// The lock that outlived the game: on a save folder whose global save cannot
+// be read or written (a folder stands at its place), the game shows its
+// message box at the start, and writes (fails to write) the global save on
+// its way out. The window library drew that box in a child it forked, which
+// inherited the lock and kept it, unseen, after the game had ended: every
+// later start was refused. Now the game draws the box itself: while it is
+// up the game is the lock's only holder and has no child, and however the
+// game ends (killed while the box is up, the box's window killed with xkill,
+// the game's window killed at the title) no process holds the lock after
+// it, and the next start takes it.
+enum class BoxEnding
+{
+    GameKilled, // SIGKILL while the box is up
+    BoxWindowKilled, // xkill on the box
+    GameWindowKilledAtTheTitle // the box answered with Enter, then xkill on the game's window
+};
+
+struct BoxEndingCase
+{
+    BoxEnding ending;
+    const char* name;
+};
+
+void PrintTo(const BoxEndingCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class EndingWithABoxTest : public DisplayLossTest, public ::testing::WithParamInterface<BoxEndingCase>
+{
+protected:
+    // The message box: the game's window narrower than the game's screen.
+    std::string BoxWindow(const std::string& display, const fs::path& output)
+    {
+        for (const auto& [id, width] : ShownWindows(display, output))
+        {
+            if (width > 0 && width < 800)
+                return id;
+        }
+        return std::string();
+    }
+
+    // Runs xdotool or xkill on the display; true when it succeeded.
+    bool Run(const std::vector<std::string>& args, const std::string& display, const fs::path& output)
+    {
+        const pid_t tool = Start(args, EnvironmentWith({ { "DISPLAY", display } }), output);
+        return WaitForEnd(tool, kExitLimit) == 0;
+    }
+};
+
+TEST_P(EndingWithABoxTest, NoProcessKeepsTheLockAndTheNextStartTakesIt)
+{
+    TempFolder folder;
+    PrivateDisplay display(_programs["Xvfb"], _programs["xdpyinfo"], folder / "xvfb.txt");
+    ASSERT_FALSE(display.Name().empty()) << ReadFile(folder / "xvfb.txt");
+    const std::string home = folder / "home";
+    const std::string saves = home + "/data/tav";
+    fs::create_directories(saves + "/save/global.sav");
+    const pid_t game = Start({ _player.string(), "--data", std::string(TAV_SOURCE_DIR) + "/data", "--windowed" },
+        GameEnvironment(display.Name(), home, ""), folder / "tavplay.txt");
+    std::string box;
+    PollUntil(
+        [&]
+        {
+            box = BoxWindow(display.Name(), folder / "search.txt");
+            return !box.empty() || ::waitpid(game, nullptr, WNOHANG) != 0;
+        },
+        kStartLimit);
+    if (box.empty())
+    {
+        ::kill(game, SIGKILL);
+        ::waitpid(game, nullptr, 0);
+        FAIL() << "the game showed no message box\n" << ReadFile(folder / "tavplay.txt");
+    }
+    EXPECT_EQ(WindowTest::SaveFolderLockHolders(saves), std::vector<pid_t> { game });
+    EXPECT_EQ(WindowTest::ChildrenOf(game), std::vector<pid_t> {}) << "the game made a process";
+
+    const std::string xkill = _programs["xkill"];
+    switch (GetParam().ending)
+    {
+    case BoxEnding::GameKilled:
+        ::kill(game, SIGKILL);
+        break;
+    case BoxEnding::BoxWindowKilled:
+        EXPECT_TRUE(Run({ xkill, "-display", display.Name(), "-id", box }, display.Name(), folder / "xkill.txt"))
+            << ReadFile(folder / "xkill.txt");
+        break;
+    case BoxEnding::GameWindowKilledAtTheTitle:
+    {
+        EXPECT_TRUE(Run({ _programs["xdotool"], "mousemove", "--window", box, "20", "20", "key", "Return" },
+            display.Name(), folder / "key.txt"))
+            << ReadFile(folder / "key.txt");
+        std::vector<std::pair<std::string, int>> shown;
+        EXPECT_TRUE(PollUntil(
+            [&]
+            {
+                shown = ShownWindows(display.Name(), folder / "search.txt");
+                return shown.size() == 1 && shown.front().first != box;
+            },
+            kStartLimit))
+            << "the box did not go";
+        if (!shown.empty())
+        {
+            EXPECT_TRUE(Run({ xkill, "-display", display.Name(), "-id", shown.front().first }, display.Name(),
+                folder / "xkill.txt"))
+                << ReadFile(folder / "xkill.txt");
+        }
+        break;
+    }
+    }
+    const int status = WaitForEnd(game, kExitLimit);
+    const std::string output = ReadFile(folder / "tavplay.txt");
+    ASSERT_NE(status, -1) << "the game was still running " << kExitLimit.count() << " s after its ending\n" << output;
+    EXPECT_EQ(WindowTest::SaveFolderLockHolders(saves), std::vector<pid_t> {}) << output;
+    GHost::SaveFolderLock next;
+    EXPECT_EQ(next.Take(saves), GHost::SaveFolderLock::Outcome::Taken) << "the next start is refused\n" << output;
+}
+
+// clang-format off
+constexpr BoxEndingCase kBoxEndings[] = {
+    { BoxEnding::GameKilled,                 "GameKilledWhileItsBoxIsUp" },
+    { BoxEnding::BoxWindowKilled,            "BoxWindowKilled" },
+    { BoxEnding::GameWindowKilledAtTheTitle, "GameWindowKilledAtTheTitle" },
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Endings, EndingWithABoxTest, ::testing::ValuesIn(kBoxEndings),
+    [](const ::testing::TestParamInfo<BoxEndingCase>& info) { return std::string(info.param.name); });
 
 } // namespace

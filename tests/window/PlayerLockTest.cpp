@@ -5,13 +5,17 @@
 #include "tests/host/PlayerProcess.h"
 #include "tests/window/WindowTestKit.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -122,6 +126,51 @@ TEST(Player, OnASaveFolderItCannotLockItIsToldAndDoesNotStart)
     EXPECT_TRUE(HasLineWith(lines, tav::FromUtf8(folders.save + " (" + std::strerror(EACCES) + ")")));
     EXPECT_TRUE(FolderNames(folders.save).empty());
     EXPECT_FALSE(std::filesystem::exists(folders.config));
+}
+
+// The window library forks a child to draw its X11 message box (no exec
+// follows): that child used to keep the lock, shared through the open file
+// it inherited, after the game was killed, and every later start was
+// refused. Here the game takes the folder and forks such a child; while
+// both live only the game holds the lock, and once the game is killed the
+// folder is free while the child still lives.
+TEST(Player, AChildTheGameForksNeverHoldsTheSaveFolder)
+{
+    TempFolder folder;
+    int told[2];
+    ASSERT_EQ(::pipe(told), 0);
+    const pid_t game = ::fork();
+    ASSERT_GE(game, 0);
+    if (game == 0)
+    {
+        ::close(told[0]);
+        static GHost::SaveFolderLock lock;
+        const pid_t child = lock.Take(folder.Path()) == GHost::SaveFolderLock::Outcome::Taken ? ::fork() : -1;
+        if (child == 0)
+        {
+            ::close(told[1]);
+            for (;;)
+                ::pause(); // as the box's child whose parent is gone: until killed
+        }
+        if (::write(told[1], &child, sizeof child) != sizeof child)
+            ::_exit(1);
+        for (;;)
+            ::pause();
+    }
+    ::close(told[1]);
+    pid_t child = -1;
+    const bool heard = ::read(told[0], &child, sizeof child) == sizeof child;
+    ::close(told[0]);
+    ASSERT_TRUE(heard && child > 0) << "the game did not take the folder and fork";
+
+    EXPECT_EQ(WindowTest::SaveFolderLockHolders(folder.Path()), std::vector<pid_t> { game });
+    ASSERT_EQ(::kill(game, SIGKILL), 0);
+    ASSERT_EQ(::waitpid(game, nullptr, 0), game);
+    EXPECT_EQ(::kill(child, 0), 0) << "the child should live on";
+    EXPECT_EQ(WindowTest::SaveFolderLockHolders(folder.Path()), std::vector<pid_t> {});
+    GHost::SaveFolderLock next;
+    EXPECT_EQ(next.Take(folder.Path()), GHost::SaveFolderLock::Outcome::Taken) << "the next start is refused";
+    ::kill(child, SIGKILL);
 }
 
 } // namespace

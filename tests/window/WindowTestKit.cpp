@@ -1,8 +1,15 @@
 #include "tests/window/WindowTestKit.h"
 
+#include "host/common/SaveFolderLock.h"
+
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace WindowTest
 {
@@ -156,6 +163,52 @@ std::unique_ptr<GHost::WindowHost> MakeShippedHost(const TempFolder& folder, std
     HostFolders folders = FoldersIn(folder);
     folders.data = TAV_SOURCE_DIR "/data";
     return MakeHost(folders, error, true);
+}
+
+std::vector<pid_t> SaveFolderLockHolders(const std::string& folder)
+{
+    struct stat info;
+    if (::stat((folder + "/" + GHost::kSaveFolderLockFile).c_str(), &info) != 0)
+        return {};
+    char file[64];
+    std::snprintf(file, sizeof file, "%02x:%02x:%llu", ::major(info.st_dev), ::minor(info.st_dev),
+        static_cast<unsigned long long>(info.st_ino));
+    // "1: POSIX  ADVISORY  WRITE 4242 08:01:1234 0 EOF"; a lock others
+    // wait for is listed again after "->", with the waiter.
+    std::vector<pid_t> holders;
+    std::ifstream locks("/proc/locks");
+    for (std::string line; std::getline(locks, line);)
+    {
+        std::istringstream words(line);
+        std::string number, kind, advisory, access, id;
+        long pid = 0;
+        if (words >> number >> kind >> advisory >> access >> pid >> id && kind != "->" && id == file)
+            holders.push_back(static_cast<pid_t>(pid));
+    }
+    return holders;
+}
+
+std::vector<pid_t> ChildrenOf(pid_t parent)
+{
+    std::vector<pid_t> children;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc"))
+    {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string text((std::istreambuf_iterator<char>(stat)), {});
+        // "pid (name) state ppid ...": the name may hold spaces and brackets.
+        const std::size_t close = text.rfind(')');
+        if (close == std::string::npos)
+            continue;
+        std::istringstream rest(text.substr(close + 1));
+        std::string state;
+        long ppid = 0;
+        if (rest >> state >> ppid && ppid == parent)
+            children.push_back(static_cast<pid_t>(std::stol(name)));
+    }
+    return children;
 }
 
 } // namespace WindowTest

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <sys/types.h>
+#include <vector>
 
 namespace WindowTest
 {
@@ -56,5 +58,13 @@ std::unique_ptr<GHost::WindowHost> MakeHost(
 // A host in real time on the shipped data folder (read only: the host
 // writes under the folder given), as the game runs: frames are composed.
 std::unique_ptr<GHost::WindowHost> MakeShippedHost(const TempFolder& folder, std::string* error = nullptr);
+
+// The processes the system's table of locks names as holding a lock on the
+// save folder's lock file, of any kind (a record lock names its process, a
+// flock lock the process that took it, an open-file lock -1); empty when
+// none, or when the file is not there.
+std::vector<pid_t> SaveFolderLockHolders(const std::string& folder);
+// The processes whose parent is the process.
+std::vector<pid_t> ChildrenOf(pid_t parent);
 
 } // namespace WindowTest

@@ -1,0 +1,274 @@
+#include "host/window/MessageBox.h"
+
+#include "host/common/Raster.h"
+#include "host/common/RowLayout.h"
+#include "host/common/StopSignals.h"
+#include "host/text/TextRenderer.h"
+#include "host/window/DisplayWatch.h"
+
+#include <algorithm>
+
+namespace GHost
+{
+
+namespace
+{
+
+constexpr int kTextSize = 16;
+constexpr int kLineGap = 6;
+constexpr int kPadding = 24;
+constexpr int kTextWidth = 480;
+// How far closing punctuation may hang past the text's right edge.
+constexpr int kHangMargin = kPadding / 2;
+// A longer message is cut here (its whole text is on stderr and in the log).
+constexpr int kMostRows = 20;
+constexpr int kButtonWidth = 96;
+constexpr int kButtonHeight = 30;
+constexpr int kButtonGap = 20;
+constexpr int kBottomPadding = 18;
+
+constexpr std::uint32_t kBackground = 0xFFF4F4F4u;
+constexpr std::uint32_t kFrame = 0xFF8C8C8Cu;
+constexpr std::uint32_t kInk = 0xFF1E1E1Eu;
+constexpr std::uint32_t kButtonRim = 0xFF3D6FB8u; // the default button's
+constexpr std::uint32_t kButtonFace = 0xFFE4E4E4u;
+constexpr std::uint32_t kButtonPressed = 0xFFC4D3EAu;
+constexpr char16_t kButtonLabel[] = u"OK";
+
+// The message's characters at their places, rows past kMostRows left out.
+std::vector<PlacedGlyph> LayOut(TextRenderer& text, std::u16string_view message, int lineHeight)
+{
+    RowLayout rows(kPadding, kPadding, kTextWidth, lineHeight, kHangMargin);
+    for (std::size_t i = 0; i < message.size();)
+    {
+        const char32_t c = NextCharacter(message, i);
+        if (c == U'\r')
+            continue;
+        if (c == U'\n')
+        {
+            rows.NewLine();
+            continue;
+        }
+        const TextRenderer::Glyph* glyph = text.GetGlyph(c, kTextSize);
+        rows.Add(c, glyph ? GlyphSpan { glyph->advance, glyph->inkRight } : GlyphSpan { kTextSize, kTextSize }, kInk);
+    }
+    std::vector<PlacedGlyph> placed = rows.Take();
+    const int lastTop = kPadding + (kMostRows - 1) * lineHeight;
+    placed.erase(std::remove_if(placed.begin(), placed.end(), [&](const PlacedGlyph& g) { return g.y > lastTop; }),
+        placed.end());
+    return placed;
+}
+
+// A rectangle in the colour with a one-pixel rim in another.
+void FillFramed(const PixelTarget& target, const GRect& rect, std::uint32_t rim, std::uint32_t face)
+{
+    FillRect(target, rect, rim);
+    FillRect(target, GRect { rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1 }, face);
+}
+
+void DrawButton(TextRenderer& text, const PixelTarget& target, const GRect& button, bool pressed)
+{
+    FillFramed(target, button, kButtonRim, pressed ? kButtonPressed : kButtonFace);
+    const int width = text.Measure(kButtonLabel, kTextSize);
+    int pen = button.left + (button.right - button.left - width) / 2;
+    const int top = button.top + (button.bottom - button.top - text.LineHeight(kTextSize)) / 2;
+    for (std::size_t i = 0; i < std::char_traits<char16_t>::length(kButtonLabel);)
+    {
+        const TextRenderer::Glyph* glyph = text.GetGlyph(NextCharacter(kButtonLabel, i), kTextSize);
+        if (!glyph)
+            return;
+        TextRenderer::DrawGlyph(target, *glyph, pen, top, kInk);
+        pen += glyph->advance;
+    }
+}
+
+} // namespace
+
+bool PaintMessageBox(TextRenderer& text, std::u16string_view message, bool pressed, MessageBoxPicture& picture)
+{
+    const int lineHeight = text.LineHeight(kTextSize) + kLineGap;
+    const std::vector<PlacedGlyph> placed = LayOut(text, message, lineHeight);
+    int textBottom = kPadding + lineHeight;
+    for (const PlacedGlyph& glyph : placed)
+        textBottom = std::max(textBottom, glyph.y + lineHeight);
+    const int width = kTextWidth + 2 * kPadding;
+    const int buttonTop = textBottom + kButtonGap;
+    const int height = buttonTop + kButtonHeight + kBottomPadding;
+    if (!MakeImage(picture.image, width, height, false, kBackground))
+        return false;
+    PixelTarget target = PixelTarget::Of(picture.image);
+    FillFramed(target, GRect { 0, 0, width, height }, kFrame, kBackground);
+    for (const PlacedGlyph& place : placed)
+    {
+        if (const TextRenderer::Glyph* glyph = text.GetGlyph(place.character, kTextSize))
+            TextRenderer::DrawGlyph(target, *glyph, place.x, place.y, place.colour);
+    }
+    const int buttonLeft = (width - kButtonWidth) / 2;
+    picture.button = GRect { buttonLeft, buttonTop, buttonLeft + kButtonWidth, buttonTop + kButtonHeight };
+    DrawButton(text, target, picture.button, pressed);
+    return true;
+}
+
+MessageBoxWindow::MessageBoxWindow(TextRenderer& text, std::u16string_view message)
+    : _text(text)
+    , _message(message)
+{
+}
+
+std::unique_ptr<MessageBoxWindow> MessageBoxWindow::Open(
+    TextRenderer& text, const std::string& title, std::u16string_view message, SDL_Window* parent)
+{
+    std::unique_ptr<MessageBoxWindow> box(new MessageBoxWindow(text, message));
+    if (!PaintMessageBox(text, message, false, box->_picture))
+        return nullptr;
+    const Image& image = box->_picture.image;
+    box->_window = SDL_CreateWindow(
+        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, image.width, image.height, SDL_WINDOW_HIDDEN);
+    if (!box->_window)
+        return nullptr;
+    if (parent)
+        SDL_SetWindowModalFor(box->_window, parent);
+    SDL_ShowWindow(box->_window);
+    SDL_RaiseWindow(box->_window);
+    box->Show();
+    return box;
+}
+
+MessageBoxWindow::~MessageBoxWindow()
+{
+    // On a dead display connection SDL would wait for the server's answer
+    // to the window's going: the window is left to the end of the process.
+    if (_window && CurrentDisplayFault() != DisplayFault::Lost)
+        SDL_DestroyWindow(_window);
+}
+
+std::uint32_t MessageBoxWindow::WindowId() const
+{
+    return SDL_GetWindowID(_window);
+}
+
+bool MessageBoxWindow::IsOnButton(int x, int y) const
+{
+    const GRect& button = _picture.button;
+    return x >= button.left && x < button.right && y >= button.top && y < button.bottom;
+}
+
+void MessageBoxWindow::Press(bool pressed)
+{
+    if (pressed == _pressed)
+        return;
+    _pressed = pressed;
+    PaintMessageBox(_text, _message, _pressed, _picture);
+    Show();
+}
+
+void MessageBoxWindow::Show()
+{
+    SDL_Surface* window = SDL_GetWindowSurface(_window);
+    Image& image = _picture.image;
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(
+        image.pixels.data(), image.width, image.height, 32, image.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (window && picture)
+    {
+        SDL_BlitSurface(picture, nullptr, window, nullptr);
+        SDL_UpdateWindowSurface(_window);
+    }
+    SDL_FreeSurface(picture);
+}
+
+bool MessageBoxWindow::Take(const SDL_Event& event)
+{
+    const std::uint32_t box = WindowId();
+    switch (event.type)
+    {
+    case SDL_QUIT:
+        _kept.push_back(event);
+        return true;
+    case SDL_WINDOWEVENT:
+        if (event.window.windowID != box)
+            _kept.push_back(event);
+        else if (event.window.event == SDL_WINDOWEVENT_CLOSE)
+            return true;
+        else if (event.window.event == SDL_WINDOWEVENT_EXPOSED)
+            Show();
+        return false;
+    case SDL_KEYDOWN:
+    {
+        // In any window of the game: a window manager may leave the focus
+        // on the game's window under the box.
+        const SDL_Keycode key = event.key.keysym.sym;
+        return !event.key.repeat && (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE);
+    }
+    case SDL_KEYUP:
+        if (event.key.windowID != box)
+            _kept.push_back(event);
+        return false;
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.windowID == box && event.button.button == SDL_BUTTON_LEFT)
+            Press(IsOnButton(event.button.x, event.button.y));
+        return false;
+    case SDL_MOUSEBUTTONUP:
+    {
+        if (event.button.windowID != box)
+        {
+            _kept.push_back(event);
+            return false;
+        }
+        if (event.button.button != SDL_BUTTON_LEFT)
+            return false;
+        const bool answered = _pressed && IsOnButton(event.button.x, event.button.y);
+        Press(false);
+        return answered;
+    }
+    default:
+        return false;
+    }
+}
+
+namespace
+{
+
+// Until the box is answered, the display is lost, or a stop signal comes
+// that was not there when the box opened (a box shown on the way out after
+// one waits for the player).
+void WaitForAnswer(MessageBoxWindow& box)
+{
+    const bool stopAsked = StopSignals::Caught() != 0;
+    for (;;)
+    {
+        if (CurrentDisplayFault() == DisplayFault::Lost || (!stopAsked && StopSignals::Caught() != 0))
+            return;
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, 100) && box.Take(event))
+            return;
+    }
+}
+
+} // namespace
+
+bool ShowMessageBox(TextRenderer& text, const std::string& title, std::u16string_view message, SDL_Window* parent)
+{
+    if (CurrentDisplayFault() == DisplayFault::Lost)
+        return false;
+    const bool startsVideo = SDL_WasInit(SDL_INIT_VIDEO) == 0;
+    if (startsVideo && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return false;
+    bool shown = false;
+    if (!IsUnseenVideoDriver(SDL_GetCurrentVideoDriver()))
+    {
+        if (std::unique_ptr<MessageBoxWindow> box = MessageBoxWindow::Open(text, title, message, parent))
+        {
+            shown = true;
+            WaitForAnswer(*box);
+            std::vector<SDL_Event> kept = box->KeptForTheGame();
+            box.reset();
+            for (SDL_Event& event : kept)
+                SDL_PushEvent(&event);
+        }
+    }
+    if (startsVideo && CurrentDisplayFault() != DisplayFault::Lost)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return shown;
+}
+
+} // namespace GHost

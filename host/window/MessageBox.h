@@ -1,0 +1,81 @@
+// The game's own message box: the text drawn with the game's Japanese font
+// in a small window of its own, with one OK button. The window library's
+// box draws with X core fonts, which show Japanese as garbage on a server
+// without a Japanese locale and fonts, and it forks a child to draw itself
+// that outlived a killed game. This one is drawn by the process itself, so
+// it reads on any X server and no other process is ever made for it.
+//
+// The box is answered by a click on OK, Enter or Escape (in the box or in
+// the game's window under it), or by closing its window. It also goes when
+// the display connection is lost, when a stop signal arrives while it is
+// up, or when the session ends (SDL_QUIT, handed back to the game). While it
+// is up the game's window takes no presses; the releases, window events and
+// SDL_QUIT meant for the game reach it after the box is gone.
+#pragma once
+
+#include "host/common/Image.h"
+#include "interfaces/GSystem.h"
+
+#include <SDL.h>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace GHost
+{
+
+class TextRenderer;
+
+// The box's picture and where its button is in it.
+struct MessageBoxPicture
+{
+    Image image;
+    GRect button;
+};
+
+// Lays out the message (its lines wrapped between words at the box's width)
+// and draws the box, its OK button pressed or not. False when the picture
+// cannot be made.
+bool PaintMessageBox(TextRenderer& text, std::u16string_view message, bool pressed, MessageBoxPicture& picture);
+
+class MessageBoxWindow
+{
+public:
+    // Opens the box's window over the parent (null: none), or null when SDL
+    // cannot make it.
+    static std::unique_ptr<MessageBoxWindow> Open(
+        TextRenderer& text, const std::string& title, std::u16string_view message, SDL_Window* parent);
+    ~MessageBoxWindow();
+    MessageBoxWindow(const MessageBoxWindow&) = delete;
+    MessageBoxWindow& operator=(const MessageBoxWindow&) = delete;
+
+    // Takes one event; true once it answered the box.
+    bool Take(const SDL_Event& event);
+    // The events meant for the game that it must still see, in order.
+    const std::vector<SDL_Event>& KeptForTheGame() const { return _kept; }
+
+    std::uint32_t WindowId() const;
+    const MessageBoxPicture& Picture() const { return _picture; }
+
+private:
+    MessageBoxWindow(TextRenderer& text, std::u16string_view message);
+    bool IsOnButton(int x, int y) const;
+    void Press(bool pressed);
+    void Show();
+
+    TextRenderer& _text;
+    std::u16string _message;
+    SDL_Window* _window = nullptr;
+    MessageBoxPicture _picture;
+    bool _pressed = false;
+    std::vector<SDL_Event> _kept;
+};
+
+// Shows the box and waits until it is answered. False, at once, where no
+// display a player can see is there (no display at all, or only SDL's
+// drivers that show nothing): the caller's report on stderr is all there
+// is then. Starts SDL's video for the box when it is not running.
+bool ShowMessageBox(TextRenderer& text, const std::string& title, std::u16string_view message, SDL_Window* parent);
+
+} // namespace GHost
