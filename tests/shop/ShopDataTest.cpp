@@ -13,7 +13,10 @@
 #include "platform/Format.h"
 #include "platform/Utf16.h"
 #include "script/goods/GoodsTables.h"
+#include "script/state/InitialState.h"
 
+#include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -48,7 +51,7 @@ std::vector<int> Range(int first, int last)
 
 std::vector<TableCase> Tables()
 {
-    std::vector<int> characters = Range(0, 14); // the rules, units 2 to 13, regent, maid
+    std::vector<int> characters = Range(0, 14); // units 1 (the princess) to 13, regent, maid
     for (int i = 20; i <= 39; ++i)
         characters.push_back(i); // knights 21 to 40
     std::vector<TableCase> tables = {
@@ -323,6 +326,41 @@ TEST(ShopButtons, LabelsFitTheirButtons)
         ++rows;
     }
     EXPECT_EQ(rows, 35 + 20 + 144 + 140); // buttons, room backdrops, figure layers, pieces
+}
+
+// A unit's name as a new game has it.
+std::string NewGameName(int unit)
+{
+    GTav::UnitRecord record;
+    std::memcpy(&record,
+        GTav::InitialStateImage() + offsetof(GTav::StateBlock, units)
+            + static_cast<std::size_t>(unit) * sizeof(GTav::UnitRecord),
+        sizeof record);
+    std::u16string name(record.name, GTav::kNameLength);
+    return tav::ToUtf8(name.substr(0, name.find(u'\0')));
+}
+
+// The character list stands for units wherever a person is picked from it
+// (the maid's reading of feelings, the ending partner, the scene replay):
+// entry k is unit k + 1, so each named entry names that unit, the princess
+// first.
+TEST(ShopLists, TheCharacterListNamesEachEntrysUnit)
+{
+    CCsv table;
+    ASSERT_EQ(table.Load(tav::FromUtf8(kData + "ctl/uni.ctl").c_str()), 1);
+    const std::size_t data = CCsv::FindMark(table, CCsv::FindMark(table, 0) + 1);
+    ASSERT_LT(data, table.GetRowCount());
+    int named = 0;
+    for (std::size_t row = data + 1; row < table.GetRowCount(); ++row)
+    {
+        const int entry = std::stoi(Cell(table, row, 0));
+        const std::string label = Cell(table, row, 1);
+        if (label.empty())
+            continue;
+        EXPECT_EQ(label, NewGameName(entry + 1)) << "entry " << entry << " stands for unit " << entry + 1;
+        ++named;
+    }
+    EXPECT_EQ(named, 35);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shop, ShopTables, ::testing::ValuesIn(Tables()),
