@@ -343,7 +343,8 @@ std::string NewGameName(int unit)
 // The character list stands for units wherever a person is picked from it
 // (the maid's reading of feelings, the ending partner, the scene replay):
 // entry k is unit k + 1, so each named entry names that unit, the princess
-// first.
+// first. Ids 14 and 15 hold no unit; the reading takes them for the regent
+// and the maid, who are called by their office.
 TEST(ShopLists, TheCharacterListNamesEachEntrysUnit)
 {
     CCsv table;
@@ -357,7 +358,9 @@ TEST(ShopLists, TheCharacterListNamesEachEntrysUnit)
         const std::string label = Cell(table, row, 1);
         if (label.empty())
             continue;
-        EXPECT_EQ(label, NewGameName(entry + 1)) << "entry " << entry << " stands for unit " << entry + 1;
+        const int unit = entry + 1;
+        const std::string person = unit == 14 ? "摂政" : unit == 15 ? "侍女" : NewGameName(unit);
+        EXPECT_EQ(label, person) << "entry " << entry << " stands for unit " << unit;
         ++named;
     }
     EXPECT_EQ(named, 35);
