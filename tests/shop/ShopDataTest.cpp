@@ -9,17 +9,20 @@
 #include "host/common/DataPath.h"
 #include "host/common/Descriptions.h"
 #include "host/common/Image.h"
+#include "host/common/RowLayout.h"
 #include "platform/Cp932.h"
 #include "platform/Format.h"
 #include "platform/Utf16.h"
 #include "script/goods/GoodsTables.h"
 #include "script/state/InitialState.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
 #include <ostream>
 #include <sstream>
@@ -364,6 +367,67 @@ TEST(ShopLists, TheCharacterListNamesEachEntrysUnit)
         ++named;
     }
     EXPECT_EQ(named, 35);
+}
+
+// A shipped text file (UTF-16 with a byte-order mark).
+std::u16string Utf16File(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_TRUE(bytes.starts_with("\xFF\xFE")) << path;
+    std::u16string text;
+    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2)
+        text.push_back(static_cast<char16_t>(
+            static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8));
+    return text;
+}
+
+// The rows of a text in a box of a shipped style, laid out by the hosts'
+// row rules, every character a full-width cell of the font's size.
+std::vector<std::u16string> RowsIn(const std::string& style, const std::u16string& text)
+{
+    std::ifstream in(kData + "tsf/" + style);
+    const std::string description((std::istreambuf_iterator<char>(in)), {});
+    GHost::TextStyle box;
+    EXPECT_TRUE(GHost::ParseTextStyle(description, box)) << style;
+    GHost::RowLayout layout(0, 0, box.width, box.line);
+    for (char16_t c : text)
+        layout.Add(c, box.font, 0);
+    std::vector<std::u16string> rows;
+    for (const GHost::PlacedGlyph& glyph : layout.Glyphs())
+    {
+        const std::size_t row = static_cast<std::size_t>(glyph.y / box.line);
+        rows.resize(std::max(rows.size(), row + 1));
+        rows[row].push_back(static_cast<char16_t>(glyph.character));
+    }
+    return rows;
+}
+
+// The topic on the five sectors is read in the buy catalogue's description
+// box (with the price after it) and in the information list's hint box:
+// in neither does a row start with the particle that ends the sectors'
+// list.
+TEST(ShopLists, TheFiveSectorsTopicStartsNoRowWithAParticle)
+{
+    const std::u16string kParticles = u"のにをはがとでへもや";
+    const std::u16string topic = Utf16File(kData + "txt/goo/goo0024.txt");
+    const struct
+    {
+        const char* style;
+        std::u16string text;
+    } shown[] = {
+        { "cat.tsf", topic + u" 120G" },
+        { "cat/hint.tsf", topic },
+    };
+    for (const auto& box : shown)
+    {
+        const std::vector<std::u16string> rows = RowsIn(box.style, box.text);
+        std::string joined;
+        for (const std::u16string& row : rows)
+            joined += tav::ToUtf8(row) + "／";
+        for (std::size_t r = 1; r < rows.size(); ++r)
+            EXPECT_EQ(kParticles.find(rows[r].front()), std::u16string::npos) << box.style << ": " << joined;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shop, ShopTables, ::testing::ValuesIn(Tables()),
