@@ -122,8 +122,10 @@ TEST(StatNames, TheTopicsAndBooksThatNameAFigureUseTheLegendsWord)
         EXPECT_NE(text.find(word), std::string::npos)
             << "goods " << c.id << " (" << c.why << ") does not say " << word << ": 「" << text << "」";
         if (c.topic)
+        {
             EXPECT_NE(TopicName(c.id).find(word), std::string::npos)
                 << "topic " << c.id << " is called 「" << TopicName(c.id) << "」, not by " << word;
+        }
     }
 }
 
