@@ -87,6 +87,9 @@ public:
     int PresentList();
     int HintList();
     int InfoLists(IGTavScript* script);
+    // The character list as the information lists and the purchase show
+    // it: entry c opens information group c + 1. Answers the entry or -1.
+    int SelectInfoGroupEntry(int start);
     int MusicRoom();
     int SceneReplay(IGTavScript* script);
     // The menus' first step: item names (and, for the memory menu, flags

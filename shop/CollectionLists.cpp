@@ -24,6 +24,11 @@ constexpr int kChooseMode = 3;
 constexpr const char16_t* kPresentTable = u"tav\\ctl\\pre.ctl";
 constexpr const char16_t* kHintTable = u"tav\\ctl\\hin.ctl";
 constexpr const char16_t* kCharacterTable = u"tav\\ctl\\uni.ctl";
+// The character list's entry 0 is the princess (unit 1); information group 1,
+// which that entry opens in the information lists, holds the rules of the
+// trial, so those lists name it by its topics and keep the table's other
+// names.
+constexpr const char16_t* kRulesGroupLabel = u"試練のきまり";
 constexpr const char16_t* kInfoTable = u"tav\\ctl\\pri%02d.ctl";
 constexpr const char16_t* kMusicTable = u"tav/ctl/mus.ctl";
 constexpr const char16_t* kReplayCharacterTable = u"tav/ctl/uni.ctl";
@@ -99,13 +104,21 @@ int CGTavFun::HintList()
     return 1;
 }
 
+int CGTavFun::SelectInfoGroupEntry(int start)
+{
+    // A null label keeps the table's name for that entry.
+    const char16_t* labels[kCharacterCount] = { kRulesGroupLabel };
+    return _drama
+        ? _drama->SelectCatalogFile(kCharacterTable, nullptr, labels, nullptr, kCharacterCount, kChooseMode, start)
+        : -1;
+}
+
 int CGTavFun::InfoLists(IGTavScript* script)
 {
     int start = 0;
     while (!IsEnded() && _drama)
     {
-        const int chosen = _drama->SelectCatalogFile(
-            kCharacterTable, nullptr, nullptr, nullptr, kCharacterCount, kChooseMode, start);
+        const int chosen = SelectInfoGroupEntry(start);
         if (chosen < 0 || chosen >= kCharacterCount)
             break;
         const int group = chosen + 1;

@@ -24,7 +24,6 @@ constexpr int kMenuMode = 3;
 constexpr const char16_t* kBuyMenu = u"tav\\ctl\\buy.ctl";
 constexpr const char16_t* kCollectionMenu = u"tav\\ctl\\col.ctl";
 constexpr const char16_t* kMemoryMenu = u"tav\\ctl\\mem.ctl";
-constexpr const char16_t* kCharacterList = u"tav\\ctl\\uni.ctl";
 constexpr int kCharacterCount = 60;
 
 constexpr int kFurnitureGroup = 80;
@@ -121,8 +120,7 @@ int CGTavFun::InfoTopicPurchase(IGTavScript* script)
     int start = 0;
     while (!IsEnded() && _drama)
     {
-        const int chosen
-            = _drama->SelectCatalogFile(kCharacterList, nullptr, nullptr, nullptr, kCharacterCount, kMenuMode, start);
+        const int chosen = SelectInfoGroupEntry(start);
         if (chosen < 0 || chosen >= kCharacterCount)
             break;
         _catalogue->Tab = 0;

@@ -20,6 +20,8 @@ constexpr int kSoundCancel = 1;
 constexpr int kSoundCursor = 2;
 constexpr int kSoundPage = 3;
 
+constexpr std::uint32_t kOpaqueBlack = 0xFF000000;
+
 // The answer of ReadIndexFile for a file that is not there (never reported).
 constexpr const char16_t* kNoFile = u"open";
 // The largest slot save whose fingerprint is taken, and the largest length
@@ -466,6 +468,14 @@ void CGTavData::CSave::Sound(int index)
 
 void CGTavData::CSave::Draw()
 {
+    // The screen's picture lets a little of what lies under it show
+    // through. Drawn straight over the last frame, the status and faction
+    // pictures of the row hovered before stayed readable in grey for a few
+    // frames: under the question after a tap, which stands over the first
+    // frame drawn for the tapped row, the rested row's status showed beneath
+    // the tapped one's. Every frame starts from black.
+    if (IGSystem::IScreen* screen = _host->GetScreen())
+        screen->Draw(nullptr, nullptr, nullptr, 0, kOpaqueBlack);
     _drawn.clear();
     auto draw = [this](IGSystem::ISprite* picture)
     {

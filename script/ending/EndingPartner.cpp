@@ -33,8 +33,8 @@ constexpr int kAffinityForKnight36 = 6400;
 constexpr const char16_t* kCatalogTable = u"tav/ctl/uni.ctl";
 constexpr int kCatalogMode = 3; // the back button and a right click leave with -1
 // Entry 0 stands for the princess herself, that is for naming no one; the
-// shared character table labels it with the first information group, so
-// this list gives it its own label and keeps the table's other labels.
+// shared character table names her there, so this list gives the entry its
+// own label and keeps the table's other labels.
 constexpr const char16_t* kNobodyLabel = u"なし";
 constexpr const char16_t* kPartnerTitle = u"伴侶に選ぶ人";
 constexpr const char16_t* kNightBackdrop = u"tav/spr/bac/ha161000.spr";

@@ -1,8 +1,10 @@
 // The question of the save and load screens after a tap: the pointer rests
 // on slot 3, then taps slot 5 (moved, pressed and released in one frame).
 // The question stands over slot 5 lit, with slot 5's faction pictures and
-// status beside the rows, in both modes. The screens run as a player opens
-// them, with the shipped data and the real question box.
+// status beside the rows, in both modes. A tap from slot 3 onto the empty
+// slot 4 asks the save question over slot 4 with no status and no faction
+// pictures at all: nothing of slot 3's shows under it. The screens run as a
+// player opens them, with the shipped data and the real question box.
 #include "engine/save/SaveFormat.h"
 #include "tests/common/ShippedGame.h"
 #include "tests/screenshots/Screenshot.h"
@@ -36,6 +38,7 @@ const IndexedSave kSaves[] = {
 // Rows of the shipped save screen (slot 3 is row 2, slot 5 row 4) and the
 // frames of the rest and the tap, well after the screen's fade in.
 constexpr GPoint kSlot3 { 400, 194 };
+constexpr GPoint kSlot4 { 400, 230 };
 constexpr GPoint kSlot5 { 400, 266 };
 constexpr int kRestAfter = 60;
 constexpr int kTapAfter = 90;
@@ -50,7 +53,7 @@ struct QuestionMode
     const char* blessed;
 };
 
-class SaveQuestion : public TavTest::ShippedGameTest, public ::testing::WithParamInterface<QuestionMode>
+class SaveScreen : public TavTest::ShippedGameTest
 {
 protected:
     void SetUp() override
@@ -83,19 +86,65 @@ protected:
         std::snprintf(path, sizeof path, "save/tav%02d.idx", save.slot);
         return writer->Save(tav::FromUtf8(path).c_str()) != 0;
     }
+
+    // Rests the pointer on slot 3, then taps the slot at the point; the
+    // frame under the question is taken.
+    void RestThenTap(GPoint tapped, Screens::FrameTaker& taker)
+    {
+        const int start = host->Frame();
+        host->Input().At(start + kRestAfter).MouseMove(kSlot3.x, kSlot3.y);
+        host->Input().At(start + kTapAfter).MouseMove(tapped.x, tapped.y).MouseTap(IGSystem::kMouseLeft);
+        taker.TakeAt(*host, start + kTapAfter + kTakeAfterTap);
+    }
+};
+
+class SaveQuestion : public SaveScreen, public ::testing::WithParamInterface<QuestionMode>
+{
 };
 
 TEST_P(SaveQuestion, AfterATapStandsOverTheTappedRowAndItsStatus)
 {
-    const int start = host->Frame();
-    host->Input().At(start + kRestAfter).MouseMove(kSlot3.x, kSlot3.y);
-    host->Input().At(start + kTapAfter).MouseMove(kSlot5.x, kSlot5.y).MouseTap(IGSystem::kMouseLeft);
     Screens::FrameTaker taker;
-    taker.TakeAt(*host, start + kTapAfter + kTakeAfterTap);
+    RestThenTap(kSlot5, taker);
 
     EXPECT_EQ((data->*GetParam().open)(), 0);
     EXPECT_TRUE(DrewText(host->GetConfig()->GetString(u"Tav", GetParam().questionKey)));
     EXPECT_TRUE(Screens::MatchesBlessed(taker.Taken(), GetParam().blessed));
+}
+
+// Where a used slot shows its faction pictures (left and right of the rows)
+// and its status (under them); an empty slot leaves them plain panel.
+// Columns: left, top, right, bottom.
+// clang-format off
+const GRect kStatusAreas[] = {
+    { 4, 100, 106, 330 },   // the lords' plates, left of the rows
+    { 694, 100, 796, 330 }, // the retainers' plates, right of the rows
+    { 110, 470, 650, 590 }, // the status lines
+};
+// clang-format on
+// A point of plain panel, away from every row, plate and button.
+constexpr GPoint kPlainPanel { 60, 420 };
+
+TEST_F(SaveScreen, ATapOntoAnEmptySlotShowsNoStatusUnderTheQuestion)
+{
+    Screens::FrameTaker taker;
+    RestThenTap(kSlot4, taker);
+
+    EXPECT_EQ(data->OpenSaveScreen(), 0);
+    EXPECT_TRUE(DrewText(host->GetConfig()->GetString(u"Tav", u"RemSav")));
+    const GHost::Image& frame = taker.Taken();
+    ASSERT_FALSE(frame.IsEmpty());
+    const std::uint32_t plain = frame.At(kPlainPanel.x, kPlainPanel.y) & 0x00FFFFFFu;
+    for (const GRect& area : kStatusAreas)
+    {
+        int marked = 0;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x)
+                marked += (frame.At(x, y) & 0x00FFFFFFu) != plain ? 1 : 0;
+        EXPECT_EQ(marked, 0) << "pixels other than the panel in (" << area.left << ", " << area.top << ") - ("
+                             << area.right << ", " << area.bottom << ")";
+    }
+    EXPECT_TRUE(Screens::MatchesBlessed(frame, "save_question_empty_slot"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SaveQuestion,

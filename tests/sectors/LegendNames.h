@@ -1,6 +1,6 @@
-// The five sectors' names as the strategy map's area legend shows them, read
-// from the shipped configuration the way the map reads its legend: the
-// reference every other text that names a sector is held to.
+// The names the strategy map's legends show, read from the shipped
+// configuration the way the map reads its legends: the reference every other
+// text that names a sector, a way of rule or a knight's ability is held to.
 #pragma once
 
 #include "host/common/HostConfig.h"
@@ -19,18 +19,22 @@ namespace SectorNamesTest
 // area stat s + 2.
 inline constexpr unsigned kFirstSectorLine = 2;
 
-inline std::vector<std::u16string> LegendSectorNames()
+// Line n of the legends: 0 to 7 the area legend, 10 to 14 the unit legend.
+inline std::u16string LegendLine(unsigned line)
 {
     GHost::HostConfig config;
     EXPECT_TRUE(config.Open(TAV_SOURCE_DIR "/data/tav.ini"));
+    const std::u16string key = tav::Format(u"%s%02u", u"StrPerStr", line);
+    const char16_t* name = config.GetString(u"Tav", key.c_str());
+    EXPECT_TRUE(name && *name) << "no legend line " << tav::ToUtf8(key);
+    return name ? name : u"";
+}
+
+inline std::vector<std::u16string> LegendSectorNames()
+{
     std::vector<std::u16string> names;
     for (unsigned s = 0; s < GTav::kSectorCount; ++s)
-    {
-        const std::u16string key = tav::Format(u"%s%02u", u"StrPerStr", kFirstSectorLine + s);
-        const char16_t* name = config.GetString(u"Tav", key.c_str());
-        EXPECT_TRUE(name && *name) << "no legend line " << tav::ToUtf8(key);
-        names.push_back(name ? name : u"");
-    }
+        names.push_back(LegendLine(kFirstSectorLine + s));
     return names;
 }
 

@@ -3,48 +3,13 @@
 // names it with the legend's word, from the top, and every talk that takes
 // a sector as its example names it so. Each scene is played as registered,
 // up to its first choice, where the player leaves.
-#include "tests/common/SceneStage.h"
 #include "tests/sectors/LegendNames.h"
+#include "tests/sectors/ScenePages.h"
 
 namespace SectorNamesTest
 {
 namespace
 {
-
-using GTavTest::Calls;
-using GTavTest::Stage;
-
-// The calls of a scene up to its first choice, where the host stops.
-Calls PlayToFirstChoice(std::u16string_view scene)
-{
-    Stage stage;
-    stage.drama.choiceState = [&stage]
-    {
-        stage.drama.host.running = false;
-        return std::size_t { 0 };
-    };
-    EXPECT_TRUE(stage.Play(scene));
-    return stage.drama.calls;
-}
-
-bool IsPage(const std::string& call)
-{
-    return call.starts_with("SetTextLines(1,") || (call.starts_with("SetText(1,") && call != "SetText(1,null)");
-}
-
-bool IsPicture(const std::string& call)
-{
-    return call.starts_with("SetSprite(0,") && call != "SetSprite(0,null)";
-}
-
-std::string PagesOf(const Calls& calls)
-{
-    std::string text;
-    for (const std::string& call : calls)
-        if (IsPage(call))
-            text += call + "\n";
-    return text;
-}
 
 TEST(TutorialNames, OverEachSectorsPictureTheRegentNamesItAsTheLegendDoes)
 {

@@ -9,14 +9,20 @@
 #include "host/common/DataPath.h"
 #include "host/common/Descriptions.h"
 #include "host/common/Image.h"
+#include "host/common/RowLayout.h"
 #include "platform/Cp932.h"
 #include "platform/Format.h"
 #include "platform/Utf16.h"
 #include "script/goods/GoodsTables.h"
+#include "script/state/InitialState.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
 #include <ostream>
 #include <sstream>
@@ -48,7 +54,7 @@ std::vector<int> Range(int first, int last)
 
 std::vector<TableCase> Tables()
 {
-    std::vector<int> characters = Range(0, 14); // the rules, units 2 to 13, regent, maid
+    std::vector<int> characters = Range(0, 14); // units 1 (the princess) to 13, regent, maid
     for (int i = 20; i <= 39; ++i)
         characters.push_back(i); // knights 21 to 40
     std::vector<TableCase> tables = {
@@ -323,6 +329,105 @@ TEST(ShopButtons, LabelsFitTheirButtons)
         ++rows;
     }
     EXPECT_EQ(rows, 35 + 20 + 144 + 140); // buttons, room backdrops, figure layers, pieces
+}
+
+// A unit's name as a new game has it.
+std::string NewGameName(int unit)
+{
+    GTav::UnitRecord record;
+    std::memcpy(&record,
+        GTav::InitialStateImage() + offsetof(GTav::StateBlock, units)
+            + static_cast<std::size_t>(unit) * sizeof(GTav::UnitRecord),
+        sizeof record);
+    std::u16string name(record.name, GTav::kNameLength);
+    return tav::ToUtf8(name.substr(0, name.find(u'\0')));
+}
+
+// The character list stands for units wherever a person is picked from it
+// (the maid's reading of feelings, the ending partner, the scene replay):
+// entry k is unit k + 1, so each named entry names that unit, the princess
+// first. Ids 14 and 15 hold no unit; the reading takes them for the regent
+// and the maid, who are called by their office.
+TEST(ShopLists, TheCharacterListNamesEachEntrysUnit)
+{
+    CCsv table;
+    ASSERT_EQ(table.Load(tav::FromUtf8(kData + "ctl/uni.ctl").c_str()), 1);
+    const std::size_t data = CCsv::FindMark(table, CCsv::FindMark(table, 0) + 1);
+    ASSERT_LT(data, table.GetRowCount());
+    int named = 0;
+    for (std::size_t row = data + 1; row < table.GetRowCount(); ++row)
+    {
+        const int entry = std::stoi(Cell(table, row, 0));
+        const std::string label = Cell(table, row, 1);
+        if (label.empty())
+            continue;
+        const int unit = entry + 1;
+        const std::string person = unit == 14 ? "摂政" : unit == 15 ? "侍女" : NewGameName(unit);
+        EXPECT_EQ(label, person) << "entry " << entry << " stands for unit " << unit;
+        ++named;
+    }
+    EXPECT_EQ(named, 35);
+}
+
+// A shipped text file (UTF-16 with a byte-order mark).
+std::u16string Utf16File(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_TRUE(bytes.starts_with("\xFF\xFE")) << path;
+    std::u16string text;
+    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2)
+        text.push_back(static_cast<char16_t>(
+            static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8));
+    return text;
+}
+
+// The rows of a text in a box of a shipped style, laid out by the hosts'
+// row rules, every character a full-width cell of the font's size.
+std::vector<std::u16string> RowsIn(const std::string& style, const std::u16string& text)
+{
+    std::ifstream in(kData + "tsf/" + style);
+    const std::string description((std::istreambuf_iterator<char>(in)), {});
+    GHost::TextStyle box;
+    EXPECT_TRUE(GHost::ParseTextStyle(description, box)) << style;
+    GHost::RowLayout layout(0, 0, box.width, box.line);
+    for (char16_t c : text)
+        layout.Add(c, box.font, 0);
+    std::vector<std::u16string> rows;
+    for (const GHost::PlacedGlyph& glyph : layout.Glyphs())
+    {
+        const std::size_t row = static_cast<std::size_t>(glyph.y / box.line);
+        rows.resize(std::max(rows.size(), row + 1));
+        rows[row].push_back(static_cast<char16_t>(glyph.character));
+    }
+    return rows;
+}
+
+// The topic on the five sectors is read in the buy catalogue's description
+// box (with the price after it) and in the information list's hint box:
+// in neither does a row start with the particle that ends the sectors'
+// list.
+TEST(ShopLists, TheFiveSectorsTopicStartsNoRowWithAParticle)
+{
+    const std::u16string kParticles = u"のにをはがとでへもや";
+    const std::u16string topic = Utf16File(kData + "txt/goo/goo0024.txt");
+    const struct
+    {
+        const char* style;
+        std::u16string text;
+    } shown[] = {
+        { "cat.tsf", topic + u" 120G" },
+        { "cat/hint.tsf", topic },
+    };
+    for (const auto& box : shown)
+    {
+        const std::vector<std::u16string> rows = RowsIn(box.style, box.text);
+        std::string joined;
+        for (const std::u16string& row : rows)
+            joined += tav::ToUtf8(row) + "／";
+        for (std::size_t r = 1; r < rows.size(); ++r)
+            EXPECT_EQ(kParticles.find(rows[r].front()), std::u16string::npos) << box.style << ": " << joined;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shop, ShopTables, ::testing::ValuesIn(Tables()),

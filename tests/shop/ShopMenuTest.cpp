@@ -3,6 +3,7 @@
 // entries, what the lists mark and label, the name refresh, the music room
 // and the scene replay.
 #include "ScreenFakes.h"
+#include "core/csv/Csv.h"
 
 #include <ostream>
 
@@ -116,6 +117,85 @@ TEST_P(MenuRouteTest, ShowsTheTablesInOrder)
 
 INSTANTIATE_TEST_SUITE_P(Shop, MenuRouteTest, ::testing::ValuesIn(kRoutes),
     [](const ::testing::TestParamInfo<MenuRoute>& info) { return std::string(info.param.name); });
+
+// The shipped character list's names by entry.
+std::vector<std::u16string> ShippedCharacterNames()
+{
+    std::vector<std::u16string> names(60);
+    CCsv table;
+    EXPECT_EQ(table.Load(TAV_SOURCE_DIR u"/data/tav/ctl/uni.ctl"), 1);
+    const std::size_t data = CCsv::FindMark(table, CCsv::FindMark(table, 0) + 1);
+    for (std::size_t row = data + 1; row < table.GetRowCount(); ++row)
+    {
+        const char16_t* index = table.GetText(row, 0);
+        const char16_t* label = table.GetText(row, 1);
+        const int entry = index ? std::stoi(tav::ToUtf8(index)) : -1;
+        if (entry >= 0 && entry < 60 && label)
+            names[static_cast<std::size_t>(entry)] = label;
+    }
+    return names;
+}
+
+// The character list as each of the shop's lists shows it, the shipped names
+// under the list's own (a list that gives no name for an entry keeps the
+// table's): where it opens information groups, entry 0 opens the rules of
+// the trial and says so; where it picks whose scenes to replay, entry 0 is
+// the princess. Every other entry keeps the table's name.
+struct CharacterListCase
+{
+    const char* name;
+    Menu menu;
+    std::vector<int> answers; // the menu's entry, then back out
+    const char* entryZero;
+};
+
+void PrintTo(const CharacterListCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class CharacterList : public ScreenFixture, public ::testing::WithParamInterface<CharacterListCase>
+{
+};
+
+TEST_P(CharacterList, EntryZeroNamesWhatTheListOpens)
+{
+    const CharacterListCase& c = GetParam();
+    const std::vector<std::u16string> shipped = ShippedCharacterNames();
+    drama.answers.assign(c.answers.begin(), c.answers.end());
+    switch (c.menu)
+    {
+    case Menu::Buy:
+        fun->BuyMenu(&script);
+        break;
+    case Menu::Collection:
+        fun->CollectionMenu(&script);
+        break;
+    case Menu::Memory:
+        fun->MemoryMenu(&script);
+        break;
+    }
+    ASSERT_GE(drama.calls.size(), 2u);
+    const CatalogCall& list = drama.calls[1];
+    EXPECT_NE(tav::ToUtf8(list.table).find("uni.ctl"), std::string::npos);
+    for (std::size_t entry = 0; entry < shipped.size(); ++entry)
+    {
+        const bool own = entry < list.labels.size() && !list.labels[entry].empty();
+        const std::string shown = tav::ToUtf8(own ? list.labels[entry] : shipped[entry]);
+        EXPECT_EQ(shown, entry == 0 ? std::string(c.entryZero) : tav::ToUtf8(shipped[entry])) << "entry " << entry;
+    }
+}
+
+// clang-format off
+const CharacterListCase kCharacterLists[] = {
+    { "InformationLists", Menu::Collection, { 4, -1, -1 }, "試練のきまり" },
+    { "InformationPurchase", Menu::Buy, { 3, -1, -1 }, "試練のきまり" },
+    { "SceneReplay", Menu::Memory, { 5, -1, -1 }, "リュシエンヌ" },
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Shop, CharacterList, ::testing::ValuesIn(kCharacterLists),
+    [](const ::testing::TestParamInfo<CharacterListCase>& info) { return std::string(info.param.name); });
 
 // Every menu first names the items from both views of every goods set; the
 // memory menu also turns the acquired table into the flags. With the game

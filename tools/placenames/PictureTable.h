@@ -395,7 +395,7 @@ constexpr Named kSharedPictures[] = {
     { u"ce50", u"吸血鬼" },
     { u"ce51", u"歌い手" },
     { u"ce53", u"ならず者" },
-    { u"ce55", u"商人" },
+    { u"ce55", u"行商人" }, // the peddler and the travelling merchant: both carry their wares from town to town
     { u"ce58", u"女" },
     { u"ce59", u"熊" },
     { u"ce60", u"司教の素顔" },
