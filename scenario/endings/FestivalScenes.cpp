@@ -202,7 +202,7 @@ constexpr auto kFestivalEve = Steps(
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 80, 10, 11>(), u"お上手です！", u"でも、「かしら」はいけませんわ。"),
     Goto(Labels::AfterAlias),
     Label(Labels::Alias1),
-    Speaks<Cast::kPrincess>(u"こんな格好……恥ずかしいわ。"),
+    Speaks<Cast::kPrincess>(u"こんな格好、恥ずかしいわ"),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 80, 10, 12>(), u"恥ずかしがっていては、", u"かえって目立ちますわよ。"),
     Goto(Labels::AfterAlias),

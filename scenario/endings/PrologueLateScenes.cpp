@@ -79,7 +79,7 @@ constexpr auto kPrologue3 = Steps(
     Speaks<Cast::kPrincess>(u"宰相……あなたの狙いは何なの？"),
     Goto(Labels::AfterB),
     Label(Labels::B2), SetWork(CGTavScr::kBand, 0),
-    Speaks<Cast::kPrincess>(u"他の諸侯は……どう思っているの？"),
+    Speaks<Cast::kPrincess>(u"他の諸侯はどう思っているの？"),
     Label(Labels::AfterB),
     Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 0, 4, 5>(), u"ふっふ……答えは、すぐにわかる。"),
     Speaks<Cast::kBalthazar>(Voice<Cast::kBalthazar, 0, 4, 1>(), u"宰相殿、気でも触れたか！", u"剣誓の儀を何と心得る！"),

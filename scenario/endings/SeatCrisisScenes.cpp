@@ -317,7 +317,7 @@ constexpr auto kRevolution = Steps(
     Return(),
 
     Label(Labels::Speak),
-    Speaks<Cast::kPrincess>(u"民の前に出て、話をするわ。"),
+    Speaks<Cast::kPrincess>(u"民の前に出て話をするわ。"),
     FigureByCode<Cast::kMaid, 421>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"姫様！　危のうございます！"),
     FigureByCode<Cast::kRegent, 641>(Layer::Figure1), FigureByCode<Cast::kMaid, 420>(Layer::Figure2),
@@ -345,7 +345,7 @@ constexpr auto kRevolution = Steps(
     Speaks<Cast::kPrincess>(u"愛する民よ。", u"どうか、わたしの話を聞いてください。"),
     Goto(Labels::Speech),
     Label(Labels::Fools), SetWork(kSpeechWork, 1),
-    Speaks<Cast::kPrincess>(u"愚か者ども、控えなさい！"),
+    Speaks<Cast::kPrincess>(u"愚か者ども、控えなさい"),
     Goto(Labels::Speech),
     Label(Labels::WhoAmI), SetWork(kSpeechWork, 2),
     Speaks<Cast::kPrincess>(u"……あなたたち、", u"わたしを誰だと思っているの？"),
@@ -354,7 +354,7 @@ constexpr auto kRevolution = Steps(
     Return(),
 
     Label(Labels::Remark),
-    Speaks<Cast::kPrincess>(u"パンがないなら、", u"お菓子を食べればいいじゃない。"),
+    Speaks<Cast::kPrincess>(u"パンがないならお菓子を食べればいいじゃない。"),
     Music(0, nullptr), FigureByCode<Cast::kMaid, 421>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"ひ、姫様……！　今、何と……！"),
     FigureByCode<Cast::kRegent, 641>(Layer::Figure1), FigureByCode<Cast::kMaid, 420>(Layer::Figure2),

@@ -167,7 +167,7 @@ constexpr auto kScr4000Resolve = Steps(
     Label(Resolve::Apart), Speaks<Cast::kPrincess>(u"……わかったわ。", u"しばらく離れていましょう。"), Call(kApart), Goto(Resolve::End),
     Label(Resolve::GoAway), Speaks<Cast::kPrincess>(u"それなら、もう行ってしまって！"), Call(kDisown), Goto(Resolve::End),
     Label(Resolve::ObeyForNow), Speaks<Cast::kPrincess>(u"今は、あなたの言う通りにするわ。"), Call(kApart), Goto(Resolve::End),
-    Label(Resolve::NotMyKnight), Speaks<Cast::kPrincess>(u"もうあなたは、", u"わたしの騎士ではないわ。"), Call(kDisown),
+    Label(Resolve::NotMyKnight), Speaks<Cast::kPrincess>(u"もうあなたはわたしの騎士ではないわ。"), Call(kDisown),
     Label(Resolve::End),
     EndScene()
 );

@@ -152,7 +152,7 @@ constexpr auto kScr4120SpyReportBlood = Steps(
     SetTrace(CGTavScr::kSceneChoice, 1),
     Branch(Blood::Fingertip, Blood::RegentGives),
     Return(),
-    Label(Blood::Fingertip), Speaks<Cast::kPrincess>(u"指先から、一滴だけよ。"), Call(kPrincessBlood), Return(),
+    Label(Blood::Fingertip), Speaks<Cast::kPrincess>(u"指先から一滴だけよ"), Call(kPrincessBlood), Return(),
     Label(Blood::RegentGives), Music(10, kMus<"10">),
     Speaks<Cast::kPrincess>(u"それなら、摂政の血をあげて。"), Call(kRegentBlood));
 

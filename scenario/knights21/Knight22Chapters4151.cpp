@@ -99,7 +99,7 @@ constexpr auto kScr4151CagedBird = Steps(
     Choose(u"scr/4151.txt(1407)", u"噂する者は罰して", u"仕方ないわね", u"どうしてそんな噂が？"),
     Branch(Bird::Punish, Bird::Helpless, Bird::WhyTalk),
     Goto(Bird::Advice),
-    Label(Bird::Punish), Speaks<Cast::kPrincess>(u"噂する者は、罰してちょうだい。"),
+    Label(Bird::Punish), Speaks<Cast::kPrincess>(u"噂する者は罰してちょうだい。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4151, 10, 10>(), u"まあ、姫様。それではかえって、", u"噂が広まってしまいますわ。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4151, 10, 11>(), u"口をふさがれれば、", u"人はもっと囁きたくなるものですもの。"),
     Goto(Bird::Advice),
@@ -142,7 +142,7 @@ constexpr auto kScr4151AnswerGlad = Steps(
 enum class Youth { Pity = 1, Same, Unimaginable };
 
 constexpr auto kScr4151AnswerHomeland = Steps(
-    Speaks<Cast::kPrincess>(u"故郷では、何をしていたの？"),
+    Speaks<Cast::kPrincess>(u"故郷では何をしていたの？"),
     FigureByCode<Cast::kSimon, 1031>(Layer::Figure2), Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4151, 25, 1>(), u"主の留守を預かり、領地を治めていた。"),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4151, 25, 2>(), u"幼い頃から、礼儀作法と", u"人を治める術ばかりを叩き込まれてな。"),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4151, 25, 3>(), u"笑うことも、遊ぶことも知らずに育った。", u"……それが当然だと思っていた。"),
@@ -150,7 +150,7 @@ constexpr auto kScr4151AnswerHomeland = Steps(
     Choose(u"scr/4151.txt(1731)", u"かわいそうに", u"わたしも同じよ", u"想像もつかないわ"),
     Branch(Youth::Pity, Youth::Same, Youth::Unimaginable),
     Return(),
-    Label(Youth::Pity), Speaks<Cast::kPrincess>(u"かわいそうに……。"),
+    Label(Youth::Pity), Speaks<Cast::kPrincess>(u"かわいそうに"),
     FigureByCode<Cast::kSimon, 1031>(Layer::Figure2), Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4151, 25, 4>(), u"憐れまれるようなことではない。", u"だが……気遣いには、感謝する。"),
     Return(),
     Label(Youth::Same), Speaks<Cast::kPrincess>(u"わたしの暮らしも、同じようなものよ。"),
@@ -162,7 +162,7 @@ constexpr auto kScr4151AnswerHomeland = Steps(
 enum class DarkOne { Raised = 1 };
 
 constexpr auto kScr4151AnswerDarkOne = Steps(
-    Speaks<Cast::kPrincess>(u"あなたは本当に、夜の眷属なの？"),
+    Speaks<Cast::kPrincess>(u"あなたは本当に夜の眷属なの？"),
     FigureByCode<Cast::kSimon, 1031>(Layer::Figure2), Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4151, 26, 1>(), u"……隠しても、詮無いことだな。"),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4151, 26, 2>(), u"俺の父は、夜の眷属だ。", u"人の血を糧に、永い時を生きる者。"),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4151, 26, 3>(), u"母は、人間の女だった。"),
@@ -231,7 +231,7 @@ constexpr auto kScr4151AnswerTellMore = Steps(
     Choose(u"scr/4151.txt(2133)", u"秘密は守るわ", u"みんなに言いふらすわよ", u"二人だけの秘密ね"),
     Branch(Secret::Promise, Secret::Threaten, Secret::Ours),
     Goto(Secret::Talk),
-    Label(Secret::Promise), Speaks<Cast::kPrincess>(u"あなたの秘密は、守るわ。"),
+    Label(Secret::Promise), Speaks<Cast::kPrincess>(u"あなたの秘密は守るわ。"),
     FigureByCode<Cast::kSimon, 1031>(Layer::Figure2), Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4151, 27, 20>(), u"……かたじけない。", u"この恩は、剣で返そう。"),
     Goto(Secret::Talk),
     Label(Secret::Threaten), Speaks<Cast::kPrincess>(u"みんなに言いふらしちゃおうかしら。"),

@@ -149,11 +149,11 @@ constexpr auto kScr4170EndingLeadInBite = Steps(
     Choose(u"scr/4170.txt(1087)", u"痛かったわ、すごく", u"気持ちよかった", u"少しくらくらするわ"),
     Branch(Bite::Hurt, Bite::Good, Bite::Dizzy),
     Goto(Bite::Vision),
-    Label(Bite::Hurt), Speaks<Cast::kPrincess>(u"痛かったわ。すごく。"),
+    Label(Bite::Hurt), Speaks<Cast::kPrincess>(u"痛かったわ、すごく"),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4170, 16, 3>(), u"……すまん。"), Goto(Bite::Vision),
     Label(Bite::Good), Speaks<Cast::kPrincess>(u"……ちょっと、気持ちよかったかも。"),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4170, 16, 4>(), u"な……っ。", u"姫君、冗談はよしてくれ。"), Goto(Bite::Vision),
-    Label(Bite::Dizzy), Speaks<Cast::kPrincess>(u"少し、くらくらするわ。"),
+    Label(Bite::Dizzy), Speaks<Cast::kPrincess>(u"少しくらくらするわ"),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4170, 16, 5>(), u"しばらく、俺に寄りかかっていろ。"),
     Label(Bite::Vision),
     Music(0, kMus<"13">), HideTextWindow(), Backdrop(kBac<"ha092000">), FigureByCode<Cast::kRaoul, 31>(Layer::Figure2), Wait(30, 30, kTrs<"8">),
@@ -253,7 +253,7 @@ constexpr auto kScr4170EndingLeadInBody = Steps(
     Goto(Eve::Feel),
     Label(Eve::Fine), Speaks<Cast::kPrincess>(u"落ち着いているわ"), Goto(Eve::Feel),
     Label(Eve::Nervous), Speaks<Cast::kPrincess>(u"さすがに緊張しているわ。"), Goto(Eve::Feel),
-    Label(Eve::Lonely), Speaks<Cast::kPrincess>(u"なんだか、寂しいの。"),
+    Label(Eve::Lonely), Speaks<Cast::kPrincess>(u"なんだか寂しいの"),
     Label(Eve::Feel),
     kMaidTalk,
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), ChoicePrompt(),
@@ -315,7 +315,7 @@ constexpr auto kScr4170EndingLeadInBody = Steps(
     Branch(Eve::Allow, Eve::Refuse),
     Return(),
     Label(Eve::Allow), Speaks<Cast::kPrincess>(u"あなたの望むようにして"), Call(kBiteScene), Return(),
-    Label(Eve::Refuse), Speaks<Cast::kPrincess>(u"……それだけは、嫌。"), Call(kRefusal));
+    Label(Eve::Refuse), Speaks<Cast::kPrincess>(u"それだけは嫌"), Call(kRefusal));
 
 constexpr SceneDef kBody = Scene<kScr4170EndingLeadInBody>(u"Scr4170EndingLeadInBody");
 

@@ -160,7 +160,7 @@ constexpr auto kScr4210FirstHire = Steps(
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4210, 1, 30>(), u"では、さっそく仕事にかかります。"),
     Goto(FirstHire::End),
     Label(FirstHire::OnlyYou),
-    Speaks<Cast::kPrincess>(u"頼れるのは、あなただけなの。"),
+    Speaks<Cast::kPrincess>(u"頼れるのはあなただけなの。"),
     FigureByCode<Cast::kRoland, 1421>(Layer::Figure1),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4210, 1, 31>(), u"……これは。", u"ずいぶんと大人びたことをおっしゃる。"),
     FigureByCode<Cast::kRoland, 1020>(Layer::Figure1), FigureByCode<Cast::kMaid, 21>(Layer::Figure2),

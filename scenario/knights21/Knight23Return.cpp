@@ -61,7 +61,7 @@ constexpr auto kExasperated = Steps(
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 45, 2>(), u"まったく、もう……。"));
 
 constexpr auto kScr4200PunchReply = Steps(
-    Speaks<Cast::kPrincess>(u"一発、殴らせて。"),
+    Speaks<Cast::kPrincess>(u"一発殴らせて"),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRoland, 1041>(Layer::Figure2),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 47, 1>(), u"……どうぞ。", u"覚悟はできております。"),
     Overlay(kBac<"hb030001">), Sound(kSnd<"056">), Wait(20, 20),
@@ -91,7 +91,7 @@ constexpr auto kScr4200PunchReply = Steps(
     kRoomSettles);
 
 constexpr auto kScr4200NoScoldingReply = Steps(
-    Speaks<Cast::kPrincess>(u"叱ったりしないわ。", u"無事でよかった。"),
+    Speaks<Cast::kPrincess>(u"叱ったりしないわ、無事でよかった"),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRoland, 1041>(Layer::Figure2),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 46, 1>(), u"姫様……。"),
     FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kRoland, 1040>(Layer::Figure2),
@@ -115,7 +115,7 @@ constexpr auto kScr4200NoScoldingReply = Steps(
     kRolandLeaves, kWhereTo44, kFromOutside, kAnotherDay44, kRoomSettles);
 
 constexpr auto kScr4200WholeReasonReply = Steps(
-    Speaks<Cast::kPrincess>(u"わけを、全部話して。"),
+    Speaks<Cast::kPrincess>(u"わけを全部話して"),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRoland, 1041>(Layer::Figure2),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 44, 1>(), u"……申し訳ありません。", u"今は、まだ申し上げられないのです。"),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 44, 2>(), u"ある調べごとが、", u"まだ片づいておりません。"),
@@ -151,9 +151,9 @@ constexpr auto kScr4200FrankTalk = Steps(
     Choose(u"scr/4200.txt(6079)", u"給仕の女の人と何をしていたの？", u"わたしと会うより大事な用だったのね",
         u"不潔よ、大嫌い"),
     Branch(Frank::Doing, Frank::Better, Frank::Hate), Goto(Frank::Asked),
-    Label(Frank::Doing), Speaks<Cast::kPrincess>(u"給仕の女の人と、何をしていたの？"), Goto(Frank::Asked),
-    Label(Frank::Better), Speaks<Cast::kPrincess>(u"わたしと会うより、", u"大事な用だったのね。"), Goto(Frank::Asked),
-    Label(Frank::Hate), Speaks<Cast::kPrincess>(u"不潔よ。大嫌い。"),
+    Label(Frank::Doing), Speaks<Cast::kPrincess>(u"給仕の女の人と何をしていたの？"), Goto(Frank::Asked),
+    Label(Frank::Better), Speaks<Cast::kPrincess>(u"わたしと会うより大事な用だったのね"), Goto(Frank::Asked),
+    Label(Frank::Hate), Speaks<Cast::kPrincess>(u"不潔よ、大嫌い"),
     Label(Frank::Asked),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRoland, 1241>(Layer::Figure2),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 45, 2>(), u"それは……申し上げられません。"),
@@ -164,8 +164,8 @@ constexpr auto kScr4200FrankTalk = Steps(
     FigureByCode<Cast::kRoland, 1040>(Layer::Figure2), ChoicePrompt(),
     Choose(u"scr/4200.txt(6154)", u"何がいけないの、言って", u"あの女の人は誰なの？", u"わたしのこと、嫌いになったの？"),
     Branch(Frank::Wrong, Frank::Who, Frank::Dislike), Goto(Frank::Heard),
-    Label(Frank::Wrong), Speaks<Cast::kPrincess>(u"何がいけないの？　言って。"), Goto(Frank::Heard),
-    Label(Frank::Who), Speaks<Cast::kPrincess>(u"あの女の人は、誰なの？"), Goto(Frank::Heard),
+    Label(Frank::Wrong), Speaks<Cast::kPrincess>(u"何がいけないの、言って"), Goto(Frank::Heard),
+    Label(Frank::Who), Speaks<Cast::kPrincess>(u"あの女の人は誰なの？"), Goto(Frank::Heard),
     Label(Frank::Dislike), Speaks<Cast::kPrincess>(u"わたしのこと、", u"嫌いになったの？"),
     Label(Frank::Heard),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRoland, 1041>(Layer::Figure2),
@@ -353,11 +353,11 @@ constexpr auto kScr4200FormerLover3 = Steps(
     Choose(u"scr/4200.txt(5371)", u"来ると思っていたわ、すぐに通して", u"まずは会ってみましょう", u"追い返して")
         .IntoTrace(CGTavScr::kSceneChoice),
     Branch(Missed::LetIn, Missed::MeetFirst, Missed::SendAway), Goto(Missed::Done),
-    Label(Missed::LetIn), Speaks<Cast::kPrincess>(u"来ると思っていたわ。", u"すぐに通して。"),
+    Label(Missed::LetIn), Speaks<Cast::kPrincess>(u"来ると思っていたわ、すぐに通して"),
     FigureByCode<Cast::kMaid, 141>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 40, 17>(), u"姫様……。かしこまりました、", u"すぐにお通しいたします。"),
     Call(kLetIn), Goto(Missed::Done),
-    Label(Missed::MeetFirst), Speaks<Cast::kPrincess>(u"まずは、会ってみましょう。"),
+    Label(Missed::MeetFirst), Speaks<Cast::kPrincess>(u"まずは会ってみましょう"),
     FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 40, 18>(), u"そうですわね。お話を伺ってからでも、", u"遅くはございません。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 40, 19>(), u"ですが姫様、どうか", u"甘いお顔はなさいませんように。"),

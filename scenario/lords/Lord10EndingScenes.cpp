@@ -114,7 +114,7 @@ constexpr auto kLeadInPages = Steps(
     Choose(u"scr/2670.txt(130)", u"いるわ", u"いないわ", u"わたしが好きなのは、あなたよ")
         .IntoTrace(CGTavScr::kSceneChoice),
     Branch(Answer::Someone, Answer::NoOne, Answer::Love), Return(),
-    Label(Answer::Someone), Speaks<Cast::kPrincess>(u"……いるわ。"), Call(kSomeoneDef), Check(), Call(kWeddingWishDef), Return(),
+    Label(Answer::Someone), Speaks<Cast::kPrincess>(u"いるわ"), Call(kSomeoneDef), Check(), Call(kWeddingWishDef), Return(),
     Label(Answer::NoOne), Speaks<Cast::kPrincess>(u"いないわ"), Call(kNoOneDef), Check(), Call(kWeddingWishDef), Return(),
     Label(Answer::Love), Speaks<Cast::kPrincess>(u"わたしが好きなのは、あなたよ"), Call(kConfessionDef)
 );
@@ -252,10 +252,10 @@ constexpr auto kEndingB = Steps(
     Branch(Heart::Joke, Heart::GivenUp, Heart::Loves), Return(),
     Label(Heart::Joke), Speaks<Cast::kPrincess>(u"あれは冗談よ"),
     Speaks<Cast::kMaid, 3>(Layer::Figure1, u"……そういうことにしておきますわ。"), Goto(Heart::Rest),
-    Label(Heart::GivenUp), Speaks<Cast::kPrincess>(u"もう、諦めたわ。"),
+    Label(Heart::GivenUp), Speaks<Cast::kPrincess>(u"もう諦めたわ"),
     Speaks<Cast::kMaid, 3>(Layer::Figure1, u"……そうですか。"),
     Label(Heart::Rest), Call(kRestDayDef), Return(),
-    Label(Heart::Loves), Speaks<Cast::kPrincess>(u"……今も、好きよ。"), Call(kElopementDef)
+    Label(Heart::Loves), Speaks<Cast::kPrincess>(u"今も好きよ"), Call(kElopementDef)
 );
 // clang-format on
 

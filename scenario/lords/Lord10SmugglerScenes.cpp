@@ -147,7 +147,7 @@ constexpr auto kFallAndOath = Steps(
     FigureByCode<Cast::kRegent, 30>(Layer::Figure1), ChoicePromptKeepingFace(),
     Choose(u"scr/2642.txt(786)", u"奪われた領地に返して", u"城の宝物庫に納めて"),
     Branch(Solved::Returned, Solved::Stored), Goto(Solved::Tell),
-    Label(Solved::Returned), Speaks<Cast::kPrincess>(u"奪われた領地に、返してあげて。"), Goto(Solved::Tell),
+    Label(Solved::Returned), Speaks<Cast::kPrincess>(u"奪われた領地に返してあげて。"), Goto(Solved::Tell),
     Label(Solved::Stored), Speaks<Cast::kPrincess>(u"城の宝物庫に納めておいて。"),
     Label(Solved::Tell), Speaks<Cast::kRegent, 3>(Layer::Figure1, u"かしこまりました。そのようにいたします。"),
     Music(0, kMus<"08">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kBac<"ha160000">), Wait(10, 10), WindowWithFace(),

@@ -135,7 +135,7 @@ constexpr auto kExhibition = Steps(
     ChoicePrompt(),
     Choose(u"scr/2753.txt(621)", u"ぜひ見せてください", u"見せて、おじいちゃん", u"興味ないわ"),
     Branch(Show::Please, Show::Grandpa, Show::NotInterested), Goto(Show::Step5),
-    Label(Show::Please), Speaks<Cast::kPrincess>(u"ぜひ、見せてください。"), Goto(Show::Step5),
+    Label(Show::Please), Speaks<Cast::kPrincess>(u"ぜひ見せてください"), Goto(Show::Step5),
     Label(Show::Grandpa), Speaks<Cast::kPrincess>(u"見せて、おじいちゃん"), Goto(Show::Step5),
     Label(Show::NotInterested), Speaks<Cast::kPrincess>(u"興味ないわ"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Speaks<Cast::kFernand, 3>(Layer::Figure2, u"ならば帰れ。わしも暇ではない。"), EndScene(), Return(),
@@ -214,7 +214,7 @@ enum class Material
 // clang-format off
 constexpr auto kMusicBox = Steps(
     Music(30, kMus<"08">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0),
-    Backdrop(kBac<"ha070000">), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), Wait(30, 30), WindowWithFace(), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"姫様、フェルナン殿から", u"贈り物の礼状が届いております。"), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"工房へ招きたい、とのことでございます。"), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), ChoicePrompt(), Choose(u"scr/2753.txt(1118)", u"行くわ", u"面倒だからやめておくわ"), Branch(Material::Accept, Material::Decline), Goto(Material::Visit), Label(Material::Decline), Speaks<Cast::kPrincess>(u"面倒だから、やめておくわ。"), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"……さようでございますか。", u"では、そのように。"), EndScene(), Return(), Label(Material::Accept), Speaks<Cast::kPrincess>(u"行くわ"), Label(Material::Visit),
+    Backdrop(kBac<"ha070000">), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), Wait(30, 30), WindowWithFace(), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"姫様、フェルナン殿から", u"贈り物の礼状が届いております。"), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"工房へ招きたい、とのことでございます。"), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), ChoicePrompt(), Choose(u"scr/2753.txt(1118)", u"行くわ", u"面倒だからやめておくわ"), Branch(Material::Accept, Material::Decline), Goto(Material::Visit), Label(Material::Decline), Speaks<Cast::kPrincess>(u"面倒だからやめておくわ"), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"……さようでございますか。", u"では、そのように。"), EndScene(), Return(), Label(Material::Accept), Speaks<Cast::kPrincess>(u"行くわ"), Label(Material::Visit),
     SceneOpening(SeenMark::Last, SeenScr2753UntilCompletion1, ClearScreen(), Transition(0), Music(0, kMus<"07">)), Backdrop(kBac<"ha200000">), FigureByCode<Cast::kFernand, 30>(Layer::Figure2), Wait(30, 30), WindowWithFace(),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"来たか、姫。"),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"おぬしのよこしたオルゴールは、", u"わしの仕事の要になる部品じゃ。"),
@@ -238,7 +238,7 @@ constexpr auto kMusicBox = Steps(
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"じゃが、わしは道具以上のものを", u"作りたいのじゃ。"),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"……おぬしに言っても、わからんか。"),
     Goto(Material::Stars),
-    Label(Material::Third), Speaks<Cast::kPrincess>(u"別に、何とも。"),
+    Label(Material::Third), Speaks<Cast::kPrincess>(u"別に何とも"),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"……つまらん小娘じゃ。"),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"もういい、帰れ。"),
     Label(Material::Stars), EndScene()
@@ -246,7 +246,7 @@ constexpr auto kMusicBox = Steps(
 
 constexpr auto kToolSet = Steps(
     Music(30, kMus<"08">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0),
-    Backdrop(kBac<"ha070000">), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), Wait(30, 30), WindowWithFace(), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"姫様、フェルナン殿から", u"贈り物の礼状が届いております。"), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"工房へ招きたい、とのことでございます。"), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), ChoicePrompt(), Choose(u"scr/2753.txt(1395)", u"行くわ", u"面倒だからやめておくわ"), Branch(Material::Accept, Material::Decline), Goto(Material::Visit), Label(Material::Decline), Speaks<Cast::kPrincess>(u"面倒だから、やめておくわ。"), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"……さようでございますか。", u"では、そのように。"), EndScene(), Return(), Label(Material::Accept), Speaks<Cast::kPrincess>(u"行くわ"), Label(Material::Visit),
+    Backdrop(kBac<"ha070000">), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), Wait(30, 30), WindowWithFace(), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"姫様、フェルナン殿から", u"贈り物の礼状が届いております。"), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"工房へ招きたい、とのことでございます。"), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), ChoicePrompt(), Choose(u"scr/2753.txt(1395)", u"行くわ", u"面倒だからやめておくわ"), Branch(Material::Accept, Material::Decline), Goto(Material::Visit), Label(Material::Decline), Speaks<Cast::kPrincess>(u"面倒だからやめておくわ"), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"……さようでございますか。", u"では、そのように。"), EndScene(), Return(), Label(Material::Accept), Speaks<Cast::kPrincess>(u"行くわ"), Label(Material::Visit),
     SceneOpening(SeenScr2753UntilCompletion2), Music(0, kMus<"07">), Backdrop(kBac<"ha200000">), FigureByCode<Cast::kFernand, 30>(Layer::Figure2), Wait(30, 30), WindowWithFace(),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"来たか。工具一式、確かに受け取った。"),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"子供の頃から使っておった工具が、", u"とうとうすり切れてしもうてな。"),
@@ -272,7 +272,7 @@ constexpr auto kToolSet = Steps(
 constexpr auto kAstrolabe = Steps(
     ClearScreen(), Transition(0),
     Music(30, kMus<"08">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0),
-    Backdrop(kBac<"ha070000">), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), Wait(30, 30), WindowWithFace(), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"姫様、フェルナン殿から", u"贈り物の礼状が届いております。"), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"工房へ招きたい、とのことでございます。"), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), ChoicePrompt(), Choose(u"scr/2753.txt(1620)", u"行くわ", u"面倒だからやめておくわ"), Branch(Material::Accept, Material::Decline), Goto(Material::Visit), Label(Material::Decline), Speaks<Cast::kPrincess>(u"面倒だから、やめておくわ。"), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"……さようでございますか。", u"では、そのように。"), EndScene(), Return(), Label(Material::Accept), Speaks<Cast::kPrincess>(u"行くわ"), Label(Material::Visit),
+    Backdrop(kBac<"ha070000">), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), Wait(30, 30), WindowWithFace(), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"姫様、フェルナン殿から", u"贈り物の礼状が届いております。"), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"工房へ招きたい、とのことでございます。"), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), ChoicePrompt(), Choose(u"scr/2753.txt(1620)", u"行くわ", u"面倒だからやめておくわ"), Branch(Material::Accept, Material::Decline), Goto(Material::Visit), Label(Material::Decline), Speaks<Cast::kPrincess>(u"面倒だからやめておくわ"), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"……さようでございますか。", u"では、そのように。"), EndScene(), Return(), Label(Material::Accept), Speaks<Cast::kPrincess>(u"行くわ"), Label(Material::Visit),
     SceneOpening(SeenMark::First, SeenScr2753UntilCompletion3AndClock, Music(30, kMus<"08">), ClearScreen(), Backdrop(kBac<"ha201000">), FigureByCode<Cast::kFernand, 30>(Layer::Figure2), Wait(30, 30)), WindowWithFace(),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"来たか、姫。天体観測儀、受け取ったぞ。"),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"これで、わしの仕事に足りぬものは", u"なくなった。"),
@@ -294,7 +294,7 @@ constexpr auto kAstrolabe = Steps(
     Speaks<Cast::kFernand>(u"……わしの星も、", u"そろそろ落ちる頃かのう。"),
     Speaks<Cast::kFernand>(u"ふん、年寄りのたわごとじゃ。忘れろ。"),
     Goto(Material::Stars),
-    Label(Material::Third), Speaks<Cast::kPrincess>(u"別に、何とも。"),
+    Label(Material::Third), Speaks<Cast::kPrincess>(u"別に何とも"),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"……おぬしは、いつもそれじゃな。"),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"まあよい。いずれわかる。"),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"わしの仕事が仕上がれば、", u"嫌でもわかるはずじゃ。"),
@@ -383,7 +383,7 @@ constexpr auto kLeadInPages = Steps(
     Label(Eve::Grumpy), Speaks<Cast::kPrincess>(u"帰って、意地悪なおじいさん"),
     Label(Eve::LooksForward), Speaks<Cast::kFernand, 3>(Layer::Figure2, u"ふん。明日の儀式を、楽しみにしておるわい。"),
     Goto(Eve::Alone),
-    Label(Eve::Thanks), Speaks<Cast::kPrincess>(u"ありがとう。嬉しいわ。"),
+    Label(Eve::Thanks), Speaks<Cast::kPrincess>(u"ありがとう、嬉しいわ"),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"……皮肉もわからんのか、おぬしは。"),
     Label(Eve::Alone),
     ClearScreen(), Transition(0), Backdrop(kBac<"ha151000">), Wait(30, 30, kTrs<"6">), TextWindow(),
@@ -443,7 +443,7 @@ constexpr auto kEnding = Steps(
     ChoicePromptKeepingFace(),
     Choose(u"scr/2770.txt(483)", u"楽しかったわ、ありがとう", u"さようなら、おじいちゃん", u"（冷たく別れを告げる）"),
     Branch(Farewell::Fun, Farewell::Grandfather, Farewell::Cold), Goto(Farewell::Reign),
-    Label(Farewell::Fun), Speaks<Cast::kPrincess>(u"楽しかったわ。ありがとう、フェルナン。"),
+    Label(Farewell::Fun), Speaks<Cast::kPrincess>(u"楽しかったわ、ありがとう、フェルナン。"),
     CastFace<Cast::kFernand, 0, 1>(), Speaks<Cast::kFernand>(u"……わしもじゃ。"), Goto(Farewell::Reign),
     Label(Farewell::Grandfather), Speaks<Cast::kPrincess>(u"さようなら、おじいちゃん"),
     CastFace<Cast::kFernand, 0, 1>(), Speaks<Cast::kFernand>(u"ふん……こんな出来のいい孫は、", u"持ったことがないわい。"), Goto(Farewell::Reign),

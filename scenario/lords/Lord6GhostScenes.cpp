@@ -158,7 +158,7 @@ constexpr auto kMemory2 = Steps(
     Speaks<Cast::kVictor>(u"何か手がかりが得られるかもしれません。"),
     Goto(Memory2::End),
     Label(Memory2::ShowTown),
-    Speaks<Cast::kPrincess>(u"それより、町を案内してくれない？"),
+    Speaks<Cast::kPrincess>(u"それより町を案内してくれない？"),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), SpeaksByCode<Cast::kVictor, 21>(Layer::Figure2, u"……これは失礼を。"),
     Speaks<Cast::kVictor>(u"暗い話ばかりで、申し訳ありません。"),
     Speaks<Cast::kVictor>(u"では、参りましょう。"),

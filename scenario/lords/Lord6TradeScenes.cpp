@@ -139,7 +139,7 @@ constexpr auto kTradeCity3 = Steps(
     Speaks<Cast::kMaid>(u"でも、確かに人は多いですね。"),
     Goto(TradeCity3::Answered),
     Label(TradeCity3::Lively),
-    Speaks<Cast::kPrincess>(u"にぎやかで、素敵な町ね。"),
+    Speaks<Cast::kPrincess>(u"にぎやかで素敵な町ね。"),
     SpeaksByCode<Cast::kVictor, 31>(Layer::Figure1, FigureByCode<Cast::kMaid, 20>(Layer::Figure2), u"お褒めにあずかり光栄です。"),
     Speaks<Cast::kVictor>(u"この活気は、商人たちが自ら作ったもの。"),
     Speaks<Cast::kVictor>(u"私は、少しばかり道を整えただけです。"),

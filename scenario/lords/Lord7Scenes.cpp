@@ -291,12 +291,12 @@ constexpr auto kPrincessAndHero2Visit = Steps(
 );
 
 constexpr auto kFeastAdmire = Steps(
-    Speaks<Cast::kPrincess>(u"さすがね。尊敬するわ。"),
+    Speaks<Cast::kPrincess>(u"さすがね、尊敬するわ"),
     PairSpeaks<Cast::kGaston, 30, Cast::kMaid, 20, Cast::kGaston>(u"わかってるじゃねえか、王女さん！"),
     PairSpeaks<Cast::kGaston, 30, Cast::kMaid, 20, Cast::kMaid>(u"姫様、本気ですか……？")
 );
 constexpr auto kFeastEmptyHead = Steps(
-    Speaks<Cast::kPrincess>(u"……頭の中は、空っぽそうね。"),
+    Speaks<Cast::kPrincess>(u"……頭の中は空っぽそうね。"),
     PairSpeaks<Cast::kGaston, 30, Cast::kMaid, 20, Cast::kGaston>(u"ははっ、よく言われる！"),
     PairSpeaks<Cast::kGaston, 30, Cast::kMaid, 20, Cast::kMaid>(u"ひ、姫様！　失礼ですよ！")
 );
@@ -397,7 +397,7 @@ constexpr auto kPrincessAndHero3Steps = Steps(
     EndScene(), Return(),
     Label(Hero3::JustGo),
     OutsideReplay(Hero3::JustGoKept, SetTrace(CGTavScr::kSceneChoice, 1), AddHomeAreaValue1(100)),
-    Speaks<Cast::kPrincess>(u"とりあえず、行ってみるわ。"),
+    Speaks<Cast::kPrincess>(u"とりあえず行ってみるわ。"),
     PairSpeaks<Cast::kMaid, 20, Cast::kRegent, 20, Cast::kMaid>(u"姫様がそうおっしゃるなら。"),
     PairSpeaks<Cast::kMaid, 20, Cast::kRegent, 20, Cast::kRegent>(u"賢明なご判断です。"),
     Goto(Hero3::Answered),
@@ -473,7 +473,7 @@ constexpr auto kPrincessAndHero3Steps = Steps(
     Goto(Hero3::Heard),
     Label(Hero3::Stop),
     OutsideReplay(Hero3::StopKept, AddUnit1Value(100)),
-    Speaks<Cast::kPrincess>(u"もういいわ。やめて。"),
+    Speaks<Cast::kPrincess>(u"もういいわ、やめて"),
     PairSpeaks<Cast::kGaston, 30, Cast::kMaid, 20, Cast::kMaid>(u"で、でも……。"),
     PairSpeaks<Cast::kGaston, 30, Cast::kMaid, 20, Cast::kGaston>(u"……悪く思うな。"),
     Label(Hero3::Heard),
@@ -562,17 +562,17 @@ constexpr auto kEndingLeadInSteps = Steps(
     Branch(LeadIn::CantBeHelped, LeadIn::TellWhy, LeadIn::NotAMan), Goto(LeadIn::Explained),
     Label(LeadIn::CantBeHelped),
     SetTrace(CGTavScr::kSceneChoice, 1),
-    Speaks<Cast::kPrincess>(u"それなら、仕方ないわね。"),
+    Speaks<Cast::kPrincess>(u"それなら仕方ないわね。"),
     Speaks<Cast::kGaston, 3>(Layer::Figure1, u"……ああ。話はそれだけだ。"),
     EndScene(), Return(),
     Label(LeadIn::TellWhy),
-    Speaks<Cast::kPrincess>(u"せめて、理由を聞かせて。"),
+    Speaks<Cast::kPrincess>(u"せめて理由を聞かせて"),
     Speaks<Cast::kGaston, 3>(Layer::Figure1, u"理由、か。"),
     Speaks<Cast::kGaston>(u"口で説明するのは苦手なんだがな。"),
     Speaks<Cast::kGaston>(u"……わかった、話してやる。"),
     Goto(LeadIn::SitDown),
     Label(LeadIn::NotAMan),
-    Speaks<Cast::kPrincess>(u"わたしが、男じゃないから？"),
+    Speaks<Cast::kPrincess>(u"わたしが男じゃないから？"),
     Speaks<Cast::kGaston, 3>(Layer::Figure1, u"違う！　そんなんじゃねえ！"),
     Speaks<Cast::kGaston>(u"男だろうが女だろうが、関係ねえ。"),
     Speaks<Cast::kGaston>(u"……ちゃんと話してやる。"),
@@ -603,7 +603,7 @@ constexpr auto kEndingLeadInSteps = Steps(
     Speaks<Cast::kGaston>(u"王女さんのことは、嫌いじゃなかったぜ。"),
     EndScene(), Return(),
     Label(LeadIn::CrownProtects),
-    Speaks<Cast::kPrincess>(u"あなたは北を守って。王冠が、あなたの土地を守るわ。"),
+    Speaks<Cast::kPrincess>(u"あなたは北を守って。王冠があなたの土地を守るわ。"),
     Speaks<Cast::kGaston, 3>(Layer::Figure1, u"……王冠が、俺の土地を？"),
     Speaks<Cast::kGaston>(u"王女さんが、北を守ってくれるってのか。"),
     Speaks<Cast::kGaston>(u"はっ……はははっ！"),
@@ -658,7 +658,7 @@ constexpr auto kEndingSteps = Steps(
     Branch(Ending::GoWithHim, Ending::SeeOff, Ending::GuardMe),
     EndScene(), Return(),
     Label(Ending::GoWithHim),
-    Speaks<Cast::kPrincess>(u"わたしも一緒に行くわ！"),
+    Speaks<Cast::kPrincess>(u"わたしも一緒に行くわ"),
     Speaks<Cast::kGaston, 4>(Layer::Figure1, u"さすが陛下だ！"),
     Speaks<Cast::kGaston>(u"よし、行くぜ！"),
     ClearLayer(Layer::Figure1), ClearLayer(Layer::Face), Sound(kSnd<"052">), FigureByCode<Cast::kRegent, 121>(Layer::Figure2),

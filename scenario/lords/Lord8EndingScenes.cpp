@@ -117,8 +117,8 @@ constexpr auto kEndingB = Steps(
     ChoicePromptKeepingFace(),
     Choose(u"scr/2472.txt(123)", u"革命を止めて、血が流れるわ", u"これで宰相に復讐できる"),
     Branch(EndingB::StopRevolution, EndingB::Revenge), Goto(EndingB::Answered),
-    Label(EndingB::StopRevolution), Speaks<Cast::kPrincess>(u"革命を止めて。血が流れるわ。"), Call(kStopRevolutionReplyDef), Check(), Goto(EndingB::Answered),
-    Label(EndingB::Revenge), Speaks<Cast::kPrincess>(u"これで、宰相に復讐できるのね。"), Call(kRevengeReplyDef), Check(),
+    Label(EndingB::StopRevolution), Speaks<Cast::kPrincess>(u"革命を止めて、血が流れるわ"), Call(kStopRevolutionReplyDef), Check(), Goto(EndingB::Answered),
+    Label(EndingB::Revenge), Speaks<Cast::kPrincess>(u"これで宰相に復讐できるのね。"), Call(kRevengeReplyDef), Check(),
     Label(EndingB::Answered),
     Speaks<Cast::kArnaud, 23>(Layer::Figure2, u"すべて、僕に任せてください。", u"姫様は、僕が守ります。"),
     EndScene()

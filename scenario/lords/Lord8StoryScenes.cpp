@@ -80,7 +80,7 @@ constexpr auto kFarewellChoice = Steps(
     Branch(Farewell::Goodbye, Farewell::VisitAgain, Farewell::ComeWhenFree), Return(),
     Label(Farewell::Goodbye), Speaks<Cast::kPrincess>(u"さようなら"), Return(),
     Label(Farewell::VisitAgain), Speaks<Cast::kPrincess>(u"また遊びに来るわね"), Speaks<Cast::kArnaud, 13>(Layer::Figure2, u"はい、ぜひ！"), Return(),
-    Label(Farewell::ComeWhenFree), Speaks<Cast::kPrincess>(u"暇なときに、遊びに来て。"), Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"暇なとき……ですか。", u"……はい。")
+    Label(Farewell::ComeWhenFree), Speaks<Cast::kPrincess>(u"暇なときに遊びに来て"), Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"暇なとき……ですか。", u"……はい。")
 );
 // clang-format on
 constexpr SceneDef kFarewellChoiceDef = Scene<kFarewellChoice>(u"Scr2453FarewellChoice");
@@ -130,7 +130,7 @@ constexpr auto kNoblesseObligeVisit = Steps(
         .IntoTrace(CGTavScr::kSceneChoice + 1)
 );
 constexpr Step kVisitThanks[] = {
-    Speaks<Cast::kPrincess>(u"気遣ってくれて、ありがとう。"),
+    Speaks<Cast::kPrincess>(u"気遣ってくれてありがとう"),
     Call(kUnderstandingReplyDef), Check(), Call(kFarewellChoiceDef),
 };
 constexpr Step kVisitTooMuch[] = {
@@ -304,7 +304,7 @@ constexpr auto kPlaymateWishPages = Steps(
     FigureByCode<Cast::kArnaud, 30>(Layer::Figure2),
     Branch(PlaymateWish::MeetHugues, PlaymateWish::HideAndSeek), Goto(PlaymateWish::Answered),
     Label(PlaymateWish::MeetHugues), Speaks<Cast::kPrincess>(u"今度、ユーグを紹介してあげるわ。"), Speaks<Cast::kArnaud, 13>(Layer::Figure2, u"本当ですか！　楽しみです！"), Goto(PlaymateWish::Answered),
-    Label(PlaymateWish::HideAndSeek), Speaks<Cast::kPrincess>(u"今から、かくれんぼしましょう。"), Call(kHideAndSeekDef), Check(),
+    Label(PlaymateWish::HideAndSeek), Speaks<Cast::kPrincess>(u"今からかくれんぼしましょう"), Call(kHideAndSeekDef), Check(),
     Label(PlaymateWish::Answered),
     Call(kRegentAndMaidDef), Check(),
     FadeOutScene(), Backdrop(kBac<"ha101000">), Wait(10, 10),
@@ -390,7 +390,7 @@ constexpr auto kChildsPlayV2 = Steps(
     ChoicePromptKeepingFace(),
     Choose(u"scr/2453.txt(690)", u"部屋で本を読んでいたわ", u"ユーグとかくれんぼ、だったかな").IntoTrace(CGTavScr::kSceneChoice),
     Branch(ChildsPlay::Reading, ChildsPlay::HideAndSeek), Goto(ChildsPlay::End),
-    Label(ChildsPlay::Reading), Speaks<Cast::kPrincess>(u"部屋で、本を読んでいたわ。"), Call(kBookLoanDef), Check(), Goto(ChildsPlay::End),
+    Label(ChildsPlay::Reading), Speaks<Cast::kPrincess>(u"部屋で本を読んでいたわ"), Call(kBookLoanDef), Check(), Goto(ChildsPlay::End),
     Label(ChildsPlay::HideAndSeek), Speaks<Cast::kPrincess>(u"ユーグとかくれんぼ、だったかな"), Call(kPlaymateWishDef), Check(),
     Label(ChildsPlay::End),
     EndScene()
@@ -510,7 +510,7 @@ constexpr auto kFriendshipDoubt = Steps(
     FigureByCode<Cast::kArnaud, 30>(Layer::Figure2),
     Branch(Doubt::Hesitate, Doubt::NotTheSword, Doubt::NoFlattery), Return(),
     Label(Doubt::Hesitate), Speaks<Cast::kPrincess>(u"それは……"), Call(kLeaveMeAloneDef), Return(),
-    Label(Doubt::NotTheSword), Speaks<Cast::kPrincess>(u"忠誠の剣なんて、関係ないわ。"), Call(kWordsBelievedDef), Return(),
+    Label(Doubt::NotTheSword), Speaks<Cast::kPrincess>(u"忠誠の剣なんて関係ないわ。"), Call(kWordsBelievedDef), Return(),
     Label(Doubt::NoFlattery), Speaks<Cast::kPrincess>(u"媚びを売りに来たんじゃないわ"), Call(kFriendshipAcceptedDef)
 );
 // clang-format on

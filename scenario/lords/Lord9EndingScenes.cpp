@@ -84,7 +84,7 @@ constexpr auto kLeadInSteps = Steps(
     Branch(LeadIn::NoLove, LeadIn::Love, LeadIn::Silence), Return(),
     Label(LeadIn::NoLove), Speaks<Cast::kPrincess>(u"愛していないわ。"), Call(kLeadInNoDef), Return(),
     Label(LeadIn::Silence), Speaks<Cast::kPrincess>(u"……"), Call(kLeadInNoDef), Return(),
-    Label(LeadIn::Love), Speaks<Cast::kPrincess>(u"……愛しているわ。"), Call(kLeadInYesDef)
+    Label(LeadIn::Love), Speaks<Cast::kPrincess>(u"愛しているわ"), Call(kLeadInYesDef)
 );
 // clang-format on
 
@@ -184,7 +184,7 @@ constexpr auto kEndingBPages = Steps(
     FigureByCode<Cast::kRene, 30>(Layer::Figure2),
     Branch(EndingB::ThinkAboutIt, EndingB::WhatIsLove, EndingB::DrinkTea), Return(),
     Label(EndingB::ThinkAboutIt), Speaks<Cast::kPrincess>(u"そうね、考えておくわ"), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Speaks<Cast::kRene, 3>(Layer::Figure2, u"本当ですか！？"), Call(kMoreTeaDef), Return(),
-    Label(EndingB::WhatIsLove), Speaks<Cast::kPrincess>(u"愛って、何かしら。"), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Speaks<Cast::kRene, 3>(Layer::Figure2, u"それは……あなたを閉じ込めたいと思う気持ちです。"), Call(kMoreTeaDef), Return(),
+    Label(EndingB::WhatIsLove), Speaks<Cast::kPrincess>(u"愛って何かしら"), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Speaks<Cast::kRene, 3>(Layer::Figure2, u"それは……あなたを閉じ込めたいと思う気持ちです。"), Call(kMoreTeaDef), Return(),
     Label(EndingB::DrinkTea), Speaks<Cast::kPrincess>(u"黙って、お茶を飲みなさい。"), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Speaks<Cast::kRene, 3>(Layer::Figure2, u"……はい。"), Call(kTamedDef)
 );
 // clang-format on

@@ -117,7 +117,7 @@ constexpr SceneDef kWishPriceDef = Scene<kWishPrice>(u"Scr0401WishPrice");
 // Scr0401WishPeace: the association would rule and protect the kingdom.
 constexpr auto kWishPeace = Steps(
     Music(30, nullptr),
-    Speaks<Cast::kPrincess>(u"この王国に、永遠の平和を。"),
+    Speaks<Cast::kPrincess>(u"この王国に永遠の平和を。"),
     Speaks<Cast::kCelestin, 3>(Layer::Figure1, Voice<Cast::kCelestin, 410, 42, 1>(), u"永遠の平和、ですか。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 42, 2>(), u"未来を約束できる者は、どこにもおりません。",
         u"協会であっても、それは同じです。"),
@@ -183,7 +183,7 @@ constexpr auto kWishRealFace = Steps(
 // Scr0401WishNothing: she wishes nothing; he leaves content.
 constexpr auto kWishNothing = Steps(
     Music(30, nullptr),
-    Speaks<Cast::kPrincess>(u"今は、何もいらないわ。"),
+    Speaks<Cast::kPrincess>(u"今は何もいらないわ。"),
     Speaks<Cast::kCelestin, 3>(Layer::Figure1, Voice<Cast::kCelestin, 410, 48, 1>(), u"……何も、ですか。"),
     kContentPage,
     kLeavePage);
@@ -233,7 +233,7 @@ constexpr auto kFinalScene = Steps(
     Call(kMarkSentAway),
     Return(),
     Label(Final::LetsHimBe),
-    Speaks<Cast::kPrincess>(u"……好きにすればいいわ。"),
+    Speaks<Cast::kPrincess>(u"好きにすればいいわ"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 41, 9>(), u"ありがとうございます。では、失礼して。"),
     Label(Final::Confession),
     Music(0, kMus<"11">),
@@ -252,7 +252,7 @@ constexpr auto kFinalScene = Steps(
     Branch(Final::Love, Final::Trap, Final::Anything),
     Goto(Final::Permission),
     Label(Final::Love),
-    Speaks<Cast::kPrincess>(u"それって……恋なの？"),
+    Speaks<Cast::kPrincess>(u"それって恋なの？"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 41, 14>(), u"恋……。人は、そう呼ぶのでしょうか。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 41, 15>(), u"私には、まだ分かりません。"),
     Goto(Final::Permission),

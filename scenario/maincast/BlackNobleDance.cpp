@@ -154,7 +154,7 @@ constexpr auto kDarkDance = Steps(
     Choose(u"scr/0580.txt(177)", kGladly, kRefuse),
     Branch(DarkDance::Gladly, DarkDance::Refuse),
     Return(),
-    Label(DarkDance::Gladly), Speaks<Cast::kLuca>(u"……喜んで。"), Call(kAcceptedScene), Return(),
+    Label(DarkDance::Gladly), Speaks<Cast::kLuca>(u"喜んで"), Call(kAcceptedScene), Return(),
     Label(DarkDance::Refuse), Speaks<Cast::kLuca>(u"お断りします"), Call(kRefusedScene));
 
 // clang-format on

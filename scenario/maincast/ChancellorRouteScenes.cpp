@@ -207,7 +207,7 @@ constexpr auto kShowdown = Steps(
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 300, 40, 9>(), u"先王陛下との約束を、違えるつもりはございませんよ。"),
     Goto(Showdown::AfterPlea),
     Label(Showdown::SoGreat),
-    Speaks<Cast::kPrincess>(u"宰相って、そんなに偉いの？"),
+    Speaks<Cast::kPrincess>(u"宰相ってそんなに偉いの？"),
     Speaks<Cast::kRegent, 4>(Layer::Figure2, Voice<Cast::kRegent, 300, 40, 10>(), u"偉い、というより、重いお役目です。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 300, 40, 11>(), u"国の財と法と外交、そのすべてを預かるのですから。"),
     Goto(Showdown::AfterPlea),

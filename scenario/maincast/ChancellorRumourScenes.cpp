@@ -355,7 +355,7 @@ constexpr auto kFactionCrisisOffice = Steps(
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 300, 50, 4>(), u"先王陛下が、泣いて喜ばれたって。"),
     Goto(FactionCrisisOffice::AfterAnswer),
     Label(FactionCrisisOffice::WhyThis),
-    Speaks<Cast::kPrincess>(u"どうして、こんなことになってしまったの……"),
+    Speaks<Cast::kPrincess>(u"どうしてこんなことになってしまったの……"),
     Speaks<Cast::kRegent, 64>(Layer::Figure2, Voice<Cast::kRegent, 300, 50, 3>(), u"姫様の陣営が大きくなったことを、",
         u"快く思わぬ者がいるのでしょう。"),
     Speaking<Cast::kMaid, 42>(Layer::Figure1), Silent<Cast::kRegent, 4>(Layer::Figure2),

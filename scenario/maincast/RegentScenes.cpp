@@ -547,7 +547,7 @@ constexpr auto kRegentEndingLeadIn = Steps(
     EndScene(),
     Return(),
     Label(RegentLeadIn::Forget),
-    Speaks<Cast::kPrincess>(u"……ごめんなさい。今の話は忘れて。"),
+    Speaks<Cast::kPrincess>(u"ごめんなさい、今の話は忘れて"),
     Speaks<Cast::kRegent, 63>(Layer::Figure1, Voice<Cast::kRegent, 170, 0, 66>(), u"……承知いたしました。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 170, 0, 67>(), u"今宵のことは、私の胸の内にだけ留めておきましょう。"),
     Speaks<Cast::kRegent, 3>(Layer::Figure1, Voice<Cast::kRegent, 170, 0, 68>(), u"明日は大切な日です。",

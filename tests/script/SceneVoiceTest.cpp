@@ -27,9 +27,9 @@
 // - no spoken line, narration and answers included, writes a variant the
 //   glossary rejects (scenario/cast/GlossaryStrays.h); the data files the
 //   player reads are checked for them by their own test below;
-// - the princess's answer, spoken as her page after a choice, repeats the
-//   option exactly, and an option ends without 。: a page that adds 。 to
-//   the option it repeats, or an option ending in 。, is reported;
+// - an option ends without 。, and the page after a choice that echoes the
+//   option chosen is that option word for word, under the princess's plate
+//   (ChoiceEchoes.h says what counts as an echo);
 // - a full-width ？ or ！ inside a line is followed by a full-width space,
 //   never a half-width one (「あら？　この…」).
 //
@@ -46,6 +46,7 @@
 #include "scenario/cast/GlossaryStrays.h"
 #include "scenario/cast/NeverSays.h"
 #include "script/kit/SceneRegistry.h"
+#include "tests/script/ChoiceEchoes.h"
 #include "tests/script/SceneWalk.h"
 
 #include <algorithm>
@@ -338,7 +339,9 @@ public:
         for (const SceneRun& run : paths.runs)
         {
             std::vector<Spoken> lines = SpokenLines(run);
-            CheckAnswers(lines, scene.name ? scene.name : u"", SceneTitle(scene) + " " + AnswersText(run.answers));
+            const std::string path = SceneTitle(scene) + " " + AnswersText(run.answers);
+            CheckOptions(lines, path);
+            CheckEchoes(run, path);
             for (const Spoken& line : lines)
             {
                 if (!seen.insert(line.plate + '\t' + line.text + (line.answer ? "\t?" : "")).second)
@@ -369,8 +372,12 @@ public:
             text += stray + ": " + std::to_string(pages.count) + " lines with a variant the glossary rejects, e.g.\n"
                 + pages.first;
         if (_answers.count)
-            text += std::to_string(_answers.count) + " answers that end in 。 or are repeated with 。 added, e.g.\n"
-                + _answers.first;
+            text += std::to_string(_answers.count) + " options that end in 。, e.g.\n" + _answers.first;
+        if (_echoes.count)
+            text += std::to_string(_echoes.count)
+                + " pages after a choice that echo the option otherwise than word "
+                  "for word, e.g.\n"
+                + _echoes.first;
         if (_halfWidthSpaces.count)
             text += std::to_string(_halfWidthSpaces.count)
                 + " lines with a half-width space after a full-width ？ or ！, e.g.\n" + _halfWidthSpaces.first;
@@ -380,7 +387,7 @@ public:
     bool Clean() const
     {
         return _noRow.empty() && _wrongWord.empty() && _neverSays.empty() && _strays.empty() && _answers.count == 0
-            && _halfWidthSpaces.count == 0;
+            && _echoes.count == 0 && _halfWidthSpaces.count == 0;
     }
     std::size_t Lines() const { return _lines; }
 
@@ -398,28 +405,48 @@ private:
             group.first += "  " + line + "\n";
     }
 
-    // The princess's answers: an option ending in 。, or her page that repeats
-    // an option of the choice just made with 。 added.
-    void CheckAnswers(const std::vector<Spoken>& lines, std::u16string_view scene, const std::string& where)
+    // The princess's answers: an option ending in 。.
+    void CheckOptions(const std::vector<Spoken>& lines, const std::string& where)
     {
-        std::set<std::string> options;
         for (const Spoken& line : lines)
+            if (line.answer && line.text.ends_with("。") && _answerPages.insert(line.text).second)
+                Note(_answers, "option 「" + line.text + "」 in " + where);
+    }
+
+    // The page after each choice of the path, where it echoes the option
+    // (ChoiceEchoes.h); each fault once per scene, option and page.
+    void CheckEchoes(const SceneRun& run, const std::string& path)
+    {
+        for (const ChoiceOutcome& outcome : ChoiceOutcomes(run))
         {
-            if (line.answer)
-            {
-                if (line.text.ends_with("。") && _answerPages.insert(line.text).second)
-                    Note(_answers, "option 「" + line.text + "」 in " + where);
-                options.insert(line.text);
+            const char* fault = EchoFault(KindOfEcho(outcome));
+            if (!fault)
                 continue;
-            }
-            std::string_view text = line.text;
-            if (!text.ends_with("。")
-                || !options.contains(std::string(text.substr(0, text.size() - std::string_view("。").size()))))
+            const std::string& option = ChosenOption(outcome);
+            const std::string scene = path.substr(0, path.find(' '));
+            if (!_echoPages.insert(scene + '\t' + option + '\t' + outcome.plate + '\t' + outcome.text).second)
                 continue;
-            const GTav::CastMember* row = RowOf(line, scene);
-            if (row && row->unit == GTav::kPrincessUnit
-                && _answerPages.insert(tav::ToUtf8(std::u16string(scene)) + line.text).second)
-                Note(_answers, "page 「" + line.text + "」 in " + where);
+            Note(_echoes,
+                path + ", choice " + std::to_string(outcome.choice + 1) + ", option 「" + option
+                    + "」: the page after it 「" + OneLine(outcome.text) + "」 under the plate " + outcome.plate + " "
+                    + fault);
+        }
+    }
+
+    static const char* EchoFault(EchoKind kind)
+    {
+        switch (kind)
+        {
+        case EchoKind::MarksDiffer:
+            return "adds or drops marks (the echo is the option word for word)";
+        case EchoKind::OtherPlate:
+            return "says the option under another plate than the princess's";
+        case EchoKind::CutShort:
+            return "cuts the option short";
+        case EchoKind::WordsBroken:
+            return "puts marks between the option's words";
+        default:
+            return nullptr;
         }
     }
 
@@ -470,8 +497,10 @@ private:
     std::map<std::string, Group> _neverSays;
     std::map<std::string, Group> _strays;
     Group _answers;
+    Group _echoes;
     Group _halfWidthSpaces;
-    std::set<std::string> _answerPages; // each answer reported once per scene
+    std::set<std::string> _answerPages; // each option ending in 。 reported once
+    std::set<std::string> _echoPages; // each echo fault reported once per scene
     std::size_t _lines = 0;
 };
 
@@ -562,6 +591,76 @@ TEST(SceneVoiceWords, FindsFirstPersonWordsAndSkipsLookAlikes)
     };
     for (const Case& c : cases)
         EXPECT_EQ(SelfWordsIn(c.line), c.words) << tav::ToUtf8(std::u16string(c.line));
+}
+
+// The echo check on the pages a choice can lead to.
+TEST(SceneEchoes, ThePageAfterAChoiceIsTheOptionWordForWord)
+{
+    struct Case
+    {
+        const char* plate;
+        const char* page;
+        EchoKind kind;
+    };
+    const std::string option = "あなたと父は友だちだったの？";
+    const Case cases[] = {
+        { "リュシエンヌ", "あなたと父は友だちだったの？", EchoKind::Exact },
+        { "リュシエンヌ", "あなたと父は、友だちだったの？", EchoKind::MarksDiffer },
+        { "リュシエンヌ", "あなたと父は友だちだったの？。", EchoKind::MarksDiffer },
+        { "リュシエンヌ", "……あなたと父は友だちだったの", EchoKind::MarksDiffer },
+        { "リュカ", "あなたと父は友だちだったの？", EchoKind::Exact },
+        { "侍女", "あなたと父は友だちだったの？", EchoKind::OtherPlate },
+        { "null", "あなたと父は、友だちだったの？", EchoKind::OtherPlate },
+        { "リュシエンヌ", "あなたと父は", EchoKind::CutShort },
+        { "リュシエンヌ", "ねえ、あなたと父は友だちだったの？", EchoKind::WordsAround },
+        { "リュシエンヌ", "宰相、あなたと父は、友だちだったの？", EchoKind::WordsBroken },
+        { "リュシエンヌ", "父のことを聞かせて。", EchoKind::NotAnEcho },
+        { "宰相", "友、だと？", EchoKind::NotAnEcho },
+    };
+    for (const Case& c : cases)
+    {
+        ChoiceOutcome outcome;
+        outcome.options = { "父はきっと分かっていたわ", option };
+        outcome.answer = 1;
+        outcome.page = true;
+        outcome.plate = c.plate;
+        outcome.text = c.page;
+        EXPECT_EQ(KindOfEcho(outcome), c.kind) << c.plate << " 「" << c.page << "」";
+    }
+}
+
+// A run's calls give each choice the first page shown after it, with its
+// plate; a choice the host stopped at leads to none.
+TEST(SceneEchoes, EachChoiceLeadsToTheFirstPageShownAfterIt)
+{
+    SceneRun run;
+    run.calls = {
+        "SetText(0,宰相)",
+        "SetText(1,そなたは、どう思う。)",
+        "WaitClick(0)",
+        "SetText(0,null)",
+        "SetText(1,null)",
+        "SelectChoice([いいえ|ええ])",
+        "SetText(0,リュシエンヌ)",
+        "WaitFrames(30)",
+        "SetTextLines(1,[ええ、|そうね。|null])",
+        "WaitClick(0)",
+        "SetText(0,宰相)",
+        "SetText(1,そうか。)",
+        "WaitClick(0)",
+        "SelectChoice([行く|行かない])",
+    };
+    run.answers = { 1, 0 };
+    run.choiceWaits = { 2, 5 };
+    run.waits = 4;
+    const std::vector<ChoiceOutcome> outcomes = ChoiceOutcomes(run);
+    ASSERT_EQ(outcomes.size(), 2u);
+    EXPECT_EQ(ChosenOption(outcomes[0]), "ええ");
+    EXPECT_TRUE(outcomes[0].page);
+    EXPECT_EQ(outcomes[0].plate, "リュシエンヌ");
+    EXPECT_EQ(outcomes[0].text, "ええ、そうね。");
+    EXPECT_EQ(KindOfEcho(outcomes[0]), EchoKind::WordsAround);
+    EXPECT_FALSE(outcomes[1].page);
 }
 
 } // namespace

@@ -1,0 +1,238 @@
+// The princess's echo of her choice: after a choice she speaks the chosen
+// option as her own page, word for word and mark for mark.
+//
+// What a choice leads to, on a path the walk played (SceneWalk.h): the
+// first page shown after it (the text window's body at the first click
+// wait, before any other choice), with the plate shown over it. A choice
+// the run did not answer (the host stopped at it) leads to no page.
+//
+// What counts as the echo: a page after a choice whose words are the chosen
+// option's, that is whose text equals the option's once the marks (、。！？…,
+// spaces, quotes, dashes) are taken out of both. Such a page must be under a
+// plate of unit 1 (the princess, or the princess in a guise of hers) and be
+// the option exactly. A page of hers that says a part of the option's words
+// and nothing else cuts the echo short, and fails too. A page of hers that
+// says the option's words with words of her own around them (「ずっと待っていた
+// わ、ユーグ。」 for 「ずっと待っていたわ」) is her answer taking the option up:
+// the option's text, but for the marks it begins and ends with, stands in it
+// as written (no mark put between its words). Any other page after a choice
+// does not say the option's words and is no echo.
+#pragma once
+
+#include "cast/Cast.h"
+#include "interfaces/GTavState.h"
+#include "tests/script/SceneWalk.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace GTavTest
+{
+
+// The page a choice led to. `plate` and `text` are UTF-8 as the drama logs
+// them; `text` joins the window's lines with no break between them.
+struct ChoiceOutcome
+{
+    std::size_t choice = 0; // the run's choices, counted from 0
+    std::vector<std::string> options;
+    int answer = 0;
+    bool page = false; // a page follows before the next choice or the end
+    std::string plate;
+    std::string text;
+};
+
+// How the page after a choice stands to the option chosen.
+enum class EchoKind
+{
+    NotAnEcho, // no page, or a page that does not say the option's words
+    Exact, // her page is the option word for word
+    MarksDiffer, // a page of the option's words with marks added or dropped
+    OtherPlate, // the option's words under a plate that is not hers
+    CutShort, // her page says a part of the option's words and nothing else
+    WordsBroken, // her page says the option's words and more, with marks put between them
+    WordsAround, // her page says the option as it is written, with words of her own around it
+};
+
+namespace Echo
+{
+
+inline std::string Argument(const std::string& call, std::string_view prefix)
+{
+    return call.substr(prefix.size(), call.size() - prefix.size() - 1);
+}
+
+// The items of a logged list "[a|b|c]".
+inline std::vector<std::string> ListItems(const std::string& list)
+{
+    std::vector<std::string> items;
+    if (list.size() < 2 || list.front() != '[')
+        return items;
+    const std::string inner = list.substr(1, list.size() - 2);
+    std::size_t from = 0;
+    for (std::size_t bar; (bar = inner.find('|', from)) != std::string::npos; from = bar + 1)
+        items.push_back(inner.substr(from, bar - from));
+    items.push_back(inner.substr(from));
+    return items;
+}
+
+// The body text a SetText(1,...) or SetTextLines(1,...) call shows, or
+// empty for another call.
+inline bool BodyText(const std::string& call, std::string& text)
+{
+    if (StartsWith(call, "SetText(1,"))
+    {
+        text = Argument(call, "SetText(1,");
+        if (text == "null")
+            text.clear();
+        return true;
+    }
+    if (StartsWith(call, "SetTextLines(1,"))
+    {
+        text.clear();
+        for (const std::string& line : ListItems(Argument(call, "SetTextLines(1,")))
+            if (line != "null")
+                text += line;
+        return true;
+    }
+    return false;
+}
+
+// The marks an echo may not add or drop: punctuation, spaces, quotes and
+// dashes (U+3000 to U+303F, the general punctuation block, the full-width
+// forms of ASCII punctuation, and ASCII punctuation and space).
+inline bool IsMark(char32_t c)
+{
+    if (c == U'ー' || c == U'々' || c == U'〆')
+        return false;
+    return (c >= 0x3000 && c <= 0x303F) || (c >= 0x2000 && c <= 0x206F) || (c >= 0xFF01 && c <= 0xFF0F)
+        || (c >= 0xFF1A && c <= 0xFF20) || (c >= 0xFF3B && c <= 0xFF40) || (c >= 0xFF5B && c <= 0xFF65)
+        || (c < 0x80 && !((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) || c == 0x301C
+        || c == 0xFF5E || c == 0x2500 || c == 0x2015;
+}
+
+// Calls visit(c, at, length) for each character of a UTF-8 text.
+template <class Visit> void ForEachChar(std::string_view text, Visit visit)
+{
+    for (std::size_t i = 0; i < text.size();)
+    {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = std::min(text.size() - i,
+            std::size_t { lead >= 0xF0 ? 4u
+                    : lead >= 0xE0     ? 3u
+                    : lead >= 0xC0     ? 2u
+                                       : 1u });
+        char32_t c = length == 4 ? lead & 0x07 : length == 3 ? lead & 0x0F : length == 2 ? lead & 0x1F : lead;
+        for (std::size_t k = 1; k < length; ++k)
+            c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        visit(c, i, length);
+        i += length;
+    }
+}
+
+// A UTF-8 text without its marks, still UTF-8.
+inline std::string Words(std::string_view text)
+{
+    std::string out;
+    ForEachChar(text,
+        [&](char32_t c, std::size_t at, std::size_t length)
+        {
+            if (!IsMark(c))
+                out.append(text.substr(at, length));
+        });
+    return out;
+}
+
+inline bool IsPrincessPlate(const std::string& plate)
+{
+    const GTav::CastMember* row = GTav::Cast::FindByPlate(tav::FromUtf8(plate));
+    return row && row->unit == GTav::kPrincessUnit;
+}
+
+} // namespace Echo
+
+// Every choice of a run with the page it led to.
+inline std::vector<ChoiceOutcome> ChoiceOutcomes(const SceneRun& run)
+{
+    std::vector<ChoiceOutcome> outcomes;
+    std::string plate;
+    ChoiceOutcome* open = nullptr; // the last choice, while its page is still to come
+    std::string body;
+    for (const std::string& call : run.calls)
+    {
+        if (StartsWith(call, "SelectChoice("))
+        {
+            const std::size_t choice = outcomes.size();
+            ChoiceOutcome outcome;
+            outcome.choice = choice;
+            outcome.options = Echo::ListItems(Echo::Argument(call, "SelectChoice("));
+            const bool answered = choice < run.choiceWaits.size() && run.choiceWaits[choice] <= run.waits;
+            outcome.answer = choice < run.answers.size() ? run.answers[choice] : 0;
+            outcomes.push_back(std::move(outcome));
+            open = answered ? &outcomes.back() : nullptr;
+            body.clear();
+        }
+        else if (StartsWith(call, "SetText(0,"))
+            plate = Echo::Argument(call, "SetText(0,");
+        else if (Echo::BodyText(call, body))
+            continue;
+        else if (open && StartsWith(call, "WaitClick(") && !body.empty())
+        {
+            open->page = true;
+            open->plate = plate;
+            open->text = body;
+            open = nullptr;
+        }
+    }
+    return outcomes;
+}
+
+inline const std::string& ChosenOption(const ChoiceOutcome& outcome)
+{
+    static const std::string none;
+    return outcome.answer >= 0 && static_cast<std::size_t>(outcome.answer) < outcome.options.size()
+        ? outcome.options[static_cast<std::size_t>(outcome.answer)]
+        : none;
+}
+
+// The option without the marks it begins and ends with ("……行くしかないのね"
+// gives "行くしかないのね", "夜の眷属なの？" gives "夜の眷属なの").
+inline std::string OptionCore(const std::string& option)
+{
+    std::size_t from = std::string::npos;
+    std::size_t to = 0;
+    Echo::ForEachChar(option,
+        [&](char32_t c, std::size_t at, std::size_t length)
+        {
+            if (Echo::IsMark(c))
+                return;
+            from = std::min(from, at);
+            to = at + length;
+        });
+    return from == std::string::npos ? std::string() : option.substr(from, to - from);
+}
+
+inline EchoKind KindOfEcho(const ChoiceOutcome& outcome)
+{
+    if (!outcome.page)
+        return EchoKind::NotAnEcho;
+    const std::string& option = ChosenOption(outcome);
+    const std::string said = Echo::Words(outcome.text);
+    const std::string chosen = Echo::Words(option);
+    if (said.empty() || chosen.empty())
+        return EchoKind::NotAnEcho;
+    const bool hers = Echo::IsPrincessPlate(outcome.plate);
+    if (said == chosen)
+        return !hers ? EchoKind::OtherPlate : outcome.text == option ? EchoKind::Exact : EchoKind::MarksDiffer;
+    if (!hers)
+        return EchoKind::NotAnEcho;
+    if (chosen.find(said) != std::string::npos)
+        return EchoKind::CutShort;
+    if (said.find(chosen) == std::string::npos)
+        return EchoKind::NotAnEcho;
+    return outcome.text.find(OptionCore(option)) == std::string::npos ? EchoKind::WordsBroken : EchoKind::WordsAround;
+}
+
+} // namespace GTavTest
