@@ -413,12 +413,21 @@ private:
             ADD_FAILURE() << "the game's drama refuses " << refusals.back();
     }
 
+    // Whether an index is within its store; one outside is refused. The
+    // comparison is all there is to inline, so an optimising compiler sees it
+    // guard the access that follows (a test that asks for flag 4899 on
+    // purpose reaches no store); the refusal is built out of line.
     bool InRange(int index, int count, const char* what)
     {
-        if (index >= 0 && index < count)
-            return true;
+        const bool within = index >= 0 && index < count;
+        if (!within)
+            RefuseIndex(index, what);
+        return within;
+    }
+
+    [[gnu::cold]] void RefuseIndex(int index, const char* what)
+    {
         Refuse(std::string("no ") + what + " " + std::to_string(index));
-        return false;
     }
 
     void Keep(const char16_t* path)
