@@ -4,9 +4,8 @@
 # are still free numbers and names, its scene name is no scene yet, and the
 # places it puts its lines still hold what it says: the list it appends to,
 # the line it puts its variable after, the arrays it goes below, the rule
-# block it goes above or
-# below, and every variable, flag and cast row its steps and conditions
-# name.
+# block it goes above or below, and every variable, flag and cast row its
+# steps and conditions name.
 set -euo pipefail
 cd "$1"
 
