@@ -398,6 +398,7 @@ private:
             ": the scene does not come to an end",
             ": scenes call each other without end",
             ": no scene is registered under that name",
+            ": MarkSceneSeen in a scene registered without a seen flag",
         };
         for (std::string_view fault : kRunnerFaults)
             if (text.find(fault) != std::string_view::npos)
