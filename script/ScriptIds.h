@@ -477,6 +477,10 @@ inline constexpr FlagId FlagKnight39EndingB { 306 };
 inline constexpr FlagId FlagLessonWith23 { 37 };
 inline constexpr FlagId FlagPairSceneWith37And31 { 41 };
 // Scenes seen, read by later scenes.
+// The seen flag of the proposal event, Scr0553WantToBeFiancee, marked before
+// the castle visit: its pages and those of the scenes it plays (the visit, the
+// proposal, the refusal, the council) count as read from then on. It keeps
+// the name it was given among the flags later scenes read; none reads it.
 inline constexpr FlagId FlagFianceeSeen { 167 };
 inline constexpr FlagId FlagFarSeerSeen { 269 };
 inline constexpr FlagId FlagWarDeclaredSeen { 312 };

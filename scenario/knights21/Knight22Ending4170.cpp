@@ -545,7 +545,7 @@ int Scr4171Ending(SceneScript& s)
     };
     static constexpr Coda kCodas[]
         = { { 25, &Picked<kLadies> }, { 28, &Picked<kKnight28> }, { 34, &Picked<kKnight34> } };
-    s.Drama->MarkSeen(SeenScr4171Ending.Index());
+    MarkSceneSeen(s);
     if (!RunScene(s, kOpening) || !CanContinue(s))
         return 0;
     s.ReplayMode() = s.Data->IsFunMode();
@@ -566,7 +566,7 @@ constexpr SceneDef kScenes[] = {
     kTaunt,
     kTauntVariant,
     kRefusal,
-    SceneFunction(u"Scr4171Ending", &Scr4171Ending),
+    SceneFunction(u"Scr4171Ending", &Scr4171Ending, SeenScr4171Ending),
     kEndingBody,
     kOpening,
     kLadies,

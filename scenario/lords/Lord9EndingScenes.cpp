@@ -138,7 +138,7 @@ constexpr auto kEndingAPages = Steps(
 
 int PlayEndingA(SceneScript& s)
 {
-    s.Drama->MarkSeen(SeenScr2570EndingA.Index());
+    MarkSceneSeen(s);
     if (const SceneDef* epilogue = FindScene(u"Scr00xxCoronationEpilogue"))
         RunScene(s, *epilogue);
     return RunSteps<kEndingAPages>(s, u"Scr2570EndingA");
@@ -191,7 +191,7 @@ constexpr auto kEndingBPages = Steps(
 
 int PlayEndingB(SceneScript& s)
 {
-    s.Drama->MarkSeen(SeenScr2570EndingB.Index());
+    MarkSceneSeen(s);
     if (const SceneDef* epilogue = FindScene(u"Scr00xxCoronationEpilogue"))
         RunScene(s, *epilogue);
     return RunSteps<kEndingBPages>(s, u"Scr2570EndingB");
@@ -201,8 +201,8 @@ constexpr SceneDef kScenes[] = {
     SceneFunction(u"Scr2570EndingLeadIn", &PlayLeadIn),
     kLeadInYesDef,
     kLeadInNoDef,
-    SceneFunction(u"Scr2570EndingA", &PlayEndingA),
-    SceneFunction(u"Scr2570EndingB", &PlayEndingB),
+    SceneFunction(u"Scr2570EndingA", &PlayEndingA, SeenScr2570EndingA),
+    SceneFunction(u"Scr2570EndingB", &PlayEndingB, SeenScr2570EndingB),
     kMoreTeaDef,
     kTamedDef,
 };

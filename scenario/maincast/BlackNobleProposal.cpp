@@ -341,7 +341,7 @@ int WantToBeFiancee(SceneScript& s)
             return 0;
         EndScene(s);
     }
-    s.Drama->MarkSeen(FlagFianceeSeen.Index());
+    MarkSceneSeen(s);
     RunScene(s, kCastleVisitScene);
     if (!CanContinue(s))
         return 0;
@@ -354,7 +354,7 @@ int WantToBeFiancee(SceneScript& s)
 }
 
 constexpr SceneDef kScenes[] = {
-    Kit::SceneFunction(u"Scr0553WantToBeFiancee", &WantToBeFiancee),
+    Kit::SceneFunction(u"Scr0553WantToBeFiancee", &WantToBeFiancee, FlagFianceeSeen),
     kCastleVisitScene,
     kProposalScene,
     kRefusalScene,

@@ -184,14 +184,14 @@ constexpr SceneDef kFirstHireScene = Scene<kFirstHire>(u"Scr7010FirstHire");
 // The contract: the village story, then the first day at court, then the end.
 int Scr7010Contract(SceneScript& s)
 {
-    s.Drama->MarkSeen(SeenScr7010Contract.Index());
+    MarkSceneSeen(s);
     RunScene(s, kBodyScene);
     RunScene(s, kFirstHireScene);
     return EndScene(s);
 }
 
 constexpr SceneDef kScenes[] = {
-    SceneFunction(u"Scr7010Contract", &Scr7010Contract),
+    SceneFunction(u"Scr7010Contract", &Scr7010Contract, SeenScr7010Contract),
     kBodyScene,
     kFirstHireScene,
 };

@@ -333,7 +333,7 @@ void PlayCoronation(SceneScript& s)
 // own: each sub-scene stops at once on its own check.
 int Scr7271Ending(SceneScript& s)
 {
-    s.Drama->MarkSeen(SeenScr7271Ending.Index());
+    MarkSceneSeen(s);
     RunScene(s, kAttackScene);
     PromptChoice(s);
     const int choice = Choose2(s, kCallHim, kWarnHim);
@@ -368,7 +368,7 @@ int Scr7271Ending(SceneScript& s)
 
 constexpr SceneDef kScenes[] = {
     Scene<kScr72xxEndingLeadIn>(u"Scr72xxEndingLeadIn"),
-    SceneFunction(u"Scr7271Ending", &Scr7271Ending),
+    SceneFunction(u"Scr7271Ending", &Scr7271Ending, SeenScr7271Ending),
 };
 
 } // namespace

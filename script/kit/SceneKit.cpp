@@ -28,6 +28,7 @@ constexpr long kStepBudget = 1000000;
 constexpr int kCallDepthMax = 64;
 int gCallDepth = 0; // scenes run on the engine's single thread
 CGTavScr* gPlayingScript = nullptr; // of the innermost scene RunScene plays
+const SceneDef* gPlayingScene = nullptr; // the innermost scene RunScene plays
 
 class Runner
 {
@@ -556,7 +557,9 @@ int RunScene(CGTavScr& s, const SceneDef& scene)
     }
     ++gCallDepth;
     CGTavScr* outer = std::exchange(gPlayingScript, &s);
+    const SceneDef* outerScene = std::exchange(gPlayingScene, &scene);
     int answer = scene.fn ? scene.fn(AsSceneScript(s)) : RunSteps(s, scene.steps, scene.name);
+    gPlayingScene = outerScene;
     gPlayingScript = outer;
     --gCallDepth;
     return answer;
@@ -565,6 +568,20 @@ int RunScene(CGTavScr& s, const SceneDef& scene)
 CGTavScr* PlayingScript()
 {
     return gPlayingScript;
+}
+
+int Kit::MarkSceneSeen(SceneScript& s)
+{
+    CGTavScr& script = s;
+    if (!gPlayingScene || gPlayingScene->seen == kNoSeenFlag)
+    {
+        ScriptText text;
+        FormatScriptText(text, u"%s: MarkSceneSeen in a scene registered without a seen flag",
+            gPlayingScene && gPlayingScene->name ? gPlayingScene->name : u"");
+        script.Drama->ReportScriptError(text);
+        return 0;
+    }
+    return script.Drama->MarkSeen(gPlayingScene->seen);
 }
 
 namespace

@@ -409,12 +409,17 @@ private:
 // no text call of the drama, a page only under a cast row.
 using SceneFn = int (*)(SceneScript&);
 
+inline constexpr int kNoSeenFlag = -1;
+
 struct SceneDef
 {
     const char16_t* name = nullptr; // the scene's own name
     int unit = 0; // the unit of a family member, 0 for other scenes
     StepTable steps; // empty for a scene function
     SceneFn fn = nullptr; // a scene that fits no step
+    // A scene function's own seen flag, which it marks with MarkSceneSeen
+    // (a table marks its flag by its opening's step); kNoSeenFlag: none.
+    int seen = kNoSeenFlag;
 };
 
 // The packing of a table, done at compile time. Only the packed arrays are
@@ -592,6 +597,12 @@ constexpr SceneDef SceneFunction(const char16_t* name, SceneFn fn, int unit = 0)
 {
     return SceneDef { name, unit, {}, fn };
 }
+// A scene function with a seen flag of its own: the one flag the function
+// marks (MarkSceneSeen), named here, where the registry reads it.
+constexpr SceneDef SceneFunction(const char16_t* name, SceneFn fn, SeenFlag seen)
+{
+    return SceneDef { name, 0, {}, fn, seen.flag.Index() };
+}
 
 // A bit mask of stage layers for ClearLayers.
 template <std::same_as<Layer>... L> constexpr std::int32_t Layers(L... layers)
@@ -599,6 +610,23 @@ template <std::same_as<Layer>... L> constexpr std::int32_t Layers(L... layers)
     return ((std::int32_t { 1 } << LayerIndex(layers)) | ... | 0);
 }
 
+} // namespace Kit
+
+// The raw steps and paths the kit's vocabulary is built from: a picture by
+// its path, a page or a line under a plate given as text, the paths of
+// character pictures and the princess's and the narration's faces. Tables
+// outside the scenario (without cast rows) name them by this namespace; a
+// scene never does (tests/style/include_direction.sh refuses the name under
+// scenario/), and `using namespace GTav::Kit` does not bring them in.
+namespace KitRaw
+{
+
+using namespace Kit;
+
+// A step of any op with bare operands, and its texts: what every builder of
+// the vocabulary is made of. A scene names the builders, never these, so no
+// table puts a plate, a path or a bare number where the vocabulary puts a
+// cast row, a picture or a typed id.
 constexpr Step Make(Op op, std::int32_t a = 0, std::int32_t b = 0, std::int32_t c = 0)
 {
     Step s;
@@ -620,18 +648,13 @@ constexpr Step WithText(Step s, const char16_t* t0, const char16_t* t1 = nullptr
     return s;
 }
 
-} // namespace Kit
-
-// The raw steps and paths the kit's vocabulary is built from: a picture by
-// its path, a page or a line under a plate given as text, the paths of
-// character pictures and the princess's and the narration's faces. Tables
-// outside the scenario (without cast rows) name them by this namespace; a
-// scene never does (tests/style/include_direction.sh refuses the name under
-// scenario/), and `using namespace GTav::Kit` does not bring them in.
-namespace KitRaw
+// A comparison step (IfVar, IfWork, IfFlag) with bare operands.
+constexpr Step Compare(Op op, Cmp cmp, int what, int value, int label)
 {
-
-using namespace Kit;
+    Step s = Make(op, what, value, label);
+    s.k = static_cast<std::uint8_t>(cmp);
+    return s;
+}
 
 constexpr Step Sprite(Layer layer, const char16_t* path)
 {
@@ -687,7 +710,7 @@ namespace Kit
 // Presentation
 constexpr Step ClearScreen()
 {
-    return Make(Op::ClearScreen);
+    return KitRaw::Make(Op::ClearScreen);
 }
 constexpr Step Backdrop(const char16_t* path)
 {
@@ -707,7 +730,7 @@ constexpr Step ClearLayer(Layer layer)
 }
 constexpr Step ClearLayers(std::int32_t mask, bool withText = false)
 {
-    return Make(Op::ClearLayers, mask, withText ? 1 : 0);
+    return KitRaw::Make(Op::ClearLayers, mask, withText ? 1 : 0);
 }
 // Text window, text, face and effect layers go; figures and backdrop stay.
 constexpr Step HideTextWindow()
@@ -724,21 +747,21 @@ constexpr Step ClearUpperLayers()
 }
 constexpr Step Transition(int frames, const char16_t* mask = nullptr)
 {
-    return WithText(Make(Op::Transition, frames), mask);
+    return KitRaw::WithText(KitRaw::Make(Op::Transition, frames), mask);
 }
 constexpr Step Wait(int frames, int wait, const char16_t* mask = nullptr)
 {
-    return WithText(Make(Op::Wait, frames, wait), mask);
+    return KitRaw::WithText(KitRaw::Make(Op::Wait, frames, wait), mask);
 }
 constexpr Step Pause(int frames)
 {
-    return Make(Op::Pause, frames);
+    return KitRaw::Make(Op::Pause, frames);
 }
 // Shows what was recorded through a transition of that many frames and
 // waits for a click: a picture shown alone, or a page written with Say.
 constexpr Step WaitPage(int frames)
 {
-    return Make(Op::ClickWait, frames);
+    return KitRaw::Make(Op::ClickWait, frames);
 }
 // The page just written, shown as a cut.
 constexpr Step ShowPage()
@@ -747,35 +770,35 @@ constexpr Step ShowPage()
 }
 constexpr Step Message(const char16_t* text)
 {
-    return WithText(Make(Op::Message), text);
+    return KitRaw::WithText(KitRaw::Make(Op::Message), text);
 }
 constexpr Step MessageScreen()
 {
-    return Make(Op::MessageScreen);
+    return KitRaw::Make(Op::MessageScreen);
 }
 constexpr Step Choose(const char16_t* report, const char16_t* option0, const char16_t* option1)
 {
-    return WithText(Make(Op::Choose, 2), option0, option1, nullptr, report);
+    return KitRaw::WithText(KitRaw::Make(Op::Choose, 2), option0, option1, nullptr, report);
 }
 constexpr Step Choose(const char16_t* report, const char16_t* option0, const char16_t* option1, const char16_t* option2)
 {
-    return WithText(Make(Op::Choose, 3), option0, option1, option2, report);
+    return KitRaw::WithText(KitRaw::Make(Op::Choose, 3), option0, option1, option2, report);
 }
 constexpr Step Music(int fade, const char16_t* path)
 {
-    return WithText(Make(Op::Music, fade), path);
+    return KitRaw::WithText(KitRaw::Make(Op::Music, fade), path);
 }
 constexpr Step Sound(const char16_t* path)
 {
-    return WithText(Make(Op::Sound), path);
+    return KitRaw::WithText(KitRaw::Make(Op::Sound), path);
 }
 constexpr Step Movie(const char16_t* file)
 {
-    return WithText(Make(Op::Movie), file);
+    return KitRaw::WithText(KitRaw::Make(Op::Movie), file);
 }
 constexpr Step UnitPicture(PictureKind kind, int unit)
 {
-    Step s = Make(Op::Picture, unit);
+    Step s = KitRaw::Make(Op::Picture, unit);
     s.k = static_cast<std::uint8_t>(kind);
     return s;
 }
@@ -793,11 +816,11 @@ constexpr Step UnitDefeat(int unit)
 }
 constexpr Step Caption()
 {
-    return Make(Op::Caption);
+    return KitRaw::Make(Op::Caption);
 }
 constexpr Step End(EndKind kind)
 {
-    Step s = Make(Op::End);
+    Step s = KitRaw::Make(Op::End);
     s.k = static_cast<std::uint8_t>(kind);
     return s;
 }
@@ -829,36 +852,36 @@ constexpr Step ClearSceneFigures()
 // Effects
 constexpr Step ReplayGuard()
 {
-    return Make(Op::ReplayGuard);
+    return KitRaw::Make(Op::ReplayGuard);
 }
 constexpr Step SetFlag(FlagId flag, int value)
 {
-    return Make(Op::SetFlag, flag.Index(), value);
+    return KitRaw::Make(Op::SetFlag, flag.Index(), value);
 }
 constexpr Step SetVar(VarId variable, int value)
 {
-    return Make(Op::SetVar, variable.Index(), value);
+    return KitRaw::Make(Op::SetVar, variable.Index(), value);
 }
 constexpr Step AddVar(VarId variable, int delta)
 {
-    return Make(Op::AddVar, variable.Index(), delta);
+    return KitRaw::Make(Op::AddVar, variable.Index(), delta);
 }
 constexpr Step SetWork(WorkId reg, int value)
 {
-    return Make(Op::SetWork, reg.Index(), value);
+    return KitRaw::Make(Op::SetWork, reg.Index(), value);
 }
 // Writes an answer word of EventTrace (SceneChoice is entry 10).
 constexpr Step SetTrace(TraceId entry, int value)
 {
-    return Make(Op::SetTrace, entry.Index(), value);
+    return KitRaw::Make(Op::SetTrace, entry.Index(), value);
 }
 constexpr Step AddAffinity(int unit, int toward, int delta)
 {
-    return Make(Op::AddAffinity, unit, toward, delta);
+    return KitRaw::Make(Op::AddAffinity, unit, toward, delta);
 }
 constexpr Step MutualAffinity(int knight, VarId storyVariable, int delta)
 {
-    return Make(Op::MutualAffinity, knight, storyVariable.Index(), delta);
+    return KitRaw::Make(Op::MutualAffinity, knight, storyVariable.Index(), delta);
 }
 // The princess toward a unit and the unit toward her, by the same delta.
 constexpr std::array<Step, 2> AffinityBothWays(int unit, int delta)
@@ -867,23 +890,23 @@ constexpr std::array<Step, 2> AffinityBothWays(int unit, int delta)
 }
 constexpr Step GiveItem(int id)
 {
-    return Make(Op::GiveItem, id);
+    return KitRaw::Make(Op::GiveItem, id);
 }
 constexpr Step AddHomeAreaValue0(int delta)
 {
-    return Make(Op::AddHomeArea, 0, delta);
+    return KitRaw::Make(Op::AddHomeArea, 0, delta);
 }
 constexpr Step AddHomeAreaValue1(int delta)
 {
-    return Make(Op::AddHomeArea, 1, delta);
+    return KitRaw::Make(Op::AddHomeArea, 1, delta);
 }
 constexpr Step AddUnit1Value(int delta)
 {
-    return Make(Op::AddUnit1Value, delta);
+    return KitRaw::Make(Op::AddUnit1Value, delta);
 }
 constexpr Step SetCondition(int unit, int condition)
 {
-    return Make(Op::SetCondition, unit, condition);
+    return KitRaw::Make(Op::SetCondition, unit, condition);
 }
 // The page of an acquisition notice, under the narration plate: the goods'
 // category label, its name in corner brackets and "を手に入れた！". The
@@ -891,7 +914,7 @@ constexpr Step SetCondition(int unit, int condition)
 // steps, in the order its scene gives them.
 constexpr Step GoodsPage(int id)
 {
-    return Make(Op::GoodsPage, id);
+    return KitRaw::Make(Op::GoodsPage, id);
 }
 
 // Control. Labels are named by an enum of the table's own, given wherever a
@@ -905,11 +928,11 @@ template <LabelName E> constexpr int LabelId(E name)
 }
 template <LabelName E> constexpr Step Label(E name)
 {
-    return Make(Op::Label, LabelId(name));
+    return KitRaw::Make(Op::Label, LabelId(name));
 }
 template <LabelName E> constexpr Step Goto(E name)
 {
-    return Make(Op::Goto, LabelId(name));
+    return KitRaw::Make(Op::Goto, LabelId(name));
 }
 // An index of a choice that runs no branch: Branch(Walk::Flowers, kNoBranch).
 struct NoBranch
@@ -929,21 +952,15 @@ template <LabelName E> constexpr int BranchLabelId(E name)
 template <BranchTarget A, BranchTarget B, BranchTarget C = NoBranch>
 constexpr Step Branch(A label0, B label1, C label2 = {})
 {
-    return Make(Op::Branch, BranchLabelId(label0), BranchLabelId(label1), BranchLabelId(label2));
-}
-constexpr Step Compare(Op op, Cmp cmp, int what, int value, int label)
-{
-    Step s = Make(op, what, value, label);
-    s.k = static_cast<std::uint8_t>(cmp);
-    return s;
+    return KitRaw::Make(Op::Branch, BranchLabelId(label0), BranchLabelId(label1), BranchLabelId(label2));
 }
 template <LabelName E> constexpr Step IfVar(VarId variable, Cmp cmp, int value, E label)
 {
-    return Compare(Op::IfVar, cmp, variable.Index(), value, LabelId(label));
+    return KitRaw::Compare(Op::IfVar, cmp, variable.Index(), value, LabelId(label));
 }
 template <LabelName E> constexpr Step IfWork(WorkId reg, Cmp cmp, int value, E label)
 {
-    return Compare(Op::IfWork, cmp, reg.Index(), value, LabelId(label));
+    return KitRaw::Compare(Op::IfWork, cmp, reg.Index(), value, LabelId(label));
 }
 // Jumps to `label` when the register holds the label's own number (labels
 // named after the values a scene function leaves in the register).
@@ -953,34 +970,34 @@ template <LabelName E> constexpr Step IfWorkIs(WorkId reg, E label)
 }
 template <LabelName E> constexpr Step IfFlag(FlagId flag, Cmp cmp, int value, E label)
 {
-    return Compare(Op::IfFlag, cmp, flag.Index(), value, LabelId(label));
+    return KitRaw::Compare(Op::IfFlag, cmp, flag.Index(), value, LabelId(label));
 }
 template <LabelName E> constexpr Step IfReplay(E label)
 {
-    return Make(Op::IfReplay, LabelId(label));
+    return KitRaw::Make(Op::IfReplay, LabelId(label));
 }
 constexpr Step Call(const SceneDef& scene)
 {
-    Step s = Make(Op::Call);
+    Step s = KitRaw::Make(Op::Call);
     s.scene = &scene;
     return s;
 }
 constexpr Step Return()
 {
-    return Make(Op::Return);
+    return KitRaw::Make(Op::Return);
 }
 // Ends the scene when the game no longer goes on: the check that follows a
 // scene end (FadeOutScene and the like) or a sub-scene when the scene goes
 // on after it.
 constexpr Step Check()
 {
-    return Make(Op::Check);
+    return KitRaw::Make(Op::Check);
 }
 
 // Places chosen at run time
 constexpr Step Place(PlaceKind kind, int unitOrArea = 0)
 {
-    Step s = Make(Op::Place, unitOrArea);
+    Step s = KitRaw::Make(Op::Place, unitOrArea);
     s.k = static_cast<std::uint8_t>(kind);
     return s;
 }
@@ -1089,7 +1106,7 @@ namespace KitRaw
 // the scene opens; tables outside the scenario qualify it.
 constexpr Step MarkSeen(SeenFlag seen)
 {
-    return Kit::Make(Op::MarkSeen, seen.flag.Index());
+    return Make(Op::MarkSeen, seen.flag.Index());
 }
 
 } // namespace KitRaw
@@ -1523,6 +1540,12 @@ constexpr Step ServiceFigure(Layer layer, int unit, CastPicture plain, CastPictu
         KitRaw::PictureAccess::Path(uniform));
 }
 
+// Marks the seen flag of the scene function playing, the one its
+// registration names (SceneFunction(name, fn, seen)): a scene function marks
+// no other flag, on any branch. A scene registered without one is reported
+// and nothing is marked. Answers what the engine's MarkSeen answers.
+int MarkSceneSeen(SceneScript& s);
+
 // The same for a scene function, at once: the one drama call the Show step
 // makes, and the layer cleared.
 void Show(CGTavScr& s, Layer layer, CastPicture picture);
@@ -1688,8 +1711,8 @@ template <const CastMember& Row, class... Lines>
 requires PageLines<Lines...>
 constexpr Step Line(VoiceLine voice, Lines... lines)
 {
-    return WithText(
-        Make(Op::Say, static_cast<int>(sizeof...(Lines))), Row.plate, KitRaw::VoiceAccess::Path(voice), lines...);
+    return KitRaw::WithText(KitRaw::Make(Op::Say, static_cast<int>(sizeof...(Lines))), Row.plate,
+        KitRaw::VoiceAccess::Path(voice), lines...);
 }
 
 // ---------------------------------------------------------------- speakers in a scene function

@@ -1,7 +1,8 @@
 // The script object as a scene function holds it: every call field and
 // register of CGTavScr, with a narrower drama. Through it a scene shows
-// pictures, plays music, sounds and transitions, waits, marks itself seen
-// and reports a script position; it writes no text. A page goes under a cast
+// pictures, plays music, sounds and transitions, waits and reports a script
+// position; it writes no text and marks no seen flag (Kit::MarkSceneSeen
+// marks the one its registration names). A page goes under a cast
 // row's plate (Kit::Speaks, Line), a system message through ShowMessage and
 // a unit's page under the name its record holds (SpeaksUnderName), so no
 // scene function puts a plate of its own over a line, nor brings back a name
@@ -37,7 +38,6 @@ public:
     void SetSound(const char16_t* path) { Engine()->SetSound(path); }
     int WaitFrames(int frames) { return Engine()->WaitFrames(frames); }
     int WaitClick(int autoFrames) { return Engine()->WaitClick(autoFrames); }
-    int MarkSeen(int flag) { return Engine()->MarkSeen(flag); }
     int ReportScriptError(const char16_t* text) { return Engine()->ReportScriptError(text); }
     int SelectCatalogFile(const char16_t* table, const int* marks, const char16_t* const* labels,
         const char16_t* const* secondLabels, int count, int mode, int start)

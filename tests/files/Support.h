@@ -176,10 +176,12 @@ inline std::uint32_t WordAt(const Bytes& bytes, std::size_t offset)
         | (static_cast<std::uint32_t>(bytes[offset + 2]) << 16) | (static_cast<std::uint32_t>(bytes[offset + 3]) << 24);
 }
 
+// Overwrites a word the bytes already hold; a fixture that writes past its
+// end is a fault of the test, and throws.
 inline void SetWord(Bytes& bytes, std::size_t offset, std::uint32_t value)
 {
     for (int i = 0; i < 4; ++i)
-        bytes[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
+        bytes.at(offset + i) = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
 // Pseudo-random bytes from a fixed seed (no clock, no global state).

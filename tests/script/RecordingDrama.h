@@ -398,6 +398,7 @@ private:
             ": the scene does not come to an end",
             ": scenes call each other without end",
             ": no scene is registered under that name",
+            ": MarkSceneSeen in a scene registered without a seen flag",
         };
         for (std::string_view fault : kRunnerFaults)
             if (text.find(fault) != std::string_view::npos)
@@ -413,12 +414,21 @@ private:
             ADD_FAILURE() << "the game's drama refuses " << refusals.back();
     }
 
+    // Whether an index is within its store; one outside is refused. The
+    // comparison is all there is to inline, so an optimising compiler sees it
+    // guard the access that follows (a test that asks for flag 4899 on
+    // purpose reaches no store); the refusal is built out of line.
     bool InRange(int index, int count, const char* what)
     {
-        if (index >= 0 && index < count)
-            return true;
+        const bool within = index >= 0 && index < count;
+        if (!within)
+            RefuseIndex(index, what);
+        return within;
+    }
+
+    [[gnu::cold]] void RefuseIndex(int index, const char* what)
+    {
         Refuse(std::string("no ") + what + " " + std::to_string(index));
-        return false;
     }
 
     void Keep(const char16_t* path)

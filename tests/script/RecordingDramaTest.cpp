@@ -62,7 +62,7 @@ TEST(RecordingDrama, RefusesWhatTheGameRefuses)
 // game reports it, and so does the drama of the tests. The kit's SeenFlag
 // refuses such a number at compile time, so the step is made raw here, as a
 // flag read from data at run time would reach the drama.
-constexpr auto kNumberAsSeenFlag = Steps(GTav::Kit::Make(GTav::Op::MarkSeen, 4899), EndScene());
+constexpr auto kNumberAsSeenFlag = Steps(GTav::KitRaw::Make(GTav::Op::MarkSeen, 4899), EndScene());
 constexpr GTav::SceneDef kNumberAsSeenFlagScene = Scene<kNumberAsSeenFlag>(u"TestNumberAsSeenFlag");
 
 class StrictStandIns : public ScriptFixture

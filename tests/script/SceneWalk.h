@@ -111,7 +111,7 @@ private:
         for (std::size_t i = 0; i < scene.steps.size(); ++i)
         {
             table.originalSteps.push_back(scene.steps[i]);
-            table.steps.push_back(GTav::Kit::Make(GTav::Op::Sprite, MarkerLayer(id, static_cast<int>(i))));
+            table.steps.push_back(GTav::KitRaw::Make(GTav::Op::Sprite, MarkerLayer(id, static_cast<int>(i))));
             table.steps.push_back(scene.steps[i]);
         }
         table.def.steps = GTav::StepTable(table.steps);

@@ -2,9 +2,12 @@
 // once the scene's seen flag is set, so a scene opened on another scene's
 // flag lets the player skip through text never read. The check reads the
 // registry: a table's own MarkSeen steps (its opening's seen flag, and the
-// steps of the tables it calls that are no registered scene themselves),
-// and for a scene function the flags it marks on any choice path the play
-// walk takes (SceneWalk.h), less those of the scenes it plays. A table registered under two names is one scene.
+// steps of the tables it calls that are no registered scene themselves);
+// for a scene function the seen flag its registration names, the only one
+// its code can mark (Kit::MarkSceneSeen; the drama a scene function holds
+// has no MarkSeen), and the flags the tables it runs mark on any choice
+// path the play walk takes (SceneWalk.h), less those of the scenes it
+// plays. A table registered under two names is one scene.
 // Flags that several scenes mark on purpose stand in kSharedSeenFlags, each
 // with why.
 #include "script/ScriptIds.h"
@@ -150,6 +153,9 @@ private:
             if (KeyOf(*nested) != KeyOf(scene))
                 for (int flag : AllMarks(*nested, whole))
                     marks.erase(flag);
+        // Its registration's flag is its own whichever path marks it.
+        if (scene.seen != GTav::kNoSeenFlag)
+            marks.insert(scene.seen);
         return marks;
     }
 

@@ -76,4 +76,15 @@ if grep -rnE '\bCGTavScr\s*[&*]|CGTavScr::Drama\b|\bGetDrama\s*\(|\bIGTavDrama\b
     echo "scenario/ reaches the drama through SceneScript's Drama only (script/kit/SceneScript.h): a page under a cast row (Kit::Speaks, Line), a message through ShowMessage"
     status=1
 fi
+# The same ways back under another name: the script object's class aliased
+# (using or typedef) or handed to a template as an argument (a generic
+# lambda's or a cast's <CGTavScr>). What still reaches it is a type the
+# compiler deduces (auto, decltype of an expression): scene code reviewed
+# for it; SceneScript derives from CGTavScr so that the helpers in script/
+# take it.
+if grep -rnE '\busing\s+\w+\s*=\s*(typename\s+)?(GTav::)?(CGTavScr|IGTavDrama)\b|\btypedef\s+(GTav::)?(CGTavScr|IGTavDrama)\b|<\s*(GTav::)?(CGTavScr|IGTavDrama)\s*[&*]?\s*>' \
+    scenario --include='*.h' --include='*.cpp'; then
+    echo "scenario/ names the script object's class or the drama interface under no other name (no alias, no template argument): a scene holds SceneScript"
+    status=1
+fi
 exit $status

@@ -3,9 +3,9 @@
 # a newcomer can add word for word: the seen flag and the variable it names
 # are still free numbers and names, its scene name is no scene yet, and the
 # places it puts its lines still hold what it says: the list it appends to,
-# the line it puts its variable after, the rule block it goes above or
-# below, and every variable, flag and cast row its steps and conditions
-# name.
+# the line it puts its variable after, the arrays it goes below, the rule
+# block it goes above or below, and every variable, flag and cast row its
+# steps and conditions name.
 set -euo pipefail
 cd "$1"
 
@@ -53,6 +53,11 @@ after=$(grep -oE 'after `\w+`' <<<"$example" | grep -oE '\w+`$' | tr -d '`' || t
 for name in $after; do
     grep -qE "inline constexpr VarId $name \{" "$ids" || fail "the variable $name it goes after is not in $ids"
 done
+below=$(grep -oE 'below `k\w+`' <<<"$example" | grep -oE 'k\w+' || true)
+for name in $below; do
+    grep -qE "constexpr \w+ $name\[\] = " "$rules" || fail "the array $name it goes below is not in $rules"
+done
+grep -q '^// Summons\.$' "$rules" || fail "$rules has no comment // Summons. above knight 28's summons"
 while IFS= read -r row; do
     grep -qF -- "$row" "$rules" || fail "the rule block it places itself by is not in $rules: $row"
 done < <(grep -E '^\s+\{ \.title = ' <<<"$example" | grep -vE "progressVar = ($(grep -oE 'VarId \w+' <<<"$example" | cut -d' ' -f2 | paste -sd'|'))\b" | sed -E 's/^\s+//')

@@ -20,6 +20,10 @@ int MaskedPage(SceneScript& s)
     // The mask's row copied, its hidden name put back.
     CastMember unmasked = masked;
     (void)unmasked;
+#elif defined(DOOR_OTHER_SEEN_FLAG)
+    // Another scene's seen flag marked on a branch a story variable opens.
+    if (ReadVar(s, VarProgress23) == 7)
+        drama->MarkSeen(SeenScr4200Openhearted.Index());
 #elif defined(DOOR_NEW_ROW)
     // A row of the scene's own.
     static constexpr CastMember kUnmasked { 0, u"unmasked", u"ラウル", Sex::Male, AgeBand::Adult, {}, nullptr,
