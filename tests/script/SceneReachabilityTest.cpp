@@ -1,7 +1,9 @@
 // Every registered scene has a caller in the game's code: the scenes the
 // script frame's own code plays (its FrameScene sites, script/registry/
 // FrameScenes.h), the scenes a scene function picks while it runs (its
-// Picked sites, script/registry/PickedScenes.h), the character-call
+// Picked sites, script/registry/PickedScenes.h), both as the built
+// libtavscr.so keeps them (only where the game can reach the code that
+// holds them: tests/common/SceneSites.h), the character-call
 // dispatcher, the rule sets, the ending-partner tables, the first contracts
 // of the new game, and, from a scene reached so, a Call step of its table
 // (followed into tables that are not registered themselves) or a scene it
@@ -18,10 +20,9 @@
 #include "script/ending/EndingTables.h"
 #include "script/kit/SceneRegistry.h"
 #include "script/opening/NewGame.h"
-#include "script/registry/FrameScenes.h"
-#include "script/registry/PickedScenes.h"
 #include "script/registry/SceneCatalog.h"
 #include "script/rules/RuleRegistry.h"
+#include "tests/common/SceneSites.h"
 #include "tests/script/ExpectedDigests.h"
 #include "tests/script/SceneWalk.h"
 
@@ -118,10 +119,10 @@ bool Shows(GTav::Op op)
 class Callers
 {
 public:
-    Callers()
+    explicit Callers(const LibrarySceneSites& sites)
     {
-        AddFrameScenes();
-        AddPickedScenes();
+        AddFrameScenes(sites);
+        AddPickedScenes(sites);
         AddDispatcher();
         AddRules();
         AddEndings();
@@ -197,25 +198,20 @@ private:
 
     // The names the frame's compiled code plays; a family the frame plays
     // is called for each member of its set.
-    void AddFrameScenes()
+    void AddFrameScenes(const LibrarySceneSites& sites)
     {
-        for (const char16_t* name : GTav::FrameSceneSites())
+        for (const std::u16string& name : sites.frame)
         {
-            Add(name);
+            Add(name.c_str());
             if (const GTav::FamilyInfo* family = GTav::FindFamily(name))
-                AddFamily(name, family->members);
+                AddFamily(name.c_str(), family->members);
         }
     }
 
-    void AddPickedScenes()
+    void AddPickedScenes(const LibrarySceneSites& sites)
     {
-        for (const GTav::PickedSite& site : GTav::PickedSceneSites())
-        {
-            Add(site.name, site.unit);
-            std::set<const void*> walked;
-            if (site.scene && site.scene->steps)
-                AddCallsOf(site.scene->steps, walked);
-        }
+        for (const auto& [name, unit] : sites.picked)
+            Add(name.c_str(), unit);
     }
 
     void AddDispatcher()
@@ -321,9 +317,17 @@ std::set<std::u16string_view> GalleryRows()
     return gallery;
 }
 
+// The sites of the built library, read once.
+const LibrarySceneSites& Sites()
+{
+    static const LibrarySceneSites sites = ReadLibrarySceneSites();
+    return sites;
+}
+
 TEST(SceneReachability, EveryRegisteredSceneHasACaller)
 {
-    Callers callers;
+    ASSERT_EQ(Sites().error, "");
+    Callers callers(Sites());
     const std::set<std::u16string_view> gallery = GalleryRows();
     std::string unreachable;
     int count = 0;
@@ -353,7 +357,8 @@ TEST(SceneReachability, EveryRegisteredSceneHasACaller)
 // scenes) only scenes the game reaches otherwise.
 TEST(SceneReachability, TheScenesListedWithoutACallerHaveNone)
 {
-    Callers callers;
+    ASSERT_EQ(Sites().error, "");
+    Callers callers(Sites());
     const std::set<std::u16string_view> gallery = GalleryRows();
     const auto plays = RecordedPlays();
     for (const KeptWithoutCaller& row : kKeptWithoutCaller)
