@@ -72,8 +72,8 @@ StartRun RunStart(const Build& build, int number)
     {
         std::freopen(log.c_str(), "w", stdout);
         std::freopen(log.c_str(), "a", stderr);
-        ::execl(build.tavrun.c_str(), build.tavrun.c_str(), "--quiet", "--data", data.c_str(), "--config", config.c_str(),
-            "--saves", saves.c_str(), "--frames", "1", static_cast<char*>(nullptr));
+        ::execl(build.tavrun.c_str(), build.tavrun.c_str(), "--quiet", "--data", data.c_str(), "--config",
+            config.c_str(), "--saves", saves.c_str(), "--frames", "1", static_cast<char*>(nullptr));
         std::_Exit(127);
     }
     int status = 0;
@@ -106,9 +106,9 @@ void BM_StartToTitle(benchmark::State& state)
             const StartRun run = RunStart(build, number);
             if (!run.ended)
             {
-                state.SkipWithError((build.label + ": tavrun --frames 1 did not end with Main answering 0 ("
-                    + build.tavrun + ")")
-                                        .c_str());
+                state.SkipWithError(
+                    (build.label + ": tavrun --frames 1 did not end with Main answering 0 (" + build.tavrun + ")")
+                        .c_str());
                 return;
             }
             samples[build.label].first.push_back(static_cast<double>(run.peakKb));

@@ -90,8 +90,8 @@ inline LibrarySceneSites ReadLibrarySceneSites(const std::string& path = TAV_BIN
             GTav::SceneSite site;
             if (!ReadRecord(file, sections, symbol, site) || site.name[GTav::SceneSite::kNameSize - 1] != 0)
             {
-                sites.error = path + ": a scene site's record cannot be read: "
-                    + std::string(names.c_str() + symbol.st_name);
+                sites.error
+                    = path + ": a scene site's record cannot be read: " + std::string(names.c_str() + symbol.st_name);
                 return sites;
             }
             if (site.kind == GTav::SceneSite::Kind::Frame)

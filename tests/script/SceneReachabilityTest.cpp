@@ -208,10 +208,39 @@ private:
         }
     }
 
+    // A picked scene's own Call steps play too; a picked table need not be
+    // registered, so it is looked for among the tables the registry's scenes
+    // call. The library's site holds no pointer to it: the Calls of a picked
+    // table found neither way (some rumour visits) are not followed, so a
+    // scene only such a table calls is named as one with no caller (a false
+    // alarm, never a pass).
     void AddPickedScenes(const LibrarySceneSites& sites)
     {
+        std::map<std::pair<std::u16string, int>, const GTav::SceneDef*> known;
+        std::set<const void*> walked;
+        for (const GTav::SceneDef* scene : GTav::AllScenes())
+            Know(*scene, known, walked);
         for (const auto& [name, unit] : sites.picked)
+        {
             Add(name.c_str(), unit);
+            auto found = known.find({ name, unit });
+            if (found != known.end() && found->second->steps)
+            {
+                std::set<const void*> followed;
+                AddCallsOf(found->second->steps, followed);
+            }
+        }
+    }
+
+    static void Know(const GTav::SceneDef& scene,
+        std::map<std::pair<std::u16string, int>, const GTav::SceneDef*>& known, std::set<const void*>& walked)
+    {
+        known.emplace(std::pair<std::u16string, int>(scene.name ? scene.name : u"", scene.unit), &scene);
+        if (!scene.steps || !walked.insert(scene.steps.Storage()).second)
+            return;
+        for (std::size_t i = 0; i < scene.steps.size(); ++i)
+            if (scene.steps[i].op == GTav::Op::Call && scene.steps[i].scene)
+                Know(*scene.steps[i].scene, known, walked);
     }
 
     void AddDispatcher()
