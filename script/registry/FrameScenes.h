@@ -15,7 +15,7 @@
 // optimised and linked with unused sections dropped (script/CMakeLists.txt):
 // a use under `if (false)`, after a `return` or in a function nothing calls
 // leaves no record. The audit reads the records of the built libtavscr.so
-// (tests/script/SceneSites.h), so it counts the code the game can run, not
+// (tests/common/SceneSites.h), so it counts the code the game can run, not
 // the list, a mention in a comment or code the game never reaches; the game
 // itself does nothing with them.
 #pragma once
