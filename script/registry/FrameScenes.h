@@ -230,7 +230,7 @@ struct SceneSite
     enum class Kind : std::int32_t
     {
         Frame = 1, // FrameScene<u"Name">
-        Picked = 2, // Picked<kScene> or PickedName<u"Name">
+        Picked = 2, // Picked<kScene>() or PickedName<u"Name">
     };
     static constexpr std::size_t kNameSize = 64;
 

@@ -20,7 +20,7 @@ namespace GTavTest
 struct LibrarySceneSites
 {
     std::vector<std::u16string> frame; // FrameScene<u"Name">
-    std::vector<std::pair<std::u16string, int>> picked; // Picked<kScene>, PickedName<u"Name">: name and unit
+    std::vector<std::pair<std::u16string, int>> picked; // Picked<kScene>(), PickedName<u"Name">: name and unit
     std::string error; // why the library could not be read
 };
 
