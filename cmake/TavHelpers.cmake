@@ -133,3 +133,14 @@ function(tav_deliverable name)
         target_link_options(${name} PRIVATE -Wl,--no-undefined)
     endif()
 endfunction()
+
+# tav_scene_code(<target>): the scene code of libtavscr.so (the script frame
+# and the scenario) is built optimised in every build type, each function
+# and datum in a section of its own, so that the library keeps a scene
+# site's record (script/registry/FrameScenes.h) exactly where it keeps the
+# code or table that holds the use: no record under `if (false)`, after a
+# `return` or in a function nothing calls. The scene tables are constant
+# data, which the optimiser leaves as they are for a debugger.
+function(tav_scene_code target)
+    target_compile_options(${target} PRIVATE -ffunction-sections -fdata-sections $<$<CONFIG:Debug>:-O1>)
+endfunction()

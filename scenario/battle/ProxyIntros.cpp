@@ -167,7 +167,7 @@ constexpr auto kProxyFamily = Family<&ProxyIntro>(u"ProxyIntro",
 // The chosen unit's introduction; ids without one play nothing.
 int DispatchProxyIntro(SceneScript& s)
 {
-    return PlayMember(s, Picked<kProxyFamily>, s.Result());
+    return PlayMember(s, Picked<kProxyFamily>(), s.Result());
 }
 
 constexpr auto kProxyIntros

@@ -253,7 +253,7 @@ int RevolutionSpeech(SceneScript& s)
     static constexpr std::span<const Step> kHeard[] = { kBelovedHeard, kFoolsHeard, kWhoAmIHeard };
     if (!RunSteps(s, kHeard[option], u"Scr0071Revolution"))
         return 0;
-    RunScene(s, Picked<kRevolutionAvertedScene>);
+    RunScene(s, Picked<kRevolutionAvertedScene>());
     if (!CanContinue(s))
         return 0;
     return EndScene(s);
@@ -376,7 +376,7 @@ int BankruptcyEnding(SceneScript& s)
     if (!s.Data->IsInGame())
         return RunSteps<kBankruptcyNotice>(s, u"Scr00xxBankruptcyEnding");
     bool rich = GetAreaField(s, kAreaStat0 + 2, kSeatArea) >= kRichTreasury;
-    RunScene(s, rich ? Picked<kBankruptcyAScene> : Picked<kBankruptcyBScene>);
+    RunScene(s, rich ? Picked<kBankruptcyAScene>() : Picked<kBankruptcyBScene>());
     WriteVar(s, VarGameOver, 1);
     return 1;
 }

@@ -227,21 +227,21 @@ int StrollGarden(SceneScript& s)
     int turn = s.Band();
     if (s.Result() == 0)
     {
-        PlayRoomScene(s, Picked<kGardenIntroScene>);
+        PlayRoomScene(s, Picked<kGardenIntroScene>());
         WriteVar(s, VarGardenEvent, 1);
         return 1;
     }
     if (turn >= 13 && turn <= 24 && s.Work[kFurnitureWord] == 0)
     {
-        PlayRoomScene(s, Picked<kGardenFlowerBedGiftScene>);
+        PlayRoomScene(s, Picked<kGardenFlowerBedGiftScene>());
         WriteVar(s, VarGardenEvent, 2);
-        PlayRoomScene(s, Picked<kGardenCloseScene>);
+        PlayRoomScene(s, Picked<kGardenCloseScene>());
         return 1;
     }
     PlayChatterAndClose(s, turn,
         { &Picked<kGardenChatter1Scene>, &Picked<kGardenChatter2Scene>, &Picked<kGardenChatter3Scene>,
             &Picked<kGardenChatter4Scene> },
-        kQuarterWindow, Picked<kGardenCloseScene>);
+        kQuarterWindow, Picked<kGardenCloseScene>());
     return 1;
 }
 
@@ -252,19 +252,19 @@ int StrollDungeon(SceneScript& s)
     int turn = s.Band();
     if (s.Result() == 0)
     {
-        PlayRoomScene(s, Picked<kDungeonIntroScene>);
+        PlayRoomScene(s, Picked<kDungeonIntroScene>());
         WriteVar(s, VarDungeonEvent, 1);
         return 1;
     }
     if (turn >= 25 && turn <= 36 && s.Work[kFurnitureWord] == 0)
     {
-        PlayRoomScene(s, Picked<kDungeonIronDeskFindScene>);
+        PlayRoomScene(s, Picked<kDungeonIronDeskFindScene>());
         return 1;
     }
     PlayChatterAndClose(s, turn,
         { &Picked<kDungeonChatter1Scene>, &Picked<kDungeonChatter2Scene>, &Picked<kDungeonChatter3Scene>,
             &Picked<kDungeonChatter4Scene> },
-        kQuarterWindow, Picked<kDungeonCloseScene>);
+        kQuarterWindow, Picked<kDungeonCloseScene>());
     return 1;
 }
 

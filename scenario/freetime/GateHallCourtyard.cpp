@@ -514,13 +514,13 @@ int StrollSocialHall(SceneScript& s)
     int turn = s.Band();
     if (state == 0)
     {
-        PlayRoomScene(s, Picked<kHallIntroScene>);
+        PlayRoomScene(s, Picked<kHallIntroScene>());
         WriteVar(s, VarSocialHallEvent, 1);
         return 1;
     }
     if (turn >= 13 && turn <= 24 && s.Work[kHandkerchiefWord] == 0 && state == 1)
     {
-        PlayRoomScene(s, Picked<kHallHandkerchiefGiftScene>);
+        PlayRoomScene(s, Picked<kHallHandkerchiefGiftScene>());
         WriteVar(s, VarSocialHallEvent, 2);
         return 1;
     }
@@ -528,7 +528,7 @@ int StrollSocialHall(SceneScript& s)
         { &Picked<kHallChatter1Scene>, &Picked<kHallChatter2Scene>, &Picked<kHallChatter3Scene>,
             &Picked<kHallChatter4Scene>, &Picked<kHallChatter5Scene>, &Picked<kHallChatter6Scene>,
             &Picked<kHallChatter7Scene>, &Picked<kHallChatter8Scene> },
-        kSixTurnWindow, Picked<kHallCloseScene>);
+        kSixTurnWindow, Picked<kHallCloseScene>());
     return 1;
 }
 
@@ -537,14 +537,14 @@ int StrollCastleGate(SceneScript& s)
     EnterRoom(s, kSnd<"010">, VarCastleGateEvent);
     if (s.Result() == 0)
     {
-        PlayRoomScene(s, Picked<kGateIntroScene>);
+        PlayRoomScene(s, Picked<kGateIntroScene>());
         WriteVar(s, VarCastleGateEvent, 1);
         return 1;
     }
     PlayChatterAndClose(s, s.Band(),
         { &Picked<kGateChatter1Scene>, &Picked<kGateChatter2Scene>, &Picked<kGateChatter3Scene>,
             &Picked<kGateChatter4Scene> },
-        kQuarterWindow, Picked<kGateCloseScene>);
+        kQuarterWindow, Picked<kGateCloseScene>());
     return 1;
 }
 
@@ -554,20 +554,20 @@ int StrollCourtyard(SceneScript& s)
     int state = s.Result();
     if (state == 0)
     {
-        PlayRoomScene(s, Picked<kCourtyardIntroScene>);
+        PlayRoomScene(s, Picked<kCourtyardIntroScene>());
         WriteVar(s, VarCourtyardEvent, 1);
         return 1;
     }
     if (state == 1)
     {
-        PlayRoomScene(s, Picked<kCourtyardHeraldScene>);
+        PlayRoomScene(s, Picked<kCourtyardHeraldScene>());
         WriteVar(s, VarCourtyardEvent, 2);
         return 1;
     }
     PlayChatterAndClose(s, s.Band(),
         { &Picked<kCourtyardChatter1Scene>, &Picked<kCourtyardChatter2Scene>, &Picked<kCourtyardChatter3Scene>,
             &Picked<kCourtyardChatter4Scene> },
-        kQuarterWindow, Picked<kCourtyardCloseScene>);
+        kQuarterWindow, Picked<kCourtyardCloseScene>());
     return 1;
 }
 

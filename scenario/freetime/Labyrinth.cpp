@@ -265,12 +265,12 @@ int FightGuardian(SceneScript& s, int floor, const char16_t* defeatSound)
     SceneStage* drama = s.Drama;
     RunTrainingDuel(s, 10 - floor);
     if (ReadVar(s, VarGameOver) == 1)
-        return RunScene(s, Picked<kDeathScene>);
+        return RunScene(s, Picked<kDeathScene>());
     drama->SetMusic(30, nullptr);
     if (s.Result() <= 1)
     {
         if (floor < 9)
-            return RunScene(s, Picked<kVictoryScenes>[floor - 1]);
+            return RunScene(s, Picked<kVictoryScenes>()[floor - 1]);
         // The last floor's victory is the ending, which ends the game; a
         // build without it ends the visit instead of replaying the floor.
         if (!PlayRoot(s, u"Scr00xxHeroKing"))
@@ -296,7 +296,7 @@ int FightGuardian(SceneScript& s, int floor, const char16_t* defeatSound)
     FadeOutScene(s);
     if (!CanContinue(s))
         return 0;
-    return RunScene(s, Picked<kDefeatScene>);
+    return RunScene(s, Picked<kDefeatScene>());
 }
 
 // The defeat sound: the first entries of floors 2 and 4 to 9 and the last
@@ -763,13 +763,13 @@ int RunLabyrinth(SceneScript& s)
             return 0;
         }
         if (progress <= kLastProgress)
-            RunScene(s, Picked<kRooms>[progress]);
+            RunScene(s, Picked<kRooms>()[progress]);
         else if (const SceneDef* secretRoom = FindScene(u"Scr91xxStrollSecretRoom"))
             RunScene(s, *secretRoom);
         if (ReadVar(s, VarGameOver) == 1)
             return 1;
         if (s.LabyrinthOutcome() == kTurnBack)
-            return RunScene(s, Picked<kReturnScene>);
+            return RunScene(s, Picked<kReturnScene>());
         if (s.LabyrinthOutcome() == kVisitOver)
             return 1;
     }

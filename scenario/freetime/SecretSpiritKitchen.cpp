@@ -412,19 +412,19 @@ int StrollSecretRoom(SceneScript& s)
     int turn = s.Band();
     if (s.Work[kCultureWord] > kDressThreshold && s.WorkAt(CGTavScr::kLabyrinthOutcome) == 0)
     {
-        PlayRoomScene(s, Picked<kSecretRoomDressGiftScene>);
+        PlayRoomScene(s, Picked<kSecretRoomDressGiftScene>());
         return 1;
     }
     // The bed is offered only after the first quarter, which has its own chatter.
     if (turn > kQuarterWindow && turn <= 3 * kQuarterWindow && s.Work[kBedWord] == 0)
     {
-        PlayRoomScene(s, Picked<kSecretRoomBedGiftScene>);
+        PlayRoomScene(s, Picked<kSecretRoomBedGiftScene>());
         return 1;
     }
     PlayChatterAndClose(s, turn,
         { &Picked<kSecretRoomChatter1Scene>, &Picked<kSecretRoomChatter2Scene>, &Picked<kSecretRoomChatter3Scene>,
             &Picked<kSecretRoomChatter4Scene> },
-        kQuarterWindow, Picked<kSecretRoomCloseScene>);
+        kQuarterWindow, Picked<kSecretRoomCloseScene>());
     return 1;
 }
 
@@ -433,14 +433,14 @@ int StrollSpiritRoom(SceneScript& s)
     EnterRoom(s, kSnd<"010">, VarSpiritRoomEvent);
     if (s.Result() == 0)
     {
-        PlayRoomScene(s, Picked<kSpiritRoomIntroScene>);
+        PlayRoomScene(s, Picked<kSpiritRoomIntroScene>());
         WriteVar(s, VarSpiritRoomEvent, 1);
         return 1;
     }
     PlayChatterAndClose(s, s.Band(),
         { &Picked<kSpiritRoomChatter1Scene>, &Picked<kSpiritRoomChatter2Scene>, &Picked<kSpiritRoomChatter3Scene>,
             &Picked<kSpiritRoomChatter4Scene> },
-        kQuarterWindow, Picked<kSpiritRoomCloseScene>);
+        kQuarterWindow, Picked<kSpiritRoomCloseScene>());
     return 1;
 }
 
@@ -451,7 +451,7 @@ struct KitchenEvent
     int firstTurn;
     int lastTurn;
     int gift;
-    const SceneDef* scene;
+    PickedScene scene;
     int number;
 };
 
@@ -473,7 +473,7 @@ int StrollKitchen(SceneScript& s)
     int turn = s.Band();
     if (state == 0)
     {
-        PlayRoomScene(s, Picked<kKitchenIntroScene>);
+        PlayRoomScene(s, Picked<kKitchenIntroScene>());
         WriteVar(s, VarKitchenEvent, 1);
         return 1;
     }
@@ -483,7 +483,7 @@ int StrollKitchen(SceneScript& s)
         if (turn >= event.firstTurn && turn <= event.lastTurn && s.Work[kFirstGiftWord + i] == 0
             && state != event.number)
         {
-            PlayRoomScene(s, *event.scene);
+            PlayRoomScene(s, event.scene());
             WriteVar(s, VarKitchenEvent, event.number);
             return 1;
         }
@@ -491,7 +491,7 @@ int StrollKitchen(SceneScript& s)
     PlayChatterAndClose(s, turn,
         { &Picked<kKitchenChatter1Scene>, &Picked<kKitchenChatter2Scene>, &Picked<kKitchenChatter3Scene>,
             &Picked<kKitchenChatter4Scene> },
-        kQuarterWindow, Picked<kKitchenCloseScene>);
+        kQuarterWindow, Picked<kKitchenCloseScene>());
     return 1;
 }
 

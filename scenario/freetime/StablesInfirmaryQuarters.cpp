@@ -716,7 +716,7 @@ void StablesChatterAndClose(SceneScript& s)
     PlayChatterAndClose(s, s.Band(),
         { &Picked<kStablesChatter1Scene>, &Picked<kStablesChatter2Scene>, &Picked<kStablesChatter3Scene>,
             &Picked<kStablesChatter4Scene> },
-        kQuarterWindow, Picked<kStablesCloseScene>);
+        kQuarterWindow, Picked<kStablesCloseScene>());
 }
 
 int StrollStables(SceneScript& s)
@@ -727,19 +727,19 @@ int StrollStables(SceneScript& s)
     int state = s.Result();
     if (state == 0)
     {
-        PlayRoomScene(s, Picked<kStablesIntroScene>);
+        PlayRoomScene(s, Picked<kStablesIntroScene>());
         WriteVar(s, VarStablesEvent, 1);
         return 1;
     }
     if (state == 1 && s.Work[kCharmWord] == 0)
     {
-        PlayRoomScene(s, Picked<kStablesCharmFindScene>);
+        PlayRoomScene(s, Picked<kStablesCharmFindScene>());
         WriteVar(s, VarStablesEvent, 2);
         return 1;
     }
     if (s.Band() >= 2 && state == 2)
     {
-        PlayRoomScene(s, Picked<kStablesFoalScene>);
+        PlayRoomScene(s, Picked<kStablesFoalScene>());
         WriteVar(s, VarStablesEvent, 3);
         return 1;
     }
@@ -750,7 +750,7 @@ int StrollStables(SceneScript& s)
         switch (s.WorkAt(kOfferWord))
         {
         case 0:
-            PlayRoomScene(s, Picked<kStablesHorseChangeScene>);
+            PlayRoomScene(s, Picked<kStablesHorseChangeScene>());
             return 1;
         case 1:
             RunTable(s, kHorseKept);
@@ -773,14 +773,14 @@ int StrollInfirmary(SceneScript& s)
     EnterRoom(s, kSnd<"010">, VarInfirmaryEvent);
     if (s.Result() == 0)
     {
-        PlayRoomScene(s, Picked<kInfirmaryIntroScene>);
+        PlayRoomScene(s, Picked<kInfirmaryIntroScene>());
         WriteVar(s, VarInfirmaryEvent, 1);
         return 1;
     }
     PlayChatterAndClose(s, s.Band(),
         { &Picked<kInfirmaryChatter1Scene>, &Picked<kInfirmaryChatter2Scene>, &Picked<kInfirmaryChatter3Scene>,
             &Picked<kInfirmaryChatter4Scene> },
-        kQuarterWindow, Picked<kInfirmaryCloseScene>);
+        kQuarterWindow, Picked<kInfirmaryCloseScene>());
     return 1;
 }
 
@@ -790,7 +790,7 @@ struct QuartersFind
     int firstTurn;
     int lastTurn;
     int word;
-    const SceneDef* scene;
+    PickedScene scene;
     int number;
 };
 
@@ -823,19 +823,19 @@ int StrollQuarters(SceneScript& s)
     int turn = s.Band();
     if (state == 0)
     {
-        PlayRoomScene(s, Picked<kQuartersIntroScene>);
+        PlayRoomScene(s, Picked<kQuartersIntroScene>());
         WriteVar(s, VarQuartersEvent, 1);
         return 1;
     }
     if (s.Work[kClockWord] >= 2 && s.Work[kMusicBoxFoundWord] == 0)
     {
-        PlayRoomScene(s, Picked<kQuartersMusicBoxFindScene>);
+        PlayRoomScene(s, Picked<kQuartersMusicBoxFindScene>());
         WriteVar(s, VarQuartersEvent2, 1);
         return 1;
     }
     if (turn >= 21 && turn <= 30 && s.Work[kLampWord] == 0)
     {
-        PlayRoomScene(s, Picked<kQuartersLampGiftScene>);
+        PlayRoomScene(s, Picked<kQuartersLampGiftScene>());
         return 1;
     }
     for (const QuartersFind& find : kQuartersFinds)
@@ -844,7 +844,7 @@ int StrollQuarters(SceneScript& s)
         bool inWindow = turn <= find.lastTurn && (find.firstTurn == 1 || turn >= find.firstTurn);
         if (inWindow && s.Work[find.word] == 0 && state != find.number)
         {
-            PlayRoomScene(s, *find.scene);
+            PlayRoomScene(s, find.scene());
             WriteVar(s, VarQuartersEvent, find.number);
             return 1;
         }
@@ -852,7 +852,7 @@ int StrollQuarters(SceneScript& s)
     PlayChatterAndClose(s, turn,
         { &Picked<kQuartersChatter1Scene>, &Picked<kQuartersChatter2Scene>, &Picked<kQuartersChatter3Scene>,
             &Picked<kQuartersChatter4Scene> },
-        kQuarterWindow, Picked<kQuartersCloseScene>);
+        kQuarterWindow, Picked<kQuartersCloseScene>());
     return 1;
 }
 

@@ -383,24 +383,24 @@ int StrollStorehouse(SceneScript& s)
     int turn = s.Band();
     if (s.Result() == 0)
     {
-        PlayRoomScene(s, Picked<kStorehouseIntroScene>);
+        PlayRoomScene(s, Picked<kStorehouseIntroScene>());
         WriteVar(s, VarStorehouseEvent, 1);
         return 1;
     }
     if (s.Work[kPaintingWord] == 0)
     {
-        PlayRoomScene(s, Picked<kStorehousePaintingFindScene>);
+        PlayRoomScene(s, Picked<kStorehousePaintingFindScene>());
         return 1;
     }
     if (turn >= 25 && turn <= 36 && s.Work[kDictionaryWord] == 0)
     {
-        PlayRoomScene(s, Picked<kStorehouseDictionaryFindScene>);
+        PlayRoomScene(s, Picked<kStorehouseDictionaryFindScene>());
         return 1;
     }
     PlayChatterAndClose(s, turn,
         { &Picked<kStorehouseChatter1Scene>, &Picked<kStorehouseChatter2Scene>, &Picked<kStorehouseChatter3Scene>,
             &Picked<kStorehouseChatter4Scene> },
-        kQuarterWindow, Picked<kStorehouseCloseScene>);
+        kQuarterWindow, Picked<kStorehouseCloseScene>());
     return 1;
 }
 
@@ -409,14 +409,14 @@ int StrollTerrace(SceneScript& s)
     EnterRoom(s, kSnd<"010">, VarTerraceEvent);
     if (s.Result() == 0)
     {
-        PlayRoomScene(s, Picked<kTerraceIntroScene>);
+        PlayRoomScene(s, Picked<kTerraceIntroScene>());
         WriteVar(s, VarTerraceEvent, 1);
         return 1;
     }
     PlayChatterAndClose(s, s.Band(),
         { &Picked<kTerraceChatter1Scene>, &Picked<kTerraceChatter2Scene>, &Picked<kTerraceChatter3Scene>,
             &Picked<kTerraceChatter4Scene> },
-        kQuarterWindow, Picked<kTerraceCloseScene>);
+        kQuarterWindow, Picked<kTerraceCloseScene>());
     return 1;
 }
 
@@ -425,7 +425,7 @@ int StrollTrainingGround(SceneScript& s)
     EnterRoom(s, kSnd<"010">, VarTrainingGroundEvent);
     if (s.Result() == 0)
     {
-        PlayRoomScene(s, Picked<kTrainingGroundIntroScene>);
+        PlayRoomScene(s, Picked<kTrainingGroundIntroScene>());
         WriteVar(s, VarTrainingGroundEvent, 1);
         return 1;
     }
@@ -434,7 +434,7 @@ int StrollTrainingGround(SceneScript& s)
             &Picked<kTrainingGroundChatter3Scene>, &Picked<kTrainingGroundChatter4Scene>,
             &Picked<kTrainingGroundChatter5Scene>, &Picked<kTrainingGroundChatter6Scene>,
             &Picked<kTrainingGroundChatter7Scene>, &Picked<kTrainingGroundChatter8Scene> },
-        kSixTurnWindow, Picked<kTrainingGroundCloseScene>);
+        kSixTurnWindow, Picked<kTrainingGroundCloseScene>());
     return 1;
 }
 

@@ -24,14 +24,14 @@ void PlayRoomScene(SceneScript& s, const SceneDef& scene)
 }
 
 void PlayChatterAndClose(
-    SceneScript& s, int turn, std::initializer_list<const SceneDef*> chatter, int window, const SceneDef& close)
+    SceneScript& s, int turn, std::initializer_list<PickedScene> chatter, int window, const SceneDef& close)
 {
     int last = window;
-    for (const SceneDef* scene : chatter)
+    for (PickedScene scene : chatter)
     {
         if (turn <= last)
         {
-            PlayRoomScene(s, *scene);
+            PlayRoomScene(s, scene());
             break;
         }
         last += window;

@@ -19,6 +19,7 @@
 #include "script/ScriptIds.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
+#include "script/registry/PickedScenes.h"
 
 #include <initializer_list>
 #include <span>
@@ -52,7 +53,7 @@ void PlayRoomScene(SceneScript& s, const SceneDef& scene);
 // The chatter of the turn's window (the first window whose last turn is at
 // least the turn; none above turn 48), then the closing scene.
 void PlayChatterAndClose(
-    SceneScript& s, int turn, std::initializer_list<const SceneDef*> chatter, int window, const SceneDef& close);
+    SceneScript& s, int turn, std::initializer_list<PickedScene> chatter, int window, const SceneDef& close);
 
 // The scene tables of the rooms, one accessor per group of rooms.
 std::span<const SceneDef> SecretSpiritKitchenScenes();

@@ -492,7 +492,7 @@ void ChatterAndClose(SceneScript& s)
 {
     PlayChatterAndClose(s, s.Band(),
         { &Picked<kChatter1Scene>, &Picked<kChatter2Scene>, &Picked<kChatter3Scene>, &Picked<kChatter4Scene> },
-        kQuarterWindow, Picked<kCloseScene>);
+        kQuarterWindow, Picked<kCloseScene>());
 }
 
 constexpr int kSecretRoomFoundWord = 2;
@@ -514,19 +514,19 @@ int StrollThroneRoom(SceneScript& s)
     int state = s.Result();
     if (state == 0)
     {
-        PlayRoomScene(s, Picked<kIntroScene>);
+        PlayRoomScene(s, Picked<kIntroScene>());
         WriteVar(s, VarThroneRoomEvent, 1);
         return 1;
     }
     if (s.Band() >= kGhostVoiceTurn && state == 1 && s.Work[kSecretRoomFoundWord] == 0)
     {
-        PlayRoomScene(s, Picked<kGhostVoiceScene>);
+        PlayRoomScene(s, Picked<kGhostVoiceScene>());
         WriteVar(s, VarThroneRoomEvent, 2);
         return 1;
     }
     if (state == 2 && s.Work[kSecretRoomFoundWord] == 0)
     {
-        PlayRoomScene(s, Picked<kFallScene>);
+        PlayRoomScene(s, Picked<kFallScene>());
         WriteVar(s, VarThroneRoomEvent, 3);
         WriteVar(s, VarSecretRoom, 1);
         WriteVar(s, VarSecretRoomFound, 1);
@@ -545,7 +545,7 @@ int StrollThroneRoom(SceneScript& s)
             switch (s.WorkAt(kPreludeWord))
             {
             case kExamine:
-                PlayRoomScene(s, Picked<kStairsScene>);
+                PlayRoomScene(s, Picked<kStairsScene>());
                 s.Drama->SetMusic(0, kMus<"08">);
                 return 1;
             case kGoBack:

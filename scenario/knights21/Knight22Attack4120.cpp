@@ -345,12 +345,12 @@ int Scr4120GracefulCruelty(SceneScript& s)
     if (!Played(s, kAttack))
         return 0;
     s.ReplayMode() = s.Data->IsFunMode();
-    if (s.ReplayMode() == 0 && Defends(s, 28) && !Played(s, Picked<kDefender28>))
+    if (s.ReplayMode() == 0 && Defends(s, 28) && !Played(s, Picked<kDefender28>()))
         return 0;
     if (!Played(s, kPhantom))
         return 0;
     s.ReplayMode() = s.Data->IsFunMode();
-    const SceneDef& walls = s.ReplayMode() == 0 && Defends(s, 38) ? Picked<kDefender38> : Picked<kGuardFalls>;
+    const SceneDef& walls = s.ReplayMode() == 0 && Defends(s, 38) ? Picked<kDefender38>() : Picked<kGuardFalls>();
     if (!Played(s, walls) || !Played(s, kMaidStand))
         return 0;
     s.ReplayMode() = s.Data->IsFunMode();
@@ -358,14 +358,14 @@ int Scr4120GracefulCruelty(SceneScript& s)
     const int defence = s.ReplayMode() != 0 ? 1 : GetUnitField(s, 22, kMaster);
     if (defence == 1)
     {
-        if (!Played(s, Picked<kKnightArrives>) || !Played(s, Picked<kDuel>))
+        if (!Played(s, Picked<kKnightArrives>()) || !Played(s, Picked<kDuel>()))
             return 0;
         s.ReplayMode() = s.Data->IsFunMode();
         if (s.ReplayMode() == 0)
             PayForTheNight(s);
         return EndScene(s);
     }
-    if (!Played(s, Picked<kFall>))
+    if (!Played(s, Picked<kFall>()))
         return 0;
     s.Drama->ClearScreen();
     s.Drama->SetSprite(kLayerBackdrop, kBac<"ib040000">);

@@ -541,7 +541,7 @@ int Scr4171Ending(SceneScript& s)
     struct Coda
     {
         int unit;
-        const SceneDef* scene;
+        PickedScene scene;
     };
     static constexpr Coda kCodas[]
         = { { 25, &Picked<kLadies> }, { 28, &Picked<kKnight28> }, { 34, &Picked<kKnight34> } };
@@ -551,7 +551,7 @@ int Scr4171Ending(SceneScript& s)
     s.ReplayMode() = s.Data->IsFunMode();
     if (s.ReplayMode() == 0)
         for (const Coda& coda : kCodas)
-            if (GetUnitField(s, coda.unit, kUnitLife) == 1 && (!RunScene(s, *coda.scene) || !CanContinue(s)))
+            if (GetUnitField(s, coda.unit, kUnitLife) == 1 && (!RunScene(s, coda.scene()) || !CanContinue(s)))
                 return 0;
     return RunScene(s, kEndingBody);
 }

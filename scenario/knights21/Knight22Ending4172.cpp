@@ -130,13 +130,13 @@ int Scr4172EndingConnector22(SceneScript& s)
     constexpr int kAlive = 1;
     s.Result() = GetUnitField(s, kLord10, kUnitLife);
     const bool lordPresent = s.Result() == kAlive;
-    if (!RunScene(s, Picked<kTowerRescue>))
+    if (!RunScene(s, Picked<kTowerRescue>()))
         return 0;
-    if (lordPresent && !RunScene(s, Picked<kLoyaltyPledge>))
+    if (lordPresent && !RunScene(s, Picked<kLoyaltyPledge>()))
         return 0;
-    if (!RunScene(s, Picked<kMaidReport>))
+    if (!RunScene(s, Picked<kMaidReport>()))
         return 0;
-    if (lordPresent && !RunScene(s, Picked<kLostDaughterTale>))
+    if (lordPresent && !RunScene(s, Picked<kLostDaughterTale>()))
         return 0;
     return 1;
 }

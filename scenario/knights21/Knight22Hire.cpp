@@ -102,9 +102,9 @@ int Scr4110Hire(SceneScript& s)
         return 0;
     s.ReplayMode() = s.Data->IsFunMode();
     const bool midGame = s.ReplayMode() == 0 && ReadVar(s, VarMidGameHire) != 0;
-    RunScene(s, midGame ? Picked<kWandering> : Picked<kScouted>);
-    RunScene(s, Picked<kGreeting>);
-    return RunScene(s, midGame ? Picked<kClosingMidGame> : Picked<kClosing>);
+    RunScene(s, midGame ? Picked<kWandering>() : Picked<kScouted>());
+    RunScene(s, Picked<kGreeting>());
+    return RunScene(s, midGame ? Picked<kClosingMidGame>() : Picked<kClosing>());
 }
 
 constexpr SceneDef kScenes[] = {

@@ -366,19 +366,19 @@ int FencingMatch(SceneScript& s)
     auto bout = [&](int selector, const SceneDef& hit, const SceneDef& miss)
     {
         const bool lands = GetUnitField(s, 1, selector) > GetUnitField(s, 10, kProwess);
-        return RunScene(s, lands ? hit : miss) && RunScene(s, lands ? Picked<kFencingWonDef> : Picked<kFencingLostDef>);
+        return RunScene(s, lands ? hit : miss) && RunScene(s, lands ? Picked<kFencingWonDef>() : Picked<kFencingLostDef>());
     };
     bool goesOn = true;
     switch (s.Band())
     {
     case 0:
-        goesOn = bout(kProwess, Picked<kThrustLandsDef>, Picked<kThrustTooSlowDef>);
+        goesOn = bout(kProwess, Picked<kThrustLandsDef>(), Picked<kThrustTooSlowDef>());
         break;
     case 1:
-        goesOn = bout(kWisdom, Picked<kFeintWorksDef>, Picked<kFeintSeenDef>);
+        goesOn = bout(kWisdom, Picked<kFeintWorksDef>(), Picked<kFeintSeenDef>());
         break;
     case 2:
-        goesOn = RunScene(s, Picked<kFencingFormsDef>);
+        goesOn = RunScene(s, Picked<kFencingFormsDef>());
         break;
     default:
         break; // reported by the choice

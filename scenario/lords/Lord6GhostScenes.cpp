@@ -497,8 +497,8 @@ int PlayTruth(SceneScript& s)
     IGTavData::IUnit* knight = s.Data->Unit(35);
     s.ReplayMode() = s.Data->IsFunMode();
     if (s.ReplayMode() != 0 || (knight && knight->IsAlive() && knight->GetMaster() == 1))
-        return RunScene(s, Picked<kTruthWith35Def>);
-    return RunScene(s, Picked<kTruthBodyDef>);
+        return RunScene(s, Picked<kTruthWith35Def>());
+    return RunScene(s, Picked<kTruthBodyDef>());
 }
 
 constexpr SceneDef kScenes[] = {

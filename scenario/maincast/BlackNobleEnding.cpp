@@ -410,18 +410,18 @@ int Allies21(SceneScript& s)
     s.Drama->SetMusic(0, kMus<"03">);
     s.Result() = GetUnitField(s, 2, kLifeSelector);
     if (s.Result() == kAlive)
-        RunScene(s, Picked<kWith2Scene>);
+        RunScene(s, Picked<kWith2Scene>());
     if (!CanContinue(s))
         return 0;
     for (int guest = 22; guest <= 27; ++guest)
     {
         s.Result() = GetUnitField(s, guest, kLifeSelector);
         if (s.Result() == kAlive)
-            RunScene(s, Picked<kKnightPieces>[guest - 22]);
+            RunScene(s, Picked<kKnightPieces>()[guest - 22]);
         if (!CanContinue(s))
             return 0;
     }
-    RunScene(s, Picked<kWithMaidScene>);
+    RunScene(s, Picked<kWithMaidScene>());
     return 1;
 }
 
@@ -437,12 +437,12 @@ int Prelude(SceneScript& s)
     s.ReplayMode() = s.Data->IsFunMode();
     s.Result() = s.ReplayMode() ? 0 : GetUnitField(s, 4, kLifeSelector);
     if (s.Result() == kAlive)
-        RunScene(s, Picked<kWith4Scene>);
+        RunScene(s, Picked<kWith4Scene>());
     if (!CanContinue(s))
         return 0;
     s.Result() = s.ReplayMode() ? 0 : GetUnitField(s, 21, kLifeSelector);
     if (s.Result() == kAlive)
-        RunScene(s, Picked<kAllies21Scene>);
+        RunScene(s, Picked<kAllies21Scene>());
     return 1;
 }
 

@@ -344,7 +344,7 @@ int KingdomDistortionV2(SceneScript& s)
     RunScene(s, kRiotsScene);
     if (!CanContinue(s))
         return 0;
-    return RunScene(s, s.Result() < kAssociationThreshold ? Picked<kCouncil2Scene> : Picked<kCouncil3Scene>);
+    return RunScene(s, s.Result() < kAssociationThreshold ? Picked<kCouncil2Scene>() : Picked<kCouncil3Scene>());
 }
 
 // clang-format off

@@ -460,12 +460,12 @@ int TwinDaggersQuest(SceneScript& s)
     if (s.ReplayMode())
     {
         RunScene(s, kVisitScene);
-        RunScene(s, Picked<kAnswerOf3Scene>);
+        RunScene(s, Picked<kAnswerOf3Scene>());
         return RunScene(s, kTheChestScene);
     }
     s.Result() = GetUnitField(s, 1, kStatus3Selector);
     RunScene(s, kVisitScene);
-    RunScene(s, s.Result() >= 3 ? Picked<kAnswerOf3Scene> : Picked<kAnswerOf2Scene>);
+    RunScene(s, s.Result() >= 3 ? Picked<kAnswerOf3Scene>() : Picked<kAnswerOf2Scene>());
     return RunScene(s, kTheChestScene);
 }
 

@@ -268,7 +268,7 @@ int BlackNobleJoins(SceneScript& s)
         {
             s.Result() = GetUnitField(s, kReactingUnits[i], kLifeSelector);
             if (s.Result() == kAlive)
-                RunScene(s, Picked<kReactions>[i]);
+                RunScene(s, Picked<kReactions>()[i]);
         }
     }
     return RunScene(s, kTavernTalkScene);

@@ -175,7 +175,7 @@ int FinalWordsSelect(SceneScript& s)
 {
     s.ReplayMode() = s.Data->IsFunMode();
     if (!s.ReplayMode() && ReadVar(s, VarSecrets3) == kSecretsAll)
-        RunScene(s, Picked<kFinalWordsSecretsScene>);
+        RunScene(s, Picked<kFinalWordsSecretsScene>());
     else
         RunScene(s, kFinalWordsScene);
     if (!CanContinue(s))

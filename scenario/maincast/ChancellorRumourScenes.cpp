@@ -632,7 +632,7 @@ int ChancellorEventLoop(SceneScript& s)
     s.SubjectArea = area;
     if (!ShowAreaCaption(s))
         return 0;
-    RunScene(s, Picked<kRumourAreaDefs>[area - 1]);
+    RunScene(s, Picked<kRumourAreaDefs>()[area - 1]);
     if (!CanContinue(s))
         return 0;
     EndScene(s);
@@ -646,7 +646,7 @@ int ChancellorEventLoop(SceneScript& s)
         {
             unit->SpendStamina(1);
             unit->SetActed(1);
-            RunScene(s, Picked<kRumourMongerCaughtDef>);
+            RunScene(s, Picked<kRumourMongerCaughtDef>());
             s.SceneChoice() = 1;
             return 1;
         }

@@ -127,7 +127,7 @@ int LeftInCell(SceneScript& s)
         presence = 2;
     if (s.ReplayMode() != 0)
         presence = 1;
-    return RunScene(s, presence == 2 ? Picked<kJailedScene> : Picked<kVisit3Scene>);
+    return RunScene(s, presence == 2 ? Picked<kJailedScene>() : Picked<kVisit3Scene>());
 }
 
 constexpr SceneDef kLeftInCell = SceneFunction(u"Knight28LeftInCell", &LeftInCell);

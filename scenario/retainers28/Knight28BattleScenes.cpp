@@ -285,19 +285,19 @@ constexpr SceneDef kDefeatScene = Scene<kDefeat>(u"Scr60xxObsidianCastleDefeat")
 // prowess of 3600.
 int ObsidianCastleBattle(SceneScript& s)
 {
-    RunScene(s, Picked<kArrivalScene>);
-    RunScene(s, Picked<kBodyScene>);
+    RunScene(s, Picked<kArrivalScene>());
+    RunScene(s, Picked<kBodyScene>());
     const int arrow = ReadVar(s, VarArrow);
     const IGTavData::IUnit* knight = s.Data->Unit(kKnight);
     const int prowess = knight ? knight->GetStatus(3) : 0;
     if (arrow == 1 || prowess >= kProwessToWin)
     {
-        RunScene(s, arrow == 1 ? Picked<kArrowScene> : Picked<kStrengthScene>);
-        RunScene(s, Picked<kVictoryScene>);
+        RunScene(s, arrow == 1 ? Picked<kArrowScene>() : Picked<kStrengthScene>());
+        RunScene(s, Picked<kVictoryScene>());
     }
     else
     {
-        RunScene(s, Picked<kDefeatScene>);
+        RunScene(s, Picked<kDefeatScene>());
         s.SceneChoice() = 1;
     }
     return EndScene(s);

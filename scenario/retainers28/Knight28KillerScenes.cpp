@@ -436,7 +436,7 @@ constexpr SceneDef kKiller4Scene = Scene<kKiller4>(u"Scr6051JetBlackKiller4");
 // princess, and always in a replay.
 int JetBlackKiller(SceneScript& s)
 {
-    RunScene(s, Picked<kKiller1Scene>);
+    RunScene(s, Picked<kKiller1Scene>());
     int location = 0;
     int master = 0;
     if (IGTavData::IUnit* colin = s.Data->Unit(33))
@@ -446,9 +446,9 @@ int JetBlackKiller(SceneScript& s)
     }
     s.ReplayMode() = s.Data->IsFunMode();
     const bool with33 = s.ReplayMode() != 0 || (location == 1 && master == 1);
-    RunScene(s, with33 ? Picked<kKiller2With33Scene> : Picked<kKiller2Scene>);
-    RunScene(s, Picked<kKiller3Scene>);
-    return RunScene(s, Picked<kKiller4Scene>);
+    RunScene(s, with33 ? Picked<kKiller2With33Scene>() : Picked<kKiller2Scene>());
+    RunScene(s, Picked<kKiller3Scene>());
+    return RunScene(s, Picked<kKiller4Scene>());
 }
 
 constexpr SceneDef kScenes[] = {

@@ -452,12 +452,12 @@ int AudienceOutcome(SceneScript& s)
     const bool replay = IsReplay(s);
     if (replay || GetUnitField(s, kKnight, 10) + GetUnitField(s, kKnight, 9) >= kWisdomAndProwessToWin)
     {
-        RunScene(s, Picked<kFourthKeyVictoryScene>);
-        RunScene(s, Picked<kFourthKeyHomewardScene>);
-        RunScene(s, Picked<kFourthKeyReturnScene>);
+        RunScene(s, Picked<kFourthKeyVictoryScene>());
+        RunScene(s, Picked<kFourthKeyHomewardScene>());
+        RunScene(s, Picked<kFourthKeyReturnScene>());
         return EndScene(s);
     }
-    return RunScene(s, Picked<kFourthKeyFailureScene>);
+    return RunScene(s, Picked<kFourthKeyFailureScene>());
 }
 
 int TreasuryOutcome(SceneScript& s)
@@ -465,13 +465,13 @@ int TreasuryOutcome(SceneScript& s)
     const bool replay = IsReplay(s);
     if (replay || GetUnitField(s, kKnight, 9) >= kProwessToEscape)
     {
-        RunScene(s, Picked<kFourthKeyEscapeScene>);
-        RunScene(s, Picked<kFourthKeyHomewardScene>);
-        RunScene(s, Picked<kFourthKeyReturnScene>);
+        RunScene(s, Picked<kFourthKeyEscapeScene>());
+        RunScene(s, Picked<kFourthKeyHomewardScene>());
+        RunScene(s, Picked<kFourthKeyReturnScene>());
         return EndScene(s);
     }
     RunScene(s, kFourthKeyOverpoweredScene);
-    return RunScene(s, Picked<kFourthKeyFailureScene>);
+    return RunScene(s, Picked<kFourthKeyFailureScene>());
 }
 
 constexpr SceneDef kAudienceOutcome = SceneFunction(u"Knight29AudienceOutcome", &AudienceOutcome);
@@ -672,7 +672,7 @@ int FirstKeyMiddle(SceneScript& s)
 {
     const bool replay = IsReplay(s);
     return RunScene(
-        s, replay || GetUnitField(s, 2, 3) == 1 ? Picked<kFirstKeyQuestBodyScene> : Picked<kFirstKeyUnopposedScene>);
+        s, replay || GetUnitField(s, 2, 3) == 1 ? Picked<kFirstKeyQuestBodyScene>() : Picked<kFirstKeyUnopposedScene>());
 }
 
 // The roots the rules and the gallery play.

@@ -139,7 +139,7 @@ int Scr6870EndingLeadIn(SceneScript& s)
         return RunSteps<kAnswerName>(s, u"Scr6870EndingLeadIn");
     case 2:
         if (darkPathOffered)
-            return RunSteps<kAnswerDarkPath>(s, u"Scr6870EndingLeadIn") ? RunScene(s, Picked<kDarkPath>) : 0;
+            return RunSteps<kAnswerDarkPath>(s, u"Scr6870EndingLeadIn") ? RunScene(s, Picked<kDarkPath>()) : 0;
         break;
     default:
         break;

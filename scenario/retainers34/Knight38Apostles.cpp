@@ -189,17 +189,17 @@ int Scr70xxRuinApostle(SceneScript& s)
     IGTavData::IUnit* cedric = s.Data->Unit(38);
     s.Result() = cedric ? cedric->GetProwess() : 0;
     const bool wounded = cedric && cedric->IsWounded() != 0;
-    RunScene(s, Picked<kRuinInquiryScene>);
-    RunScene(s, Picked<kRuinEncounterScene>);
+    RunScene(s, Picked<kRuinInquiryScene>());
+    RunScene(s, Picked<kRuinEncounterScene>());
     if (wounded || s.Result() < 4000)
     {
-        RunScene(s, Picked<kRuinStruggleScene>);
-        RunScene(s, Picked<kRuinDefeatScene>);
+        RunScene(s, Picked<kRuinStruggleScene>());
+        RunScene(s, Picked<kRuinDefeatScene>());
         return EndScene(s);
     }
     const bool clean = s.Result() >= 4900;
-    RunScene(s, clean ? Picked<kRuinStrikeScene> : Picked<kRuinStruggleScene>);
-    RunScene(s, Picked<kRuinVictoryScene>);
+    RunScene(s, clean ? Picked<kRuinStrikeScene>() : Picked<kRuinStruggleScene>());
+    RunScene(s, Picked<kRuinVictoryScene>());
     if (!clean && cedric)
         cedric->SpendStamina(3);
     if (s.ReplayMode() == 0)
@@ -318,25 +318,25 @@ constexpr SceneDef kEternalDefeatScene = Scene<kEternalDefeat>(u"Scr70xxEternalA
 // wound decide; a replay plays the victory and writes nothing.
 int Scr70xxEternalApostle(SceneScript& s)
 {
-    RunScene(s, Picked<kEternalChallengeScene>);
+    RunScene(s, Picked<kEternalChallengeScene>());
     if (!OpeningClick(s))
         return 0;
     if (s.ReplayMode() != 0)
     {
-        RunScene(s, Picked<kEternalVictoryScene>);
+        RunScene(s, Picked<kEternalVictoryScene>());
         return EndScene(s);
     }
     IGTavData::IUnit* cedric = s.Data->Unit(38);
     s.Result() = cedric ? cedric->GetProwess() : 0;
     if (s.Result() >= 3600 && cedric && cedric->IsWounded() == 0)
     {
-        RunScene(s, Picked<kEternalVictoryScene>);
+        RunScene(s, Picked<kEternalVictoryScene>());
         const int end = EndScene(s);
         if (s.ReplayMode() == 0)
             AddUnitStat(s, 1, 38, 1500);
         return end;
     }
-    RunScene(s, Picked<kEternalDefeatScene>);
+    RunScene(s, Picked<kEternalDefeatScene>());
     return EndScene(s);
 }
 

@@ -380,7 +380,7 @@ bool HeroFalls(SceneScript& s)
 // replay on every path.
 int Scr70xxBlackNobleSubjugationOrder(SceneScript& s)
 {
-    RunScene(s, Picked<kPreludeScene>);
+    RunScene(s, Picked<kPreludeScene>());
     s.ReplayMode() = s.Data->IsFunMode();
     const bool replay = s.ReplayMode() != 0;
     if (replay)
@@ -392,15 +392,15 @@ int Scr70xxBlackNobleSubjugationOrder(SceneScript& s)
         s.Result() = ReadVar(s, VarEventKnightKingsSword);
     if (s.Result() == 1)
     {
-        RunScene(s, Picked<kDuelWithSwordScene>);
-        RunScene(s, Picked<kVictoryScene>);
+        RunScene(s, Picked<kDuelWithSwordScene>());
+        RunScene(s, Picked<kVictoryScene>());
     }
     else
     {
-        RunScene(s, Picked<kDuelScene>);
-        RunScene(s, Picked<kVictoryScene>);
+        RunScene(s, Picked<kDuelScene>());
+        RunScene(s, Picked<kVictoryScene>());
         if (!replay && HeroFalls(s))
-            RunScene(s, Picked<kHeroFallsScene>);
+            RunScene(s, Picked<kHeroFallsScene>());
     }
     if (!replay)
         RunSteps<kBishopTakesTheLand>(s, u"Scr70xxBlackNobleSubjugationOrder");

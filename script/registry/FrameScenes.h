@@ -9,12 +9,19 @@
 //
 // The code names such a scene only as FrameScene<u"Name">, which does not
 // compile for a name this list lacks and is the list's own entry. Each use
-// in compiled code also enters the name in FrameSceneSites() when the
-// library is loaded, so the audit counts the code that plays a scene, not
-// the list and not a mention in a comment.
+// is a site: a constant record in the library (SceneSite below) that the
+// name handed back points into, so the record stays exactly where the code
+// or table holding the use stays. The library's scene code is built
+// optimised and linked with unused sections dropped (script/CMakeLists.txt):
+// a use under `if (false)`, after a `return` or in a function nothing calls
+// leaves no record. The audit reads the records of the built libtavscr.so
+// (tests/common/SceneSites.h), so it counts the code the game can run, not
+// the list, a mention in a comment or code the game never reaches; the game
+// itself does nothing with them.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 namespace GTav
@@ -181,6 +188,7 @@ inline constexpr const char16_t* kFrameScenes[] = {
 namespace FrameScenesDetail
 {
 inline void NotAFrameScene() { } // not constexpr: a name outside kFrameScenes does not compile
+inline void NameTooLong() { } // not constexpr: a site's record holds the name whole
 
 // A scene's name as a template argument.
 template <std::size_t N> struct Name
@@ -203,12 +211,6 @@ consteval bool SameName(const char16_t* a, const char16_t* b)
     return *a == *b;
 }
 
-// The name's text: a template argument is an object of the program.
-template <Name N> consteval const char16_t* Text()
-{
-    return N.text;
-}
-
 template <Name N> consteval const char16_t* Listed()
 {
     for (const char16_t* listed : kFrameScenes)
@@ -217,33 +219,52 @@ template <Name N> consteval const char16_t* Listed()
     NotAFrameScene();
     return nullptr;
 }
-
-// Enters a name some compiled code plays; answers true.
-bool EnterSite(const char16_t* listed);
-
-// One per name the code plays: its initialisation enters the name.
-template <Name N> struct Site
-{
-    static inline const bool entered = EnterSite(Listed<N>());
-};
 } // namespace FrameScenesDetail
 
+// A place where compiled code plays a scene, as the library keeps it: which
+// kind of use, the unit (a family member's, else 0) and the scene's name
+// inline, so the record needs no relocation and no code to build it. Its
+// layout is read back from the library file by the audit.
+struct SceneSite
+{
+    enum class Kind : std::int32_t
+    {
+        Frame = 1, // FrameScene<u"Name">
+        Picked = 2, // Picked<kScene>() or PickedName<u"Name">
+    };
+    static constexpr std::size_t kNameSize = 64;
+
+    Kind kind = Kind::Frame;
+    std::int32_t unit = 0;
+    char16_t name[kNameSize] = {};
+};
+static_assert(sizeof(SceneSite) == 8 + 2 * SceneSite::kNameSize);
+
+consteval SceneSite MakeSceneSite(SceneSite::Kind kind, int unit, const char16_t* name)
+{
+    SceneSite site { kind, unit, {} };
+    for (std::size_t i = 0; name[i]; ++i)
+    {
+        if (i + 1 >= SceneSite::kNameSize)
+            FrameScenesDetail::NameTooLong();
+        site.name[i] = name[i];
+    }
+    return site;
+}
+
+// One record per distinct site; emitted only where some code or table that
+// is emitted refers to it.
+template <SceneSite Site> inline constexpr SceneSite kSceneSite = Site;
+
 // The frame's name of a scene it plays, checked against kFrameScenes when
-// the code is compiled; taking the site's address makes the compiler keep
-// the site, whose initialisation enters the name when the library loads.
+// the code is compiled; the text handed back is its site's record.
 template <FrameScenesDetail::Name N>
 inline constexpr const char16_t* FrameScene
-    = (static_cast<void>(&FrameScenesDetail::Site<N>::entered), FrameScenesDetail::Listed<N>());
+    = kSceneSite<MakeSceneSite(SceneSite::Kind::Frame, 0, FrameScenesDetail::Listed<N>())>.name;
 
 inline std::span<const char16_t* const> FrameScenes()
 {
     return kFrameScenes;
 }
-
-// The names of kFrameScenes that compiled code plays through FrameScene, each
-// once, in no particular order. A program holds the sites of the code it
-// links: the game holds all of them, a test program whichever objects of the
-// script library it pulls in (the audit links the whole library).
-std::span<const char16_t* const> FrameSceneSites();
 
 } // namespace GTav

@@ -2,71 +2,64 @@
 // holds (a room's visit and turn, the unit a duel names, the partner the
 // princess chose, the topic she picks): the function names each scene it
 // may play as
-//   Picked<kKitchenIntroScene>       a scene (or a family, or a table of
+//   Picked<kKitchenIntroScene>()     a scene (or a family, or a table of
 //                                    scenes) of its own file, by definition
+//   &Picked<kKitchenIntroScene>      the same as a PickedScene, for a table
+//                                    whose rows the function reads
 //   PickedName<u"Scr0080FestivalWith2">  a scene by its registered name
-// and plays what that hands back. Each use in compiled code also enters its
-// scenes in PickedSceneSites() when the library is loaded, so the audit
-// counts the scenes a picker's code may play, never a name prefix or a list
-// beside the code.
+// and plays what that hands back. Each use is a site (SceneSite,
+// script/registry/FrameScenes.h) that the library keeps only where it keeps
+// the code or table holding the use, so the audit counts the scenes a
+// picker's reachable code may play, never a name prefix, a list beside the
+// code, a pick the code cannot reach or a function nothing calls.
 #pragma once
 
 #include "script/kit/SceneKit.h"
 #include "script/registry/FrameScenes.h"
 
 #include <cstddef>
-#include <span>
 #include <type_traits>
+#include <utility>
 
 namespace GTav
 {
 
-// A scene some compiled code may pick: its name and unit (0 for a scene of
-// its own, the unit of a family member), and the scene itself where the
-// code names it by definition (null where by name).
-struct PickedSite
-{
-    const char16_t* name;
-    int unit;
-    const SceneDef* scene;
-};
-
 namespace PickedScenesDetail
 {
-// Enters the scenes; answers true.
-bool EnterSites(std::span<const SceneDef> scenes);
-bool EnterName(const char16_t* name);
-
-template <const auto& Scenes> bool EnterScenes()
+consteval SceneSite SiteOf(const SceneDef& scene)
 {
-    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(Scenes)>, SceneDef>)
-        return EnterSites(std::span<const SceneDef>(&Scenes, 1));
-    else
-        return EnterSites(std::span<const SceneDef>(Scenes));
+    return MakeSceneSite(SceneSite::Kind::Picked, scene.unit, scene.name ? scene.name : u"");
 }
 
-template <const auto& Scenes> struct Site
+// Makes the code that calls this refer to the site's record, at no cost at
+// run time: a relocation of no effect, which keeps the record as long as
+// the linker keeps the code.
+template <SceneSite Site> inline void Keep()
 {
-    static inline const bool entered = EnterScenes<Scenes>();
-};
+    asm volatile(".reloc ., BFD_RELOC_NONE, %c0" ::"i"(&kSceneSite<Site>));
+}
 
-template <FrameScenesDetail::Name N> struct NameSite
+template <const auto& Scenes, std::size_t... I> inline void KeepEach(std::index_sequence<I...>)
 {
-    static inline const bool entered = EnterName(N.text);
-};
+    (Keep<SiteOf(Scenes[I])>(), ...);
+}
 } // namespace PickedScenesDetail
 
 // The scene (family, table of scenes) itself.
-template <const auto& Scenes>
-inline constexpr const auto& Picked = (static_cast<void>(&PickedScenesDetail::Site<Scenes>::entered), Scenes);
+template <const auto& Scenes> inline const auto& Picked()
+{
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(Scenes)>, SceneDef>)
+        PickedScenesDetail::Keep<PickedScenesDetail::SiteOf(Scenes)>();
+    else
+        PickedScenesDetail::KeepEach<Scenes>(std::make_index_sequence<std::size(Scenes)>());
+    return Scenes;
+}
 
-// The name itself.
+// A picked scene in a table's row: &Picked<kScene>, called when played.
+using PickedScene = const SceneDef& (*)();
+
+// The name itself, handed back as its site's record.
 template <FrameScenesDetail::Name N>
-inline constexpr const char16_t* PickedName
-    = (static_cast<void>(&PickedScenesDetail::NameSite<N>::entered), FrameScenesDetail::Text<N>());
-
-// Every scene the compiled code may pick, each once, in no particular order
-// (see FrameSceneSites for which code a program holds).
-std::span<const PickedSite> PickedSceneSites();
+inline constexpr const char16_t* PickedName = kSceneSite<MakeSceneSite(SceneSite::Kind::Picked, 0, N.text)>.name;
 
 } // namespace GTav

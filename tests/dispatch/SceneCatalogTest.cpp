@@ -8,6 +8,7 @@
 #include "script/kit/SceneRegistry.h"
 #include "script/registry/FrameScenes.h"
 #include "script/rules/RuleRegistry.h"
+#include "tests/common/SceneSites.h"
 #include "tests/script/RecordingDrama.h"
 
 #include <algorithm>
@@ -29,13 +30,16 @@ std::string Utf8(std::u16string_view text)
     return RecordingDrama::Text(std::u16string(text).c_str());
 }
 
-// Every name in the frame's list is played by the frame's compiled code
+// Every name in the frame's list is played by the frame's code the game
+// can reach (a site the built libtavscr.so keeps, tests/common/SceneSites.h)
 // through FrameScene<u"Name"> (a name no code plays is no caller: the
 // reachability test would count it as one; a mention in a comment is no
 // play), stands in the list once, and is a registered scene or a family.
 TEST(SceneCatalog, EveryFrameSceneIsPlayedByTheFrame)
 {
-    std::set<std::u16string_view> played(GTav::FrameSceneSites().begin(), GTav::FrameSceneSites().end());
+    const LibrarySceneSites sites = ReadLibrarySceneSites();
+    ASSERT_EQ(sites.error, "");
+    const std::set<std::u16string_view> played(sites.frame.begin(), sites.frame.end());
     std::set<std::u16string_view> listed;
     for (const char16_t* name : GTav::FrameScenes())
     {
@@ -46,7 +50,7 @@ TEST(SceneCatalog, EveryFrameSceneIsPlayedByTheFrame)
                "name is registered: add its row to its story's kScenes, or remove the name";
         EXPECT_TRUE(played.count(name))
             << Utf8(name)
-            << " is in kFrameScenes (script/registry/FrameScenes.h) but no compiled code plays "
+            << " is in kFrameScenes (script/registry/FrameScenes.h) but no code the game can reach plays "
                "FrameScene<u\""
             << Utf8(name)
             << "\">: a list is no caller; play it from the frame's code, or give the scene its caller "

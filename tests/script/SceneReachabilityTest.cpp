@@ -1,7 +1,9 @@
 // Every registered scene has a caller in the game's code: the scenes the
 // script frame's own code plays (its FrameScene sites, script/registry/
 // FrameScenes.h), the scenes a scene function picks while it runs (its
-// Picked sites, script/registry/PickedScenes.h), the character-call
+// Picked sites, script/registry/PickedScenes.h), both as the built
+// libtavscr.so keeps them (only where the game can reach the code that
+// holds them: tests/common/SceneSites.h), the character-call
 // dispatcher, the rule sets, the ending-partner tables, the first contracts
 // of the new game, and, from a scene reached so, a Call step of its table
 // (followed into tables that are not registered themselves) or a scene it
@@ -18,10 +20,9 @@
 #include "script/ending/EndingTables.h"
 #include "script/kit/SceneRegistry.h"
 #include "script/opening/NewGame.h"
-#include "script/registry/FrameScenes.h"
-#include "script/registry/PickedScenes.h"
 #include "script/registry/SceneCatalog.h"
 #include "script/rules/RuleRegistry.h"
+#include "tests/common/SceneSites.h"
 #include "tests/script/ExpectedDigests.h"
 #include "tests/script/SceneWalk.h"
 
@@ -118,10 +119,10 @@ bool Shows(GTav::Op op)
 class Callers
 {
 public:
-    Callers()
+    explicit Callers(const LibrarySceneSites& sites)
     {
-        AddFrameScenes();
-        AddPickedScenes();
+        AddFrameScenes(sites);
+        AddPickedScenes(sites);
         AddDispatcher();
         AddRules();
         AddEndings();
@@ -197,25 +198,49 @@ private:
 
     // The names the frame's compiled code plays; a family the frame plays
     // is called for each member of its set.
-    void AddFrameScenes()
+    void AddFrameScenes(const LibrarySceneSites& sites)
     {
-        for (const char16_t* name : GTav::FrameSceneSites())
+        for (const std::u16string& name : sites.frame)
         {
-            Add(name);
+            Add(name.c_str());
             if (const GTav::FamilyInfo* family = GTav::FindFamily(name))
-                AddFamily(name, family->members);
+                AddFamily(name.c_str(), family->members);
         }
     }
 
-    void AddPickedScenes()
+    // A picked scene's own Call steps play too; a picked table need not be
+    // registered, so it is looked for among the tables the registry's scenes
+    // call. The library's site holds no pointer to it: the Calls of a picked
+    // table found neither way (some rumour visits) are not followed, so a
+    // scene only such a table calls is named as one with no caller (a false
+    // alarm, never a pass).
+    void AddPickedScenes(const LibrarySceneSites& sites)
     {
-        for (const GTav::PickedSite& site : GTav::PickedSceneSites())
+        std::map<std::pair<std::u16string, int>, const GTav::SceneDef*> known;
+        std::set<const void*> walked;
+        for (const GTav::SceneDef* scene : GTav::AllScenes())
+            Know(*scene, known, walked);
+        for (const auto& [name, unit] : sites.picked)
         {
-            Add(site.name, site.unit);
-            std::set<const void*> walked;
-            if (site.scene && site.scene->steps)
-                AddCallsOf(site.scene->steps, walked);
+            Add(name.c_str(), unit);
+            auto found = known.find({ name, unit });
+            if (found != known.end() && found->second->steps)
+            {
+                std::set<const void*> followed;
+                AddCallsOf(found->second->steps, followed);
+            }
         }
+    }
+
+    static void Know(const GTav::SceneDef& scene,
+        std::map<std::pair<std::u16string, int>, const GTav::SceneDef*>& known, std::set<const void*>& walked)
+    {
+        known.emplace(std::pair<std::u16string, int>(scene.name ? scene.name : u"", scene.unit), &scene);
+        if (!scene.steps || !walked.insert(scene.steps.Storage()).second)
+            return;
+        for (std::size_t i = 0; i < scene.steps.size(); ++i)
+            if (scene.steps[i].op == GTav::Op::Call && scene.steps[i].scene)
+                Know(*scene.steps[i].scene, known, walked);
     }
 
     void AddDispatcher()
@@ -321,9 +346,17 @@ std::set<std::u16string_view> GalleryRows()
     return gallery;
 }
 
+// The sites of the built library, read once.
+const LibrarySceneSites& Sites()
+{
+    static const LibrarySceneSites sites = ReadLibrarySceneSites();
+    return sites;
+}
+
 TEST(SceneReachability, EveryRegisteredSceneHasACaller)
 {
-    Callers callers;
+    ASSERT_EQ(Sites().error, "");
+    Callers callers(Sites());
     const std::set<std::u16string_view> gallery = GalleryRows();
     std::string unreachable;
     int count = 0;
@@ -337,14 +370,17 @@ TEST(SceneReachability, EveryRegisteredSceneHasACaller)
         ++count;
         unreachable += " " + SceneTitle(*scene);
     }
-    EXPECT_EQ(count, 0) << "registered scenes nothing plays:" << unreachable
-                        << "\nfor each, give it the caller that plays it in the game (scenario/README.md, \"Adding a "
-                           "scene\"): a rule block whose scenes hold Root(u\"Name\") in script/rules/ (with its "
-                           "progress variable), a dispatcher row, another scene's Call step, or the scene function "
-                           "that plays it (naming it Picked<kScene> or PickedName<u\"Name\"> where it picks it at run "
-                           "time); or, where the frame's own code plays it, that code playing FrameScene<u\"Name\"> "
-                           "and the name in kFrameScenes (script/registry/FrameScenes.h). A gallery row is no caller. "
-                           "A scene no one is meant to play leaves its story's kScenes";
+    EXPECT_EQ(count, 0)
+        << "registered scenes nothing plays:" << unreachable
+        << "\nfor each, give it the caller that plays it in the game (scenario/README.md, \"Adding a "
+           "scene\"): a rule block whose scenes hold Root(u\"Name\") in script/rules/ (with its "
+           "progress variable), a dispatcher row, another scene's Call step, or the scene function "
+           "that plays it (naming it Picked<kScene>() or PickedName<u\"Name\"> where it picks it at run "
+           "time); or, where the frame's own code plays it, that code playing FrameScene<u\"Name\"> "
+           "and the name in kFrameScenes (script/registry/FrameScenes.h). A gallery row is no caller. "
+           "A pick or a frame's play counts only in code the game can reach (not under if (false), after a return or "
+           "in "
+           "a function nothing calls). A scene no one is meant to play leaves its story's kScenes";
 }
 
 // The two lists above name only what they must: a scene kept without a
@@ -353,7 +389,8 @@ TEST(SceneReachability, EveryRegisteredSceneHasACaller)
 // scenes) only scenes the game reaches otherwise.
 TEST(SceneReachability, TheScenesListedWithoutACallerHaveNone)
 {
-    Callers callers;
+    ASSERT_EQ(Sites().error, "");
+    Callers callers(Sites());
     const std::set<std::u16string_view> gallery = GalleryRows();
     const auto plays = RecordedPlays();
     for (const KeptWithoutCaller& row : kKeptWithoutCaller)
