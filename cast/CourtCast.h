@@ -123,8 +123,8 @@ struct CourtRows
     static constexpr CastMember kSpy { 0, u"spy", u"密偵", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, u"ce02", nullptr };
     static constexpr CastMember kAssociationMember { 0, u"associationmember", u"協会員", Sex::Unknown, AgeBand::Adult, {}, u"ce34", nullptr };
     static constexpr CastMember kGatekeeper { 0, u"gatekeeper", u"門番", Sex::Male, AgeBand::Adult, kSelfOre, u"ce05", nullptr };
-    static constexpr CastMember kYoungGatekeeper { 0, u"younggatekeeper", u"若い門番", Sex::Male, AgeBand::Youth, kSelfJibun, nullptr, nullptr }; // Jean, the young gatekeeper
-    static constexpr CastMember kOldGatekeeper { 0, u"oldgatekeeper", u"古参の門番", Sex::Male, AgeBand::Elder, kSelfWashi, nullptr, nullptr }; // Bernard, the old gatekeeper
+    static constexpr CastMember kYoungGatekeeper { 0, u"younggatekeeper", u"若い門番", Sex::Male, AgeBand::Youth, kSelfJibun, u"ce05", nullptr }; // Jean, the young gatekeeper, with the gatekeepers' face
+    static constexpr CastMember kOldGatekeeper { 0, u"oldgatekeeper", u"古参の門番", Sex::Male, AgeBand::Elder, kSelfWashi, u"ce06", nullptr }; // Bernard, the old gatekeeper, with the older gatekeepers' face
     static constexpr CastMember kSeniorGatekeeper { 0, u"seniorgatekeeper", u"年かさの門番", Sex::Male, AgeBand::Middle, kSelfWashi, u"ce06", nullptr };
     static constexpr CastMember kGilles { 0, u"gilles", u"門番ジル", Sex::Male, AgeBand::Adult, {}, u"ce05", nullptr };
     static constexpr CastMember kPaul { 0, u"paul", u"門番ポール", Sex::Male, AgeBand::Adult, {}, u"ce06", nullptr };
@@ -199,8 +199,8 @@ struct CourtRows
     static constexpr CastMember kBanditLackey { 0, u"banditlackey", u"山賊の子分", Sex::Male, AgeBand::Adult, kSelfOre, nullptr, nullptr };
     static constexpr CastMember kVengefulKnight { 0, u"vengefulknight", u"恨みを持つ騎士", Sex::Male, AgeBand::Adult, kSelfOre, nullptr, nullptr }; // wounded by レオン ten years ago
     static constexpr CastMember kTownYouth { 0, u"townyouth", u"町の若者", Sex::Male, AgeBand::Youth, kSelfOre, nullptr, nullptr };
-    static constexpr CastMember kLady { 0, u"lady", u"貴婦人", Sex::Female, AgeBand::Adult, kSelfWatakushi, nullptr, nullptr }; // gossips at court
-    static constexpr CastMember kYoungLady { 0, u"younglady", u"若い貴婦人", Sex::Female, AgeBand::Youth, kSelfWatakushi, nullptr, nullptr };
+    static constexpr CastMember kLady { 0, u"lady", u"貴婦人", Sex::Female, AgeBand::Adult, kSelfWatakushi, u"ce07", nullptr }; // gossips at court, wearing the court ladies' face
+    static constexpr CastMember kYoungLady { 0, u"younglady", u"若い貴婦人", Sex::Female, AgeBand::Youth, kSelfWatakushi, u"ce08", nullptr }; // the younger gossip, wearing the young court ladies' face
     static constexpr CastMember kOldLadyInWaiting { 0, u"oldladyinwaiting", u"老女官", Sex::Female, AgeBand::Elder, kSelfWatakushi, nullptr, nullptr };
     static constexpr CastMember kYoungSoldier { 0, u"youngsoldier", u"若い兵士", Sex::Male, AgeBand::Youth, kSelfOreKana, u"ce04", nullptr };
     static constexpr CastMember kGuardKnight { 0, u"guardknight", u"近衛騎士", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, nullptr, nullptr };
@@ -551,6 +551,13 @@ inline constexpr const CastMember* kCourtCast[] = {
     &kRoseNotice, &kGoodsNotice,
     // The castle stroll
     &kWoundedSoldier,
+};
+
+// The rows that wear another picture under a plate a row of the list above
+// already speaks under (kCastleSoldier and the rows after it): the face
+// check reads them beside the list, so their pictures count as their plates'.
+inline constexpr const CastMember* kCourtOtherWearers[] = {
+    &kCastleSoldier, &kTavernSoldier, &kLittleTownGirl, &kLabyrinthGuardian, &kBalladSinger, &kAlleyRuffian,
 };
 // clang-format on
 
