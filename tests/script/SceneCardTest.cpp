@@ -20,6 +20,11 @@
 // - no card on the page names the person the page's plate hides (the
 //   table's "hides" rows: a mask, a disguise, a name not yet given).
 // The narration face is the narration plate's picture and carries no name.
+// The same walk holds every face to its page's plate (the face check,
+// FaceCheck below): the face beside a page is the person's under the plate,
+// or stands there by a rule the check names (the princess's face window, a
+// kind of person, the listener's face, ...); a crossed face fails with its
+// scene, answers, page, plate and face.
 //
 //   TAV_CARD_TABLE_UPDATE=1   adds every picture and plate seen to the table,
 //                             with the cards the names table gives now, and
@@ -358,12 +363,13 @@ constexpr FaceRule kUnnamedVoice {
     "？？, ？？？, 声 and 女の声 hide who speaks: the face is the one behind the voice, whom the plate does not name" };
 constexpr FaceRule kKindOfPerson {
     "a kind of person",
-    "a plate with no face of its own in the cast table (a guard, a townsman, a knight of the court) wears a face "
-    "the table gives to people of its sex and age; the card check holds the card to the plate" };
+    "a plate of people without a unit (a guard, a townsman, a knight of the court) may wear a face the cast table "
+    "gives to someone of their sex and age: the face is a kind of person, and the card check holds its card to "
+    "the plate" };
 constexpr FaceRule kListenersFace {
     "the listener's face",
-    "the face of the one spoken to, who speaks on the page before or after; never two faces swapped, each "
-    "speaker under the other's face in one scene, which is a crossing" };
+    "the face of the one spoken to, who speaks in the same scene; never two faces swapped, each speaker under "
+    "the other's face, which is a crossing" };
 constexpr FaceRule kCrossed { "crossed", "the face of someone else" };
 // clang-format on
 
@@ -430,6 +436,7 @@ public:
 private:
     struct Looks
     {
+        int unit;
         GTav::Sex sex;
         GTav::AgeBand age;
     };
@@ -448,16 +455,17 @@ private:
         return own != _codes.end() && own->second.count(code);
     }
 
-    // A plate without a face of its own, and someone of its sex and age
+    // A plate of people without a unit, and someone of their sex and age
     // who wears the face.
     bool IsKindOfPerson(const std::string& plate, const std::string& code) const
     {
-        if (_codes.count(plate))
-            return false;
         auto people = _people.find(plate);
         auto wearers = _wearers.find(code);
         if (people == _people.end() || wearers == _wearers.end())
             return false;
+        for (const Looks& person : people->second)
+            if (person.unit > 0)
+                return false;
         for (const Looks& person : people->second)
             for (const Looks& wearer : wearers->second)
                 if ((person.sex == wearer.sex || person.sex == GTav::Sex::Unknown || wearer.sex == GTav::Sex::Unknown)
@@ -466,20 +474,31 @@ private:
         return false;
     }
 
-    // The face is worn by the speaker of the page before or after, and that
-    // speaker is never shown with this plate's face in the run.
+    // Whether the face may stand beside the plate as its own or as a kind
+    // of person.
+    bool Shows(const std::string& plate, const std::string& code) const
+    {
+        return Wears(plate, code) || IsKindOfPerson(plate, code);
+    }
+
+    // Someone else who speaks in the run shows the face, and no page of
+    // theirs shows this plate's face (two faces swapped are a crossing).
     bool IsListener(const std::vector<Page>& pages, std::size_t at, const std::string& code) const
     {
         const std::string& plate = pages[at].plate;
-        for (std::size_t other : { at - 1, at + 1 })
+        std::set<std::string> checked;
+        for (const Page& other : pages)
         {
-            if (other >= pages.size() || !Wears(pages[other].plate, code))
+            if (other.plate == plate || other.plate == kNarration || !checked.insert(other.plate).second
+                || !Shows(other.plate, code))
                 continue;
             bool swapped = false;
             for (const Page& page : pages)
             {
                 const std::string face = PictureCode(page.layers[GTav::kLayerFace]);
-                swapped = swapped || (page.plate == pages[other].plate && face != _princess && Wears(plate, face));
+                swapped = swapped
+                    || (page.plate == other.plate && !face.empty() && face != _princess && face != code
+                        && Shows(plate, face));
             }
             if (!swapped)
                 return true;
@@ -496,9 +515,9 @@ private:
                 if (other->unit == row.unit)
                     AddCodes(row, *other);
         if (row.plate)
-            _people[tav::ToUtf8(row.plate)].push_back({ row.sex, row.age });
+            _people[tav::ToUtf8(row.plate)].push_back({ row.unit, row.sex, row.age });
         if (row.figureCode)
-            _wearers[Code(row)].push_back({ row.sex, row.age });
+            _wearers[Code(row)].push_back({ row.unit, row.sex, row.age });
     }
 
     void AddCodes(const GTav::CastMember& plateRow, const GTav::CastMember& wearer)
