@@ -61,7 +61,7 @@ struct CourtRows
     static constexpr CastMember kMaskedGentleman { 0, u"maskedgentleman", u"仮面の紳士", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, nullptr, nullptr }; // the black noble masked at the dark dance
     static constexpr CastMember kWomanInBlack { 0, u"womaninblack", u"黒衣の女", Sex::Female, AgeBand::Adult, kSelfKanjiWatashi, nullptr, nullptr };
     static constexpr CastMember kSpear { 0, u"spear", u"魔槍", Sex::Unknown, AgeBand::Elder, kSelfWatashi, u"ce19", nullptr }; // knight 29's cursed spear
-    static constexpr CastMember kCastleSpirit { 0, u"castlespirit", u"城の精", Sex::Female, AgeBand::Elder, kSelfWarawa, nullptr, nullptr };
+    static constexpr CastMember kCastleSpirit { 0, u"castlespirit", u"城の精", Sex::Female, AgeBand::Elder, kSelfWarawa, u"ce40", nullptr }; // the castle's spirit, in the ghost's face
     static constexpr CastMember kAncientHolyKnight { 0, u"holyknight", u"古の聖騎士", Sex::Male, AgeBand::Elder, kSelfWare, u"ce41", nullptr };
     static constexpr CastMember kHolyKnightStatue { 0, u"knightstatue", u"聖騎士の像", Sex::Unknown, AgeBand::Elder, kSelfWare, nullptr, nullptr };
     static constexpr CastMember kKnightKing { 0, u"knightking", u"騎士王", Sex::Male, AgeBand::Elder, kSelfWare, nullptr, nullptr };
@@ -72,7 +72,7 @@ struct CourtRows
     static constexpr CastMember kBishopPhantom { 0, u"bishopphantom", u"司教の幻影", Sex::Male, AgeBand::Middle, {}, nullptr, nullptr };
     static constexpr CastMember kBlackNobleShadow { 0, u"blacknobleshadow", u"黒貴族の影", Sex::Male, AgeBand::Adult, {}, nullptr, nullptr };
     static constexpr CastMember kBronzeBull { 0, u"bronzebull", u"青銅の牡牛", Sex::Unknown, AgeBand::Adult, {}, u"cf04", nullptr };
-    static constexpr CastMember kSorcerer { 0, u"sorcerer", u"魔導師", Sex::Male, AgeBand::Elder, kSelfWare, nullptr, nullptr };
+    static constexpr CastMember kSorcerer { 0, u"sorcerer", u"魔導師", Sex::Male, AgeBand::Elder, kSelfWare, u"ce46", nullptr }; // the mad king's sorcerer, in the mysterious man's face
     static constexpr CastMember kVoice { 0, u"voice", u"声", Sex::Unknown, AgeBand::Adult, kSelfWare, nullptr, nullptr };
     static constexpr CastMember kMaskedShifter { 0, u"maskedshifter", u"仮面の変化", Sex::Unknown, AgeBand::Adult, kSelfWare, u"ce39", nullptr };
     static constexpr CastMember kFamiliar { 0, u"familiar", u"使い魔", Sex::Unknown, AgeBand::Adult, kSelfWare, u"ce29", nullptr }; // the black noble's familiar
@@ -123,18 +123,18 @@ struct CourtRows
     static constexpr CastMember kSpy { 0, u"spy", u"密偵", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, u"ce02", nullptr };
     static constexpr CastMember kAssociationMember { 0, u"associationmember", u"協会員", Sex::Unknown, AgeBand::Adult, {}, u"ce34", nullptr };
     static constexpr CastMember kGatekeeper { 0, u"gatekeeper", u"門番", Sex::Male, AgeBand::Adult, kSelfOre, u"ce05", nullptr };
-    static constexpr CastMember kYoungGatekeeper { 0, u"younggatekeeper", u"若い門番", Sex::Male, AgeBand::Youth, kSelfJibun, nullptr, nullptr }; // Jean, the young gatekeeper
-    static constexpr CastMember kOldGatekeeper { 0, u"oldgatekeeper", u"古参の門番", Sex::Male, AgeBand::Elder, kSelfWashi, nullptr, nullptr }; // Bernard, the old gatekeeper
+    static constexpr CastMember kYoungGatekeeper { 0, u"younggatekeeper", u"若い門番", Sex::Male, AgeBand::Youth, kSelfJibun, u"ce05", nullptr }; // Jean, the young gatekeeper, with the gatekeepers' face
+    static constexpr CastMember kOldGatekeeper { 0, u"oldgatekeeper", u"古参の門番", Sex::Male, AgeBand::Elder, kSelfWashi, u"ce06", nullptr }; // Bernard, the old gatekeeper, with the older gatekeepers' face
     static constexpr CastMember kSeniorGatekeeper { 0, u"seniorgatekeeper", u"年かさの門番", Sex::Male, AgeBand::Middle, kSelfWashi, u"ce06", nullptr };
     static constexpr CastMember kGilles { 0, u"gilles", u"門番ジル", Sex::Male, AgeBand::Adult, {}, u"ce05", nullptr };
     static constexpr CastMember kPaul { 0, u"paul", u"門番ポール", Sex::Male, AgeBand::Adult, {}, u"ce06", nullptr };
     static constexpr CastMember kLabyrinthGatekeeper { 0, u"labyrinthgatekeeper", u"迷宮の門番", Sex::Male, AgeBand::Adult, kSelfOre, u"ce05", nullptr };
     static constexpr CastMember kGuard { 0, u"guard", u"衛兵", Sex::Male, AgeBand::Adult, kSelfOre, nullptr, nullptr };
     static constexpr CastMember kYoungGuard { 0, u"youngguard", u"若い衛兵", Sex::Male, AgeBand::Youth, {}, u"ce06", nullptr };
-    static constexpr CastMember kVeteranGuard { 0, u"veteranguard", u"古参の衛兵", Sex::Male, AgeBand::Middle, {}, nullptr, nullptr };
+    static constexpr CastMember kVeteranGuard { 0, u"veteranguard", u"古参の衛兵", Sex::Male, AgeBand::Middle, {}, u"ce05", nullptr }; // in the capital men's face
     static constexpr CastMember kGuardA { 0, u"guarda", u"衛兵Ａ", Sex::Male, AgeBand::Adult, {}, u"ce06", nullptr };
     static constexpr CastMember kGuardB { 0, u"guardb", u"衛兵Ｂ", Sex::Male, AgeBand::Adult, {}, u"ce05", nullptr };
-    static constexpr CastMember kGuardCaptain { 0, u"guardcaptain", u"衛兵隊長", Sex::Male, AgeBand::Middle, kSelfOre, nullptr, nullptr };
+    static constexpr CastMember kGuardCaptain { 0, u"guardcaptain", u"衛兵隊長", Sex::Male, AgeBand::Middle, kSelfOre, u"ce03", nullptr }; // in the middle-aged man's face
     static constexpr CastMember kRoyalGuard { 0, u"royalguard", u"近衛兵", Sex::Male, AgeBand::Adult, {}, nullptr, nullptr };
     static constexpr CastMember kSoldier { 0, u"soldier", u"兵士", Sex::Male, AgeBand::Adult, kSelfJibun, u"ce45", nullptr };
     static constexpr CastMember kFormerSoldier { 0, u"formersoldier", u"元兵士", Sex::Male, AgeBand::Adult, kSelfOre, u"ce63", nullptr };
@@ -164,11 +164,11 @@ struct CourtRows
     static constexpr CastMember kTownsman { 0, u"townsman", u"町人", Sex::Male, AgeBand::Adult, {}, nullptr, nullptr };
     static constexpr CastMember kTownMan { 0, u"townman", u"町の男", Sex::Male, AgeBand::Adult, {}, u"ce36", nullptr };
     static constexpr CastMember kCastleTownMan { 0, u"castletownman", u"城下の男", Sex::Male, AgeBand::Adult, kSelfOre, nullptr, nullptr };
-    static constexpr CastMember kCastleTownWoman { 0, u"castletownwoman", u"城下の女", Sex::Female, AgeBand::Adult, {}, nullptr, nullptr };
-    static constexpr CastMember kWoman { 0, u"woman", u"女", Sex::Female, AgeBand::Adult, {}, nullptr, nullptr };
+    static constexpr CastMember kCastleTownWoman { 0, u"castletownwoman", u"城下の女", Sex::Female, AgeBand::Adult, {}, u"ce06", nullptr }; // in the capital townsfolk's face
+    static constexpr CastMember kWoman { 0, u"woman", u"女", Sex::Female, AgeBand::Adult, {}, u"ce07", nullptr }; // the elder of the monster raid's two women
     static constexpr CastMember kWomansVoice { 0, u"womansvoice", u"女の声", Sex::Female, AgeBand::Adult, {}, nullptr, nullptr };
     static constexpr CastMember kWomen { 0, u"women", u"女たち", Sex::Female, AgeBand::Adult, {}, nullptr, nullptr };
-    static constexpr CastMember kLandlady { 0, u"landlady", u"おかみさん", Sex::Female, AgeBand::Middle, kSelfAtashi, nullptr, nullptr };
+    static constexpr CastMember kLandlady { 0, u"landlady", u"おかみさん", Sex::Female, AgeBand::Middle, kSelfAtashi, u"ce07", nullptr }; // the festival's landlady, in the court ladies' face
     static constexpr CastMember kTavernKeeper { 0, u"tavernkeeper", u"酒場の主人", Sex::Male, AgeBand::Middle, kSelfAsshi, u"ce44", nullptr };
     static constexpr CastMember kWaitress { 0, u"waitress", u"給仕娘", Sex::Female, AgeBand::Youth, {}, u"ce43", nullptr };
     static constexpr CastMember kWaiter { 0, u"waiter", u"給仕", Sex::Unknown, AgeBand::Adult, {}, u"ce43", nullptr };
@@ -183,7 +183,7 @@ struct CourtRows
     static constexpr CastMember kSongstress { 0, u"songstress", u"歌姫", Sex::Female, AgeBand::Youth, kSelfWare, nullptr, nullptr }; // sings of the knight king; 我 only in her song
     static constexpr CastMember kShepherd { 0, u"shepherd", u"羊飼い", Sex::Male, AgeBand::Adult, kSelfOre, u"ce36", nullptr };
     static constexpr CastMember kYoungShepherd { 0, u"youngshepherd", u"若い羊飼い", Sex::Male, AgeBand::Youth, {}, u"ce37", nullptr };
-    static constexpr CastMember kShepherdBoy { 0, u"shepherdboy", u"羊飼いの少年", Sex::Male, AgeBand::Child, {}, nullptr, nullptr };
+    static constexpr CastMember kShepherdBoy { 0, u"shepherdboy", u"羊飼いの少年", Sex::Male, AgeBand::Child, {}, u"ce36", nullptr }; // in the country folk's face
     static constexpr CastMember kVillager { 0, u"villager", u"村人", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr };
     static constexpr CastMember kVillagerA { 0, u"villagera", u"村人Ａ", Sex::Unknown, AgeBand::Adult, {}, u"ce36", nullptr };
     static constexpr CastMember kVillagerB { 0, u"villagerb", u"村人Ｂ", Sex::Unknown, AgeBand::Adult, {}, u"ce37", nullptr };
@@ -199,8 +199,8 @@ struct CourtRows
     static constexpr CastMember kBanditLackey { 0, u"banditlackey", u"山賊の子分", Sex::Male, AgeBand::Adult, kSelfOre, nullptr, nullptr };
     static constexpr CastMember kVengefulKnight { 0, u"vengefulknight", u"恨みを持つ騎士", Sex::Male, AgeBand::Adult, kSelfOre, nullptr, nullptr }; // wounded by レオン ten years ago
     static constexpr CastMember kTownYouth { 0, u"townyouth", u"町の若者", Sex::Male, AgeBand::Youth, kSelfOre, nullptr, nullptr };
-    static constexpr CastMember kLady { 0, u"lady", u"貴婦人", Sex::Female, AgeBand::Adult, kSelfWatakushi, nullptr, nullptr }; // gossips at court
-    static constexpr CastMember kYoungLady { 0, u"younglady", u"若い貴婦人", Sex::Female, AgeBand::Youth, kSelfWatakushi, nullptr, nullptr };
+    static constexpr CastMember kLady { 0, u"lady", u"貴婦人", Sex::Female, AgeBand::Adult, kSelfWatakushi, u"ce07", nullptr }; // gossips at court, wearing the court ladies' face
+    static constexpr CastMember kYoungLady { 0, u"younglady", u"若い貴婦人", Sex::Female, AgeBand::Youth, kSelfWatakushi, u"ce08", nullptr }; // the younger gossip, wearing the young court ladies' face
     static constexpr CastMember kOldLadyInWaiting { 0, u"oldladyinwaiting", u"老女官", Sex::Female, AgeBand::Elder, kSelfWatakushi, nullptr, nullptr };
     static constexpr CastMember kYoungSoldier { 0, u"youngsoldier", u"若い兵士", Sex::Male, AgeBand::Youth, kSelfOreKana, u"ce04", nullptr };
     static constexpr CastMember kGuardKnight { 0, u"guardknight", u"近衛騎士", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, nullptr, nullptr };
@@ -214,7 +214,7 @@ struct CourtRows
     static constexpr CastMember kThug { 0, u"thug", u"ごろつき", Sex::Male, AgeBand::Adult, kSelfOre, nullptr, nullptr };
     static constexpr CastMember kVeiledMan { 0, u"veiledman", u"覆面の男", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, nullptr, nullptr };
     static constexpr CastMember kHoodedMan { 0, u"hoodedman", u"頭巾の男", Sex::Male, AgeBand::Adult, {}, nullptr, nullptr };
-    static constexpr CastMember kActor { 0, u"actor", u"役者", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr };
+    static constexpr CastMember kActor { 0, u"actor", u"役者", Sex::Unknown, AgeBand::Adult, {}, u"ce49", nullptr }; // in the young actor's face
     static constexpr CastMember kActress { 0, u"actress", u"女優", Sex::Female, AgeBand::Adult, kSelfWatakushi, u"ce47", nullptr };
     static constexpr CastMember kSeniorActor { 0, u"senioractor", u"先輩役者", Sex::Unknown, AgeBand::Adult, kSelfWatashi, u"ce48", nullptr };
     static constexpr CastMember kMaiden { 0, u"maiden", u"乙女", Sex::Female, AgeBand::Youth, kSelfWatashi, u"ce51", nullptr }; // a role in the festival play
@@ -278,6 +278,10 @@ struct CourtRows
     static constexpr CastMember kLittleTownGirl { 0, u"littletowngirl", u"子供", Sex::Female, AgeBand::Child, {}, u"ce24", nullptr }; // a little girl of the town in knight 22's scenes
     static constexpr CastMember kLabyrinthGuardian { 0, u"labyrinthguardian", u"迷宮の門番", Sex::Unknown, AgeBand::Adult, {}, u"cf10", nullptr }; // the labyrinth's gate guardian, a monster in a man's shape
     static constexpr CastMember kBalladSinger { 0, u"balladsinger", u"歌姫", Sex::Female, AgeBand::Youth, {}, u"ce51", nullptr }; // the town girl who sings the wandering prince's ballad (knight 27)
+    static constexpr CastMember kCourtKnight { 0, u"courtknight", u"騎士", Sex::Male, AgeBand::Adult, kSelfKanjiWatashiWashi, u"ce14", nullptr }; // a knight of the court at the oath ceremony in the prologue, in the herald's formal face
+    static constexpr CastMember kTownGirlInTheCrowd { 0, u"towngirlcrowd", u"町娘", Sex::Female, AgeBand::Youth, kSelfAtashi, u"ce06", nullptr }; // the town girl among the capital's townsfolk, in their face
+    static constexpr CastMember kYoungWoman { 0, u"youngwoman", u"女", Sex::Female, AgeBand::Youth, {}, u"ce08", nullptr }; // the younger of the monster raid's two women
+    static constexpr CastMember kPlayKnightKing { 0, u"playknightking", u"騎士王", Sex::Male, AgeBand::Youth, kSelfWare, u"ce47", nullptr }; // the festival play's young hero once he is crowned 騎士王
     static constexpr CastMember kAlleyRuffian { 0, u"alleyruffian", u"ならず者Ｂ", Sex::Male, AgeBand::Adult, kSelfOre, u"ce54", nullptr }; // the second thug in the back street (knight 24)
 };
 
@@ -509,6 +513,10 @@ inline constexpr const CastMember& kLittleTownGirl = CourtRows::kLittleTownGirl;
 inline constexpr const CastMember& kLabyrinthGuardian = CourtRows::kLabyrinthGuardian;
 inline constexpr const CastMember& kBalladSinger = CourtRows::kBalladSinger;
 inline constexpr const CastMember& kAlleyRuffian = CourtRows::kAlleyRuffian;
+inline constexpr const CastMember& kCourtKnight = CourtRows::kCourtKnight;
+inline constexpr const CastMember& kTownGirlInTheCrowd = CourtRows::kTownGirlInTheCrowd;
+inline constexpr const CastMember& kYoungWoman = CourtRows::kYoungWoman;
+inline constexpr const CastMember& kPlayKnightKing = CourtRows::kPlayKnightKing;
 
 inline constexpr const CastMember* kCourtCast[] = {
     &kPrincess, &kLuca, &kJeanGuise, &kMaid, &kRegent, &kNarration,
@@ -551,6 +559,14 @@ inline constexpr const CastMember* kCourtCast[] = {
     &kRoseNotice, &kGoodsNotice,
     // The castle stroll
     &kWoundedSoldier,
+};
+
+// The rows that wear another picture under a plate a row of the list above
+// already speaks under (kCastleSoldier and the rows after it): the face
+// check reads them beside the list, so their pictures count as their plates'.
+inline constexpr const CastMember* kCourtOtherWearers[] = {
+    &kCastleSoldier, &kTavernSoldier, &kLittleTownGirl, &kLabyrinthGuardian, &kBalladSinger, &kAlleyRuffian, &kCourtKnight,
+    &kTownGirlInTheCrowd, &kYoungWoman, &kPlayKnightKing,
 };
 // clang-format on
 

@@ -7,6 +7,7 @@
 #include "cast/CourtCast.h"
 #include "scenario/battle/BattleKit.h"
 #include "scenario/battle/BattleScenes.h"
+#include "scenario/battle/PrincessMiracle.h"
 #include "scenario/calls/CallLines.h"
 #include "script/ScriptIds.h"
 #include "script/kit/SceneKit.h"
@@ -35,19 +36,11 @@ enum class Miracle
 
 // clang-format off
 
+// The princess's prayer, then her choice of the tactic (none in collection
+// mode, where the scene ends as the gallery's replay of it does).
 constexpr auto kPrincessMiracle = Steps(
     SetFlag(FlagMaidensPrayer, 1),
-    Backdrop(kBac<"ha160000">), Wait(10, 10),
-    WindowWithFace(),
-    Speaks<Cast::kPrincess>(u"どうか……どうか、わたしの騎士に力を……！"),
-    CastFace<Cast::kMaid, 0, 1>(),
-    Speaks<Cast::kMaid>(u"姫様……わたくしも一緒にお祈りします！"),
-    HideTextWindow(), Transition(0), Sound(kSnd<"064">), Backdrop(kBac<"ia420000">),
-    WaitPage(30),
-    TextWindow(),
-    Speaks<Cast::kUnknownVoice>(u"……汝の祈り、確かに聞き届けた。", u"乙女の願いに、我は応えよう。"),
-    Speaks<Cast::kUnknownVoice>(u"汝の騎士に、ひとときの加護を与えん。", u"さあ、乙女よ。", u"汝の騎士が進むべき道を示すがよい。"),
-    Speaks<Cast::kUnknownVoice>(u"突き進むか、惑わすか、待ち受けるか。", u"汝の選びし道に、", u"勝利の光は宿るであろう。"),
+    PrincessMiracle::kPrayerPages,
     ReplayGuard(), IfReplay(Miracle::Done),
     ChoicePrompt(),
     Choose(nullptr, kCharge, kFeint, kCounter).IntoTrace(CGTavScr::kSceneChoice),

@@ -4,6 +4,7 @@
 // rules stop), and the replay of the princess's vision of her knight in
 // danger.
 #include "cast/Cast.h"
+#include "scenario/battle/PrincessMiracle.h"
 #include "scenario/endings/EndingsScenes.h"
 #include "scenario/endings/PrologueShared.h"
 #include "script/ScriptIds.h"
@@ -54,19 +55,9 @@ constexpr auto kRefusal = Join(kRefusalPages, Steps(
     SetVar(VarRoute27, kRouteClosed), SetVar(VarRouteConsul, kRouteClosed), SetVar(VarRoute7, kRouteClosed)
 ));
 
-constexpr auto kMaidensPrayer = Steps(
-    Music(0, kMus<"05">), Backdrop(kBac<"ha160000">), Wait(10, 10),
-    WindowWithFace(),
-    Speaks<Cast::kPrincess>(u"……っ！？", u"今、何か……胸の奥が、ざわりと……。"),
-    CastFace<Cast::kMaid, 0, 1>(),
-    Speaks<Cast::kMaid>(u"姫様？　どうなさいました？", u"お顔が真っ青ですわ。"),
-    HideTextWindow(), Transition(0), Sound(kSnd<"064">), Backdrop(kBac<"ia420000">), Transition(30), WaitPage(30),
-    TextWindow(),
-    Speaks<Cast::kUnseenVoice>(u"……聞こえますか、剣を受けし者よ。"),
-    Speaks<Cast::kUnseenVoice>(u"今、あなたの騎士が危機にあります。", u"その剣は折れかけ、膝は地に着こうとしている。"),
-    Speaks<Cast::kUnseenVoice>(u"騎士たちの誓いを受ける王ならば、祈りなさい。", u"あなたの祈りを、私が騎士のもとへ届けましょう。"),
-    EndScene()
-);
+// The duel's miracle pages with the replay's own music, without the duel's
+// flag and choice.
+constexpr auto kMaidensPrayer = Steps(Music(0, kMus<"05">), PrincessMiracle::kPrayerPages, EndScene());
 
 constexpr SceneDef kOpeningExtraScenes[] = {
     Scene<kOpeningScroll>(u"Scr0000OpeningScroll"),

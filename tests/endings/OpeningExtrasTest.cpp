@@ -59,13 +59,52 @@ TEST_F(OpeningExtrasTest, ThePrayerReplayNeitherMarksTheFlagNorAsksThePrayer)
     Play(u"SceneMaidensPrayer");
     EXPECT_EQ(Flag(GTav::FlagMaidensPrayer), 0);
     EXPECT_EQ(Choices(), 0);
-    EXPECT_EQ(Speakers(), (Calls { "リュシエンヌ", "侍女", "？？？", "？？？", "？？？" }));
+    EXPECT_EQ(Speakers(), (Calls { "リュシエンヌ", "侍女", "？？", "？？", "？？" }));
     EXPECT_EQ(drama.calls.front(), "SetMusic(0,tav/mus/mus05.mlf)");
     int picture = Find("SetSprite(0,tav/spr/bac/ia420000.spr)");
     ASSERT_GE(picture, 0);
-    EXPECT_EQ(Calls(drama.calls.begin() + picture + 1, drama.calls.begin() + picture + 4),
-        (Calls { "SetTransition(30,null,0)", "SetTransition(30,null,0)", "WaitClick(180)" }));
+    EXPECT_EQ(Calls(drama.calls.begin() + picture + 1, drama.calls.begin() + picture + 3),
+        (Calls { "SetTransition(30,null,0)", "WaitClick(180)" }));
     EXPECT_EQ(drama.calls.back(), "WaitFrames(20)"); // the standard end
+}
+
+// The gallery's prayer is the duel's first miracle cut-in without its flag,
+// with its own music, and without the choice of the tactic: in collection
+// mode the cut-in ends as the replay does, and in a duel it shows the same
+// pages before its choice.
+TEST_F(OpeningExtrasTest, ThePrayerReplayShowsTheDuelsPages)
+{
+    auto without = [](Calls calls, const std::string& call)
+    {
+        auto at = std::find(calls.begin(), calls.end(), call);
+        EXPECT_NE(at, calls.end()) << call;
+        if (at != calls.end())
+            calls.erase(at);
+        return calls;
+    };
+    Replay();
+    Play(u"SceneMaidensPrayer");
+    const Calls replay = without(drama.calls, "SetMusic(0,tav/mus/mus05.mlf)");
+
+    Reset();
+    PlayMember(u"MiracleCutIn", 1);
+    EXPECT_EQ(without(drama.calls, "SetFlag(42,1)"), replay);
+
+    data.state = GTav::kStateNormal;
+    Reset({ 1 });
+    PlayMember(u"MiracleCutIn", 1);
+    const Calls duel = without(drama.calls, "SetFlag(42,1)");
+    const auto [ownReplay, ownDuel] = std::mismatch(replay.begin(), replay.end(), duel.begin(), duel.end());
+    // Up to the last voice page the two are one; then the replay ends and
+    // the duel asks for the prayer.
+    const Calls replayEnd(ownReplay, replay.end());
+    const Calls duelEnd(ownDuel, duel.end());
+    EXPECT_EQ(PageLinesOf(Calls(replay.begin(), ownReplay)), (std::vector<int> { 1, 1, 2, 3, 3 }));
+    EXPECT_EQ(CountOf(replayEnd, "WaitClick(180)"), 0) << "the replay shows more than the duel";
+    EXPECT_TRUE(PageLinesOf(replayEnd).empty()) << "the replay shows more than the duel";
+    EXPECT_EQ(CountOf(duelEnd, "WaitClick(180)"), 0) << "the duel shows more than the replay";
+    EXPECT_EQ(CallsStartingWith(duelEnd, "SelectChoice(").size(), 1u);
+    EXPECT_EQ(duelEnd.back(), "ClearScreen()");
 }
 
 } // namespace

@@ -20,6 +20,11 @@
 // - no card on the page names the person the page's plate hides (the
 //   table's "hides" rows: a mask, a disguise, a name not yet given).
 // The narration face is the narration plate's picture and carries no name.
+// The same walk holds every face to its page's plate (the face check,
+// FaceCheck below): the face beside a page is the person's under the plate,
+// or stands there by a rule the check names (the princess's face window, a
+// kind of person, the listener's face, ...); a crossed face fails with its
+// scene, answers, page, plate and face.
 //
 //   TAV_CARD_TABLE_UPDATE=1   adds every picture and plate seen to the table,
 //                             with the cards the names table gives now, and
@@ -327,6 +332,215 @@ std::vector<Page> PagesOf(const SceneRun& run)
     return pages;
 }
 
+// The face check: the face beside a page (the face layer) is the person's
+// whose plate the page has: a picture of a cast row under that plate, or of
+// the same person under another plate (the rows of one unit, a mask and the
+// person it hides), in any form. A face no such row wears stands there only
+// by one of the rules below, which the check names; any other is a crossed
+// face, reported with scene, answers, page, plate and face.
+struct FaceRule
+{
+    const char* name;
+    const char* why;
+};
+// clang-format off
+constexpr FaceRule kOwnFace { "own", "the face of the person under the plate" };
+constexpr FaceRule kPrincessWindow {
+    "the princess's face window",
+    "the text window keeps the princess's face while the person she listens to speaks (the window opened with "
+    "her face, a choice's prompt): she is on every page of her story, so her face is the listener's" };
+constexpr FaceRule kNarrationPage {
+    "narration",
+    "no one speaks a narration page: the face beside it is the person or thing the narration tells of" };
+constexpr FaceRule kBlankFace {
+    "the narration face",
+    "the narration's own picture carries no card and names no one: beside a plate it shows nobody's face" };
+constexpr FaceRule kThingInTheSlot {
+    "a thing in the face slot",
+    "goods, props and a letter or leaflet read aloud shown in the face slot are no one's face" };
+constexpr FaceRule kUnnamedVoice {
+    "a voice not yet named",
+    "？？, ？？？, 声 and 女の声 hide who speaks: the face is the one behind the voice, whom the plate does not name" };
+constexpr FaceRule kKindOfPerson {
+    "a kind of person",
+    "a plate of people without a unit (a guard, a townsman, a knight of the court) may wear a face the cast table "
+    "gives to someone of their sex and age: the face is a kind of person, and the card check holds its card to "
+    "the plate" };
+constexpr FaceRule kListenersFace {
+    "the listener's face",
+    "the face of the one spoken to, who speaks in the same scene; never two faces swapped, each speaker under "
+    "the other's face, which is a crossing" };
+constexpr FaceRule kCrossed { "crossed", "the face of someone else" };
+// clang-format on
+
+class FaceCheck
+{
+public:
+    FaceCheck()
+    {
+        for (const GTav::CastMember* row : GTav::Cast::AllCast())
+            AddPerson(*row);
+        for (const GTav::CastMember* row : GTav::Cast::kCourtOtherWearers)
+            AddPerson(*row);
+        for (const GTav::Cast::CastMask& mask : GTav::Cast::kMasks)
+        {
+            AddCodes(*mask.mask, *mask.hides);
+            AddCodes(*mask.hides, *mask.mask);
+        }
+        for (const GTav::CastMember* row :
+            { &GTav::Cast::kRoseNotice, &GTav::Cast::kGoodsNotice, &GTav::Cast::kLetter, &GTav::Cast::kLeaflet,
+                &GTav::Props::kDumbbells, &GTav::Props::kMushroom, &GTav::Props::kEgg, &GTav::Props::kMedicine,
+                &GTav::Props::kFlute, &GTav::Props::kReneSword, &GTav::Props::kMargueriteSword,
+                &GTav::Props::kFernandSword, &GTav::Props::kPierreSword, &GTav::Props::kBishopSword })
+            _things.insert(Code(*row));
+        for (const GTav::CastMember* row :
+            { &GTav::Cast::kUnknownVoice, &GTav::Cast::kUnseenVoice, &GTav::Cast::kVoice, &GTav::Cast::kWomansVoice })
+            _voices.insert(tav::ToUtf8(row->plate));
+        _princess = Code(GTav::Cast::kPrincess);
+        _blank = Code(GTav::Cast::kNarration);
+    }
+
+    // The rule by which the face of page `at` stands beside its plate.
+    const FaceRule& Rule(const std::vector<Page>& pages, std::size_t at, const std::string& code) const
+    {
+        const std::string& plate = pages[at].plate;
+        if (Wears(plate, code))
+            return kOwnFace;
+        if (code == _princess)
+            return kPrincessWindow;
+        if (plate == kNarration)
+            return kNarrationPage;
+        if (code == _blank)
+            return kBlankFace;
+        if (_things.count(code))
+            return _voices.count(plate) ? kUnnamedVoice : kThingInTheSlot;
+        if (_voices.count(plate))
+            return kUnnamedVoice;
+        if (IsKindOfPerson(plate, code))
+            return kKindOfPerson;
+        if (IsListener(pages, at, code))
+            return kListenersFace;
+        return kCrossed;
+    }
+
+    // The plates whose people wear the picture.
+    std::string Wearers(const std::string& code) const
+    {
+        std::string plates;
+        for (const auto& [plate, codes] : _codes)
+            if (codes.count(code))
+                plates += (plates.empty() ? "" : "|") + plate;
+        return plates.empty() ? "no one of the cast" : plates;
+    }
+
+private:
+    struct Looks
+    {
+        int unit;
+        GTav::Sex sex;
+        GTav::AgeBand age;
+    };
+
+    static std::string Code(const GTav::CastMember& row)
+    {
+        std::string code = row.figureCode ? tav::ToUtf8(row.figureCode) : std::string();
+        for (char& c : code)
+            c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        return code;
+    }
+
+    bool Wears(const std::string& plate, const std::string& code) const
+    {
+        auto own = _codes.find(plate);
+        return own != _codes.end() && own->second.count(code);
+    }
+
+    // A plate of people without a unit, and someone of their sex and age
+    // who wears the face.
+    bool IsKindOfPerson(const std::string& plate, const std::string& code) const
+    {
+        auto people = _people.find(plate);
+        auto wearers = _wearers.find(code);
+        if (people == _people.end() || wearers == _wearers.end())
+            return false;
+        for (const Looks& person : people->second)
+            if (person.unit > 0)
+                return false;
+        for (const Looks& person : people->second)
+            for (const Looks& wearer : wearers->second)
+                if ((person.sex == wearer.sex || person.sex == GTav::Sex::Unknown || wearer.sex == GTav::Sex::Unknown)
+                    && person.age == wearer.age)
+                    return true;
+        return false;
+    }
+
+    // Whether the face may stand beside the plate as its own or as a kind
+    // of person.
+    bool Shows(const std::string& plate, const std::string& code) const
+    {
+        return Wears(plate, code) || IsKindOfPerson(plate, code);
+    }
+
+    // Someone else who speaks in the run shows the face, and no page of
+    // theirs shows this plate's face (two faces swapped are a crossing).
+    bool IsListener(const std::vector<Page>& pages, std::size_t at, const std::string& code) const
+    {
+        const std::string& plate = pages[at].plate;
+        std::set<std::string> checked;
+        for (const Page& other : pages)
+        {
+            if (other.plate == plate || other.plate == kNarration || !checked.insert(other.plate).second
+                || !Shows(other.plate, code))
+                continue;
+            bool swapped = false;
+            for (const Page& page : pages)
+            {
+                const std::string face = PictureCode(page.layers[GTav::kLayerFace]);
+                swapped = swapped
+                    || (page.plate == other.plate && !face.empty() && face != _princess && face != code
+                        && Shows(plate, face));
+            }
+            if (!swapped)
+                return true;
+        }
+        return false;
+    }
+
+    // The row's plate takes the codes of every row of the same person.
+    void AddPerson(const GTav::CastMember& row)
+    {
+        AddCodes(row, row);
+        if (row.unit > 0)
+            for (const GTav::CastMember* other : GTav::Cast::AllCast())
+                if (other->unit == row.unit)
+                    AddCodes(row, *other);
+        if (row.plate)
+            _people[tav::ToUtf8(row.plate)].push_back({ row.unit, row.sex, row.age });
+        if (row.figureCode)
+            _wearers[Code(row)].push_back({ row.unit, row.sex, row.age });
+    }
+
+    void AddCodes(const GTav::CastMember& plateRow, const GTav::CastMember& wearer)
+    {
+        if (plateRow.plate && wearer.figureCode)
+            _codes[tav::ToUtf8(plateRow.plate)].insert(Code(wearer));
+    }
+
+    std::map<std::string, std::set<std::string>> _codes; // plate -> the picture codes of its person
+    std::map<std::string, std::vector<Looks>> _people; // plate -> the people under it
+    std::map<std::string, std::vector<Looks>> _wearers; // picture code -> the people who wear it
+    std::set<std::string> _things;
+    std::set<std::string> _voices;
+    std::string _princess;
+    std::string _blank;
+};
+
+const FaceCheck& Faces()
+{
+    static const FaceCheck check;
+    return check;
+}
+
 class CardReport
 {
 public:
@@ -339,8 +553,13 @@ public:
     {
         std::set<std::string> seen;
         for (const SceneRun& run : WalkPartPaths(scene, part).runs)
-            for (const Page& page : PagesOf(run))
+        {
+            const std::vector<Page> pages = PagesOf(run);
+            for (std::size_t at = 0; at < pages.size(); ++at)
             {
+                const Page& page = pages[at];
+                CheckFace(
+                    pages, at, SceneTitle(scene) + " " + AnswersText(run.answers) + " page " + std::to_string(at + 1));
                 std::string key = page.plate + '\t' + (dump ? page.text : std::string());
                 for (const std::string& layer : page.layers)
                     key += '\t' + layer;
@@ -353,6 +572,7 @@ public:
                           << '\t' << page.layers[GTav::kLayerFace] << '\t' << page.text << '\n';
                 CheckPage(page, SceneTitle(scene) + " " + AnswersText(run.answers));
             }
+        }
     }
 
     std::string Text() const
@@ -363,6 +583,16 @@ public:
         return text;
     }
     bool Clean() const { return _faults.empty(); }
+    // The crossed faces, one line each: plate, face and who wears it, with
+    // the number of pages and the first of them.
+    std::string FaceText() const
+    {
+        std::string text;
+        for (const auto& [fault, where] : _crossedFaces)
+            text += fault + " (" + std::to_string(where.count) + " pages, e.g. " + where.first + ")\n";
+        return text;
+    }
+    bool FacesClean() const { return _crossedFaces.empty(); }
     std::size_t Pages() const { return _pages; }
 
 private:
@@ -372,11 +602,25 @@ private:
         std::string first;
     };
 
-    void Note(const std::string& fault, const std::string& where)
+    static void Note(std::map<std::string, Where>& faults, const std::string& fault, const std::string& where)
     {
-        Where& at = _faults[fault];
+        Where& at = faults[fault];
         if (at.count++ == 0)
             at.first = where;
+    }
+    void Note(const std::string& fault, const std::string& where) { Note(_faults, fault, where); }
+
+    void CheckFace(const std::vector<Page>& pages, std::size_t at, const std::string& where)
+    {
+        const Page& page = pages[at];
+        const std::string& face = page.layers[GTav::kLayerFace];
+        const std::string code = PictureCode(face);
+        if (code.empty() || &Faces().Rule(pages, at, code) != &kCrossed)
+            return;
+        Note(_crossedFaces,
+            "the plate " + page.plate + " shows the face " + face + " (card 「" + CardOf(face) + "」), worn by "
+                + Faces().Wearers(code),
+            where);
     }
 
     void CheckPage(const Page& page, const std::string& where)
@@ -419,6 +663,7 @@ private:
 
     CardTable* _update;
     std::map<std::string, Where> _faults;
+    std::map<std::string, Where> _crossedFaces;
     std::size_t _pages = 0;
 };
 
@@ -447,6 +692,8 @@ TEST_P(SceneCards, EveryCardFitsItsPage)
     }
     EXPECT_GT(report.Pages(), 0u);
     EXPECT_TRUE(report.Clean()) << report.Pages() << " pages checked\n" << report.Text();
+    EXPECT_TRUE(report.FacesClean()) << "faces under another person's plate, no rule allowing them:\n"
+                                     << report.FaceText();
 }
 
 INSTANTIATE_TEST_SUITE_P(Registry, SceneCards, ::testing::ValuesIn(DealWalks(kSlices)),
