@@ -604,7 +604,7 @@ TEST(SceneGlossary, FindsMoneyWrittenOtherwiseThanTheShopShowsIt)
         { u"お小遣いが５００増えた！", 1 },
         { u"お小遣いが500増えた！", 1 },
         { u"試練のはじめに二百Gだけ渡されます。", 1 },
-        { u"お小遣いが500Ｇ増えた！", 1 },
+        { u"お小遣いが500Ｇ増えた！", 2 }, // a full-width G, and digits without G
         { u"お小遣いが５００Ｇ増えた！", 2 },
     };
     for (const Case& c : cases)
