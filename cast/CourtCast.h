@@ -222,7 +222,7 @@ struct CourtRows
     static constexpr CastMember kEagleChief { 0, u"eaglechief", u"鷲の長", Sex::Male, AgeBand::Middle, kSelfWashi, u"ce49", nullptr }; // a role in the festival play
     static constexpr CastMember kJuniorActor { 0, u"junioractor", u"後輩役者", Sex::Unknown, AgeBand::Youth, {}, u"ce49", nullptr };
     static constexpr CastMember kChiefs { 0, u"chiefs", u"長たち", Sex::Male, AgeBand::Middle, kSelfWare, nullptr, nullptr }; // a role in the festival play
-    static constexpr CastMember kDarkNobleRole { 0, u"darknoblerole", u"黒き貴族", Sex::Male, AgeBand::Adult, kSelfWare, u"ce50", nullptr }; // a role in the festival play
+    static constexpr CastMember kDarkNobleRole { 0, u"darknoblerole", u"黒衣の貴族", Sex::Male, AgeBand::Adult, kSelfWare, u"ce50", nullptr }; // a role in the festival play: the legend's dark king
     static constexpr CastMember kKnightsWife { 0, u"knightswife", u"騎士の妻", Sex::Female, AgeBand::Adult, {}, nullptr, nullptr };
     static constexpr CastMember kPipi { 0, u"pipi", u"ピピ", Sex::Unknown, AgeBand::Child, {}, nullptr, nullptr };
     static constexpr CastMember kBeast { 0, u"beast", u"魔獣", Sex::Unknown, AgeBand::Adult, {}, u"cf02", nullptr }; // a monster in battle
@@ -235,7 +235,6 @@ struct CourtRows
     static constexpr CastMember kHare { 0, u"hare", u"野ウサギ", Sex::Unknown, AgeBand::Adult, {}, u"ce35", nullptr }; // an animal
     static constexpr CastMember kGreatHare { 0, u"greathare", u"大兎", Sex::Unknown, AgeBand::Adult, {}, u"ce35", nullptr }; // an animal
     static constexpr CastMember kRaven { 0, u"raven", u"鴉", Sex::Unknown, AgeBand::Adult, {}, u"ce62", nullptr }; // an animal
-    static constexpr CastMember kCrow { 0, u"crow", u"カラス", Sex::Unknown, AgeBand::Adult, {}, u"ce62", nullptr }; // an animal
     static constexpr CastMember kCat { 0, u"cat", u"猫", Sex::Unknown, AgeBand::Adult, {}, u"ce61", nullptr }; // an animal
     static constexpr CastMember kCanary { 0, u"canary", u"カナリア", Sex::Unknown, AgeBand::Adult, {}, u"ce69", nullptr }; // an animal: knight 22's gift
     static constexpr CastMember kKitty { 0, u"kitty", u"ミーちゃん", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
@@ -480,7 +479,6 @@ inline constexpr const CastMember& kBlackHorse = CourtRows::kBlackHorse;
 inline constexpr const CastMember& kHare = CourtRows::kHare;
 inline constexpr const CastMember& kGreatHare = CourtRows::kGreatHare;
 inline constexpr const CastMember& kRaven = CourtRows::kRaven;
-inline constexpr const CastMember& kCrow = CourtRows::kCrow;
 inline constexpr const CastMember& kCat = CourtRows::kCat;
 inline constexpr const CastMember& kCanary = CourtRows::kCanary;
 inline constexpr const CastMember& kKitty = CourtRows::kKitty;
@@ -548,7 +546,7 @@ inline constexpr const CastMember* kCourtCast[] = {
     &kActress, &kSeniorActor, &kJuniorActor, &kMaiden, &kLionChief, &kEagleChief,
     &kChiefs, &kDarkNobleRole, &kKnightsWife, &kPipi, &kBear, &kBeast, &kMonster,
     &kChestnut, &kWhiteHorse, &kBlackHorse, &kHorse, &kHare, &kGreatHare,
-    &kRaven, &kCrow, &kCat, &kKitty,
+    &kRaven, &kCat, &kKitty,
     &kCanary, &kViola, &kGrom,
     &kChaosTownsman, &kChaosTavernKeeper, &kForeignMerchant, &kTrapMaker, &kHistorian, &kDrillMaster,
     &kFruitSeller, &kMiner, &kMaskedHero, &kLeaflet, &kElegantLady, &kOldShepherd, &kShadyMan, &kCarpenter,

@@ -1,6 +1,7 @@
 // The variants glossary.md says not to write, with the word to write
-// instead. The glossary check looks for them in every spoken line of every
-// scene and in every text file under data/ the player can read.
+// instead. The glossary check looks for them in every spoken line and name
+// plate of every scene and in every text file under data/ the player can
+// read; the plates and written forms below are checked the same way.
 #pragma once
 
 namespace GTav::Cast
@@ -37,6 +38,37 @@ inline constexpr GlossaryStray kGlossaryStrays[] = {
     { u"黒の貴族", u"黒貴族", true },
     { u"黒の貴公子", u"黒貴族", true },
     { u"華麗", u"華美 (the budget sector)", false },
+    { u"カラス", u"鴉 (knight 34's raven)", true },
+    { u"カア", u"カァ (the raven's cry)", true },
+    { u"黒き貴族", u"黒衣の貴族 (the legend, and the festival play's role)", true },
+    { u"～", u"〜 (the wave dash)", true },
+};
+
+// Name plates a page never shows: the person has a plate of their own.
+// Columns: the plate, the one to show.
+struct PlateStray
+{
+    const char16_t* plate;
+    const char16_t* write;
+};
+inline constexpr PlateStray kPlateStrays[] = {
+    { u"家令", u"じいや (lord 12's steward; 家令 is his office, said in lines)" },
+};
+
+// Written forms: a pattern (ECMAScript, over the text's characters) that
+// finds a form the glossary rejects, with the form to write. Checked in
+// every spoken line and in the texts under data/tav/txt.
+struct StrayForm
+{
+    const wchar_t* pattern;
+    const char16_t* write;
+};
+inline constexpr StrayForm kStrayForms[] = {
+    // Money is written as the shop shows it: half-width digits and G.
+    { L"[０-９]", u"half-width digits and G for money (500G), kanji for a count (金貨五十枚)" },
+    { L"[〇一二三四五六七八九十百千万][GＧ]", u"half-width digits before G (200G)" },
+    { L"Ｇ", u"G" },
+    { L"[0-9]+(?![0-9G])", u"G after an amount of money (500G)" },
 };
 // clang-format on
 

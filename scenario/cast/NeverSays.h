@@ -61,6 +61,8 @@ inline constexpr const char16_t* kOscarNever[] = { u"あっし", u"くだせえ"
 inline constexpr const char16_t* kMichelNever[] = { u"かなあ", u"こうっと", u"ようっと" };
 // Lord 12 calls the chancellor 叔父上.
 inline constexpr const char16_t* kPierreNever[] = { u"伯父上" };
+// Lord 12's steward calls him 坊ちゃま (若様 before the townsfolk), never 旦那様.
+inline constexpr const char16_t* kPierresStewardNever[] = { u"旦那様", u"旦那さま" };
 // The black noble's bride calls him 旦那様.
 inline constexpr const char16_t* kEliseNever[] = { u"主が", u"主の", u"主に", u"主は", u"主を" };
 
@@ -79,6 +81,7 @@ inline constexpr NeverSays kNeverSays[] = {
     { &kRene, kNoHimesama },
     { &kMarguerite, kMargueriteNever },
     { &kPierre, kPierreNever },
+    { &kPierresSteward, kPierresStewardNever },
     { &kHugues, kHuguesNever },
     { &kSimon, kSimonNever },
     { &kMarcel, kMarcelNever },

@@ -701,11 +701,11 @@ constexpr Step kFestivalWith34[] = {
     FigureByCode<Cast::kMathias, 30>(Layer::Figure1),
     Speaks<Cast::kOtherCourtLady>(u"マティアス様……！"),
     Speaks<Cast::kCourtLady>(u"ありがとうございます！"),
-    Speaks<Cast::kCrow>(u"カア、カア。"),
+    Speaks<Cast::kRaven>(u"カァ、カァ。"),
     FigureByCode<Cast::kMathias, 31>(Layer::Figure1),
     Speaks<Cast::kMathias>(u"……何だ、お前まで私を見るのか。"),
     FigureByCode<Cast::kMathias, 30>(Layer::Figure1),
-    Speaks<Cast::kCrow>(u"カア。"),
+    Speaks<Cast::kRaven>(u"カァ。"),
     FigureByCode<Cast::kMathias, 31>(Layer::Figure1),
     Speaks<Cast::kMathias>(u"……理解不能だ。"),
 };

@@ -29,7 +29,7 @@ constexpr int kHandkerchief = 1289;
 
 constexpr Step kHallIntro[] = {
     ClearScreen(), Transition(0), Backdrop(kBac<"ha000000">), Wait(30, 30), TextWindow(), CastFace<Cast::kCourtLady, 0, 1>(),
-    Speaks<Cast::kCourtLady>(u"ふんふふ～ん♪", u"今日もぴかぴか、床もぴかぴか～♪"),
+    Speaks<Cast::kCourtLady>(u"ふんふふ〜ん♪", u"今日もぴかぴか、床もぴかぴか〜♪"),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kMaid>(u"姫様、あちらが社交場を預かる女官さんです。"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kCourtLady, 0, 1>(),

@@ -379,8 +379,8 @@ constexpr auto kScr4171Ending34 = Steps(
     TextWindow(), Speaking<Cast::kMathias, 3>(Layer::Figure2),
     Speaks<Cast::kMathias>(u"夜の眷属の王配、ですか。", u"前例はありませんが……。"),
     Speaks<Cast::kMathias>(u"まあ、悪くない計算でしょう。", u"陛下が幸せなら、誤差の範囲です。"),
-    CastFace<Cast::kCrow, 0, 1>(),
-    Speaks<Cast::kCrow>(u"カァ、カァ！"));
+    CastFace<Cast::kRaven, 0, 1>(),
+    Speaks<Cast::kRaven>(u"カァ、カァ！"));
 
 constexpr SceneDef kOpening = Scene<kScr4171EndingOpening>(u"Scr4171EndingOpening");
 constexpr SceneDef kLadies = Scene<kScr4171EndingLadies>(u"Scr4171EndingLadies");

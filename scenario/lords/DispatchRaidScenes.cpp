@@ -45,7 +45,7 @@ constexpr auto kWolfReport = Steps(
     FigureByCode<Cast::kPierre, 30>(Layer::Figure1), CastFace<Cast::kPierresSteward, 0, 1>(), Speaks<Cast::kPierresSteward>(u"焼き菓子でございます。"),
     ClearLayer(Layer::Face), Speaks<Cast::kPierre, 3>(Layer::Figure1, u"狼のことは、じいやにまかせるね。"),
     CloseTextWindow(), ClearUpperLayers(), ClearLayer(Layer::Figure1), Sound(kSnd<"010">),
-    TextWindow(), CastFace<Cast::kSteward, 0, 1>(),
+    TextWindow(), CastFace<Cast::kPierresSteward, 0, 1>(),
     CastFace<Cast::kPierresSteward, 0, 1>(), Speaks<Cast::kPierresSteward>(u"……やれやれ。して、その騎士とは。"),
     CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"見慣れぬ旗を掲げておりました。"),
     CastFace<Cast::kPierresSteward, 0, 1>(), Speaks<Cast::kPierresSteward>(u"旗の色は？　どなたの騎士か、わかりますか。"),

@@ -65,7 +65,7 @@ constexpr Step kGiftReturned[] = { Speaks<Cast::kPrincess>(u"送り返して。"
 constexpr Step kGiftAcknowledged[] = { FigureByCode<Cast::kRegent, 21>(Layer::Figure2), Speaks<Cast::kRegent>(u"かしこまりました。そのように。") };
 constexpr Step kGift1Reward[] = {
     Sound(kSnd<"068">), ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2), CastFace<Cast::kGoodsNotice, 0, 1>(),
-    Speaks<Cast::kNarration>(u"ルネから金貨を受け取った。", u"お小遣いが５００増えた！"),
+    Speaks<Cast::kNarration>(u"ルネから金貨を受け取った。", u"お小遣いが500G増えた！"),
 };
 constexpr Step kGift2Reward[] = {
     Sound(kSnd<"068">), GiveItem(1426), CastFace<Cast::kGoodsNotice, 0, 1>(), GoodsPage(1426),

@@ -57,7 +57,7 @@ constexpr auto kSiteC = Steps(
 constexpr auto kSiteBClues = Steps(
     Music(0, kMus<"10">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha030000">), Wait(0, 10), TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"ピエールの領地の町で、人々の噂を聞いた。"),
-    Speaks<Cast::kNarration>(u"領主ピエールは、自分は聖騎士の末裔だと", u"ことあるごとに吹聴しているという。"),
+    Speaks<Cast::kNarration>(u"領主ピエールは、自分は聖騎士の末裔だと", u"ことあるごとに吹聴していたという。"),
     Speaks<Cast::kNarration>(u"館には、先祖の聖騎士の遺した宝が", u"大切にしまわれているらしい。"),
     Speaks<Cast::kNarration>(u"だが、その宝を実際に見た者は、", u"町には誰ひとりいなかった。")
 );
@@ -165,7 +165,7 @@ constexpr auto kBoxFromSteward = Steps(
     Speaks<Cast::kNarration>(u"ピエールの館を訪ねると、年老いた家令が出迎えた。"),
     Speaks<Cast::kNarration>(u"主のピエールは、すでにこの世を去っていた。"),
     Speaks<Cast::kNarration>(u"家令は、亡き主がことのほか大切にしていたという", u"古びた鉄の箱を差し出した。"),
-    Speaks<Cast::kNarration>(u"「旦那様は、いつか聖騎士の宝を", u"王家にお返しするのだと申しておりました」"),
+    Speaks<Cast::kNarration>(u"「坊ちゃまは、いつか聖騎士の宝を", u"王家にお返しするのだと申しておりました」"),
     Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha080000">), CastFace<Cast::kPrincess, 0, 1>(),
     Speaking<Cast::kRegent, 2>(Layer::Figure1), Speaking<Cast::kMaid, 4>(Layer::Figure2), Wait(0, 10),
     TextWindow(), kRegentSpeaks,
@@ -301,15 +301,44 @@ constexpr auto kAnswerOf2 = Steps(
     Label(AnswerOf2::Hug), Call(kHugScene)
 );
 
+// The two pages that sum up the clues name only the sites the princess has
+// seen: the quest starts after site C alone or after any two sites. With no
+// site marked (a replay) they sum up sites A and B.
+enum class CluesSeen { AAndB = 1, AAndC, BAndC, Summed };
+constexpr auto kCluesSeen = Steps(
+    IfVar(VarHolySwordSiteC, Cmp::Ne, 1, CluesSeen::AAndB),
+    IfVar(VarHolySwordSiteA, Cmp::Eq, 1, CluesSeen::AAndC),
+    IfVar(VarHolySwordSiteB, Cmp::Eq, 1, CluesSeen::BAndC),
+    kMaidSpeaks,
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 542, 21, 1>(), u"老人の話では、聖騎士が倒れたのは", u"今のフェルナン様の森の辺りだとか。"),
+    kRegentSpeaks,
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 542, 21, 2>(), u"聖騎士の末裔を名乗るお方といえば、ピエール殿。", u"聖騎士の遺物も、あの方のもとにあるやもしれません。"),
+    Goto(CluesSeen::Summed),
+    Label(CluesSeen::AAndB),
+    kMaidSpeaks,
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 542, 21, 1>(), u"魔術師の遺物はピエール様の手に渡り、", u"ピエール様は聖騎士の宝をお持ちだとか。"),
+    kRegentSpeaks,
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 542, 21, 2>(), u"どちらの話も、行き着く先はピエール殿。", u"聖騎士の宝は、あの方の館にあるのでしょう。"),
+    Goto(CluesSeen::Summed),
+    Label(CluesSeen::AAndC),
+    kMaidSpeaks,
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 542, 21, 1>(), u"聖騎士が倒れたのは、フェルナン様の森の辺り。", u"その森で、魔術師が遺物を掘り出していたとか。"),
+    kRegentSpeaks,
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 542, 21, 2>(), u"掘り出された遺物は、ピエール殿の手に。", u"すべての糸は、ピエール殿のもとへ繋がっています。"),
+    Goto(CluesSeen::Summed),
+    Label(CluesSeen::BAndC),
+    kMaidSpeaks,
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 542, 21, 1>(), u"聖騎士が倒れたのは、フェルナン様の森の辺り。", u"そしてピエール様は、聖騎士の宝をお持ちだとか。"),
+    kRegentSpeaks,
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 542, 21, 2>(), u"その聖騎士の末裔を名乗るのが、ピエール殿。", u"宝の在りかは、あの方の館に違いありません。"),
+    Label(CluesSeen::Summed));
+
 constexpr auto kVisit = Steps(
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha080000">), CastFace<Cast::kPrincess, 0, 1>(),
     Silent<Cast::kRegent, 2>(Layer::Figure1), Silent<Cast::kMaid, 4>(Layer::Figure2), Wait(0, 10), TextWindow(),
     kRegentSpeaks,
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 542, 21, 1>(), u"集まった手がかりを整理しましょう。"),
-    kMaidSpeaks,
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 542, 21, 1>(), u"魔術師の遺物はピエール様の手に渡り、", u"ピエール様は聖騎士の宝をお持ちだとか。"),
-    kRegentSpeaks,
-    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 542, 21, 2>(), u"聖騎士が倒れたのは、あの森の辺り。", u"すべての糸は、ピエール殿のもとへ繋がっています。"),
+    kCluesSeen,
     kMaidSpeaks,
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 542, 21, 2>(), u"では、ピエール様のお館へ参りましょう。"),
     kRegentSpeaks,
@@ -437,8 +466,8 @@ constexpr SceneDef kDaggersAtCastleV2Scene = Kit::Scene<kDaggersAtCastleV2>(u"Sc
 enum class TheChest { OpenIt = 1, GoHome };
 constexpr auto kTheChest = Steps(
     CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kPierre, 3>(Layer::Figure2, u"じいや、じいや！", u"あの箱を持ってきて！"),
-    CastFace<Cast::kSteward, 0, 1>(), Silent<Cast::kPierre, 3>(Layer::Figure2),
-    Speaks<Cast::kSteward>(u"かしこまりました、旦那様。", u""),
+    CastFace<Cast::kPierresSteward, 0, 1>(), Silent<Cast::kPierre, 3>(Layer::Figure2),
+    Speaks<Cast::kPierresSteward>(u"かしこまりました、坊ちゃま。", u""),
     CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kPierre, 3>(Layer::Figure2, u"これがご先祖さまの宝物。", u"でも、誰も開けられないんだ。"),
     Speaks<Cast::kPierre, 43>(Layer::Figure2, u"ぼくも何度も試したけど、", u"ぜんぜん開かないの。"),
     Silent<Cast::kPierre, 3>(Layer::Figure2), ChoicePromptKeepingFace(),

@@ -164,13 +164,13 @@ constexpr Step kRumourArea12[] = {
     Backdrop(kBac<"ha030000">), Wait(30, 30), TextWindow(),
     Call(kShepherdsGossipDef),
     Backdrop(kBac<"ha100000">), Silent<Cast::kPierre, 3>(Layer::Figure1), Wait(30, 30), TextWindow(),
-    CastFace<Cast::kSteward, 0, 1>(),
-    Speaks<Cast::kSteward>(u"旦那さま、領内でも例の噂が広まっております。",
+    CastFace<Cast::kPierresSteward, 0, 1>(),
+    Speaks<Cast::kPierresSteward>(u"坊ちゃま、領内でも例の噂が広まっております。",
         u"いかがいたしましょう。"),
     ClearLayer(Layer::Face), Speaking<Cast::kPierre, 3>(Layer::Figure1),
     Speaks<Cast::kPierre>(u"ほっといてよ。叔父上のすることに、ぼくが口を出すことないもん。"),
-    Silent<Cast::kPierre, 3>(Layer::Figure1), CastFace<Cast::kSteward, 0, 1>(),
-    Speaks<Cast::kSteward>(u"……かしこまりました。"),
+    Silent<Cast::kPierre, 3>(Layer::Figure1), CastFace<Cast::kPierresSteward, 0, 1>(),
+    Speaks<Cast::kPierresSteward>(u"……かしこまりました。"),
 };
 constexpr SceneDef kRumourAreaDefs[] = {
     Scene<kRumourArea1>(u"Scr03xxRumourArea1"),

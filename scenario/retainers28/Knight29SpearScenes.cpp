@@ -99,7 +99,7 @@ constexpr auto kDemonSpear = Steps(
     ReplayGuard(), IfReplay(DemonSpear::End),
     Call(kSellSpear), Sound(kSnd<"068">),
     TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
-    Speaks<Cast::kNarration>(u"槍は旅の商人に引き取られ、", u"王女のお小遣いが１００増えた。"),
+    Speaks<Cast::kNarration>(u"槍は旅の商人に引き取られ、", u"王女のお小遣いが100G増えた。"),
     Label(DemonSpear::End),
     EndScene(),
     Return(),

@@ -132,7 +132,7 @@ constexpr auto kTheMaidsKiss = Steps(
     Speaks<Cast::kMaid>(u"い、いやですわ！", u"どうしてわたくしが猫と！"),
     kTheoSpeaks,
     Speaks<Cast::kTheo>(u"百五十年も待ったんですよ！", u"さあ、思いきって！"),
-    kCatSpeaks, CastFace<Cast::kCat, 0, 1>(), Speaks<Cast::kKitty>(u"ンニャ～♪"),
+    kCatSpeaks, CastFace<Cast::kCat, 0, 1>(), Speaks<Cast::kKitty>(u"ンニャ〜♪"),
     CastFace<Cast::kPrincess, 0, 1>(), kMaidStartled,
     Speaks<Cast::kMaid>(u"ミーちゃんまで乗り気ですの！？"),
     FadeOutScene(), ClearScreen(), Backdrop(kBac<"hb000100">), TextWindow(),

@@ -76,7 +76,7 @@ constexpr auto kScr68xxEyewitness1 = Join(
 constexpr auto kPierreSpeaks = Steps(FigureByCode<Cast::kPierre, 21>(Layer::Figure1), FigureInForm<Cast::kGuillaume, 0, 4, 0>(Layer::Figure2));
 constexpr auto kStrangerSpeaks = Steps(FigureByCode<Cast::kPierre, 20>(Layer::Figure1), FigureInForm<Cast::kGuillaume, 0, 4, 1>(Layer::Figure2));
 constexpr auto kStewardSpeaks = Steps(FigureByCode<Cast::kPierre, 20>(Layer::Figure1), FigureInForm<Cast::kGuillaume, 0, 4, 0>(Layer::Figure2),
-    CastFace<Cast::kSteward, 0, 1>());
+    CastFace<Cast::kPierresSteward, 0, 1>());
 
 constexpr auto kScr68xxEyewitness2 = Join(
     SceneOpening(SeenMark::First, SeenScr68xxEyewitness2, Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha110000">), Wait(0, 10)),
@@ -101,11 +101,11 @@ constexpr auto kScr68xxEyewitness2 = Join(
         kStrangerSpeaks,
         Speaks<Cast::kStranger36>(u"……剣の腹で叩いただけだ。", u"……骨は折れていない。"),
         kStewardSpeaks,
-        Speaks<Cast::kSteward>(u"お子様をお助けくださり、", u"かたじけのうございます。"),
+        Speaks<Cast::kPierresSteward>(u"お子様をお助けくださり、", u"かたじけのうございます。"),
         ClearLayer(Layer::Face), kStrangerSpeaks,
         Speaks<Cast::kStranger36>(u"……礼は要らん。"),
         kStewardSpeaks,
-        Speaks<Cast::kSteward>(u"せめて、お名前を", u"お聞かせ願えませんか。"),
+        Speaks<Cast::kPierresSteward>(u"せめて、お名前を", u"お聞かせ願えませんか。"),
         ClearLayer(Layer::Face), kPierreSpeaks,
         Speaks<Cast::kPierre>(u"そうだよ、名前を言え！", u"犬をぶった罰で、牢屋に入れてやる！"),
         kStrangerSpeaks,

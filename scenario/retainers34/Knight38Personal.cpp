@@ -72,7 +72,7 @@ constexpr auto kInTheSunlight = Steps(
     FigureByCode<Cast::kCedric, 1131>(Layer::Figure2),
     Speaks<Cast::kCedric>(u"今は、わしが妻のために摘む番ですわい。"),
     Sound(kSnd<"026">), FigureByCode<Cast::kCedric, 1441>(Layer::Figure2),
-    Speaks<Cast::kCedric>(u"おお、ひばりですな。"),
+    Speaks<Cast::kCedric>(u"おお、山鳩が鳴いておりますな。"),
     Speaks<Cast::kCedric>(u"……しかし、見つかりませんな。"),
     FigureByCode<Cast::kCedric, 1041>(Layer::Figure2),
     Speaks<Cast::kCedric>(u"姫様、日が傾く前に", u"お戻りになったほうがよろしい。"),

@@ -97,6 +97,12 @@ template <const GTav::VarId& Var, int Value> void WithVariable(const GTav::Scene
     static_cast<RecordingDrama&>(*s.Drama).variables[Var] = Value;
 }
 
+// Variables of the drama set to 1 before the scene runs (the sites seen).
+template <const GTav::VarId&... Vars> void WithVariablesSet(const GTav::SceneDef&, GTav::CGTavScr& s, FakeData&)
+{
+    ((static_cast<RecordingDrama&>(*s.Drama).variables[Vars] = 1), ...);
+}
+
 inline constexpr StartingState kSubjectIsMember[] = { { "subject", &SubjectIsMember } };
 inline constexpr StartingState kSummonValues[] = {
     { "value-1", &SummonValue<-1> },
@@ -118,6 +124,14 @@ inline constexpr StartingState kProgress22[] = {
     { "progress22=11", &WithVariable<GTav::VarProgress22, 11> },
 };
 inline constexpr StartingState kOldFlame7[] = { { "oldflame7", &WithVariable<GTav::VarOldFlame7, 1> } };
+// The holy sword sites seen when lord 12's quest starts: site C alone, or
+// any two sites.
+inline constexpr StartingState kSwordSitesSeen[] = {
+    { "sites=C", &WithVariablesSet<GTav::VarHolySwordSiteC> },
+    { "sites=A+B", &WithVariablesSet<GTav::VarHolySwordSiteA, GTav::VarHolySwordSiteB> },
+    { "sites=A+C", &WithVariablesSet<GTav::VarHolySwordSiteA, GTav::VarHolySwordSiteC> },
+    { "sites=B+C", &WithVariablesSet<GTav::VarHolySwordSiteB, GTav::VarHolySwordSiteC> },
+};
 inline constexpr StartingState kQuestionChoice24[] = {
     { "question24=1", &WithVariable<GTav::VarQuestionChoice24, 1> },
     { "question24=2", &WithVariable<GTav::VarQuestionChoice24, 2> },
@@ -153,6 +167,7 @@ inline constexpr StatesOfScene kStatesOfScenes[] = {
     { u"Scr4151ParentsLoveChildsHatred", kProgress22 },
     { u"Scr4170EndingLeadInCourt", kOldFlame7 },
     { u"Scr4351PaintingQuestion", kQuestionChoice24 },
+    { u"Scr0542VisitToLord12", kSwordSitesSeen },
 };
 
 // States every scene is played in too; a path is recorded only where it

@@ -24,9 +24,10 @@
 // - a line under a plate whose row has forms it never uses
 //   (scenario/cast/NeverSays.h: the old man's 〜おった for the regent, the
 //   samurai's ござる for the old lords, a form of address) must hold none;
-// - no spoken line, narration and answers included, writes a variant the
-//   glossary rejects (scenario/cast/GlossaryStrays.h); the data files the
-//   player reads are checked for them by their own test below;
+// - no spoken line, narration and answers included, and no name plate
+//   writes a variant the glossary rejects (scenario/cast/GlossaryStrays.h:
+//   its words, plates and written forms such as money's 500G); the data
+//   files the player reads are checked for them by their own test below;
 // - an option ends without 。, and the page after a choice that echoes the
 //   option chosen is that option word for word, under the princess's plate
 //   (ChoiceEchoes.h says what counts as an echo);
@@ -57,6 +58,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <regex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -211,6 +213,46 @@ std::u16string FromUtf8(const std::string& text)
             out += static_cast<char16_t>(code);
     }
     return out;
+}
+
+std::wstring Wide(std::u16string_view text)
+{
+    return std::wstring(text.begin(), text.end());
+}
+
+// The glossary's written forms, compiled once, each with the words a report
+// names it by.
+struct CompiledForm
+{
+    std::wregex pattern;
+    std::string name;
+};
+const std::vector<CompiledForm>& StrayForms()
+{
+    static const std::vector<CompiledForm> forms = []
+    {
+        std::vector<CompiledForm> compiled;
+        for (const GTav::Cast::StrayForm& form : GTav::Cast::kStrayForms)
+        {
+            std::wstring pattern = form.pattern;
+            compiled.push_back({ std::wregex(pattern),
+                tav::ToUtf8(std::u16string(pattern.begin(), pattern.end())) + " (write " + tav::ToUtf8(form.write)
+                    + ")" });
+        }
+        return compiled;
+    }();
+    return forms;
+}
+
+// The names of the written forms a text holds.
+std::vector<std::string> StrayFormsIn(std::u16string_view text)
+{
+    std::vector<std::string> found;
+    const std::wstring wide = Wide(text);
+    for (const CompiledForm& form : StrayForms())
+        if (std::regex_search(wide, form.pattern))
+            found.push_back(form.name);
+    return found;
 }
 
 // The argument of a logged call "Name(field,text)" after the field.
@@ -455,10 +497,22 @@ private:
         if (line.text.find("？ ") != std::string::npos || line.text.find("！ ") != std::string::npos)
             Note(_halfWidthSpaces, PlateTitle(line) + " in " + where + " 「" + line.text + "」");
         std::u16string text = FromUtf8(line.text);
+        const std::u16string plate = line.answer ? u"" : FromUtf8(line.plate);
+        const std::string page = PlateTitle(line) + " in " + where + " 「" + line.text + "」";
         for (const GTav::Cast::GlossaryStray& stray : GTav::Cast::kGlossaryStrays)
+        {
+            const std::string name = tav::ToUtf8(stray.stray) + " (write " + tav::ToUtf8(stray.write) + ")";
             if (stray.alsoInScenes && text.find(stray.stray) != std::u16string::npos)
-                Note(_strays[tav::ToUtf8(stray.stray) + " (write " + tav::ToUtf8(stray.write) + ")"],
-                    PlateTitle(line) + " in " + where + " 「" + line.text + "」");
+                Note(_strays[name], page);
+            if (stray.alsoInScenes && plate.find(stray.stray) != std::u16string::npos)
+                Note(_strays[name], "the plate of " + page);
+        }
+        for (const GTav::Cast::PlateStray& stray : GTav::Cast::kPlateStrays)
+            if (plate == stray.plate)
+                Note(_strays[tav::ToUtf8(stray.plate) + " (plate: write " + tav::ToUtf8(stray.write) + ")"],
+                    "the plate of " + page);
+        for (const std::string& form : StrayFormsIn(text))
+            Note(_strays[form], page);
         for (const GTav::Cast::NeverSays& never : GTav::Cast::kNeverSays)
         {
             if (!row || never.row != row || line.answer)
@@ -551,13 +605,39 @@ TEST(SceneGlossary, DataFilesWriteTheGlossarysTerms)
             continue;
         ++files;
         std::u16string text = DataText(entry.path());
+        const std::string file = std::filesystem::relative(entry.path(), TAV_SOURCE_DIR).string();
         for (const GTav::Cast::GlossaryStray& stray : GTav::Cast::kGlossaryStrays)
             if (text.find(stray.stray) != std::u16string::npos)
-                found += "  " + std::filesystem::relative(entry.path(), TAV_SOURCE_DIR).string() + ": "
-                    + tav::ToUtf8(stray.stray) + " (write " + tav::ToUtf8(stray.write) + ")\n";
+                found += "  " + file + ": " + tav::ToUtf8(stray.stray) + " (write " + tav::ToUtf8(stray.write) + ")\n";
+        // The written forms hold for the texts a player reads, not for the
+        // tables' numbers and the buttons' labels.
+        if (file.starts_with("data/tav/txt/"))
+            for (const std::string& form : StrayFormsIn(text))
+                found += "  " + file + ": " + form + "\n";
     }
     EXPECT_GT(files, 1000u);
     EXPECT_TRUE(found.empty()) << "data files with a variant the glossary rejects:\n" << found;
+}
+
+// The money's written form on lines that show each pattern.
+TEST(SceneGlossary, FindsMoneyWrittenOtherwiseThanTheShopShowsIt)
+{
+    struct Case
+    {
+        std::u16string_view line;
+        std::size_t forms;
+    };
+    const Case cases[] = {
+        { u"お小遣いが500G増えた！", 0 },
+        { u"金貨五十枚でございます。", 0 },
+        { u"お小遣いが５００増えた！", 1 },
+        { u"お小遣いが500増えた！", 1 },
+        { u"試練のはじめに二百Gだけ渡されます。", 1 },
+        { u"お小遣いが500Ｇ増えた！", 2 }, // a full-width G, and digits without G
+        { u"お小遣いが５００Ｇ増えた！", 2 },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StrayFormsIn(c.line).size(), c.forms) << tav::ToUtf8(std::u16string(c.line));
 }
 
 // The word finder on lines that show each rule.

@@ -12,8 +12,9 @@
 // room of stone walls; the social hall is also the hall of light, a throne
 // hall and the town's cheering crowds, so its card is a splendid place; the
 // storehouse is also the archive where knight 25 reads the chronicle (its
-// inner corner also a cellar's lumber room and a hiding place), so its card
-// is a room lined with bookshelves, which both show.
+// inner corner also a cellar's lumber room, a hiding place and the stroll's
+// junk corner), so its card is a room lined with shelves, which all of them
+// show (books in the archive, junk in the others).
 // Variants of one picture keep its name with the time or mood in brackets:
 // （夕暮れ）, （夜）, （おぼろげ） for the faded copies that dreams and songs
 // share, （靄） where a faded copy also serves the present, and （回想） only
@@ -74,8 +75,8 @@ constexpr Named kPlaces[] = {
     { u"ha280000", u"テラス" },
     { u"ha281000", u"テラス（夕暮れ）" },
     { u"ha282000", u"いにしえの戦場" },
-    { u"ha290000", u"書棚の並ぶ部屋" },
-    { u"ha291000", u"書棚の並ぶ部屋の奥" },
+    { u"ha290000", u"棚の並ぶ部屋" },
+    { u"ha291000", u"棚の並ぶ部屋の奥" },
     { u"ha292000", u"宝物庫" },
     { u"ha300000", u"騎士の詰所" },
     { u"ha301000", u"騎士の詰所（夜）" },
