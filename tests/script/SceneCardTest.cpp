@@ -371,6 +371,21 @@ constexpr FaceRule kListenersFace {
     "the face of the one spoken to, who speaks in the same scene; never two faces swapped, each speaker under "
     "the other's face, which is a crossing" };
 constexpr FaceRule kCrossed { "crossed", "the face of someone else" };
+
+// Faces a plate wears by a choice of the scenes the rules above do not
+// cover, each with why: the plate, the picture's class code, the rule.
+struct StandIn
+{
+    const char* plate;
+    const char* code;
+    FaceRule rule;
+};
+constexpr StandIn kStandIns[] = {
+    { "セドリック", "ce41",
+        { "knight 38 young",
+            "in his memory of the night the black noble burned his house, forty years ago "
+            "(Scr7051MysticApostleMemory and the scenes that play it), knight 38 wears a young man's face" } },
+};
 // clang-format on
 
 class FaceCheck
@@ -420,6 +435,9 @@ public:
             return kKindOfPerson;
         if (IsListener(pages, at, code))
             return kListenersFace;
+        for (const StandIn& standIn : kStandIns)
+            if (plate == standIn.plate && code == standIn.code)
+                return standIn.rule;
         return kCrossed;
     }
 
