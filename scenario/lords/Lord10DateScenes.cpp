@@ -366,7 +366,8 @@ int FencingMatch(SceneScript& s)
     auto bout = [&](int selector, const SceneDef& hit, const SceneDef& miss)
     {
         const bool lands = GetUnitField(s, 1, selector) > GetUnitField(s, 10, kProwess);
-        return RunScene(s, lands ? hit : miss) && RunScene(s, lands ? Picked<kFencingWonDef>() : Picked<kFencingLostDef>());
+        return RunScene(s, lands ? hit : miss)
+            && RunScene(s, lands ? Picked<kFencingWonDef>() : Picked<kFencingLostDef>());
     };
     bool goesOn = true;
     switch (s.Band())

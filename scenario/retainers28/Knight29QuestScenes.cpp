@@ -671,8 +671,8 @@ constexpr auto kCentreOfFourKeys = Steps(
 int FirstKeyMiddle(SceneScript& s)
 {
     const bool replay = IsReplay(s);
-    return RunScene(
-        s, replay || GetUnitField(s, 2, 3) == 1 ? Picked<kFirstKeyQuestBodyScene>() : Picked<kFirstKeyUnopposedScene>());
+    return RunScene(s,
+        replay || GetUnitField(s, 2, 3) == 1 ? Picked<kFirstKeyQuestBodyScene>() : Picked<kFirstKeyUnopposedScene>());
 }
 
 // The roots the rules and the gallery play.
