@@ -494,14 +494,30 @@ void ShowFigure(CGTavScr& s, Layer layer, const CastMember& row, int form, int p
 
 } // namespace Kit
 
+namespace
+{
+
+StepsListener gStepsListener = nullptr;
+void* gStepsContext = nullptr;
+
+} // namespace
+
+void SetStepsListener(StepsListener listener, void* context)
+{
+    gStepsListener = listener;
+    gStepsContext = context;
+}
+
 int RunSteps(CGTavScr& s, StepTable steps, const char16_t* name)
 {
+    if (gStepsListener)
+        gStepsListener(steps, gPlayingScene, gStepsContext);
     return Runner(s, steps, name).Run();
 }
 
 int RunSteps(CGTavScr& s, std::span<const Step> steps, const char16_t* name)
 {
-    return Runner(s, StepTable(steps), name).Run();
+    return RunSteps(s, StepTable(steps), name);
 }
 
 void PromptChoice(CGTavScr& s)

@@ -377,6 +377,8 @@ public:
     {
         return _plain ? static_cast<const void*>(_plain) : static_cast<const void*>(_packed);
     }
+    // The packed steps, as the library keeps them; null for plain Steps.
+    constexpr const PackedStep* Packed() const { return _packed; }
 
     constexpr Step operator[](std::size_t i) const
     {
@@ -552,6 +554,12 @@ void SetNestedSceneListener(NestedSceneListener listener, void* context);
 // Hears every scene RunScene plays, from any caller (tools that count the
 // scenes a whole game plays); null: nobody listens.
 void SetSceneListener(NestedSceneListener listener, void* context);
+
+// Hears every table RunSteps runs and the scene playing when it runs (null
+// outside RunScene): tools that check which code marks which seen flag set
+// it; null: nobody listens.
+using StepsListener = void (*)(StepTable steps, const SceneDef* playing, void* context);
+void SetStepsListener(StepsListener listener, void* context);
 
 // Runs a table of steps; `name` is used in reports of a faulty table.
 int RunSteps(CGTavScr& s, StepTable steps, const char16_t* name);

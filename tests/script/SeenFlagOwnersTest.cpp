@@ -5,22 +5,31 @@
 // steps of the tables it calls that are no registered scene themselves);
 // for a scene function the seen flag its registration names, the only one
 // its code can mark (Kit::MarkSceneSeen; the drama a scene function holds
-// has no MarkSeen), and the flags the tables it runs mark on any choice
-// path the play walk takes (SceneWalk.h), less those of the scenes it
-// plays. A table registered under two names is one scene.
+// has no MarkSeen), the flags the tables it runs mark on any choice path
+// the play walk takes (SceneWalk.h), less those of the scenes it plays, and
+// the flags of every table the play file records it running, in any state
+// (ScenePlayTest.cpp's "runs" lines). A table registered under two names is
+// one scene. Every table that marks a flag and that the built library keeps
+// (so code the game can reach runs it: tests/common/SceneSites.h) is a
+// registered scene's, one a registered table calls, or one such a line
+// records: a table behind a branch the walk never takes fails by name.
 // Flags that several scenes mark on purpose stand in kSharedSeenFlags, each
 // with why.
 #include "script/ScriptIds.h"
 #include "script/event/EventFrame.h"
 #include "script/kit/SceneRegistry.h"
+#include "tests/common/SceneSites.h"
+#include "tests/script/ExpectedDigests.h"
 #include "tests/script/SceneWalk.h"
 
 #include <algorithm>
+#include <cxxabi.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <regex>
 #include <set>
 #include <string>
@@ -78,6 +87,90 @@ bool IsFunction(const GTav::SceneDef& scene)
     return !scene.steps && scene.fn;
 }
 
+// The step tables that mark a seen flag: those the built library keeps, and
+// those the play file records each scene's code running.
+class TableRuns
+{
+public:
+    struct Table
+    {
+        std::string name; // the table's name, demangled from its symbol
+        std::set<int> marks;
+    };
+
+    static const TableRuns& Get()
+    {
+        static const TableRuns runs;
+        return runs;
+    }
+
+    const std::string& Error() const { return _error; }
+    const std::map<std::uint64_t, Table>& Library() const { return _library; }
+
+    // The flags the tables recorded as run by a scene's code mark.
+    std::set<int> MarksRunBy(OwnerKey owner) const
+    {
+        std::set<int> marks;
+        if (auto runs = _runsByOwner.find(owner); runs != _runsByOwner.end())
+            for (std::uint64_t digest : runs->second)
+                if (auto table = _library.find(digest); table != _library.end())
+                    marks.insert(table->second.marks.begin(), table->second.marks.end());
+        return marks;
+    }
+
+    // Every digest the play file records, with the key of a scene that runs it.
+    const std::map<std::uint64_t, std::string>& Recorded() const { return _recorded; }
+
+private:
+    TableRuns()
+    {
+        const GTavTest::LibraryStepTables library = ReadLibraryStepTables();
+        _error = library.error;
+        for (const LibraryStepTable& table : library.tables)
+        {
+            std::set<int> marks;
+            for (const GTav::PackedStep& step : table.steps)
+                if (step.op == GTav::Op::MarkSeen)
+                    marks.insert(step.a);
+            if (!marks.empty())
+                _library.emplace(StepsDigest(table.steps.data(), table.steps.size()),
+                    Table { Demangled(table.symbol), std::move(marks) });
+        }
+        const ExpectedDigests expected = ReadExpectedDigests(kScenePlayFile);
+        if (!expected.found)
+            _error = std::string("cannot read ") + kScenePlayFile;
+        const std::vector<std::string>& keys = RegisteredSceneKeys();
+        for (const auto& [key, digests] : RecordedRunTables(expected))
+        {
+            const auto at = std::find(keys.begin(), keys.end(), key);
+            if (at == keys.end())
+                continue; // the play test names a key no scene has
+            const GTav::SceneDef& scene = *GTav::AllScenes()[static_cast<std::size_t>(at - keys.begin())];
+            _runsByOwner[KeyOf(scene)].insert(digests.begin(), digests.end());
+            for (std::uint64_t digest : digests)
+                _recorded.emplace(digest, key);
+        }
+    }
+
+    static std::string Demangled(const std::string& symbol)
+    {
+        int status = 0;
+        std::unique_ptr<char, void (*)(void*)> name(
+            abi::__cxa_demangle(symbol.c_str(), nullptr, nullptr, &status), std::free);
+        if (status != 0 || !name)
+            return symbol;
+        // "GTav::Packing::kSteps<table>" -> "table"
+        std::string text(name.get());
+        const std::size_t open = text.find('<');
+        return open == std::string::npos || text.back() != '>' ? text : text.substr(open + 1, text.size() - open - 2);
+    }
+
+    std::string _error;
+    std::map<std::uint64_t, Table> _library;
+    std::map<OwnerKey, std::set<std::uint64_t>> _runsByOwner;
+    std::map<std::uint64_t, std::string> _recorded;
+};
+
 // The owners of the seen flags. A table's marks are its steps; a scene
 // function's are what it marks while it plays, on every choice path the
 // play walk takes (SceneWalk.h) for the functions `walkedWhole` names and
@@ -127,6 +220,20 @@ public:
         return std::none_of(owners.begin(), owners.end(), [this](OwnerKey owner) { return _functions.count(owner); });
     }
 
+    // The titles of the scenes that mark the flag, one space apart.
+    std::string TitlesOf(int flag) const
+    {
+        std::vector<std::string> sorted;
+        if (auto owners = _owners.find(flag); owners != _owners.end())
+            for (OwnerKey owner : owners->second)
+                sorted.push_back(_titles.at(owner));
+        std::sort(sorted.begin(), sorted.end());
+        std::string titles;
+        for (const std::string& title : sorted)
+            titles += (titles.empty() ? "" : " ") + title;
+        return titles;
+    }
+
     std::set<int> Marked() const
     {
         std::set<int> flags;
@@ -153,6 +260,8 @@ private:
             if (KeyOf(*nested) != KeyOf(scene))
                 for (int flag : AllMarks(*nested, whole))
                     marks.erase(flag);
+        // So are the flags of the tables its code runs in any state.
+        marks.merge(TableRuns::Get().MarksRunBy(KeyOf(scene)));
         // Its registration's flag is its own whichever path marks it.
         if (scene.seen != GTav::kNoSeenFlag)
             marks.insert(scene.seen);
@@ -307,6 +416,60 @@ TEST(SeenFlagOwners, EachNamedShareIsShared)
             << "seen flag " << share.flag.Index() << " is named shared but "
             << (owners.Marked().count(share.flag.Index()) ? "one scene marks it" : "no scene marks it")
             << ": remove its row from kSharedSeenFlags";
+}
+
+// The packed tables of the registered scenes and of the tables they call.
+void AddRegisteredTables(GTav::StepTable steps, std::set<std::uint64_t>& digests, std::set<const void*>& walked)
+{
+    if (!steps || !walked.insert(steps.Storage()).second)
+        return;
+    if (steps.Packed())
+        digests.insert(StepsDigest(steps.Packed(), steps.size()));
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        if (const GTav::Step step = steps[i]; step.op == GTav::Op::Call && step.scene)
+            AddRegisteredTables(step.scene->steps, digests, walked);
+}
+
+// A table marking a seen flag that the game can run and no walk plays is
+// run behind a branch the walk never takes: nothing shows whose flag it
+// marks there.
+TEST(SeenFlagOwners, EveryTableMarkingAFlagIsPlayed)
+{
+    const TableRuns& runs = TableRuns::Get();
+    ASSERT_TRUE(runs.Error().empty()) << runs.Error();
+    const SeenFlagOwners owners;
+    std::set<std::uint64_t> registered;
+    std::set<const void*> walked;
+    for (const GTav::SceneDef* scene : GTav::AllScenes())
+        AddRegisteredTables(scene->steps, registered, walked);
+    std::string unplayed;
+    for (const auto& [digest, table] : runs.Library())
+    {
+        if (registered.count(digest) || runs.Recorded().count(digest))
+            continue;
+        std::string flags;
+        for (int flag : table.marks)
+        {
+            const std::string titles = owners.TitlesOf(flag);
+            flags += (flags.empty() ? "" : ", ") + std::to_string(flag)
+                + (titles.empty() ? " (no scene's own)" : " (the flag of " + titles + ")");
+        }
+        unplayed += "\n  " + table.name + " marks seen flag " + flags + "; digest " + Hex(digest);
+    }
+    EXPECT_TRUE(unplayed.empty())
+        << "tables that mark a seen flag, kept in the built libtavscr.so (code the game can reach runs them), "
+           "that no registered scene is or calls and no walked path runs (no \"runs\" line of "
+        << kScenePlayFile << " names them):" << unplayed
+        << "\nA scene function's tables mark only its own flag, on whatever branch: play the branch in the walk "
+           "(a state in kStatesOfScenes, tests/script/SceneStates.h, then TAV_SCENE_PLAY_UPDATE=1), or open the "
+           "table on no flag and mark the scene's own with Kit::MarkSceneSeen";
+    std::string stale;
+    for (const auto& [digest, key] : runs.Recorded())
+        if (!runs.Library().count(digest))
+            stale += "\n  " + key + " runs " + Hex(digest);
+    EXPECT_TRUE(stale.empty()) << "the play file records tables the built libtavscr.so does not keep (build it "
+                                  "again, or record the play file again):"
+                               << stale;
 }
 
 } // namespace
