@@ -497,21 +497,28 @@ void ShowFigure(CGTavScr& s, Layer layer, const CastMember& row, int form, int p
 namespace
 {
 
-StepsListener gStepsListener = nullptr;
-void* gStepsContext = nullptr;
+// A tool's listener and what it is called with.
+template <typename Listener> struct Listening
+{
+    Listener listener = nullptr;
+    void* context = nullptr;
+};
+
+Listening<NestedSceneListener> gNested;
+Listening<NestedSceneListener> gScenes;
+Listening<StepsListener> gSteps;
 
 } // namespace
 
 void SetStepsListener(StepsListener listener, void* context)
 {
-    gStepsListener = listener;
-    gStepsContext = context;
+    gSteps = { listener, context };
 }
 
 int RunSteps(CGTavScr& s, StepTable steps, const char16_t* name)
 {
-    if (gStepsListener)
-        gStepsListener(steps, gPlayingScene, gStepsContext);
+    if (gSteps.listener)
+        gSteps.listener(steps, gPlayingScene, gSteps.context);
     return Runner(s, steps, name).Run();
 }
 
@@ -536,34 +543,22 @@ void Kit::ClearLayer(CGTavScr& s, Layer layer)
     s.Drama->SetSprite(LayerIndex(layer), nullptr);
 }
 
-namespace
-{
-
-NestedSceneListener gNestedListener = nullptr;
-void* gNestedContext = nullptr;
-NestedSceneListener gSceneListener = nullptr;
-void* gSceneContext = nullptr;
-
-} // namespace
-
 void SetNestedSceneListener(NestedSceneListener listener, void* context)
 {
-    gNestedListener = listener;
-    gNestedContext = context;
+    gNested = { listener, context };
 }
 
 void SetSceneListener(NestedSceneListener listener, void* context)
 {
-    gSceneListener = listener;
-    gSceneContext = context;
+    gScenes = { listener, context };
 }
 
 int RunScene(CGTavScr& s, const SceneDef& scene)
 {
-    if (gSceneListener)
-        gSceneListener(scene, gSceneContext);
-    if (gCallDepth > 0 && gNestedListener)
-        gNestedListener(scene, gNestedContext);
+    if (gScenes.listener)
+        gScenes.listener(scene, gScenes.context);
+    if (gCallDepth > 0 && gNested.listener)
+        gNested.listener(scene, gNested.context);
     if (gCallDepth >= kCallDepthMax)
     {
         ScriptText text;
