@@ -167,26 +167,27 @@ void TextRenderer::DrawGlyph(const PixelTarget& target, const Glyph& glyph, int 
 void TextRenderer::PaintCentred(
     Image& image, const GRect& box, std::u16string_view text, int pixelSize, std::uint32_t colour)
 {
-    int width = Measure(text, pixelSize);
-    int x = box.left + (box.right - box.left - width) / 2;
-    int y = box.top + (box.bottom - box.top - LineHeight(pixelSize)) / 2;
-    PixelTarget target = PixelTarget::Of(image);
-    std::uint32_t shadow = (colour >> 25) << 24; // black at half the text's opacity
-    for (int pass = 0; pass < 2; ++pass)
+    const PixelTarget target = PixelTarget::Of(image);
+    const std::uint32_t shadow = (colour >> 25) << 24; // black at half the text's opacity
+    const GRect shadowBox { box.left + 1, box.top + 1, box.right + 1, box.bottom + 1 };
+    if (DrawCentred(target, shadowBox, text, pixelSize, shadow))
+        DrawCentred(target, box, text, pixelSize, colour);
+}
+
+bool TextRenderer::DrawCentred(
+    const PixelTarget& target, const GRect& box, std::u16string_view text, int pixelSize, std::uint32_t colour)
+{
+    int pen = box.left + (box.right - box.left - Measure(text, pixelSize)) / 2;
+    const int y = box.top + (box.bottom - box.top - LineHeight(pixelSize)) / 2;
+    for (std::size_t i = 0; i < text.size();)
     {
-        int pen = x;
-        for (std::size_t i = 0; i < text.size();)
-        {
-            const Glyph* glyph = GetGlyph(NextCharacter(text, i), pixelSize);
-            if (!glyph)
-                return;
-            if (pass == 0)
-                DrawGlyph(target, *glyph, pen + 1, y + 1, shadow);
-            else
-                DrawGlyph(target, *glyph, pen, y, colour);
-            pen += glyph->advance;
-        }
+        const Glyph* glyph = GetGlyph(NextCharacter(text, i), pixelSize);
+        if (!glyph)
+            return false;
+        DrawGlyph(target, *glyph, pen, y, colour);
+        pen += glyph->advance;
     }
+    return true;
 }
 
 } // namespace GHost

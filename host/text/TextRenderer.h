@@ -50,6 +50,10 @@ public:
 
     // One line centred in the box, with a soft shadow (placeholder labels).
     void PaintCentred(Image& image, const GRect& box, std::u16string_view text, int pixelSize, std::uint32_t colour);
+    // One line centred in the box, without a shadow; false when a glyph
+    // cannot be had (the line is drawn up to it).
+    bool DrawCentred(
+        const PixelTarget& target, const GRect& box, std::u16string_view text, int pixelSize, std::uint32_t colour);
 
 private:
     TTF_Font* FontFor(int pixelSize, int outline);

@@ -69,17 +69,7 @@ void FillFramed(const PixelTarget& target, const GRect& rect, std::uint32_t rim,
 void DrawButton(TextRenderer& text, const PixelTarget& target, const GRect& button, bool pressed)
 {
     FillFramed(target, button, kButtonRim, pressed ? kButtonPressed : kButtonFace);
-    const int width = text.Measure(kButtonLabel, kTextSize);
-    int pen = button.left + (button.right - button.left - width) / 2;
-    const int top = button.top + (button.bottom - button.top - text.LineHeight(kTextSize)) / 2;
-    for (std::size_t i = 0; i < std::char_traits<char16_t>::length(kButtonLabel);)
-    {
-        const TextRenderer::Glyph* glyph = text.GetGlyph(NextCharacter(kButtonLabel, i), kTextSize);
-        if (!glyph)
-            return;
-        TextRenderer::DrawGlyph(target, *glyph, pen, top, kInk);
-        pen += glyph->advance;
-    }
+    text.DrawCentred(target, button, kButtonLabel, kTextSize, kInk);
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 
 #include "cast/Cast.h"
 #include "interfaces/GTavState.h"
+#include "platform/Utf16.h"
 #include "tests/script/SceneWalk.h"
 
 #include <algorithm>
@@ -59,32 +60,13 @@ enum class EchoKind
 namespace Echo
 {
 
-inline std::string Argument(const std::string& call, std::string_view prefix)
-{
-    return call.substr(prefix.size(), call.size() - prefix.size() - 1);
-}
-
-// The items of a logged list "[a|b|c]".
-inline std::vector<std::string> ListItems(const std::string& list)
-{
-    std::vector<std::string> items;
-    if (list.size() < 2 || list.front() != '[')
-        return items;
-    const std::string inner = list.substr(1, list.size() - 2);
-    std::size_t from = 0;
-    for (std::size_t bar; (bar = inner.find('|', from)) != std::string::npos; from = bar + 1)
-        items.push_back(inner.substr(from, bar - from));
-    items.push_back(inner.substr(from));
-    return items;
-}
-
 // The body text a SetText(1,...) or SetTextLines(1,...) call shows, or
 // empty for another call.
 inline bool BodyText(const std::string& call, std::string& text)
 {
     if (StartsWith(call, "SetText(1,"))
     {
-        text = Argument(call, "SetText(1,");
+        text = CallArgument(call, "SetText(1,");
         if (text == "null")
             text.clear();
         return true;
@@ -92,7 +74,7 @@ inline bool BodyText(const std::string& call, std::string& text)
     if (StartsWith(call, "SetTextLines(1,"))
     {
         text.clear();
-        for (const std::string& line : ListItems(Argument(call, "SetTextLines(1,")))
+        for (const std::string& line : ListItems(CallArgument(call, "SetTextLines(1,")))
             if (line != "null")
                 text += line;
         return true;
@@ -113,36 +95,12 @@ inline bool IsMark(char32_t c)
         || c == 0xFF5E || c == 0x2500 || c == 0x2015;
 }
 
-// Calls visit(c, at, length) for each character of a UTF-8 text.
-template <class Visit> void ForEachChar(std::string_view text, Visit visit)
-{
-    for (std::size_t i = 0; i < text.size();)
-    {
-        const unsigned char lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = std::min(text.size() - i,
-            std::size_t { lead >= 0xF0 ? 4u
-                    : lead >= 0xE0     ? 3u
-                    : lead >= 0xC0     ? 2u
-                                       : 1u });
-        char32_t c = length == 4 ? lead & 0x07 : length == 3 ? lead & 0x0F : length == 2 ? lead & 0x1F : lead;
-        for (std::size_t k = 1; k < length; ++k)
-            c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        visit(c, i, length);
-        i += length;
-    }
-}
-
 // A UTF-8 text without its marks, still UTF-8.
 inline std::string Words(std::string_view text)
 {
-    std::string out;
-    ForEachChar(text,
-        [&](char32_t c, std::size_t at, std::size_t length)
-        {
-            if (!IsMark(c))
-                out.append(text.substr(at, length));
-        });
-    return out;
+    std::u16string words = tav::FromUtf8(text);
+    std::erase_if(words, [](char16_t c) { return IsMark(c); });
+    return tav::ToUtf8(words);
 }
 
 inline bool IsPrincessPlate(const std::string& plate)
@@ -167,7 +125,7 @@ inline std::vector<ChoiceOutcome> ChoiceOutcomes(const SceneRun& run)
             const std::size_t choice = outcomes.size();
             ChoiceOutcome outcome;
             outcome.choice = choice;
-            outcome.options = Echo::ListItems(Echo::Argument(call, "SelectChoice("));
+            outcome.options = ListItems(CallArgument(call, "SelectChoice("));
             const bool answered = choice < run.choiceWaits.size() && run.choiceWaits[choice] <= run.waits;
             outcome.answer = choice < run.answers.size() ? run.answers[choice] : 0;
             outcomes.push_back(std::move(outcome));
@@ -175,7 +133,7 @@ inline std::vector<ChoiceOutcome> ChoiceOutcomes(const SceneRun& run)
             body.clear();
         }
         else if (StartsWith(call, "SetText(0,"))
-            plate = Echo::Argument(call, "SetText(0,");
+            plate = CallArgument(call, "SetText(0,");
         else if (Echo::BodyText(call, body))
             continue;
         else if (open && StartsWith(call, "WaitClick(") && !body.empty())
@@ -201,17 +159,11 @@ inline const std::string& ChosenOption(const ChoiceOutcome& outcome)
 // gives "行くしかないのね", "夜の眷属なの？" gives "夜の眷属なの").
 inline std::string OptionCore(const std::string& option)
 {
-    std::size_t from = std::string::npos;
-    std::size_t to = 0;
-    Echo::ForEachChar(option,
-        [&](char32_t c, std::size_t at, std::size_t length)
-        {
-            if (Echo::IsMark(c))
-                return;
-            from = std::min(from, at);
-            to = at + length;
-        });
-    return from == std::string::npos ? std::string() : option.substr(from, to - from);
+    const std::u16string text = tav::FromUtf8(option);
+    const auto isWord = [](char16_t c) { return !Echo::IsMark(c); };
+    const auto from = std::find_if(text.begin(), text.end(), isWord);
+    const auto to = std::find_if(text.rbegin(), text.rend(), isWord).base();
+    return from < to ? tav::ToUtf8(std::u16string_view(&*from, static_cast<std::size_t>(to - from))) : std::string();
 }
 
 inline EchoKind KindOfEcho(const ChoiceOutcome& outcome)

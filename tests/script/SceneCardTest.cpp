@@ -47,6 +47,7 @@
 #include "tests/script/ExpectedDigests.h"
 #include "tests/script/SceneWalk.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <fcntl.h>
@@ -264,12 +265,6 @@ bool MergeIntoTable(const CardTable& seen)
     return written;
 }
 
-// The argument of a logged call "Name(field,text)" after the prefix.
-std::string Argument(const std::string& call, std::string_view prefix)
-{
-    return call.substr(prefix.size(), call.size() - prefix.size() - 1);
-}
-
 bool IsNarrationPlate(const std::string& plate)
 {
     std::u16string text = FromUtf8(plate);
@@ -303,22 +298,22 @@ std::vector<Page> PagesOf(const SceneRun& run)
         }
         else if (StartsWith(call, "SetSprite("))
         {
-            std::string args = Argument(call, "SetSprite(");
+            std::string args = CallArgument(call, "SetSprite(");
             std::size_t comma = args.find(',');
             int layer = std::atoi(args.substr(0, comma).c_str());
             if (layer >= 0 && layer <= kTopLayer && comma != std::string::npos)
                 stage.layers[layer] = args.substr(comma + 1) == "null" ? std::string() : args.substr(comma + 1);
         }
         else if (StartsWith(call, "SetText(0,"))
-            stage.plate = Argument(call, "SetText(0,");
+            stage.plate = CallArgument(call, "SetText(0,");
         else if (StartsWith(call, "SetText(1,"))
         {
-            stage.text = Argument(call, "SetText(1,");
+            stage.text = CallArgument(call, "SetText(1,");
             text = stage.text != "null" && !stage.text.empty();
         }
         else if (StartsWith(call, "SetTextLines(1,"))
         {
-            stage.text = Argument(call, "SetTextLines(1,");
+            stage.text = CallArgument(call, "SetTextLines(1,");
             text = true;
         }
         else if (text && IsWaitCall(call))
@@ -510,14 +505,13 @@ private:
             if (other.plate == plate || other.plate == kNarration || !checked.insert(other.plate).second
                 || !Shows(other.plate, code))
                 continue;
-            bool swapped = false;
-            for (const Page& page : pages)
-            {
-                const std::string face = PictureCode(page.layers[GTav::kLayerFace]);
-                swapped = swapped
-                    || (page.plate == other.plate && !face.empty() && face != _princess && face != code
-                        && Shows(plate, face));
-            }
+            const bool swapped = std::any_of(pages.begin(), pages.end(),
+                [&](const Page& page)
+                {
+                    const std::string face = PictureCode(page.layers[GTav::kLayerFace]);
+                    return page.plate == other.plate && !face.empty() && face != _princess && face != code
+                        && Shows(plate, face);
+                });
             if (!swapped)
                 return true;
         }
@@ -593,23 +587,11 @@ public:
         }
     }
 
-    std::string Text() const
-    {
-        std::string text;
-        for (const auto& [fault, where] : _faults)
-            text += fault + " (" + std::to_string(where.count) + " pages, e.g. " + where.first + ")\n";
-        return text;
-    }
+    std::string Text() const { return Lines(_faults); }
     bool Clean() const { return _faults.empty(); }
     // The crossed faces, one line each: plate, face and who wears it, with
     // the number of pages and the first of them.
-    std::string FaceText() const
-    {
-        std::string text;
-        for (const auto& [fault, where] : _crossedFaces)
-            text += fault + " (" + std::to_string(where.count) + " pages, e.g. " + where.first + ")\n";
-        return text;
-    }
+    std::string FaceText() const { return Lines(_crossedFaces); }
     bool FacesClean() const { return _crossedFaces.empty(); }
     std::size_t Pages() const { return _pages; }
 
@@ -626,6 +608,16 @@ private:
         if (at.count++ == 0)
             at.first = where;
     }
+
+    // A fault a line, with the number of its pages and the first of them.
+    static std::string Lines(const std::map<std::string, Where>& faults)
+    {
+        std::string text;
+        for (const auto& [fault, where] : faults)
+            text += fault + " (" + std::to_string(where.count) + " pages, e.g. " + where.first + ")\n";
+        return text;
+    }
+
     void Note(const std::string& fault, const std::string& where) { Note(_faults, fault, where); }
 
     void CheckFace(const std::vector<Page>& pages, std::size_t at, const std::string& where)

@@ -372,15 +372,14 @@ TEST(SceneReachability, EveryRegisteredSceneHasACaller)
     }
     EXPECT_EQ(count, 0)
         << "registered scenes nothing plays:" << unreachable
-        << "\nfor each, give it the caller that plays it in the game (scenario/README.md, \"Adding a "
-           "scene\"): a rule block whose scenes hold Root(u\"Name\") in script/rules/ (with its "
-           "progress variable), a dispatcher row, another scene's Call step, or the scene function "
-           "that plays it (naming it Picked<kScene>() or PickedName<u\"Name\"> where it picks it at run "
-           "time); or, where the frame's own code plays it, that code playing FrameScene<u\"Name\"> "
-           "and the name in kFrameScenes (script/registry/FrameScenes.h). A gallery row is no caller. "
-           "A pick or a frame's play counts only in code the game can reach (not under if (false), after a return or "
-           "in "
-           "a function nothing calls). A scene no one is meant to play leaves its story's kScenes";
+        << "\nfor each, give it the caller that plays it in the game (scenario/README.md, \"Adding a scene\"): a "
+           "rule block whose scenes hold Root(u\"Name\") in script/rules/ (with its progress variable), a "
+           "dispatcher row, another scene's Call step, or the scene function that plays it (naming it "
+           "Picked<kScene>() or PickedName<u\"Name\"> where it picks it at run time); or, where the frame's own code "
+           "plays it, that code playing FrameScene<u\"Name\"> and the name in kFrameScenes "
+           "(script/registry/FrameScenes.h). A gallery row is no caller. A pick or a frame's play counts only in "
+           "code the game can reach (not under if (false), after a return or in a function nothing calls). A scene "
+           "no one is meant to play leaves its story's kScenes";
 }
 
 // The two lists above name only what they must: a scene kept without a

@@ -47,6 +47,7 @@
 #include "scenario/cast/GlossaryStrays.h"
 #include "scenario/cast/NeverSays.h"
 #include "script/kit/SceneRegistry.h"
+#include "tests/common/ShippedText.h"
 #include "tests/script/ChoiceEchoes.h"
 #include "tests/script/SceneWalk.h"
 
@@ -220,6 +221,12 @@ std::wstring Wide(std::u16string_view text)
     return std::wstring(text.begin(), text.end());
 }
 
+// A variant the glossary rejects, as a report names it.
+std::string StrayName(const GTav::Cast::GlossaryStray& stray)
+{
+    return tav::ToUtf8(stray.stray) + " (write " + tav::ToUtf8(stray.write) + ")";
+}
+
 // The glossary's written forms, compiled once, each with the words a report
 // names it by.
 struct CompiledForm
@@ -255,25 +262,6 @@ std::vector<std::string> StrayFormsIn(std::u16string_view text)
     return found;
 }
 
-// The argument of a logged call "Name(field,text)" after the field.
-std::string Argument(const std::string& call, std::string_view prefix)
-{
-    return call.substr(prefix.size(), call.size() - prefix.size() - 1);
-}
-
-std::vector<std::string> SplitList(const std::string& list)
-{
-    std::vector<std::string> items;
-    if (list.size() < 2)
-        return items;
-    std::string inner = list.substr(1, list.size() - 2);
-    std::size_t from = 0;
-    for (std::size_t bar; (bar = inner.find('|', from)) != std::string::npos; from = bar + 1)
-        items.push_back(inner.substr(from, bar - from));
-    items.push_back(inner.substr(from));
-    return items;
-}
-
 struct Spoken
 {
     std::string plate; // UTF-8, as shown; the princess's plate for an answer
@@ -298,17 +286,17 @@ std::vector<Spoken> SpokenLines(const SceneRun& run)
     for (const std::string& call : run.calls)
     {
         if (StartsWith(call, "SetText(0,"))
-            plate = Argument(call, "SetText(0,");
+            plate = CallArgument(call, "SetText(0,");
         else if (StartsWith(call, "SetText(1,"))
         {
-            std::string text = Argument(call, "SetText(1,");
+            std::string text = CallArgument(call, "SetText(1,");
             if (text != "null" && !text.empty())
                 lines.push_back({ plate, OneLine(text) });
         }
         else if (StartsWith(call, "SetTextLines(1,"))
         {
             std::string text;
-            for (const std::string& line : SplitList(Argument(call, "SetTextLines(1,")))
+            for (const std::string& line : ListItems(CallArgument(call, "SetTextLines(1,")))
                 if (line != "null")
                     text += line;
             if (!text.empty())
@@ -316,7 +304,7 @@ std::vector<Spoken> SpokenLines(const SceneRun& run)
         }
         else if (StartsWith(call, "SelectChoice("))
         {
-            for (const std::string& option : SplitList(Argument(call, "SelectChoice(")))
+            for (const std::string& option : ListItems(CallArgument(call, "SelectChoice(")))
                 lines.push_back({ "", OneLine(option), true });
         }
     }
@@ -417,9 +405,7 @@ public:
             text += std::to_string(_answers.count) + " options that end in 。, e.g.\n" + _answers.first;
         if (_echoes.count)
             text += std::to_string(_echoes.count)
-                + " pages after a choice that echo the option otherwise than word "
-                  "for word, e.g.\n"
-                + _echoes.first;
+                + " pages after a choice that echo the option otherwise than word for word, e.g.\n" + _echoes.first;
         if (_halfWidthSpaces.count)
             text += std::to_string(_halfWidthSpaces.count)
                 + " lines with a half-width space after a full-width ？ or ！, e.g.\n" + _halfWidthSpaces.first;
@@ -494,18 +480,19 @@ private:
 
     void CheckForms(const Spoken& line, const GTav::CastMember* row, const std::string& where)
     {
+        const std::string page = PlateTitle(line) + " in " + where + " 「" + line.text + "」";
         if (line.text.find("？ ") != std::string::npos || line.text.find("！ ") != std::string::npos)
-            Note(_halfWidthSpaces, PlateTitle(line) + " in " + where + " 「" + line.text + "」");
+            Note(_halfWidthSpaces, page);
         std::u16string text = FromUtf8(line.text);
         const std::u16string plate = line.answer ? u"" : FromUtf8(line.plate);
-        const std::string page = PlateTitle(line) + " in " + where + " 「" + line.text + "」";
         for (const GTav::Cast::GlossaryStray& stray : GTav::Cast::kGlossaryStrays)
         {
-            const std::string name = tav::ToUtf8(stray.stray) + " (write " + tav::ToUtf8(stray.write) + ")";
-            if (stray.alsoInScenes && text.find(stray.stray) != std::u16string::npos)
-                Note(_strays[name], page);
-            if (stray.alsoInScenes && plate.find(stray.stray) != std::u16string::npos)
-                Note(_strays[name], "the plate of " + page);
+            if (!stray.alsoInScenes)
+                continue;
+            if (text.find(stray.stray) != std::u16string::npos)
+                Note(_strays[StrayName(stray)], page);
+            if (plate.find(stray.stray) != std::u16string::npos)
+                Note(_strays[StrayName(stray)], "the plate of " + page);
         }
         for (const GTav::Cast::PlateStray& stray : GTav::Cast::kPlateStrays)
             if (plate == stray.plate)
@@ -579,21 +566,6 @@ TEST_P(SceneVoices, EveryLineUsesItsSpeakersFirstPersonWords)
 INSTANTIATE_TEST_SUITE_P(Registry, SceneVoices, ::testing::ValuesIn(DealWalks(kSlices)),
     [](const ::testing::TestParamInfo<WalkDeal>& info) { return info.param.name; });
 
-// The texts of a data file the player can read: UTF-16 with a byte order
-// mark, or UTF-8.
-std::u16string DataText(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.size() < 2 || bytes[0] != '\xFF' || bytes[1] != '\xFE')
-        return FromUtf8(bytes);
-    std::u16string text;
-    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2)
-        text += static_cast<char16_t>(
-            static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8);
-    return text;
-}
-
 TEST(SceneGlossary, DataFilesWriteTheGlossarysTerms)
 {
     const std::set<std::string> pictures = { ".png", ".wav", ".ogg" };
@@ -604,11 +576,11 @@ TEST(SceneGlossary, DataFilesWriteTheGlossarysTerms)
         if (!entry.is_regular_file() || pictures.contains(entry.path().extension().string()))
             continue;
         ++files;
-        std::u16string text = DataText(entry.path());
+        std::u16string text = TavTest::ReadShippedText(entry.path().string()).text;
         const std::string file = std::filesystem::relative(entry.path(), TAV_SOURCE_DIR).string();
         for (const GTav::Cast::GlossaryStray& stray : GTav::Cast::kGlossaryStrays)
             if (text.find(stray.stray) != std::u16string::npos)
-                found += "  " + file + ": " + tav::ToUtf8(stray.stray) + " (write " + tav::ToUtf8(stray.write) + ")\n";
+                found += "  " + file + ": " + StrayName(stray) + "\n";
         // The written forms hold for the texts a player reads, not for the
         // tables' numbers and the buttons' labels.
         if (file.starts_with("data/tav/txt/"))

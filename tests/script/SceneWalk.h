@@ -268,6 +268,27 @@ inline bool StartsWith(std::string_view text, std::string_view prefix)
     return text.substr(0, prefix.size()) == prefix;
 }
 
+// The argument of a logged call after its prefix: "SetText(1,text)" with
+// the prefix "SetText(1," gives "text".
+inline std::string CallArgument(const std::string& call, std::string_view prefix)
+{
+    return call.substr(prefix.size(), call.size() - prefix.size() - 1);
+}
+
+// The items of a logged list "[a|b|c]".
+inline std::vector<std::string> ListItems(const std::string& list)
+{
+    std::vector<std::string> items;
+    if (list.size() < 2 || list.front() != '[')
+        return items;
+    const std::string inner = list.substr(1, list.size() - 2);
+    std::size_t from = 0;
+    for (std::size_t bar; (bar = inner.find('|', from)) != std::string::npos; from = bar + 1)
+        items.push_back(inner.substr(from, bar - from));
+    items.push_back(inner.substr(from));
+    return items;
+}
+
 // The calls the recording drama counts as waits.
 inline bool IsWaitCall(std::string_view call)
 {

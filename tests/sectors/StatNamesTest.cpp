@@ -6,12 +6,11 @@
 // the legend's word. A text that names a figure otherwise fails, naming the
 // text and the word it lacks.
 #include "script/goods/GoodsTables.h"
+#include "tests/common/ShippedText.h"
 #include "tests/sectors/LegendNames.h"
 #include "tests/sectors/ScenePages.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 namespace SectorNamesTest
 {
@@ -55,14 +54,9 @@ std::string DescriptionText(int id)
     char name[32];
     std::snprintf(name, sizeof name, "goo%04d.txt", id);
     const std::string path = std::string(TAV_SOURCE_DIR) + "/data/tav/txt/goo/" + name;
-    std::ifstream in(path, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    std::u16string text;
-    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2)
-        text.push_back(static_cast<char16_t>(
-            static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8));
-    EXPECT_TRUE(bytes.starts_with("\xFF\xFE")) << path;
-    return Utf8(text);
+    const TavTest::ShippedText file = TavTest::ReadShippedText(path);
+    EXPECT_TRUE(file.utf16) << path;
+    return Utf8(file.text);
 }
 
 std::string TopicName(int id)

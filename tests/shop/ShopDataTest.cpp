@@ -15,6 +15,7 @@
 #include "platform/Utf16.h"
 #include "script/goods/GoodsTables.h"
 #include "script/state/InitialState.h"
+#include "tests/common/ShippedText.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -372,14 +373,9 @@ TEST(ShopLists, TheCharacterListNamesEachEntrysUnit)
 // A shipped text file (UTF-16 with a byte-order mark).
 std::u16string Utf16File(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_TRUE(bytes.starts_with("\xFF\xFE")) << path;
-    std::u16string text;
-    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2)
-        text.push_back(static_cast<char16_t>(
-            static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8));
-    return text;
+    const TavTest::ShippedText file = TavTest::ReadShippedText(path);
+    EXPECT_TRUE(file.utf16) << path;
+    return file.text;
 }
 
 // The rows of a text in a box of a shipped style, laid out by the hosts'

@@ -5,13 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <unistd.h>
 
 namespace WindowTest
 {
@@ -199,13 +197,9 @@ std::vector<pid_t> ChildrenOf(pid_t parent)
         if (name.find_first_not_of("0123456789") != std::string::npos)
             continue;
         // A process may end while it is read: its file then reads as none.
+        std::ifstream stat(entry.path() / "stat");
         std::string text;
-        const int fd = ::open((entry.path() / "stat").c_str(), O_RDONLY | O_CLOEXEC);
-        char buffer[512];
-        for (ssize_t got; fd >= 0 && (got = ::read(fd, buffer, sizeof buffer)) > 0;)
-            text.append(buffer, static_cast<std::size_t>(got));
-        if (fd >= 0)
-            ::close(fd);
+        std::getline(stat, text);
         // "pid (name) state ppid ...": the name may hold spaces and brackets.
         const std::size_t close = text.rfind(')');
         if (close == std::string::npos)
