@@ -126,7 +126,7 @@ int Continue(SceneScript& s, std::u16string_view name)
 
 // clang-format off
 constexpr auto kCivilWarPages = Steps(
-    SceneOpening(SeenMark::First, SeenScr0000CivilWar, Backdrop(kBac<"ha070000">),
+    SceneOpening(SeenMark::First, Backdrop(kBac<"ha070000">),
         Wait(30, 30)),
     CastFace<Cast::kPrincess, 0, 1>(),
     TextWindow(),
@@ -204,7 +204,7 @@ constexpr auto kPrincessVictory = Steps(
 
 // clang-format off
 constexpr auto kTotalConquest = Steps(
-    SceneOpening(SeenMark::First, SeenScr0000TotalConquest, SetFlag(FlagTotalConquestEnding, 1),
+    SceneOpening(SeenMark::First, SetFlag(FlagTotalConquestEnding, 1),
         Backdrop(kBac<"ha070000">),
         Wait(30, 30)),
     CastFace<Cast::kPrincess, 0, 1>(),
@@ -406,9 +406,9 @@ int RewardItems(SceneScript& s)
 
 constexpr SceneDef kScenes[] = {
     Scene<kMadKing>(u"Scr00xxMadKing"),
-    SceneFunction(u"Scr0000CivilWar", &CivilWar),
+    SceneFunction(u"Scr0000CivilWar", &CivilWar, SeenScr0000CivilWar),
     Scene<kPrincessVictory>(u"Scr0000PrincessVictory"),
-    SceneFunction(u"Scr0000TotalConquest", &TotalConquest),
+    SceneFunction(u"Scr0000TotalConquest", &TotalConquest, SeenScr0000TotalConquest),
     Scene<kChancellorCrowned>(u"Scr0000ChancellorCrowned"),
     Scene<kBlackNobleCrowned>(u"Scr0000BlackNobleCrowned"),
     Scene<kAssociationRule>(u"Scr0000AssociationRule"),

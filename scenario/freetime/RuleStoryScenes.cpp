@@ -110,7 +110,7 @@ constexpr auto kMonsterRaid = Steps(
 // beast on his exploration.
 // clang-format off
 constexpr auto kMonsterRaid2Opening = Steps(
-    SceneOpening(SeenScr00xxMonsterRaid2),
+    SceneOpening(),
     Music(30, kMus<"05">),
     ClearScreen(),
     HideTextWindow(),
@@ -247,7 +247,7 @@ constexpr auto kMonsterRaidV3 = Steps(
 
 // clang-format off
 constexpr auto kMonsterRaidV2Pages = Steps(
-    SceneOpening(SeenScr00xxMonsterRaidV2),
+    SceneOpening(),
     Music(30, kMus<"04">),
     Backdrop(kBac<"ha080000">),
     FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
@@ -307,7 +307,7 @@ enum class Potion
 
 // clang-format off
 constexpr auto kSuspiciousMedicine = Steps(
-    SceneOpening(SeenScr0010SuspiciousMedicine),
+    SceneOpening(),
     Music(0, kMus<"13">),
     Backdrop(kBac<"hb000100">),
     FigureByCode<Cast::kMaid, 631>(Layer::Figure1),
@@ -461,7 +461,7 @@ int SuspiciousMedicine(SceneScript& s)
 
 // clang-format off
 constexpr auto kAssociationKnight1Pages = Steps(
-    SceneOpening(SeenScr00xxAssociationKnight1, 30, kMus<"08">, kBac<"ha160000">, 30),
+    SceneOpening(30, kMus<"08">, kBac<"ha160000">, 30),
     TextWindow(),
     CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kPrincess>(u"……"),
@@ -584,11 +584,11 @@ constexpr Step kGiftComment[] = {
 
 constexpr SceneDef kScenes[] = {
     Scene<kMonsterRaid>(u"Scr00xxMonsterRaid"),
-    SceneFunction(u"Scr00xxMonsterRaid2", &MonsterRaid2),
+    SceneFunction(u"Scr00xxMonsterRaid2", &MonsterRaid2, SeenScr00xxMonsterRaid2),
     Scene<kMonsterRaidV3>(u"Scr00xxMonsterRaidV3"),
-    SceneFunction(u"Scr00xxMonsterRaidV2", &MonsterRaidV2),
-    SceneFunction(u"Scr0010SuspiciousMedicine", &SuspiciousMedicine),
-    SceneFunction(u"Scr00xxAssociationKnight1", &AssociationKnight1),
+    SceneFunction(u"Scr00xxMonsterRaidV2", &MonsterRaidV2, SeenScr00xxMonsterRaidV2),
+    SceneFunction(u"Scr0010SuspiciousMedicine", &SuspiciousMedicine, SeenScr0010SuspiciousMedicine),
+    SceneFunction(u"Scr00xxAssociationKnight1", &AssociationKnight1, SeenScr00xxAssociationKnight1),
     Scene<kGeneralsNote>(u"Scr00xxGeneralsNote"),
     Scene<kGiftComment>(u"GiftComment"),
 };

@@ -347,7 +347,7 @@ int BishopChoice(SceneScript& s)
 }
 
 // The ceremony counts as seen once the screen is cleared.
-constexpr auto kOathOpening = SceneOpening(SeenScr0000SwordOathBody);
+constexpr auto kOathOpening = SceneOpening();
 
 int SwordOathBody(SceneScript& s)
 {
@@ -528,8 +528,8 @@ int SwordOathBody(SceneScript& s)
 }
 
 constexpr SceneDef kScenes[] = {
-    SceneFunction(u"Scr0000SwordOathBody", &SwordOathBody),
-    SceneFunction(u"Scr0000SwordOath", &SwordOathBody),
+    SceneFunction(u"Scr0000SwordOathBody", &SwordOathBody, SeenScr0000SwordOathBody),
+    SceneFunction(u"Scr0000SwordOath", &SwordOathBody, SeenScr0000SwordOathBody),
 };
 
 } // namespace

@@ -34,7 +34,7 @@ constexpr int kUnitLife = 3;
 
 // clang-format off
 constexpr auto kWolfReport = Steps(
-    SceneOpening(SeenScr28xxFlameWolfRaid2), Backdrop(kBac<"ha100000">), Music(30, kMus<"05">),
+    SceneOpening(), Backdrop(kBac<"ha100000">), Music(30, kMus<"05">),
     TextWindow(), CastFace<Cast::kSoldier, 0, 1>(), FigureByCode<Cast::kPierre, 30>(Layer::Figure1),
     CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"申し上げます！　旅の騎士が、", u"山で炎狼と戦っております！"),
     CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"なかなかの腕前の騎士です。", u"あれならば、きっと……！"),
@@ -64,7 +64,7 @@ constexpr auto kWolfPraise = Steps(
 );
 
 constexpr auto kBanditReport = Steps(
-    SceneOpening(SeenMark::First, SeenScr25xxBanditRaidTwoAndThree, ClearScreen(), Transition(0), Backdrop(kBac<"ha100000">), Music(0, kMus<"05">),
+    SceneOpening(SeenMark::First, ClearScreen(), Transition(0), Backdrop(kBac<"ha100000">), Music(0, kMus<"05">),
         TextWindow(), CastFace<Cast::kSoldier, 0, 1>(),
         CastFace<Cast::kSoldier, 0, 1>()), Speaks<Cast::kSoldier>(u"閣下！　王女殿下の騎士が、", u"山賊の一味と戦っております！"),
     ClearLayer(Layer::Face), Speaks<Cast::kRene, 3>(Layer::Figure2, u"ほう。王女殿下の騎士が、私の領地で。"),
@@ -82,7 +82,7 @@ constexpr auto kBanditPraise = Steps(
 );
 
 constexpr auto kGreatBarbarianReport = Steps(
-    SceneOpening(SeenScr23xxGreatBarbarianRaid2), Backdrop(kBac<"ha100000">), Music(0, kMus<"05">),
+    SceneOpening(), Backdrop(kBac<"ha100000">), Music(0, kMus<"05">),
     TextWindow(), ClearLayer(Layer::Face), Speaks<Cast::kGaston, 3>(Layer::Figure1, u"北の蛮族どもめ、いつまで", u"俺の領地を荒らすつもりだ。", u"この戦、終わりが見えやしねえ。"),
     Speaks<Cast::kGaston>(u"奴らの砦さえ見つかりゃ、", u"一気に叩き潰してやるんだが。"),
     FigureByCode<Cast::kGaston, 30>(Layer::Figure1), CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"閣下！　領内を警護していた騎士が、", u"蛮族の砦を見つけたとのことです！"),
@@ -98,7 +98,7 @@ constexpr auto kGreatBarbarianPraise = Steps(
 );
 
 constexpr auto kBarbarianReport = Steps(
-    SceneOpening(SeenScr23xxBarbarianRaid2), Backdrop(kBac<"ha100000">), Music(30, kMus<"03">),
+    SceneOpening(), Backdrop(kBac<"ha100000">), Music(30, kMus<"03">),
     TextWindow(), CastFace<Cast::kSoldier, 0, 1>(), FigureByCode<Cast::kGaston, 30>(Layer::Figure1),
     CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"閣下、騎士がひとり、", u"蛮族と戦っております！"),
     ClearLayer(Layer::Face), Speaks<Cast::kGaston, 3>(Layer::Figure1, u"ありがてえ！　どこの騎士だ？"),
@@ -153,10 +153,12 @@ constexpr RaidMessages kBarbarianMessages {
 // One raid: the duel's area (the lord's own), the enemy's values and
 // tactics (0 charge, 1 feint, 2 counter, used in turn), the scene's steps
 // before the battle and for the praise, its messages, and whether lord 12
-// thanks the princess with his affinity.
+// thanks the princess with his affinity. The report opens on no flag: the
+// raid's scene marks its own seen flag, the one its row names.
 struct Raid
 {
     const char16_t* name;
+    SeenFlagId seen;
     int area;
     int prowess;
     int constitution;
@@ -172,12 +174,12 @@ constexpr int kWolfTactics[] = { 1, 1, 2 };
 constexpr int kBanditTactics[] = { 1, 0 };
 constexpr int kChargeOnly[] = { 0 };
 
-//  name                              area prowess constitution tactics          report                 praise                 messages             lord 12 thanks
+//  name                              seen flag                              area prowess constitution tactics          report                 praise                 messages             lord 12 thanks
 constexpr Raid kRaids[] = {
-    { u"Scr28xxFlameWolfRaid2",         12, 3600, 1600, kWolfTactics,   kWolfReport,           kWolfPraise,           &kWolfMessages,      true  },
-    { u"Scr25xxBanditRaidTwoAndThree",   9, 1600, 1600, kBanditTactics, kBanditReport,         kBanditPraise,         &kBanditMessages,    false },
-    { u"Scr23xxGreatBarbarianRaid2",     7,  900, 2500, kChargeOnly,    kGreatBarbarianReport, kGreatBarbarianPraise, &kBarbarianMessages, false },
-    { u"Scr23xxBarbarianRaid2",          7,  400, 1600, kChargeOnly,    kBarbarianReport,      kBarbarianPraise,      &kBarbarianMessages, false },
+    { u"Scr28xxFlameWolfRaid2",         SeenScr28xxFlameWolfRaid2,             12, 3600, 1600, kWolfTactics,   kWolfReport,           kWolfPraise,           &kWolfMessages,      true  },
+    { u"Scr25xxBanditRaidTwoAndThree",   SeenScr25xxBanditRaidTwoAndThree,       9, 1600, 1600, kBanditTactics, kBanditReport,         kBanditPraise,         &kBanditMessages,    false },
+    { u"Scr23xxGreatBarbarianRaid2",     SeenScr23xxGreatBarbarianRaid2,         7,  900, 2500, kChargeOnly,    kGreatBarbarianReport, kGreatBarbarianPraise, &kBarbarianMessages, false },
+    { u"Scr23xxBarbarianRaid2",          SeenScr23xxBarbarianRaid2,              7,  400, 1600, kChargeOnly,    kBarbarianReport,      kBarbarianPraise,      &kBarbarianMessages, false },
 };
 // clang-format on
 
@@ -275,10 +277,10 @@ template <std::size_t I> int PlayRaidAt(SceneScript& s)
 }
 
 constexpr SceneDef kScenes[] = {
-    SceneFunction(kRaids[0].name, &PlayRaidAt<0>),
-    SceneFunction(kRaids[1].name, &PlayRaidAt<1>),
-    SceneFunction(kRaids[2].name, &PlayRaidAt<2>),
-    SceneFunction(kRaids[3].name, &PlayRaidAt<3>),
+    SceneFunction(kRaids[0].name, &PlayRaidAt<0>, kRaids[0].seen),
+    SceneFunction(kRaids[1].name, &PlayRaidAt<1>, kRaids[1].seen),
+    SceneFunction(kRaids[2].name, &PlayRaidAt<2>, kRaids[2].seen),
+    SceneFunction(kRaids[3].name, &PlayRaidAt<3>, kRaids[3].seen),
 };
 
 } // namespace

@@ -359,7 +359,7 @@ enum class Eve
 
 // clang-format off
 constexpr auto kLeadInPages = Steps(
-    SceneOpening(SeenScr2770EndingLeadIn), SetVar(VarClearLord11, 1), Music(0, kMus<"07">), ClearScreen(),
+    SceneOpening(), SetVar(VarClearLord11, 1), Music(0, kMus<"07">), ClearScreen(),
     ClearText(), ClearLayers(Layers(Layer::Effect12, Layer::Effect13)), Backdrop(kBac<"ha081000">), Wait(10, 30),
     WindowWithFace(),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"ふん、剣誓の儀の前夜に呼び出すとはな。"),
@@ -472,7 +472,7 @@ constexpr SceneDef kScenes[] = {
     Scene<kToolSet>(u"Scr2753UntilCompletion2"),
     Scene<kAstrolabe>(u"Scr2753UntilCompletion3"),
     Scene<kGrandfatherClock>(u"Scr27xxGrandfatherClock"),
-    SceneFunction(u"Scr2770EndingLeadIn", &EndingLeadIn),
+    SceneFunction(u"Scr2770EndingLeadIn", &EndingLeadIn, SeenScr2770EndingLeadIn),
     Scene<kEnding>(u"Scr2770Ending"),
 };
 

@@ -103,7 +103,7 @@ constexpr auto kWolf3 = Steps(
 );
 
 constexpr auto kWolf4Pages = Steps(
-    SceneOpening(SeenScr28xxFlameWolfRaid4), Backdrop(kBac<"ha100000">), Music(30, kMus<"10">),
+    SceneOpening(), Backdrop(kBac<"ha100000">), Music(30, kMus<"10">),
     TextWindow(), CastFace<Cast::kSoldier, 0, 1>(), FigureByCode<Cast::kPierre, 30>(Layer::Figure1),
     CastFace<Cast::kSoldier, 0, 1>(), FigureByCode<Cast::kPierre, 30>(Layer::Figure1), Speaks<Cast::kSoldier>(u"申し上げます。炎狼が、山から姿を消しました。"),
     ClearLayer(Layer::Face), Speaks<Cast::kPierre, 3>(Layer::Figure1, u"ほらね。そのうち帰るって言ったでしょ。"),
@@ -173,7 +173,7 @@ enum class Letter
 
 // clang-format off
 constexpr auto kLetterSteps = Steps(
-    SceneOpening(SeenScr2853PrincessAndMe1), Backdrop(kBac<"ha100000">), Music(30, kMus<"10">), Wait(10, 10), TextWindow(), ClearLayer(Layer::Face), FigureByCode<Cast::kPierre, 30>(Layer::Figure1),
+    SceneOpening(), Backdrop(kBac<"ha100000">), Music(30, kMus<"10">), Wait(10, 10), TextWindow(), ClearLayer(Layer::Face), FigureByCode<Cast::kPierre, 30>(Layer::Figure1),
     CastFace<Cast::kPierresSteward, 0, 1>(), FigureByCode<Cast::kPierre, 30>(Layer::Figure1), Speaks<Cast::kPierresSteward>(u"坊ちゃま、また王女殿下から贈り物が。"),
     ClearLayer(Layer::Face), Speaks<Cast::kPierre, 3>(Layer::Figure1, u"やった！　姫様、また送ってくれたんだ！"),
     ClearLayer(Layer::Face), Speaks<Cast::kPierre, 3>(Layer::Figure1, u"ねえじいや、ぼくもお礼がしたい。"),
@@ -306,7 +306,7 @@ enum class Vanish
 
 // clang-format off
 constexpr auto kMe3Steps = Steps(
-    SceneOpening(SeenScr2810PrincessAndMe3), Music(30, kMus<"14">), Sound(kSnd<"065">),
+    SceneOpening(), Music(30, kMus<"14">), Sound(kSnd<"065">),
     Backdrop(kBac<"ha040000">), Wait(30, 30), TextWindow(), ClearLayer(Layer::Face),
     Sound(kSnd<"065">), CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kForeignSoldier>(u"将軍、全軍の支度が整いました。"),
     CastFace<Cast::kForeignGeneral, 0, 1>(), Speaks<Cast::kForeignGeneral>(u"ご苦労。では、いよいよだな。"),
@@ -477,7 +477,7 @@ constexpr auto kLeadIn = Steps(
 );
 
 constexpr auto kEndingSteps = Steps(
-    SceneOpening(SeenScr28xxEnding), Music(0, kMus<"04">), ClearScreen(), Transition(0),
+    SceneOpening(), Music(0, kMus<"04">), ClearScreen(), Transition(0),
     Backdrop(kBac<"ha090000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), Wait(30, 30), WindowWithFace(),
     CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"陛下、ご即位おめでとうございます。"),
     CastFace<Cast::kPrincess, 0, 1>(), SpeaksByCode<Cast::kMaid, 31>(Layer::Figure1, FigureByCode<Cast::kRegent, 30>(Layer::Figure2), u"おめでとうございます、陛下。"),
@@ -536,13 +536,13 @@ int Ending(SceneScript& s)
 constexpr SceneDef kScenes[] = {
     Scene<kWolf1>(u"Scr28xxFlameWolfRaid1"),
     Scene<kWolf3>(u"Scr28xxFlameWolfRaid3"),
-    SceneFunction(u"Scr28xxFlameWolfRaid4", &FlameWolfRaid4),
+    SceneFunction(u"Scr28xxFlameWolfRaid4", &FlameWolfRaid4, SeenScr28xxFlameWolfRaid4),
     Scene<kPrologue>(u"Scr28xxPrincessAndMePrologue"),
-    SceneFunction(u"Scr2853PrincessAndMe1", &PrincessAndMe1),
+    SceneFunction(u"Scr2853PrincessAndMe1", &PrincessAndMe1, SeenScr2853PrincessAndMe1),
     Scene<kMe2>(u"Scr28xxPrincessAndMe2"),
-    SceneFunction(u"Scr2810PrincessAndMe3", &PrincessAndMe3),
+    SceneFunction(u"Scr2810PrincessAndMe3", &PrincessAndMe3, SeenScr2810PrincessAndMe3),
     Scene<kLeadIn>(u"Scr28xxEndingLeadIn"),
-    SceneFunction(u"Scr28xxEnding", &Ending),
+    SceneFunction(u"Scr28xxEnding", &Ending, SeenScr28xxEnding),
 };
 
 } // namespace

@@ -630,7 +630,7 @@ enum class LeadIn
 // Scr2070EndingLeadIn (its steps after the faction change): lord 4 wonders
 // why she did not choose a young man.
 constexpr auto kEndingLeadInSteps = Steps(
-    SceneOpening(SeenScr2070EndingLeadIn),
+    SceneOpening(),
     SetVar(VarEndingLeadIn4, 1),
     Music(30, kMus<"07">),
     Backdrop(kBac<"ha161000">), Wait(20, 20),
@@ -719,7 +719,7 @@ constexpr SceneDef kScenes[] = {
     Scene<kPrincessAndGeneral3>(u"Scr2053PrincessAndGeneral3"),
     Scene<kAidRequest2>(u"Scr20xxAidRequest2"),
     Scene<kAidRequest2V2>(u"Scr20xxAidRequest2V2"),
-    SceneFunction(u"Scr2070EndingLeadIn", &PlayEndingLeadIn),
+    SceneFunction(u"Scr2070EndingLeadIn", &PlayEndingLeadIn, SeenScr2070EndingLeadIn),
     Scene<kEnding>(u"Scr2070Ending"),
 };
 

@@ -75,7 +75,7 @@ constexpr const char16_t* kAReason = u"わたしが、あなたに戦う理由�
 
 // clang-format off
 constexpr auto kLeadInOpening = Steps(
-    SceneOpening(SeenMark::First, SeenScr6870EndingLeadIn, Music(0, kMus<"12">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha251000">), FigureInForm<Cast::kGuillaume, 0, 3, 0>(Layer::Figure2), Wait(20, 30)),
+    SceneOpening(SeenMark::First, Music(0, kMus<"12">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha251000">), FigureInForm<Cast::kGuillaume, 0, 3, 0>(Layer::Figure2), Wait(20, 30)),
     WindowWithFace(), FigureInForm<Cast::kGuillaume, 0, 3, 1>(Layer::Figure2),
     Speaks<Cast::kGuillaume>(u"……俺を呼んだのは、何の用だ。"),
     Speaks<Cast::kGuillaume>(u"……剣誓の儀、か。", u"……俺には、関わりのないことだ。"),
@@ -283,7 +283,7 @@ constexpr auto kScr68xxEndingEpilogue = Steps(
 
 constexpr SceneDef kScenes[] = {
     Scene<kScr6852FirstHire>(u"Scr6852FirstHire"),
-    SceneFunction(u"Scr6870EndingLeadIn", &Scr6870EndingLeadIn),
+    SceneFunction(u"Scr6870EndingLeadIn", &Scr6870EndingLeadIn, SeenScr6870EndingLeadIn),
     kDarkPath,
     Scene<kScr6871Ending>(u"Scr6871Ending"),
     kAside4,

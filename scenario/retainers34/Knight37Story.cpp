@@ -222,7 +222,7 @@ constexpr auto kMainStory3 = Steps(
     SkippedInReplay(Chapter3::Replayed, kChapterAffinity), EndScene());
 
 constexpr auto kMainStory4Letter = Steps(
-    SceneOpening(SeenScr69xxMainStory4), SetVar(VarChapter37Part4, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
+    SceneOpening(), SetVar(VarChapter37Part4, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"姫様、ロザリー様から", u"二通目のお手紙ですわ。"),
     Speaks<Cast::kMaid>(u"今度は、ずいぶん分厚いですこと。"),
@@ -323,7 +323,7 @@ constexpr SceneDef kScenes[] = {
     Scene<kMainStory1>(u"Scr69xxMainStory1"),
     Scene<kMainStory2>(u"Scr69xxMainStory2"),
     Scene<kMainStory3>(u"Scr69xxMainStory3"),
-    SceneFunction(u"Scr69xxMainStory4", &Scr69xxMainStory4),
+    SceneFunction(u"Scr69xxMainStory4", &Scr69xxMainStory4, SeenScr69xxMainStory4),
     Scene<kMainStory5>(u"Scr6951MainStory5"),
 };
 

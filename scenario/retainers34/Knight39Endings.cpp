@@ -269,7 +269,7 @@ constexpr Step kScr71xxEndingEpilogue[] = {
 
 int Scr7171EndingA(SceneScript& s)
 {
-    constexpr auto kOpening = Steps(SceneOpening(SeenScr7171EndingA), SetVar(VarEndingA39, 1), Music(0, kMus<"01">));
+    constexpr auto kOpening = Steps(SceneOpening(), SetVar(VarEndingA39, 1), Music(0, kMus<"01">));
     RunSteps(s, kOpening, u"Scr7171EndingA");
     if (const SceneDef* epilogue = FindScene(u"Scr00xxCoronationEpilogue"))
         RunScene(s, *epilogue);
@@ -280,7 +280,7 @@ int Scr7171EndingA(SceneScript& s)
 
 constexpr SceneDef kScenes[] = {
     Scene<kScr71xxEndingLeadIn>(u"Scr71xxEndingLeadIn"),
-    SceneFunction(u"Scr7171EndingA", &Scr7171EndingA),
+    SceneFunction(u"Scr7171EndingA", &Scr7171EndingA, SeenScr7171EndingA),
     Scene<kScr71xxEndingB>(u"Scr71xxEndingB"),
     Scene<kScr71xxEndingEpilogue>(u"Scr71xxEndingEpilogue"),
 };

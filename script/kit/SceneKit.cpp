@@ -30,6 +30,21 @@ int gCallDepth = 0; // scenes run on the engine's single thread
 CGTavScr* gPlayingScript = nullptr; // of the innermost scene RunScene plays
 const SceneDef* gPlayingScene = nullptr; // the innermost scene RunScene plays
 
+// Marks the seen flag of the scene playing, the one its registration names;
+// a scene registered without one is reported and nothing is marked.
+int MarkPlayingSceneSeen(CGTavScr& s)
+{
+    if (!gPlayingScene || gPlayingScene->seen == kNoSeenFlag)
+    {
+        ScriptText text;
+        FormatScriptText(text, u"%s: MarkSceneSeen in a scene registered without a seen flag",
+            gPlayingScene && gPlayingScene->name ? gPlayingScene->name : u"");
+        s.Drama->ReportScriptError(text);
+        return 0;
+    }
+    return s.Drama->MarkSeen(gPlayingScene->seen);
+}
+
 class Runner
 {
 public:
@@ -351,6 +366,9 @@ private:
         case Op::MarkSeen:
             drama->MarkSeen(step.a);
             return Flow::Next;
+        case Op::MarkSceneSeen:
+            MarkPlayingSceneSeen(_s);
+            return Flow::Next;
         case Op::Picture:
             Picture(step);
             return Flow::Next;
@@ -506,25 +524,17 @@ template <typename Listener> struct Listening
 
 Listening<NestedSceneListener> gNested;
 Listening<NestedSceneListener> gScenes;
-Listening<StepsListener> gSteps;
 
 } // namespace
 
-void SetStepsListener(StepsListener listener, void* context)
+int KitRaw::RunTable(CGTavScr& s, StepTable steps, const char16_t* name)
 {
-    gSteps = { listener, context };
-}
-
-int RunSteps(CGTavScr& s, StepTable steps, const char16_t* name)
-{
-    if (gSteps.listener)
-        gSteps.listener(steps, gPlayingScene, gSteps.context);
     return Runner(s, steps, name).Run();
 }
 
 int RunSteps(CGTavScr& s, std::span<const Step> steps, const char16_t* name)
 {
-    return RunSteps(s, StepTable(steps), name);
+    return KitRaw::RunTable(s, StepTable(steps), name);
 }
 
 void PromptChoice(CGTavScr& s)
@@ -569,7 +579,7 @@ int RunScene(CGTavScr& s, const SceneDef& scene)
     ++gCallDepth;
     CGTavScr* outer = std::exchange(gPlayingScript, &s);
     const SceneDef* outerScene = std::exchange(gPlayingScene, &scene);
-    int answer = scene.fn ? scene.fn(AsSceneScript(s)) : RunSteps(s, scene.steps, scene.name);
+    int answer = scene.fn ? scene.fn(AsSceneScript(s)) : KitRaw::RunTable(s, scene.steps, scene.name);
     gPlayingScene = outerScene;
     gPlayingScript = outer;
     --gCallDepth;
@@ -583,16 +593,7 @@ CGTavScr* PlayingScript()
 
 int Kit::MarkSceneSeen(SceneScript& s)
 {
-    CGTavScr& script = s;
-    if (!gPlayingScene || gPlayingScene->seen == kNoSeenFlag)
-    {
-        ScriptText text;
-        FormatScriptText(text, u"%s: MarkSceneSeen in a scene registered without a seen flag",
-            gPlayingScene && gPlayingScene->name ? gPlayingScene->name : u"");
-        script.Drama->ReportScriptError(text);
-        return 0;
-    }
-    return script.Drama->MarkSeen(gPlayingScene->seen);
+    return MarkPlayingSceneSeen(s);
 }
 
 namespace

@@ -131,6 +131,7 @@ struct SceneDef;
 namespace KitRaw
 {
 template <class Kind> struct PathAccess;
+struct SeenStepsAccess;
 } // namespace KitRaw
 
 namespace Kit
@@ -188,7 +189,7 @@ enum class Op : std::uint8_t
     Music, // a fade frames, text[0] path or null
     Sound, // text[0] path or null
     Movie, // text[0] the movie file
-    MarkSeen, // a flag
+    MarkSeen, // a flag: the seen flag of the table's own scene (its opening)
     Picture, // k PictureKind, a unit (or kSubject, kTarget)
     Caption, // the area caption of SubjectArea; continue check
     End, // k EndKind: a scene end; its continue check is not acted on
@@ -222,6 +223,7 @@ enum class Op : std::uint8_t
     Place, // k PlaceKind, a unit or area (or kSubject, kTarget, kSubjectArea)
     ServiceFigure, // a layer, b unit, c nonzero keeps VarUniform26 in Uniform26Copy when read;
                    // text[0] plain, text[1] serving the princess, text[2] serving in uniform (unit 26) or null
+    MarkSceneSeen, // the seen flag of the scene playing, the one its registration names (Kit::MarkSceneSeen)
 };
 
 // Backdrops and openers chosen by a unit or an area of the call.
@@ -326,6 +328,53 @@ struct Step
     }
 };
 
+// The steps of an opening that marks a seen flag (SceneOpening with the
+// scene's Seen<Name>), and every part joined from one: a registered scene's
+// own table. Scene and Member take one; RunSteps refuses it, so a table a
+// scene function runs opens on no flag and marks the function's own, the
+// flag its registration names. Every flag a scene can mark is thus its
+// registration's, and the registry knows it (SceneDef::seen).
+template <std::size_t N> class SeenSteps
+{
+private:
+    friend struct KitRaw::SeenStepsAccess;
+    constexpr explicit SeenSteps(const std::array<Step, N>& steps)
+        : _steps(steps)
+    {
+    }
+    std::array<Step, N> _steps;
+};
+
+template <class T> inline constexpr bool kIsSeenSteps = false;
+template <std::size_t N> inline constexpr bool kIsSeenSteps<SeenSteps<N>> = true;
+
+namespace KitRaw
+{
+
+// The steps behind a scene's own table, for the kit's packing and composing.
+struct SeenStepsAccess
+{
+    template <std::size_t N> static constexpr SeenSteps<N> Make(const std::array<Step, N>& steps)
+    {
+        return SeenSteps<N>(steps);
+    }
+    template <std::size_t N> static constexpr const std::array<Step, N>& Steps(const SeenSteps<N>& table)
+    {
+        return table._steps;
+    }
+};
+
+// A table's steps: a scene's own table's, or the table itself.
+template <class Table> constexpr const auto& StepsOf(const Table& table)
+{
+    if constexpr (kIsSeenSteps<Table>)
+        return SeenStepsAccess::Steps(table);
+    else
+        return table;
+}
+
+} // namespace KitRaw
+
 // A step as a registered table keeps it in the library. A Step holds six
 // pointers, and a library full of them is a library the loader must patch
 // page by page at every start (each page copied on write). The packed form
@@ -419,8 +468,10 @@ struct SceneDef
     int unit = 0; // the unit of a family member, 0 for other scenes
     StepTable steps; // empty for a scene function
     SceneFn fn = nullptr; // a scene that fits no step
-    // A scene function's own seen flag, which it marks with MarkSceneSeen
-    // (a table marks its flag by its opening's step); kNoSeenFlag: none.
+    // The scene's own seen flag, the one flag it marks: its table's opening's
+    // (read from the table when it is registered), or the one a scene
+    // function's registration names, which it marks with MarkSceneSeen or
+    // the opening of a table it runs; kNoSeenFlag: none.
     int seen = kNoSeenFlag;
 };
 
@@ -430,7 +481,7 @@ struct SceneDef
 namespace Packing
 {
 
-template <const auto& Table> inline constexpr std::size_t kStepCount = std::size(Table);
+template <const auto& Table> inline constexpr std::size_t kStepCount = std::size(KitRaw::StepsOf(Table));
 
 // Whether a step has a text (or a callee) there. Under the null-pointer
 // sanitizer the compiler does not fold the address of an inline variable (a
@@ -454,7 +505,7 @@ constexpr std::size_t TextLength(const char16_t* text)
 template <const auto& Table> constexpr std::size_t PoolSize()
 {
     std::size_t size = 0;
-    for (const Step& step : Table)
+    for (const Step& step : KitRaw::StepsOf(Table))
         for (const char16_t* text : step.text)
             size += IsSet(text) ? TextLength(text) + 1 : 0;
     return size;
@@ -463,7 +514,7 @@ template <const auto& Table> constexpr std::size_t PoolSize()
 template <const auto& Table> constexpr std::size_t CalleeCount()
 {
     std::size_t count = 0;
-    for (const Step& step : Table)
+    for (const Step& step : KitRaw::StepsOf(Table))
         count += IsSet(step.scene) ? 1 : 0;
     return count;
 }
@@ -477,7 +528,7 @@ template <const auto& Table> constexpr std::array<PackedStep, kStepCount<Table>>
     std::uint32_t callee = 0;
     for (std::size_t i = 0; i < packed.size(); ++i)
     {
-        const Step& step = Table[i];
+        const Step& step = KitRaw::StepsOf(Table)[i];
         PackedStep& out = packed[i];
         out.op = step.op;
         out.k = step.k;
@@ -503,7 +554,7 @@ template <const auto& Table> constexpr std::array<char16_t, PoolSize<Table>()> P
 {
     std::array<char16_t, PoolSize<Table>()> pool {};
     std::size_t at = 0;
-    for (const Step& step : Table)
+    for (const Step& step : KitRaw::StepsOf(Table))
         for (const char16_t* text : step.text)
         {
             if (!IsSet(text))
@@ -519,7 +570,7 @@ template <const auto& Table> constexpr std::array<const SceneDef*, CalleeCount<T
 {
     std::array<const SceneDef*, CalleeCount<Table>()> callees {};
     std::size_t at = 0;
-    for (const Step& step : Table)
+    for (const Step& step : KitRaw::StepsOf(Table))
         if (IsSet(step.scene))
             callees[at++] = step.scene;
     return callees;
@@ -530,6 +581,31 @@ template <const auto& Table> constexpr std::array<const SceneDef*, CalleeCount<T
 template <const auto& Table> inline constexpr auto kSteps = PackSteps<Table>();
 template <const auto& Table> inline constexpr auto kPool = PackPool<Table>();
 template <const auto& Table> inline constexpr auto kCallees = PackCallees<Table>();
+
+inline void MarksTwoSeenFlags() { } // not constexpr: a table marking two seen flags does not compile
+
+// The seen flag a table's opening marks, kNoSeenFlag for none.
+template <const auto& Table> constexpr int SeenFlagOf()
+{
+    int seen = kNoSeenFlag;
+    for (const Step& step : KitRaw::StepsOf(Table))
+        if (step.op == Op::MarkSeen)
+        {
+            if (seen != kNoSeenFlag && seen != step.a)
+                MarksTwoSeenFlags();
+            seen = step.a;
+        }
+    return seen;
+}
+
+// Whether a table marks the seen flag of whatever scene plays it.
+template <const auto& Table> constexpr bool MarksPlayingScenesFlag()
+{
+    for (const Step& step : KitRaw::StepsOf(Table))
+        if (step.op == Op::MarkSceneSeen)
+            return true;
+    return false;
+}
 
 } // namespace Packing
 
@@ -555,19 +631,32 @@ void SetNestedSceneListener(NestedSceneListener listener, void* context);
 // scenes a whole game plays); null: nobody listens.
 void SetSceneListener(NestedSceneListener listener, void* context);
 
-// Hears every table RunSteps runs and the scene playing when it runs (null
-// outside RunScene): tools that check which code marks which seen flag set
-// it; null: nobody listens.
-using StepsListener = void (*)(StepTable steps, const SceneDef* playing, void* context);
-void SetStepsListener(StepsListener listener, void* context);
+namespace KitRaw
+{
+// Runs a table of steps as the kit keeps it (a registered scene's, packed).
+int RunTable(CGTavScr& s, StepTable steps, const char16_t* name);
+} // namespace KitRaw
 
-// Runs a table of steps; `name` is used in reports of a faulty table.
-int RunSteps(CGTavScr& s, StepTable steps, const char16_t* name);
+// Runs a table of steps; `name` is used in reports of a faulty table. A
+// scene's own table (one that opens on a seen flag) is played as its scene
+// (RunScene), never run as steps: the overload below refuses it.
 int RunSteps(CGTavScr& s, std::span<const Step> steps, const char16_t* name);
+template <std::size_t N> int RunSteps(CGTavScr&, const SeenSteps<N>&, const char16_t*)
+{
+    static_assert(N == 0 && N != 0,
+        "a table that opens on a seen flag is its scene's own, played as the scene: a table a scene function runs "
+        "opens on no flag (SceneOpening without one) and marks the function's own, the flag its registration names "
+        "(SceneFunction(name, fn, Seen<Name>))");
+    return 0;
+}
 // The same for a namespace-scope table, packed as a registered one is.
 template <const auto& Table> int RunSteps(CGTavScr& s, const char16_t* name)
 {
-    return RunSteps(s, PackedSteps<Table>(), name);
+    static_assert(!kIsSeenSteps<std::remove_cvref_t<decltype(Table)>>,
+        "a table that opens on a seen flag is its scene's own, played as the scene: a table a scene function runs "
+        "opens on no flag (SceneOpening without one) and marks the function's own, the flag its registration names "
+        "(SceneFunction(name, fn, Seen<Name>))");
+    return KitRaw::RunTable(s, PackedSteps<Table>(), name);
 }
 
 // The prompt before a choice a scene function asks itself (Choose2,
@@ -592,24 +681,29 @@ using GTav::Step;
 
 // Scene definitions: Scene<kTable>(u"Name"), Member<kTable>(u"Family", unit)
 // for a table kept in a namespace-scope constant (a Step[] or one composed
-// with Steps); the table is packed at compile time.
-template <const auto& Table> constexpr SceneDef Scene(const char16_t* name)
-{
-    return SceneDef { name, 0, PackedSteps<Table>(), nullptr };
-}
+// with Steps); the table is packed at compile time, and its opening's seen
+// flag is the scene's.
 template <const auto& Table> constexpr SceneDef Member(const char16_t* name, int unit)
 {
-    return SceneDef { name, unit, PackedSteps<Table>(), nullptr };
+    static_assert(!Packing::MarksPlayingScenesFlag<Table>(),
+        "a registered table opens on its own seen flag (SceneOpening(Seen<Name>, ...)); an opening without one is "
+        "for a table a scene function runs");
+    return SceneDef { name, unit, PackedSteps<Table>(), nullptr, Packing::SeenFlagOf<Table>() };
+}
+template <const auto& Table> constexpr SceneDef Scene(const char16_t* name)
+{
+    return Member<Table>(name, 0);
 }
 constexpr SceneDef SceneFunction(const char16_t* name, SceneFn fn, int unit = 0)
 {
     return SceneDef { name, unit, {}, fn };
 }
 // A scene function with a seen flag of its own: the one flag the function
-// marks (MarkSceneSeen), named here, where the registry reads it.
-constexpr SceneDef SceneFunction(const char16_t* name, SceneFn fn, SeenFlag seen)
+// marks (MarkSceneSeen, or the opening of a table it runs), named here,
+// where the registry reads it.
+constexpr SceneDef SceneFunction(const char16_t* name, SceneFn fn, SeenFlagId seen)
 {
-    return SceneDef { name, 0, {}, fn, seen.flag.Index() };
+    return SceneDef { name, 0, {}, fn, seen.Index() };
 }
 
 // A bit mask of stage layers for ClearLayers.
@@ -1067,7 +1161,7 @@ template <class T> inline constexpr bool kIsTable = false;
 template <std::size_t N> inline constexpr bool kIsTable<Step[N]> = true;
 
 template <class T>
-concept StepPart = std::same_as<T, Step> || kIsComposedPart<T> || kIsTable<T>;
+concept StepPart = std::same_as<T, Step> || kIsComposedPart<T> || kIsTable<T> || kIsSeenSteps<T>;
 
 template <StepPart T> constexpr std::size_t StepCount()
 {
@@ -1075,14 +1169,17 @@ template <StepPart T> constexpr std::size_t StepCount()
         return 1;
     else if constexpr (std::is_array_v<T>)
         return std::extent_v<T>;
+    else if constexpr (kIsSeenSteps<T>)
+        return std::tuple_size_v<std::remove_cvref_t<decltype(KitRaw::StepsOf(std::declval<T>()))>>;
     else
         return std::tuple_size_v<T>;
 }
 
 // Puts steps and parts one after another into one part. A scene table
 // composed this way is kept in a namespace-scope constant and registered
-// with Scene or Member like a plain table.
-template <StepPart... Parts> constexpr std::array<Step, (StepCount<Parts>() + ... + 0)> Steps(const Parts&... parts)
+// with Scene or Member like a plain table. Joined with an opening on a seen
+// flag, the part is a scene's own table (SeenSteps).
+template <StepPart... Parts> constexpr auto Steps(const Parts&... parts)
 {
     std::array<Step, (StepCount<Parts>() + ... + 0)> out {};
     std::size_t i = 0;
@@ -1091,11 +1188,14 @@ template <StepPart... Parts> constexpr std::array<Step, (StepCount<Parts>() + ..
         if constexpr (std::same_as<P, Step>)
             out[i++] = part;
         else
-            for (const Step& step : part)
+            for (const Step& step : KitRaw::StepsOf(part))
                 out[i++] = step;
     };
     (put(parts), ...);
-    return out;
+    if constexpr ((kIsSeenSteps<Parts> || ...))
+        return KitRaw::SeenStepsAccess::Make(out);
+    else
+        return out;
 }
 
 // The same as Steps, read as "these parts joined".
@@ -1109,12 +1209,20 @@ template <StepPart... Parts> constexpr auto Join(const Parts&... parts)
 namespace KitRaw
 {
 
-// The seen mark as a bare step. A scene sets its seen mark only through an
-// opening below (SceneOpening and its variants), so the mark stays where
-// the scene opens; tables outside the scenario qualify it.
-constexpr Step MarkSeen(SeenFlag seen)
+// The seen mark as a bare step, a scene's own table of one step. A scene
+// sets its seen mark only through an opening below (SceneOpening and its
+// variants), so the mark stays where the scene opens; tables outside the
+// scenario qualify it.
+constexpr SeenSteps<1> MarkSeen(SeenFlagId seen)
 {
-    return Make(Op::MarkSeen, seen.flag.Index());
+    return SeenStepsAccess::Make(std::array<Step, 1> { Make(Op::MarkSeen, seen.Index()) });
+}
+
+// The mark of the seen flag of the scene playing (a table a scene function
+// runs): the flag the function's registration names.
+constexpr Step MarkPlayingSceneSeen()
+{
+    return Make(Op::MarkSceneSeen);
 }
 
 } // namespace KitRaw
@@ -1131,31 +1239,6 @@ constexpr Step ClearText()
     return KitRaw::Say(nullptr, nullptr);
 }
 
-// A scene's first steps: the screen cleared at once and its seen mark set.
-constexpr std::array<Step, 3> SceneOpening(SeenFlag seenFlag)
-{
-    return { ClearScreen(), Transition(0), KitRaw::MarkSeen(seenFlag) };
-}
-
-// The same, then its music and backdrop (and the figures given, which come
-// up with the backdrop), shown through a transition of `frames` frames.
-template <StepPart... Figures>
-constexpr auto SceneOpening(SeenFlag seenFlag, int musicFade, const char16_t* music, const char16_t* backdrop,
-    int frames, const Figures&... figures)
-{
-    return Steps(ClearScreen(), Transition(0), KitRaw::MarkSeen(seenFlag), Music(musicFade, music), Backdrop(backdrop),
-        figures..., Wait(frames, frames));
-}
-
-// A scene that opens on the plain backdrop: the screen cleared with the text
-// window hidden, the plain backdrop shown at once, then the seen mark and
-// the scene's music.
-constexpr std::array<Step, 6> SceneOpeningOnPlain(SeenFlag seenFlag, int musicFade, const char16_t* music)
-{
-    return { ClearScreen(), HideTextWindow(), Backdrop(kPlainBackdrop), Wait(0, 0), KitRaw::MarkSeen(seenFlag),
-        Music(musicFade, music) };
-}
-
 // Where an opening written in the scene's own order sets the seen mark.
 enum class SeenMark : std::uint8_t
 {
@@ -1163,15 +1246,95 @@ enum class SeenMark : std::uint8_t
     Last, // after them: the screen is cleared, the music started or a sub-scene played first
 };
 
+} // namespace Kit
+
+namespace KitRaw
+{
+
+// The openings' steps with their seen mark: the scene's own flag (MarkSeen)
+// or the flag of the scene playing (MarkPlayingSceneSeen).
+template <class Mark> constexpr auto OpeningSteps(const Mark& mark)
+{
+    return Steps(ClearScreen(), Transition(0), mark);
+}
+template <class Mark, StepPart... Figures>
+constexpr auto OpeningSteps(const Mark& mark, int musicFade, const char16_t* music, const char16_t* backdrop,
+    int frames, const Figures&... figures)
+{
+    return Steps(ClearScreen(), Transition(0), mark, Music(musicFade, music), Backdrop(backdrop), figures...,
+        Wait(frames, frames));
+}
+template <class Mark> constexpr auto OpeningOnPlainSteps(const Mark& mark, int musicFade, const char16_t* music)
+{
+    return Steps(ClearScreen(), HideTextWindow(), Backdrop(kPlainBackdrop), Wait(0, 0), mark, Music(musicFade, music));
+}
+template <class Mark, StepPart Part, StepPart... Parts>
+constexpr auto OpeningInOrder(SeenMark order, const Mark& mark, const Part& part, const Parts&... parts)
+{
+    return order == SeenMark::First ? Steps(mark, part, parts...) : Steps(part, parts..., mark);
+}
+} // namespace KitRaw
+
+namespace Kit
+{
+
+// Each opening below comes in two forms. With the scene's seen flag
+// (Seen<Name>) it opens a registered scene's own table (a SeenSteps, which
+// only Scene and Member take); without one it opens a table a scene
+// function runs, and marks the function's own flag, the one its
+// registration names (SceneFunction(name, fn, Seen<Name>)), where the flag
+// would stand.
+
+// A scene's first steps: the screen cleared at once and its seen mark set.
+constexpr auto SceneOpening(SeenFlagId seenFlag)
+{
+    return KitRaw::OpeningSteps(KitRaw::MarkSeen(seenFlag));
+}
+constexpr auto SceneOpening()
+{
+    return KitRaw::OpeningSteps(KitRaw::MarkPlayingSceneSeen());
+}
+
+// The same, then its music and backdrop (and the figures given, which come
+// up with the backdrop), shown through a transition of `frames` frames.
+template <StepPart... Figures>
+constexpr auto SceneOpening(SeenFlagId seenFlag, int musicFade, const char16_t* music, const char16_t* backdrop,
+    int frames, const Figures&... figures)
+{
+    return KitRaw::OpeningSteps(KitRaw::MarkSeen(seenFlag), musicFade, music, backdrop, frames, figures...);
+}
+template <StepPart... Figures>
+constexpr auto SceneOpening(
+    int musicFade, const char16_t* music, const char16_t* backdrop, int frames, const Figures&... figures)
+{
+    return KitRaw::OpeningSteps(KitRaw::MarkPlayingSceneSeen(), musicFade, music, backdrop, frames, figures...);
+}
+
+// A scene that opens on the plain backdrop: the screen cleared with the text
+// window hidden, the plain backdrop shown at once, then the seen mark and
+// the scene's music.
+constexpr auto SceneOpeningOnPlain(SeenFlagId seenFlag, int musicFade, const char16_t* music)
+{
+    return KitRaw::OpeningOnPlainSteps(KitRaw::MarkSeen(seenFlag), musicFade, music);
+}
+constexpr auto SceneOpeningOnPlain(int musicFade, const char16_t* music)
+{
+    return KitRaw::OpeningOnPlainSteps(KitRaw::MarkPlayingSceneSeen(), musicFade, music);
+}
+
 // An opening in the scene's own order: its steps with the seen mark first
 // or last. With SeenMark::First the steps run up to the first screen the
 // scene shows; with SeenMark::Last they are what the scene does before the
 // mark, and its first screen follows in the table.
 template <StepPart Part, StepPart... Parts>
-constexpr auto SceneOpening(SeenMark mark, SeenFlag seenFlag, const Part& part, const Parts&... parts)
+constexpr auto SceneOpening(SeenMark order, SeenFlagId seenFlag, const Part& part, const Parts&... parts)
 {
-    return mark == SeenMark::First ? Steps(KitRaw::MarkSeen(seenFlag), part, parts...)
-                                   : Steps(part, parts..., KitRaw::MarkSeen(seenFlag));
+    return KitRaw::OpeningInOrder(order, KitRaw::MarkSeen(seenFlag), part, parts...);
+}
+template <StepPart Part, StepPart... Parts>
+constexpr auto SceneOpening(SeenMark order, const Part& part, const Parts&... parts)
+{
+    return KitRaw::OpeningInOrder(order, KitRaw::MarkPlayingSceneSeen(), part, parts...);
 }
 
 // The text window opened with the princess's face beside it.
