@@ -426,8 +426,6 @@ public:
     {
         return _plain ? static_cast<const void*>(_plain) : static_cast<const void*>(_packed);
     }
-    // The packed steps, as the library keeps them; null for plain Steps.
-    constexpr const PackedStep* Packed() const { return _packed; }
 
     constexpr Step operator[](std::size_t i) const
     {

@@ -17,7 +17,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -118,35 +117,6 @@ inline bool WriteExpectedFile(const char* path, const std::string& header, const
 // "<key> plays[1] A,B#3" for a part of a walk played apart).
 inline constexpr const char* kScenePlayFile = TAV_SOURCE_DIR "/tests/script/data/scene_play.txt";
 inline constexpr const char* kPlaysField = "plays";
-// And for a scene whose code runs step tables of its own that mark a seen
-// flag (RunSteps, not its registered table), "<key> runs <digest>,<digest>"
-// (or "<key> runs[1] ..."): the digests of those tables (StepsDigest,
-// tests/common/SceneSites.h), in hexadecimal.
-inline constexpr const char* kRunsField = "runs";
-
-// The tables each scene's code runs, as the play file records them: scene
-// key -> digests.
-inline std::map<std::string, std::set<std::uint64_t>> RecordedRunTables(const ExpectedDigests& expected)
-{
-    std::map<std::string, std::set<std::uint64_t>> runs;
-    const std::string field = std::string(" ") + kRunsField;
-    for (const auto& [key, list] : expected.digests)
-    {
-        const std::size_t at = key.find(field);
-        if (at == std::string::npos || key.find(' ') != at)
-            continue;
-        std::set<std::uint64_t>& digests = runs[key.substr(0, at)];
-        for (std::size_t from = 0; from < list.size();)
-        {
-            std::size_t to = list.find(',', from);
-            if (to == std::string::npos)
-                to = list.size();
-            digests.insert(std::stoull(list.substr(from, to - from), nullptr, 16));
-            from = to + 1;
-        }
-    }
-    return runs;
-}
 
 // The scenes played by other scenes, as the play file records them: name
 // and unit ("B#3" is B's member for unit 3).

@@ -63,6 +63,9 @@ public:
     const int& operator[](int index) const requires ByNumber { return _values[index]; }
     int& operator[](OwnId id) { return _values[id.Index()]; }
     const int& operator[](OwnId id) const { return _values[id.Index()]; }
+    // A seen flag, among the flags under its number.
+    int& operator[](GTav::SeenFlagId id) requires ByNumber { return _values[id.Index()]; }
+    const int& operator[](GTav::SeenFlagId id) const requires ByNumber { return _values[id.Index()]; }
     int& operator[](OtherId) = delete;
     int* begin() { return _values; }
     int* end() { return _values + Count; }

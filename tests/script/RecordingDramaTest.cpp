@@ -59,7 +59,7 @@ TEST(RecordingDrama, RefusesWhatTheGameRefuses)
 }
 
 // A scene that hands its script number as its seen flag marks nothing: the
-// game reports it, and so does the drama of the tests. The kit's SeenFlag
+// game reports it, and so does the drama of the tests. The kit's SeenFlagId
 // refuses such a number at compile time, so the step is made raw here, as a
 // flag read from data at run time would reach the drama.
 constexpr auto kNumberAsSeenFlag = Steps(GTav::KitRaw::Make(GTav::Op::MarkSeen, 4899), EndScene());

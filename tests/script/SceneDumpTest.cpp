@@ -46,10 +46,10 @@ constexpr std::array kOpNames = {
     "MessageScreen", "Choose", "Branch", "Music", "Sound", "Movie", "MarkSeen", "Picture", "Caption", "End",
     "ReplayGuard", "SetFlag", "SetVar", "AddVar", "SetWork", "SetTrace", "AddAffinity", "MutualAffinity", "GiveItem",
     "AddHomeArea", "AddUnit1Value", "SetCondition", "GoodsPage", "Label", "Goto", "IfVar", "IfWork", "IfFlag",
-    "IfReplay", "Call", "Check", "Return", "Place", "ServiceFigure",
+    "IfReplay", "Call", "Check", "Return", "Place", "ServiceFigure", "MarkSceneSeen",
 };
 // clang-format on
-static_assert(kOpNames.size() == static_cast<std::size_t>(Op::ServiceFigure) + 1, "one name per op");
+static_assert(kOpNames.size() == static_cast<std::size_t>(Op::MarkSceneSeen) + 1, "one name per op");
 
 std::string Text(const char16_t* text)
 {

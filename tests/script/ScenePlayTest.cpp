@@ -4,12 +4,9 @@
 // of a key), the path's answers, the digest of what the path played and the
 // digests of each kind of it ("kinds=" pages and plates, pictures, sounds,
 // answers and branches, lasting state; see kKindsOfCalls), so a failure
-// names the kinds that changed; for a scene that plays others, one line
+// names the kinds that changed; and for a scene that plays others, one line
 // "<key> plays <Name,Name#unit,...>" listing them (the reachability test
-// reads those lines: who plays whom is proven here, walked once); and for a
-// scene whose code runs tables that mark a seen flag, one line "<key> runs
-// <digest,...>" naming those tables (the seen flags' owners test reads
-// them, and holds every such table the library keeps to a line).
+// reads those lines: who plays whom is proven here, walked once).
 //
 // What a path plays is every call the recording drama receives, in order and
 // with its arguments (texts, pictures, music, sounds, voices, the options of
@@ -53,7 +50,6 @@
 // runs the writing test alone.
 #include "script/kit/SceneRegistry.h"
 #include "script/state/InitialState.h"
-#include "tests/common/SceneSites.h"
 #include "tests/script/ExpectedDigests.h"
 #include "tests/script/SceneStates.h"
 #include "tests/script/SceneWalk.h"
@@ -87,9 +83,23 @@ constexpr std::size_t kSlices = 96;
 // A scene's failures shown in full; the rest are counted.
 constexpr std::size_t kFailuresShown = 4;
 
+// The key of every registered scene, in registration order.
 const std::vector<std::string>& SceneKeys()
 {
-    return RegisteredSceneKeys();
+    static const std::vector<std::string> keys = []
+    {
+        std::vector<std::string> out;
+        std::map<std::string, int> seen;
+        for (const GTav::SceneDef* scene : GTav::AllScenes())
+        {
+            std::string key = SceneTitle(*scene);
+            if (int repeat = seen[key]++; repeat > 0)
+                key += "~" + std::to_string(repeat);
+            out.push_back(std::move(key));
+        }
+        return out;
+    }();
+    return keys;
 }
 
 struct PlayedPath
@@ -191,10 +201,6 @@ struct PlayedScene
     // The scenes it played on any path through RunScene (a Call step, a
     // scene function looking one up), sorted: "Name,Name#unit", or empty.
     std::string plays;
-    // The tables marking a seen flag its code ran on any path, in any state
-    // (RunSteps; its registered table and the tables of the registered
-    // scenes it plays aside), sorted: "digest,digest", or empty.
-    std::string runs;
     bool capped = false;
 };
 
@@ -222,56 +228,6 @@ private:
     }
 
     std::set<std::string> _names;
-};
-
-// Hears the tables that mark a seen flag which the walked scene's own code
-// runs: while it plays, or a scene that is not registered plays for it.
-class RunTables
-{
-public:
-    explicit RunTables(const GTav::SceneDef& scene)
-        : _scene(scene)
-    {
-        for (const GTav::SceneDef* registered : GTav::AllScenes())
-            _registered.insert(KeyOf(*registered));
-        GTav::SetStepsListener(&Hear, this);
-    }
-    ~RunTables() { GTav::SetStepsListener(nullptr, nullptr); }
-    RunTables(const RunTables&) = delete;
-    RunTables& operator=(const RunTables&) = delete;
-
-    std::string List() const
-    {
-        std::string list;
-        for (std::uint64_t digest : _digests)
-            list += (list.empty() ? "" : ",") + Hex(digest);
-        return list;
-    }
-
-private:
-    static const void* KeyOf(const GTav::SceneDef& scene)
-    {
-        return scene.steps ? scene.steps.Storage() : reinterpret_cast<const void*>(scene.fn);
-    }
-
-    static void Hear(GTav::StepTable steps, const GTav::SceneDef* playing, void* context)
-    {
-        auto& self = *static_cast<RunTables*>(context);
-        if (!steps.Packed() || !playing || steps.Storage() == playing->steps.Storage())
-            return;
-        if (KeyOf(*playing) != KeyOf(self._scene) && self._registered.count(KeyOf(*playing)))
-            return;
-        for (std::size_t i = 0; i < steps.size(); ++i)
-            if (steps[i].op == GTav::Op::MarkSeen)
-            {
-                self._digests.insert(StepsDigest(steps.Packed(), steps.size()));
-                return;
-            }
-    }
-
-    const GTav::SceneDef& _scene;
-    std::set<const void*> _registered;
-    std::set<std::uint64_t> _digests;
 };
 
 std::string PlayedText(const SceneRun& run)
@@ -317,18 +273,11 @@ std::string PlaysKey(const std::string& sceneKey, const std::vector<int>& part)
     return sceneKey + " " + kPlaysField + (part.empty() ? std::string() : AnswersText(part));
 }
 
-// The same for the tables it ran: "<key> runs" and the part's answers.
-std::string RunsKey(const std::string& sceneKey, const std::vector<int>& part)
-{
-    return sceneKey + " " + kRunsField + (part.empty() ? std::string() : AnswersText(part));
-}
-
 PlayedScene Play(std::size_t index, const WalkPart& part)
 {
     const GTav::SceneDef& scene = *GTav::AllScenes()[index];
     const std::string& key = SceneKeys()[index];
     PlayedScene out;
-    RunTables runs(scene);
     std::optional<NestedScenes> nested(std::in_place);
     const PlayedByAnswers fresh = AddPaths(out, key, WalkPartPaths(scene, part, PlayMode::Game, Record::Effects));
     for (const StartingState& state : StatesOf(scene))
@@ -341,7 +290,6 @@ PlayedScene Play(std::size_t index, const WalkPart& part)
     for (const StartingState& state : kEveryScene)
         AddPaths(out, key + " @" + state.name,
             WalkPartPaths(scene, part, PlayMode::Game, Record::Effects, state.prepare), &fresh);
-    out.runs = runs.List();
     return out;
 }
 
@@ -364,7 +312,7 @@ std::map<std::string, std::string> RecordedPaths(const std::string& sceneKey, co
     for (auto it = digests.lower_bound(prefix); it != digests.end() && it->first.starts_with(prefix); ++it)
     {
         const std::string& key = it->first;
-        if (key.starts_with(PlaysKey(sceneKey, {})) || key.starts_with(RunsKey(sceneKey, {})))
+        if (key.starts_with(PlaysKey(sceneKey, {})))
             continue;
         const std::string_view answers = std::string_view(key).substr(key.rfind('['));
         const std::string_view rest = answers.substr(std::min(answers.size(), partAnswers.size()));
@@ -431,12 +379,6 @@ std::vector<std::string> CheckScene(std::size_t index, const WalkPart& part)
     if (recordedPlays != played.plays)
         failures.push_back(
             playsKey + ": the scenes it plays changed: " + played.plays + " (recorded: " + recordedPlays + ")");
-    const std::string runsKey = RunsKey(sceneKey, part.from);
-    const auto runs = Expected().digests.find(runsKey);
-    const std::string recordedRuns = runs == Expected().digests.end() ? "" : runs->second;
-    if (recordedRuns != played.runs)
-        failures.push_back(runsKey + ": the tables marking a seen flag that it runs changed: " + played.runs
-            + " (recorded: " + recordedRuns + ")");
     return failures;
 }
 
@@ -507,8 +449,6 @@ TEST(ScenePlayFile, WrittenOnRequest)
                                         << " choice paths; the walk covers the first ones";
             if (!played.plays.empty())
                 lines.push_back(PlaysKey(SceneKeys()[index], part.from) + " " + played.plays);
-            if (!played.runs.empty())
-                lines.push_back(RunsKey(SceneKeys()[index], part.from) + " " + played.runs);
             for (const PlayedPath& path : played.paths)
             {
                 lines.push_back(

@@ -24,7 +24,6 @@ using GTav::Layer;
 using GTav::SceneDef;
 using GTav::SceneTableFault;
 using GTav::Step;
-using GTav::KitRaw::MarkSeen;
 
 std::string Describe(const Step& step)
 {
@@ -83,7 +82,7 @@ constexpr Step kAskPage[] = {
 constexpr Step kWrittenOut[] = {
     ClearScreen(),
     Transition(0),
-    MarkSeen(GTav::FlagId { 172 }),
+    Make(GTav::Op::MarkSeen, 172),
     Music(30, kMusic),
     Backdrop(kPark),
     Wait(30, 30),
@@ -125,7 +124,7 @@ enum class RewardLabel
     Skip = 3,
 };
 
-constexpr auto kComposed = Steps(SceneOpening(GTav::FlagId { 172 }, 30, kMusic, kPark, 30), WindowWithFace(), kAskPage,
+constexpr auto kComposed = Steps(SceneOpening(GTav::SeenFlagId { 172 }, 30, kMusic, kPark, 30), WindowWithFace(), kAskPage,
     ChoicePrompt(), Choose(u"scr/4052.txt(142)", u"花を見に行く", u"城へ戻る"),
     Branch(DateLabel::Flowers, DateLabel::Castle), Label(DateLabel::Flowers),
     OutsideReplay(RewardLabel::Skip, AddAffinity(1, 21, 200), SetVar(GTav::VarId(200), 1)),
@@ -134,20 +133,20 @@ constexpr auto kComposed = Steps(SceneOpening(GTav::FlagId { 172 }, 30, kMusic, 
 
 TEST(SceneVocabularyTest, ComposedTablesEqualTheRunsTheyName)
 {
-    EXPECT_EQ(kComposed.size(), std::size(kWrittenOut));
+    EXPECT_EQ(StepsOf(kComposed).size(), std::size(kWrittenOut));
     std::vector<std::string> written, composed;
     for (const Step& step : kWrittenOut)
         written.push_back(Describe(step));
-    for (const Step& step : kComposed)
+    for (const Step& step : StepsOf(kComposed))
         composed.push_back(Describe(step));
     EXPECT_EQ(composed, written);
 
     // Join of parts, a part of one step, a part of none.
     constexpr auto kJoined
-        = Join(SceneOpening(GTav::FlagId { 5 }), Steps(ClearText()), Steps(), ChoicePromptKeepingFace());
-    constexpr Step kJoinedOut[] = { ClearScreen(), Transition(0), MarkSeen(GTav::FlagId { 5 }), Say(nullptr, nullptr),
+        = Join(SceneOpening(GTav::SeenFlagId { 5 }), Steps(ClearText()), Steps(), ChoicePromptKeepingFace());
+    constexpr Step kJoinedOut[] = { ClearScreen(), Transition(0), Make(GTav::Op::MarkSeen, 5), Say(nullptr, nullptr),
         Say(nullptr, nullptr), Transition(0) };
-    EXPECT_EQ(DescribeAll(kJoined, kJoinedOut), DescribeAll(kJoinedOut, kJoinedOut));
+    EXPECT_EQ(DescribeAll(StepsOf(kJoined), kJoinedOut), DescribeAll(kJoinedOut, kJoinedOut));
 }
 
 // A speaker takes plate, figure and voice folder from the cast row: the

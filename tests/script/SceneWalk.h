@@ -35,7 +35,6 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -615,26 +614,6 @@ inline std::string SceneTitle(const GTav::SceneDef& scene)
     if (scene.unit)
         title += "#" + std::to_string(scene.unit);
     return title;
-}
-
-// The key of every registered scene, in registration order: its title, and
-// "~n" for the n-th repeat of a title. The play file's lines begin with it.
-inline const std::vector<std::string>& RegisteredSceneKeys()
-{
-    static const std::vector<std::string> keys = []
-    {
-        std::vector<std::string> out;
-        std::map<std::string, int> seen;
-        for (const GTav::SceneDef* scene : GTav::AllScenes())
-        {
-            std::string key = SceneTitle(*scene);
-            if (int repeat = seen[key]++; repeat > 0)
-                key += "~" + std::to_string(repeat);
-            out.push_back(std::move(key));
-        }
-        return out;
-    }();
-    return keys;
 }
 
 inline std::string AnswersText(const std::vector<int>& answers)
