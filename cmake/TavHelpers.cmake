@@ -134,13 +134,25 @@ function(tav_deliverable name)
     endif()
 endfunction()
 
-# tav_scene_code(<target>): the scene code of libtavscr.so (the script frame
-# and the scenario) is built optimised in every build type, each function
-# and datum in a section of its own, so that the library keeps a scene
-# site's record (script/registry/FrameScenes.h) exactly where it keeps the
-# code or table that holds the use: no record under `if (false)`, after a
-# `return` or in a function nothing calls. The scene tables are constant
-# data, which the optimiser leaves as they are for a debugger.
+# tav_scene_code(<target> [OPTIMISED]): code of libtavscr.so that holds
+# scene sites (script/registry/FrameScenes.h), each function and datum in a
+# section of its own, so that the library keeps a site's record exactly
+# where it keeps the code or table that holds the use. GCC drops a use under
+# `if (false)` or after a `return` at -O0 already, in both forms (the name
+# FrameScene<u"Name"> and the pick Picked<kScene>()), and the linker drops a
+# function nothing calls; only a use behind a condition that the optimiser
+# alone folds (a constexpr function answering false) keeps its record at -O0
+# and loses it at -O1. OPTIMISED builds the target at -O1 in Debug builds as
+# well, so that such a pick counts as the shipped build sees it: the
+# scenario, whose scene functions pick scenes by the game's state and whose
+# scene tables are constant data the optimiser leaves as they are. The
+# script frame (rules, turn, dispatcher, screens) names frame scenes only in
+# the literal form and is built at the build type's level, so that a
+# debugger shows its variables.
 function(tav_scene_code target)
-    target_compile_options(${target} PRIVATE -ffunction-sections -fdata-sections $<$<CONFIG:Debug>:-O1>)
+    cmake_parse_arguments(PARSE_ARGV 1 scene "OPTIMISED" "" "")
+    target_compile_options(${target} PRIVATE -ffunction-sections -fdata-sections)
+    if(scene_OPTIMISED)
+        target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O1>)
+    endif()
 endfunction()

@@ -11,10 +11,14 @@
 // compile for a name this list lacks and is the list's own entry. Each use
 // is a site: a constant record in the library (SceneSite below) that the
 // name handed back points into, so the record stays exactly where the code
-// or table holding the use stays. The library's scene code is built
-// optimised and linked with unused sections dropped (script/CMakeLists.txt):
-// a use under `if (false)`, after a `return` or in a function nothing calls
-// leaves no record. The audit reads the records of the built libtavscr.so
+// or table holding the use stays. The library's scene code is built with a
+// section per function and datum and linked with unused sections dropped
+// (script/CMakeLists.txt): a use under `if (false)`, after a `return` or in
+// a function nothing calls leaves no record. Reachable is what this build's
+// optimiser dropped: a use behind a condition only the optimiser folds (a
+// constexpr function answering false) keeps its record at -O0 and loses it
+// at -O1 (cmake/TavHelpers.cmake, tav_scene_code; a pick's toolchain needs
+// are told beside its asm, script/registry/PickedScenes.h). The audit reads the records of the built libtavscr.so
 // (tests/common/SceneSites.h), so it counts the code the game can run, not
 // the list, a mention in a comment or code the game never reaches; the game
 // itself does nothing with them.

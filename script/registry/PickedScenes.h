@@ -33,7 +33,16 @@ consteval SceneSite SiteOf(const SceneDef& scene)
 
 // Makes the code that calls this refer to the site's record, at no cost at
 // run time: a relocation of no effect, which keeps the record as long as
-// the linker keeps the code.
+// the linker keeps the code. The toolchain it asks for: GNU as (the .reloc
+// directive and BFD_RELOC_NONE), and the record's address as a link-time
+// constant ("i"), which the compiler gives only for code built with hidden
+// visibility (-fvisibility=hidden, as the library is) or without PIC: under
+// -fPIC with default visibility it fails with "impossible constraint in
+// 'asm'". Which picks the library keeps is what this build's optimiser
+// dropped: a pick under `if (false)`, after a `return` or in a function
+// nothing calls goes at any level, but one behind a condition only the
+// optimiser folds (a constexpr function answering false) keeps its record at
+// -O0 and loses it at -O1 (cmake/TavHelpers.cmake, tav_scene_code).
 template <SceneSite Site> inline void Keep()
 {
     asm volatile(".reloc ., BFD_RELOC_NONE, %c0" ::"i"(&kSceneSite<Site>));

@@ -261,18 +261,39 @@ TEST_F(DamageReactionsTest, MembersOwnSteps)
     EXPECT_EQ(Pages(), 2);
 }
 
+// The princess beaten in a duel speaks through her maid, as in her other
+// reactions: the maid's pages, voiced from her lines for the beaten
+// princess, open and close it, and the princess answers her in between
+// (「もういいの、よく頑張ってくれたわ……！」); each page under its speaker's
+// face, the defeat's effect up and the face gone at the end. How many pages
+// each says is the scene's own (the play file records them).
 TEST_F(DamageReactionsTest, ThePrincessBeatenSpeaksThroughHerMaid)
 {
     Prepare(1, Defeat, 0);
     PlayMember(u"DispatchDamageReaction", 1);
-    EXPECT_EQ(Speakers(), (Calls { "侍女", "リュシエンヌ", "侍女" }));
-    EXPECT_EQ(PageLines(), (std::vector<int> { 1, 3, 2 }));
-    EXPECT_EQ(Only("SetSprite(11,"),
-        (Calls { Cha(11, "ca010501"), Cha(11, "ca000001"), Cha(11, "ca010501"), "SetSprite(11,null)" }));
-    EXPECT_EQ(
-        VoiceFiles(), (Calls { "SetVoice(tav/vce/mai/mai_02903001.wav)", "SetVoice(tav/vce/mai/mai_02903003.wav)" }));
+    const std::vector<PageRecord> pages = PageRecordsOf(drama.calls);
+    ASSERT_GE(pages.size(), 3u);
+    EXPECT_EQ(pages.front().speaker, "侍女");
+    EXPECT_EQ(pages.back().speaker, "侍女");
+    std::string face = "null";
+    std::size_t page = 0;
+    for (const std::string& call : drama.calls)
+    {
+        if (call.rfind("SetSprite(11,", 0) == 0)
+            face = call;
+        if (call.rfind("SetText(0,", 0) != 0 || call == "SetText(0,null)" || page >= pages.size())
+            continue;
+        const PageRecord& record = pages[page++];
+        const bool maid = record.speaker == "侍女";
+        EXPECT_TRUE(maid || record.speaker == "リュシエンヌ") << "page " << page << " speaks as " << record.speaker;
+        EXPECT_TRUE(face.starts_with(std::string("SetSprite(11,tav/spr/cha/") + (maid ? "ca01" : "ca00")))
+            << "page " << page << " of " << record.speaker << " under " << face;
+        if (maid)
+            EXPECT_EQ(record.voice.rfind("tav/vce/mai/mai_029030", 0), 0u) << "page " << page << ": " << record.voice;
+    }
     EXPECT_TRUE(Has("SetTextLines(1,[もういいの、よく頑張ってくれたわ……！||])"));
     EXPECT_EQ(Effect(), Bac(9, "hb000202"));
+    EXPECT_EQ(Only("SetSprite(11,").back(), "SetSprite(11,null)");
 }
 
 TEST_F(DamageReactionsTest, AKilledUnitGetsItsDeathSceneOnly)

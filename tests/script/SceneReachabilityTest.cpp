@@ -378,8 +378,11 @@ TEST(SceneReachability, EveryRegisteredSceneHasACaller)
            "Picked<kScene>() or PickedName<u\"Name\"> where it picks it at run time); or, where the frame's own code "
            "plays it, that code playing FrameScene<u\"Name\"> and the name in kFrameScenes "
            "(script/registry/FrameScenes.h). A gallery row is no caller. A pick or a frame's play counts only in "
-           "code the game can reach (not under if (false), after a return or in a function nothing calls). A scene "
-           "no one is meant to play leaves its story's kScenes";
+           "code the game can reach (not under if (false), after a return or in a function nothing calls): "
+           "reachable is what this build's optimiser dropped, so one behind a condition only the optimiser folds "
+           "(a constexpr function answering false) counts at -O0 (the script frame in a Debug build) and not at "
+           "-O1 (the scenario; cmake/TavHelpers.cmake, tav_scene_code). A scene no one is meant to play leaves its "
+           "story's kScenes";
 }
 
 // The two lists above name only what they must: a scene kept without a

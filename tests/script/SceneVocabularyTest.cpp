@@ -124,8 +124,8 @@ enum class RewardLabel
     Skip = 3,
 };
 
-constexpr auto kComposed = Steps(SceneOpening(GTav::SeenFlagId { 172 }, 30, kMusic, kPark, 30), WindowWithFace(), kAskPage,
-    ChoicePrompt(), Choose(u"scr/4052.txt(142)", u"花を見に行く", u"城へ戻る"),
+constexpr auto kComposed = Steps(SceneOpening(GTav::SeenFlagId { 172 }, 30, kMusic, kPark, 30), WindowWithFace(),
+    kAskPage, ChoicePrompt(), Choose(u"scr/4052.txt(142)", u"花を見に行く", u"城へ戻る"),
     Branch(DateLabel::Flowers, DateLabel::Castle), Label(DateLabel::Flowers),
     OutsideReplay(RewardLabel::Skip, AddAffinity(1, 21, 200), SetVar(GTav::VarId(200), 1)),
     GoodsNotice(1204, kChime, kNotice), Goto(At::L4), Label(DateLabel::Castle), CutTo(kPark), ChangeBackdrop(kPark),

@@ -119,8 +119,8 @@ public:
 private:
     // The scene's own flag, and those of the tables it calls that are no
     // registered scene themselves.
-    void AddOwnMarks(
-        const GTav::SceneDef& scene, OwnerKey owner, const std::set<OwnerKey>& registered, std::set<const void*>& walked)
+    void AddOwnMarks(const GTav::SceneDef& scene, OwnerKey owner, const std::set<OwnerKey>& registered,
+        std::set<const void*>& walked)
     {
         if (scene.seen != GTav::kNoSeenFlag)
             _owners[scene.seen].insert(owner);

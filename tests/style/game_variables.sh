@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Game variables and flags are named once, in script/ScriptIds.h, and used by
-# name. Their types (VarId, FlagId) already refuse a bare number, a local
+# name. Their types (VarId, FlagId, SeenFlagId) already refuse a bare number, a local
 # int and an id of the other kind wherever the kit, the rules or the script
 # take one; this check covers what the types cannot say:
 # - no two names in the catalogue for the same variable or flag;
@@ -25,8 +25,8 @@ catalogue=script/ScriptIds.h
 boundary=script/GameStore.h
 status=0
 
-twice=$(grep -oE 'inline constexpr (VarId|FlagId) [A-Za-z0-9_]+ \{ [0-9]+ \};' "$catalogue" |
-    awk '{ key = $3 " " $6; names[key] = names[key] " " $4; count[key]++ }
+twice=$(grep -oE 'inline constexpr (VarId|FlagId|SeenFlagId) [A-Za-z0-9_]+ \{ [0-9]+ \};' "$catalogue" |
+    awk '{ key = ($3 == "VarId" ? "VarId" : "FlagId") " " $6; names[key] = names[key] " " $4; count[key]++ }
          END { for (k in count) if (count[k] > 1) print k " has several names:" names[k] }')
 if [ -n "$twice" ]; then
     echo "$twice"
@@ -34,7 +34,7 @@ if [ -n "$twice" ]; then
     status=1
 fi
 
-local_id='\b(VarId|FlagId)\s*[({]\s*[0-9]|constexpr\s+(VarId|FlagId|auto|int)\s+k\w*\s*=\s*(Var|Flag)[A-Z]\w*\s*;'
+local_id='\b(VarId|FlagId|SeenFlagId)\s*[({]\s*[0-9]|constexpr\s+(VarId|FlagId|auto|int)\s+k\w*\s*=\s*(Var|Flag)[A-Z]\w*\s*;'
 if made=$(grep -rnE "$local_id" scenario script --include='*.cpp' --include='*.h' | grep -v "^$catalogue:"); then
     echo "$made"
     echo "a variable or flag made from its number, or a second name for one: name it once in $catalogue and use that name"
@@ -50,7 +50,7 @@ fi
 # Tests that run abstract ids of their own, not the game's.
 abstract='^tests/(drama/|script/SceneKitTest\.cpp|script/SceneVocabularyTest\.cpp|dispatch/RuleProtocolTest\.cpp)'
 tests=$(find tests -name '*.cpp' -o -name '*.h' | grep -vE "$abstract" | sort)
-named=$(grep -oE 'inline constexpr (VarId|FlagId) [A-Za-z0-9_]+ \{ [0-9]+ \};' "$catalogue" |
+named=$(grep -oE 'inline constexpr (VarId|FlagId|SeenFlagId) [A-Za-z0-9_]+ \{ [0-9]+ \};' "$catalogue" |
     awk '{ print ($3 == "VarId" ? "variables" : "flags") " " $6 " " $4 }')
 if unnamed=$(printf '%s\n' $tests | NAMED="$named" perl -e '
     my %name;

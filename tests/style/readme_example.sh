@@ -65,7 +65,7 @@ done < <(grep -E '^\s+\{ \.title = ' <<<"$example" | grep -vE "progressVar = ($(
 # What its steps and conditions name: variables and flags in ScriptIds.h,
 # cast rows in cast/.
 new=$(grep -oE '(FlagId|VarId) \w+' <<<"$example" | cut -d' ' -f2)
-for name in $(perl -ne 'print "$1\n" while /\b((?:Var|Flag|Seen)[A-Z0-9]\w*)\b(?!\s*\()/g' <<<"$example" | grep -vxE 'FlagId|VarId' | sort -u); do
+for name in $(perl -ne 'print "$1\n" while /\b((?:Var|Flag|Seen)[A-Z0-9]\w*)\b(?!\s*\()/g' <<<"$example" | grep -vxE 'FlagId|VarId|SeenFlagId' | sort -u); do
     grep -qxF "$name" <<<"$new" && continue
     grep -qE "\b$name \{" "$ids" || fail "$name is not in $ids"
 done

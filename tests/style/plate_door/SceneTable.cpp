@@ -15,6 +15,9 @@ constexpr auto kMaskedLine = Steps(WindowWithFace(),
 #if defined(DOOR_RAW_STEP)
     // A page built from the kit's raw step, its plate typed as text.
     WithText(Make(Op::Say, 1), u"ラウル", nullptr, u"……"),
+#elif defined(DOOR_SET_SEEN_FLAG)
+    // Another scene's seen flag set as a flag.
+    SetFlag(SeenScr4200Openhearted, 1),
 #endif
     Speaks<Cast::kMaskedMan>(u"……"), EndScene());
 
