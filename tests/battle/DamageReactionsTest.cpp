@@ -288,8 +288,8 @@ TEST_F(DamageReactionsTest, ThePrincessBeatenSpeaksThroughHerMaid)
         EXPECT_TRUE(maid || record.speaker == "リュシエンヌ") << "page " << page << " speaks as " << record.speaker;
         EXPECT_TRUE(face.starts_with(std::string("SetSprite(11,tav/spr/cha/") + (maid ? "ca01" : "ca00")))
             << "page " << page << " of " << record.speaker << " under " << face;
-        if (maid)
-            EXPECT_EQ(record.voice.rfind("tav/vce/mai/mai_029030", 0), 0u) << "page " << page << ": " << record.voice;
+        EXPECT_TRUE(!maid || record.voice.starts_with("tav/vce/mai/mai_029030"))
+            << "page " << page << ": " << record.voice;
     }
     EXPECT_TRUE(Has("SetTextLines(1,[もういいの、よく頑張ってくれたわ……！||])"));
     EXPECT_EQ(Effect(), Bac(9, "hb000202"));

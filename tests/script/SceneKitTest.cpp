@@ -18,7 +18,6 @@ using namespace GTav::KitRaw;
 using GTav::Cmp;
 using GTav::SceneDef;
 using GTav::Step;
-using GTav::KitRaw::MarkSeen;
 
 // Variables of the test tables: any two the game has, the tables' own here.
 constexpr GTav::VarId kDateVariable { 200 };
@@ -44,7 +43,7 @@ constexpr SceneDef kSub = Scene<kSubSteps>(u"TestSub");
 constexpr Step kDateSteps[] = {
     ClearScreen(),
     Transition(0),
-    MarkSeen(GTav::FlagId { 172 }),
+    Make(GTav::Op::MarkSeen, 172),
     Music(30, u"tav/mus/mus04.mlf"),
     Backdrop(u"tav/spr/bac/ha120000.spr"),
     Wait(30, 30),
@@ -396,16 +395,18 @@ TEST_F(SceneKitTest, PicturesAsValuesShowAlikeInTablesAndFunctions)
 // the plain backdrop before the seen mark and the music; an opening in the
 // scene's own order sets the mark before or after its steps; a prompt shows
 // the face or the figures given between the emptied text and its transition.
+// A table marks one seen flag, its scene's own.
+constexpr GTav::SeenFlagId kOwnFlag { 301 };
 constexpr auto kFragmentSteps = Steps(
-    SceneOpening(GTav::FlagId { 301 }, 30, u"tav/mus/mus08.mlf", u"tav/spr/bac/ha160000.spr", 10,
+    SceneOpening(kOwnFlag, 30, u"tav/mus/mus08.mlf", u"tav/spr/bac/ha160000.spr", 10,
         Sprite(Layer::Figure1, u"tav/spr/cha/ca010301.spr"), Sprite(Layer::Figure2, u"tav/spr/cha/ca030200.spr")),
-    SceneOpeningOnPlain(GTav::FlagId { 273 }, 20, u"tav/mus/mus06.mlf"),
-    ChoicePrompt(Face(u"tav/spr/cha/ca000201.spr")), Choose(u"scr/0301.txt(1)", u"はい", u"いいえ"),
+    SceneOpeningOnPlain(kOwnFlag, 20, u"tav/mus/mus06.mlf"), ChoicePrompt(Face(u"tav/spr/cha/ca000201.spr")),
+    Choose(u"scr/0301.txt(1)", u"はい", u"いいえ"),
     ChoicePrompt(
         Sprite(Layer::Figure1, u"tav/spr/cha/ca010401.spr"), Sprite(Layer::Figure2, u"tav/spr/cha/ca030300.spr")),
     Choose(u"scr/0301.txt(2)", u"はい", u"いいえ"),
-    SceneOpening(SeenMark::First, GTav::FlagId { 302 }, Music(0, u"tav/mus/mus02.mlf"), ClearScreen(), Wait(10, 20)),
-    SceneOpening(SeenMark::Last, GTav::FlagId { 303 }, ClearScreen(), Transition(0), Music(30, nullptr)), Return());
+    SceneOpening(SeenMark::First, kOwnFlag, Music(0, u"tav/mus/mus02.mlf"), ClearScreen(), Wait(10, 20)),
+    SceneOpening(SeenMark::Last, kOwnFlag, ClearScreen(), Transition(0), Music(30, nullptr)), Return());
 constexpr SceneDef kFragments = Scene<kFragmentSteps>(u"TestFragments");
 
 TEST_F(SceneKitTest, OpeningAndPromptVariantsPlayInTheirOrder)
@@ -420,18 +421,53 @@ TEST_F(SceneKitTest, OpeningAndPromptVariantsPlayInTheirOrder)
             "SetSprite(2,tav/spr/cha/ca030200.spr)", "SetTransition(10,null,0)", "WaitFrames(10)" },
         { "ClearScreen()", "SetSprite(10,null)", "SetVoice(null)", "SetText(0,null)", "SetText(1,null)",
             "SetSprite(11,null)", "SetSprite(12,null)", "SetSprite(13,null)", "SetSprite(0,tav/spr/bac/hb000100.spr)",
-            "SetTransition(0,null,0)", "WaitFrames(0)", "MarkSeen(273)", "SetMusic(20,tav/mus/mus06.mlf)" },
+            "SetTransition(0,null,0)", "WaitFrames(0)", "MarkSeen(301)", "SetMusic(20,tav/mus/mus06.mlf)" },
         prompt,
         { "SetSprite(11,tav/spr/cha/ca000201.spr)" },
         choice,
         prompt,
         { "SetSprite(1,tav/spr/cha/ca010401.spr)", "SetSprite(2,tav/spr/cha/ca030300.spr)" },
         choice,
-        { "MarkSeen(302)", "SetMusic(0,tav/mus/mus02.mlf)", "ClearScreen()", "SetTransition(10,null,0)",
+        { "MarkSeen(301)", "SetMusic(0,tav/mus/mus02.mlf)", "ClearScreen()", "SetTransition(10,null,0)",
             "WaitFrames(20)" },
-        { "ClearScreen()", "SetTransition(0,null,0)", "SetMusic(30,null)", "MarkSeen(303)" },
+        { "ClearScreen()", "SetTransition(0,null,0)", "SetMusic(30,null)", "MarkSeen(301)" },
     });
     EXPECT_EQ(drama.Presentation(), expected);
+}
+
+// The same openings with no flag, in a table a scene function runs: each
+// marks the function's own flag, the one its registration names, where the
+// flag would stand; a function registered without one marks nothing and is
+// reported.
+constexpr auto kFunctionsTable = Steps(SceneOpening(), SceneOpeningOnPlain(20, u"tav/mus/mus06.mlf"),
+    SceneOpening(SeenMark::Last, ClearScreen()), Return());
+int RunFunctionsTable(GTav::SceneScript& s)
+{
+    return GTav::RunSteps(s, kFunctionsTable, u"TestFunctionsTable");
+}
+constexpr SceneDef kWithOwnFlag = SceneFunction(u"TestWithOwnFlag", &RunFunctionsTable, GTav::SeenFlagId { 305 });
+constexpr SceneDef kWithoutFlag = SceneFunction(u"TestWithoutFlag", &RunFunctionsTable);
+
+TEST_F(SceneKitTest, AFunctionsTableMarksTheFunctionsOwnFlag)
+{
+    const auto marks = [this]
+    {
+        Calls out;
+        for (const std::string& call : drama.calls)
+            if (call.starts_with("MarkSeen(") || call.starts_with("ReportScriptError("))
+                out.push_back(call);
+        return out;
+    };
+    GTav::RunScene(*script, kWithOwnFlag);
+    EXPECT_EQ(marks(), (Calls { "MarkSeen(305)", "MarkSeen(305)", "MarkSeen(305)" }));
+    EXPECT_EQ(drama.calls.at(2), "MarkSeen(305)");
+    EXPECT_EQ(kFragments.seen, 301);
+
+    drama.calls.clear();
+    drama.expectRefusals = true;
+    GTav::RunScene(*script, kWithoutFlag);
+    EXPECT_EQ(marks(),
+        Calls(3, "ReportScriptError(TestWithoutFlag: MarkSceneSeen in a scene registered without a seen flag)"));
 }
 
 TEST_F(SceneKitTest, FaultyTablesAreReportedAndStop)
