@@ -24,7 +24,11 @@
 //   figures that come up with it), SceneOpeningOnPlain (the seen mark and
 //   music on the plain backdrop), SceneOpening(SeenMark::First or Last,
 //   seen, steps...) (an opening in the scene's own order, the seen mark
-//   before or after its steps), WindowWithFace, ClearText, ChoicePrompt
+//   before or after its steps); with the scene's seen flag each opens the
+//   scene's own table (SeenSteps: only Scene and Member take one), with
+//   none it opens a table a scene function runs and marks the function's
+//   own flag, the one its registration names; WindowWithFace, ClearText,
+//   ChoicePrompt
 //   (with the princess's face, or another face or figures given),
 //   ChoicePromptKeepingFace, CutTo
 //   (through the plain backdrop), ChangeBackdrop, Flash (an effect picture
@@ -89,7 +93,7 @@
 //
 //     enum class Walk { Flowers = 1, Castle, Rewarded, End };
 //     constexpr auto kScr4052Date1 = Steps(
-//         SceneOpening(172, 30, u"tav/mus/mus04.mlf", u"tav/spr/bac/ha120000.spr", 30),
+//         SceneOpening(SeenScr4052Date1, 30, u"tav/mus/mus04.mlf", u"tav/spr/bac/ha120000.spr", 30),
 //         WindowWithFace(),
 //         Speaks<Cast::kHugues, 2>(Layer::Figure1, Voice<Cast::kHugues, 4052, 1, 1>(), u"よいお天気ですね。"),
 //         ChoicePrompt(), Choose(u"scr/4052.txt(142)", u"花を見に行く", u"城へ戻る"),
