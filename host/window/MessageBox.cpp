@@ -7,6 +7,7 @@
 #include "host/window/DisplayWatch.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace GHost
 {
@@ -34,6 +35,20 @@ constexpr std::uint32_t kButtonRim = 0xFF3D6FB8u; // the default button's
 constexpr std::uint32_t kButtonFace = 0xFFE4E4E4u;
 constexpr std::uint32_t kButtonPressed = 0xFFC4D3EAu;
 constexpr char16_t kButtonLabel[] = u"OK";
+
+constexpr char kGameName[] = "tav";
+constexpr std::uint32_t kIconMask = 0xF0;
+struct IconWord
+{
+    std::uint32_t icon;
+    const char* word;
+};
+constexpr IconWord kIconWords[] = {
+    { GCore::MB_ICONHAND, "エラー" },
+    { 0x20, "確認" }, // MB_ICONQUESTION
+    { GCore::MB_ICONWARNING, "警告" },
+};
+constexpr char kNoteWord[] = "お知らせ"; // MB_ICONASTERISK, or no icon
 
 // The message's characters at their places, rows past kMostRows left out.
 std::vector<PlacedGlyph> LayOut(TextRenderer& text, std::u16string_view message, int lineHeight)
@@ -99,6 +114,20 @@ bool PaintMessageBox(TextRenderer& text, std::u16string_view message, bool press
     return true;
 }
 
+std::string MessageBoxTitle(std::uint32_t type, std::string_view caption)
+{
+    const char* word = kNoteWord;
+    for (const IconWord& row : kIconWords)
+    {
+        if ((type & kIconMask) == row.icon)
+            word = row.word;
+    }
+    std::string title = std::string(kGameName) + " — " + word;
+    if (!caption.empty() && caption != kGameName)
+        title += "（" + std::string(caption) + "）";
+    return title;
+}
+
 MessageBoxWindow::MessageBoxWindow(TextRenderer& text, std::u16string_view message)
     : _text(text)
     , _message(message)
@@ -116,10 +145,11 @@ std::unique_ptr<MessageBoxWindow> MessageBoxWindow::Open(
         title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, image.width, image.height, SDL_WINDOW_HIDDEN);
     if (!box->_window)
         return nullptr;
+    WatchDisplayConnection(box->_window);
     if (parent)
         SDL_SetWindowModalFor(box->_window, parent);
     SDL_ShowWindow(box->_window);
-    SDL_RaiseWindow(box->_window);
+    box->Raise();
     box->Show();
     return box;
 }
@@ -152,6 +182,16 @@ void MessageBoxWindow::Press(bool pressed)
     Show();
 }
 
+// A click on the game's window under the box lets a window manager raise
+// and focus that window, the box behind it where no click reaches it (the
+// window manager does not take the box for a modal one): the box comes back
+// on top with the focus.
+void MessageBoxWindow::Raise()
+{
+    ++_raised;
+    SDL_RaiseWindow(_window);
+}
+
 void MessageBoxWindow::Show()
 {
     SDL_Surface* window = SDL_GetWindowSurface(_window);
@@ -176,7 +216,11 @@ bool MessageBoxWindow::Take(const SDL_Event& event)
         return true;
     case SDL_WINDOWEVENT:
         if (event.window.windowID != box)
+        {
             _kept.push_back(event);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_TAKE_FOCUS)
+                Raise();
+        }
         else if (event.window.event == SDL_WINDOWEVENT_CLOSE)
             return true;
         else if (event.window.event == SDL_WINDOWEVENT_EXPOSED)
@@ -194,7 +238,9 @@ bool MessageBoxWindow::Take(const SDL_Event& event)
             _kept.push_back(event);
         return false;
     case SDL_MOUSEBUTTONDOWN:
-        if (event.button.windowID == box && event.button.button == SDL_BUTTON_LEFT)
+        if (event.button.windowID != box)
+            Raise();
+        else if (event.button.button == SDL_BUTTON_LEFT)
             Press(IsOnButton(event.button.x, event.button.y));
         return false;
     case SDL_MOUSEBUTTONUP:
@@ -218,30 +264,65 @@ bool MessageBoxWindow::Take(const SDL_Event& event)
 namespace
 {
 
-// Until the box is answered, the display is lost, or a stop signal comes
-// that was not there when the box opened (a box shown on the way out after
-// one waits for the player).
+// Until the box is answered, the display is lost or a stop signal comes.
+// The events are polled: SDL's wait for them reads a connection the server
+// closed as if events had come, and crashes in Xlib then.
 void WaitForAnswer(MessageBoxWindow& box)
 {
-    const bool stopAsked = StopSignals::Caught() != 0;
+    constexpr Uint32 kPollMilliseconds = 10;
     for (;;)
     {
-        if (CurrentDisplayFault() == DisplayFault::Lost || (!stopAsked && StopSignals::Caught() != 0))
+        if (CurrentDisplayFault() == DisplayFault::Lost || StopSignals::Caught() != 0)
             return;
         SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, 100) && box.Take(event))
+        if (!SDL_PollEvent(&event))
+            SDL_Delay(kPollMilliseconds);
+        else if (box.Take(event))
             return;
     }
+}
+
+// SDL's video for a box shown before the game's window opens. A display
+// server that has just started (or a busy one) may refuse the first
+// connection: where a display is named it is tried again a few times
+// before the box is given up.
+bool StartVideo()
+{
+    constexpr int kAttempts = 3;
+    constexpr Uint32 kPauseMilliseconds = 300;
+    const bool named = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    for (int attempt = 1; attempt <= (named ? kAttempts : 1); ++attempt)
+    {
+        if (attempt > 1)
+            SDL_Delay(kPauseMilliseconds);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+            return true;
+    }
+    return false;
+}
+
+// The game's window has the keyboard again (on an X server without a
+// window manager the box took it, and it went nowhere when the box went).
+void GiveBackTheKeyboard(SDL_Window* parent)
+{
+    if (!parent || CurrentDisplayFault() == DisplayFault::Lost)
+        return;
+    SDL_RaiseWindow(parent);
+    SDL_SetWindowInputFocus(parent);
 }
 
 } // namespace
 
 bool ShowMessageBox(TextRenderer& text, const std::string& title, std::u16string_view message, SDL_Window* parent)
 {
-    if (CurrentDisplayFault() == DisplayFault::Lost)
+    // After a stop signal nobody may be there to answer: the game ends at
+    // once, the message told on stderr and in the log only.
+    if (CurrentDisplayFault() == DisplayFault::Lost || StopSignals::Caught() != 0)
         return false;
     const bool startsVideo = SDL_WasInit(SDL_INIT_VIDEO) == 0;
-    if (startsVideo && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    if (startsVideo)
+        WatchDisplayErrors();
+    if (startsVideo && !StartVideo())
         return false;
     bool shown = false;
     if (!IsUnseenVideoDriver(SDL_GetCurrentVideoDriver()))
@@ -252,6 +333,7 @@ bool ShowMessageBox(TextRenderer& text, const std::string& title, std::u16string
             WaitForAnswer(*box);
             std::vector<SDL_Event> kept = box->KeptForTheGame();
             box.reset();
+            GiveBackTheKeyboard(parent);
             for (SDL_Event& event : kept)
                 SDL_PushEvent(&event);
         }

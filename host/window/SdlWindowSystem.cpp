@@ -1,5 +1,6 @@
 #include "host/window/SdlWindowSystem.h"
 
+#include "host/common/StopSignals.h"
 #include "host/window/DisplayWatch.h"
 #include "platform/Wait.h"
 
@@ -62,12 +63,18 @@ LResult SdlWindowSystem::Dispatch(const Msg& message)
 
 void SdlWindowSystem::WaitInput(const WaitHandle* handles, std::size_t count)
 {
-    // Until a handle has news, an event arrives or a timer is due.
+    // Until a handle has news, an event arrives, a timer is due or the host
+    // has an ending to see to (a stop signal, a lost display). The events
+    // are polled: SDL's wait for them reads a connection the server closed
+    // as if events had come, and crashes in Xlib then.
     for (;;)
     {
         if (count && tav::WaitAny(handles, count, 0) != tav::kWaitTimeout)
             return;
-        if (SDL_WaitEventTimeout(nullptr, kInputPollMilliseconds) == 1)
+        if (StopSignals::Caught() != 0 || CurrentDisplayFault() != DisplayFault::Intact)
+            return;
+        SDL_PumpEvents();
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT))
             return;
         std::uint64_t now = _clock();
         for (const auto& entry : _timers)
@@ -75,6 +82,7 @@ void SdlWindowSystem::WaitInput(const WaitHandle* handles, std::size_t count)
             if (entry.second.due <= now)
                 return;
         }
+        SDL_Delay(kInputPollMilliseconds);
     }
 }
 
