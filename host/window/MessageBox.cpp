@@ -74,6 +74,11 @@ std::vector<PlacedGlyph> LayOut(TextRenderer& text, std::u16string_view message,
     return placed;
 }
 
+bool IsLost()
+{
+    return CurrentDisplayFault() == DisplayFault::Lost;
+}
+
 // A rectangle in the colour with a one-pixel rim in another.
 void FillFramed(const PixelTarget& target, const GRect& rect, std::uint32_t rim, std::uint32_t face)
 {
@@ -148,7 +153,11 @@ std::unique_ptr<MessageBoxWindow> MessageBoxWindow::Open(
     WatchDisplayConnection(box->_window);
     if (parent)
         SDL_SetWindowModalFor(box->_window, parent);
-    SDL_ShowWindow(box->_window);
+    // Each step asks the X server; after a lost connection Xlib takes no
+    // more requests safely, and the box stops there (the caller's wait ends
+    // at once).
+    if (!IsLost())
+        SDL_ShowWindow(box->_window);
     box->Raise();
     box->Show();
     return box;
@@ -189,11 +198,14 @@ void MessageBoxWindow::Press(bool pressed)
 void MessageBoxWindow::Raise()
 {
     ++_raised;
-    SDL_RaiseWindow(_window);
+    if (!IsLost())
+        SDL_RaiseWindow(_window);
 }
 
 void MessageBoxWindow::Show()
 {
+    if (IsLost())
+        return;
     SDL_Surface* window = SDL_GetWindowSurface(_window);
     Image& image = _picture.image;
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(
@@ -325,6 +337,12 @@ bool ShowMessageBox(TextRenderer& text, const std::string& title, std::u16string
     if (startsVideo && !StartVideo())
         return false;
     bool shown = false;
+    // The box's picture goes to the window as it is (no GL renderer made
+    // for it, which would make its window again), and the click that gives
+    // it the focus is its click too (SDL drops a click that comes with the
+    // focus, and OK would not answer the first time).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (!IsUnseenVideoDriver(SDL_GetCurrentVideoDriver()))
     {
         if (std::unique_ptr<MessageBoxWindow> box = MessageBoxWindow::Open(text, title, message, parent))
@@ -338,6 +356,7 @@ bool ShowMessageBox(TextRenderer& text, const std::string& title, std::u16string
                 SDL_PushEvent(&event);
         }
     }
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, nullptr);
     if (startsVideo && CurrentDisplayFault() != DisplayFault::Lost)
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return shown;

@@ -578,8 +578,10 @@ void PrintTo(const BoxEndingCase& row, std::ostream* out)
 }
 
 // How long a stop signal may take to end the game: at once, with room for a
-// machine near load 40 and a build with the sanitizers.
-constexpr auto kSignalLimit = std::chrono::seconds(5);
+// machine near load 40 and a build with the sanitizers (the way out alone
+// took 11 to 15 s beside a dozen such games and builds). A box up used to
+// keep the game running for good.
+constexpr auto kSignalLimit = std::chrono::seconds(30);
 
 // The log's text: UTF-16LE after its byte-order mark, as UTF-8.
 std::string LogText(const fs::path& path)
