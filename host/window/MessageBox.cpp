@@ -277,8 +277,10 @@ namespace
 {
 
 // Until the box is answered, the display is lost or a stop signal comes.
-// The events are polled: SDL's wait for them reads a connection the server
-// closed as if events had come, and crashes in Xlib then.
+// The events are polled: SDL's wait for them sends its wake-ups on a second
+// X connection of SDL's own, to the window it waits for (a BadWindow once
+// that window is gone, and requests on a connection without the game's
+// handlers).
 void WaitForAnswer(MessageBoxWindow& box)
 {
     constexpr Uint32 kPollMilliseconds = 10;

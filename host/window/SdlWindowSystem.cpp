@@ -65,8 +65,8 @@ void SdlWindowSystem::WaitInput(const WaitHandle* handles, std::size_t count)
 {
     // Until a handle has news, an event arrives, a timer is due or the host
     // has an ending to see to (a stop signal, a lost display). The events
-    // are polled: SDL's wait for them reads a connection the server closed
-    // as if events had come, and crashes in Xlib then.
+    // are polled: SDL's wait for them sends its wake-ups on a second X
+    // connection of SDL's own, which has none of the game's handlers.
     for (;;)
     {
         if (count && tav::WaitAny(handles, count, 0) != tav::kWaitTimeout)
