@@ -16,7 +16,9 @@ namespace
 constexpr int kInputPollMilliseconds = 10;
 
 // Showing and hiding a window wait for the X server's answer: on a dead
-// connection the wait never ends, and the game could not leave.
+// connection the wait never ends, and the game could not leave. Nor is any
+// other request made then: after a lost connection Xlib writes the next
+// request through a null pointer.
 bool CanShowOrHide()
 {
     return CurrentDisplayFault() != DisplayFault::Lost;
@@ -126,6 +128,10 @@ LResult SdlWindowSystem::DefaultProc(HWnd, std::uint32_t, WParam, LParam)
 
 void SdlWindowSystem::SetCursor(Cursor cursor)
 {
+    // A cursor is made and set by requests to the X server: none after the
+    // connection is lost (Xlib takes no request safely then).
+    if (!CanShowOrHide())
+        return;
     if (cursor == 0)
     {
         SDL_SetCursor(SDL_GetDefaultCursor());

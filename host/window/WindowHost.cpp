@@ -85,7 +85,8 @@ public:
     void SetPosition(int x, int y) override
     {
         HeadlessMouse::SetPosition(x, y);
-        if (!_window || !_renderer)
+        // After a lost connection Xlib takes no request safely.
+        if (!_window || !_renderer || CurrentDisplayFault() == DisplayFault::Lost)
             return;
         int windowX = x;
         int windowY = y;
@@ -251,7 +252,7 @@ int Screen::IsFullScreen()
 
 void Screen::SetFullScreen(int on)
 {
-    if (window && (on != 0) != (IsFullScreen() != 0))
+    if (window && (on != 0) != (IsFullScreen() != 0) && CurrentDisplayFault() != DisplayFault::Lost)
         SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
