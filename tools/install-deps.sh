@@ -10,7 +10,7 @@ packages=(
     libpng-dev
     libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
     fonts-ipafont-gothic
-    xvfb x11-utils xdotool
+    xvfb x11-utils xdotool openbox
 )
 
 missing=()

@@ -63,6 +63,14 @@ int OpenLockFile(const std::string& file)
     return ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
 }
 
+// Whether a file (not a link, not a folder) stands at the path: the
+// folder could be searched, so a refused open was the file's own doing.
+bool IsRegularFile(const std::string& path)
+{
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 // A write lock on the whole file, without waiting: 0, or the errno.
 int LockWholeFile(int fd)
 {
@@ -98,6 +106,7 @@ SaveFolderLock::Outcome SaveFolderLock::Take(const std::string& folder)
     if (_fd >= 0)
         return Outcome::Taken;
     _reason.clear();
+    _fileRefused = false;
     const std::string file = folder + "/" + kSaveFolderLockFile;
     std::lock_guard<std::mutex> guard(HeldMutex());
     if (HeldHere(file))
@@ -106,7 +115,9 @@ SaveFolderLock::Outcome SaveFolderLock::Take(const std::string& folder)
     struct stat info;
     if (fd < 0 || ::fstat(fd, &info) != 0)
     {
-        _reason = std::strerror(errno);
+        const int error = errno;
+        _reason = std::strerror(error);
+        _fileRefused = fd < 0 && (error == EACCES || error == EPERM) && IsRegularFile(file);
         if (fd >= 0)
             ::close(fd);
         return Outcome::Refused;
@@ -146,6 +157,24 @@ std::string SaveFolderRefusedMessage(const std::string& folder, const std::strin
            "The game cannot lock its save folder and does not start; check that the folder is there and that "
            "you may write in it: "
         + folder + " (" + reason + ")";
+}
+
+std::string LockFileRefusedMessage(const std::string& folder, const std::string& reason)
+{
+    const std::string file = folder + "/" + kSaveFolderLockFile;
+    return std::string("セーブフォルダのロックファイル（") + kSaveFolderLockFile
+        + "）に書き込みができないため、ゲームを起動できません。"
+          "このファイルを書き込みができるようにしてから（例: chmod u+w "
+        + file
+        + "）、もう一度起動してください。\n"
+          "The game cannot lock its save folder and does not start: you may not write its lock file "
+        + kSaveFolderLockFile + "; make it writable for you (chmod u+w " + file + ") and start the game again: " + file
+        + " (" + reason + ")";
+}
+
+std::string SaveFolderLock::RefusedMessage(const std::string& folder) const
+{
+    return _fileRefused ? LockFileRefusedMessage(folder, _reason) : SaveFolderRefusedMessage(folder, _reason);
 }
 
 } // namespace GHost

@@ -53,10 +53,16 @@ public:
     bool IsHeld() const { return _fd >= 0; }
     // The system's words for why the last Take was refused; "" otherwise.
     const std::string& Reason() const { return _reason; }
+    // What the player is told when the last Take was refused (UTF-8): the
+    // folder's words, or the lock file's own where the folder is fine and
+    // only the file may not be written (its mode changed to 0400, another
+    // user's file).
+    std::string RefusedMessage(const std::string& folder) const;
 
 private:
     int _fd = -1;
     std::string _reason;
+    bool _fileRefused = false; // the lock file is there, but not for writing
     // The held file's identity (device and inode), for the process's list.
     unsigned long long _device = 0;
     unsigned long long _inode = 0;
@@ -67,5 +73,8 @@ std::string SaveFolderBusyMessage(const std::string& folder);
 // What a copy that cannot take the lock tells the player (UTF-8), with the
 // folder and the cause.
 std::string SaveFolderRefusedMessage(const std::string& folder, const std::string& reason);
+// What a copy tells the player (UTF-8) when the folder is fine but its lock
+// file may not be written, with the file and the cause.
+std::string LockFileRefusedMessage(const std::string& folder, const std::string& reason);
 
 } // namespace GHost

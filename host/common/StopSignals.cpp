@@ -32,13 +32,13 @@ void OnStopSignal(int signal)
         gCaught = signal;
 }
 
-bool HasDefaultAction(int signal)
+bool HasAction(int signal, void (*handler)(int))
 {
     struct sigaction current
     {
     };
     return ::sigaction(signal, nullptr, &current) == 0 && (current.sa_flags & SA_SIGINFO) == 0
-        && current.sa_handler == SIG_DFL;
+        && current.sa_handler == handler;
 }
 
 void Install(int signal, void (*handler)(int))
@@ -57,7 +57,16 @@ void Install(int signal, void (*handler)(int))
 
 void InstallWhereUnhandled(int signal)
 {
-    if (HasDefaultAction(signal))
+    if (HasAction(signal, SIG_DFL))
+        Install(signal, &OnStopSignal);
+}
+
+// A signal ignored when the game starts stays ignored, as a shell user
+// expects: nohup ignores SIGHUP, a shell ignores SIGINT and SIGQUIT for a
+// program it starts in the background.
+void InstallWhereNotIgnored(int signal)
+{
+    if (!HasAction(signal, SIG_IGN))
         Install(signal, &OnStopSignal);
 }
 
@@ -67,7 +76,7 @@ StopSignals::StopSignals()
 {
     gCaught = 0;
     for (int signal : kStopSignals)
-        Install(signal, &OnStopSignal);
+        InstallWhereNotIgnored(signal);
     for (int signal : kIgnoredSignals)
         Install(signal, SIG_IGN);
     for (int signal : kUnaskedSignals)

@@ -6,6 +6,8 @@
 // alarms (SIGALRM, SIGVTALRM, SIGPROF), SIGIO, SIGSTKFLT and the real-time
 // signals. The host then stops running as when its window closes, the game
 // leaves its loops and writes its global save on the way out.
+// A stop signal that is ignored when the handlers are installed (a game
+// started under nohup, or in the background by a shell) stays ignored.
 // A write to a closed pipe (SIGPIPE) or past the file size limit (SIGXFSZ)
 // fails as a write rather than ending the process.
 // The faults of the program itself (SIGSEGV, SIGBUS, SIGFPE, SIGILL,

@@ -29,40 +29,64 @@ void OnConnectionLost(Display*, void*)
     NoteDisplayFault(DisplayFault::Lost);
 }
 
-int OnProtocolError(Display*, XErrorEvent*)
+// X_SendEvent's request number. SDL sends its wake-up message on a second
+// connection of its own, to the window its wait is for; the server may
+// serve it after the window was destroyed on the first connection (a box
+// that has just been answered): a BadWindow for it is no fault of the game.
+constexpr unsigned char kSendEvent = 25;
+
+int OnProtocolError(Display*, XErrorEvent* error)
 {
+    if (error && error->error_code == BadWindow && error->request_code == kSendEvent)
+        return 0;
     NoteDisplayFault(DisplayFault::ProtocolError);
     return 0;
 }
 
+// Xlib as SDL loads it, kept loaded for the handlers' sake; null without X.
+void* Xlib()
+{
+    static void* const xlib = ::dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+    return xlib;
+}
+
+template <typename Function> Function XlibFunction(const char* name)
+{
+    void* xlib = Xlib();
+    return xlib ? reinterpret_cast<Function>(::dlsym(xlib, name)) : nullptr;
+}
+
 } // namespace
 
-// SDL loads Xlib itself; the handlers are set through the library SDL
-// loaded, so the program does not link Xlib.
+// The handlers are set through the library SDL loads, so the program does
+// not link Xlib. Before Xlib 1.7 there is no exit handler, and a lost
+// connection ends the process after the IO error handler whatever it does:
+// the IO error handler is set only where the exit handler can be.
+void WatchDisplayErrors()
+{
+    using SetIOErrorHandler = XIOErrorHandler (*)(XIOErrorHandler);
+    using SetErrorHandler = XErrorHandler (*)(XErrorHandler);
+    if (!XlibFunction<void*>("XSetIOErrorExitHandler"))
+        return;
+    if (auto setIOError = XlibFunction<SetIOErrorHandler>("XSetIOErrorHandler"))
+        setIOError(&OnConnectionBroken);
+    if (auto setError = XlibFunction<SetErrorHandler>("XSetErrorHandler"))
+        setError(&OnProtocolError);
+}
+
 void WatchDisplayConnection(SDL_Window* window)
 {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11 || !info.info.x11.display)
         return;
-    void* xlib = ::dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
-    if (!xlib)
-        return;
     using SetExitHandler = void (*)(Display*, void (*)(Display*, void*), void*);
-    using SetIOErrorHandler = XIOErrorHandler (*)(XIOErrorHandler);
-    using SetErrorHandler = XErrorHandler (*)(XErrorHandler);
-    // Xlib before 1.7 has no exit handler and ends the process after the IO
-    // error handler whatever it does: a lost connection still ends it there.
-    auto setExit = reinterpret_cast<SetExitHandler>(::dlsym(xlib, "XSetIOErrorExitHandler"));
-    auto setIOError = reinterpret_cast<SetIOErrorHandler>(::dlsym(xlib, "XSetIOErrorHandler"));
-    if (setExit && setIOError)
-    {
-        setExit(info.info.x11.display, &OnConnectionLost, nullptr);
-        setIOError(&OnConnectionBroken);
-    }
-    if (auto setError = reinterpret_cast<SetErrorHandler>(::dlsym(xlib, "XSetErrorHandler")))
-        setError(&OnProtocolError);
-    ::dlclose(xlib);
+    auto setExit = XlibFunction<SetExitHandler>("XSetIOErrorExitHandler");
+    if (!setExit)
+        return;
+    setExit(info.info.x11.display, &OnConnectionLost, nullptr);
+    // Where SDL's video started before the process's handlers were set.
+    WatchDisplayErrors();
 }
 
 DisplayFault CurrentDisplayFault()
@@ -70,8 +94,17 @@ DisplayFault CurrentDisplayFault()
     return gFault;
 }
 
+// A lost connection is noted whatever came before it: an X server that ends
+// may first fail a request of the game's (the game's GL drawable destroyed
+// before its connection is closed), and a loss kept out behind that
+// protocol error left the host drawing and closing on the dead connection.
 void NoteDisplayFault(DisplayFault fault)
 {
+    if (fault == DisplayFault::Lost)
+    {
+        gFault = DisplayFault::Lost;
+        return;
+    }
     DisplayFault none = DisplayFault::Intact;
     gFault.compare_exchange_strong(none, fault);
 }

@@ -19,10 +19,17 @@ enum class DisplayFault
     ProtocolError
 };
 
-// Sets the handlers on the X connection of the window; nothing without X.
+// Sets the process's X error and IO error handlers (Xlib's own print and
+// end the process): called before SDL starts its video, so SDL takes them
+// for the handlers it passes errors on to and puts back when its video
+// stops. Nothing where Xlib is not there.
+void WatchDisplayErrors();
+// Sets the handlers on the X connection of the window (the handler Xlib
+// calls after a lost connection in place of ending the process is one of
+// each connection); nothing without X.
 void WatchDisplayConnection(SDL_Window* window);
 DisplayFault CurrentDisplayFault();
-// The first fault is kept.
+// The first fault is kept, except that a lost connection is always noted.
 void NoteDisplayFault(DisplayFault fault);
 void ForgetDisplayFault();
 

@@ -7,6 +7,7 @@
 #include "host/window/DisplayWatch.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace GHost
 {
@@ -35,6 +36,20 @@ constexpr std::uint32_t kButtonFace = 0xFFE4E4E4u;
 constexpr std::uint32_t kButtonPressed = 0xFFC4D3EAu;
 constexpr char16_t kButtonLabel[] = u"OK";
 
+constexpr char kGameName[] = "tav";
+constexpr std::uint32_t kIconMask = 0xF0;
+struct IconWord
+{
+    std::uint32_t icon;
+    const char* word;
+};
+constexpr IconWord kIconWords[] = {
+    { GCore::MB_ICONHAND, "エラー" },
+    { 0x20, "確認" }, // MB_ICONQUESTION
+    { GCore::MB_ICONWARNING, "警告" },
+};
+constexpr char kNoteWord[] = "お知らせ"; // MB_ICONASTERISK, or no icon
+
 // The message's characters at their places, rows past kMostRows left out.
 std::vector<PlacedGlyph> LayOut(TextRenderer& text, std::u16string_view message, int lineHeight)
 {
@@ -57,6 +72,11 @@ std::vector<PlacedGlyph> LayOut(TextRenderer& text, std::u16string_view message,
     placed.erase(std::remove_if(placed.begin(), placed.end(), [&](const PlacedGlyph& g) { return g.y > lastTop; }),
         placed.end());
     return placed;
+}
+
+bool IsLost()
+{
+    return CurrentDisplayFault() == DisplayFault::Lost;
 }
 
 // A rectangle in the colour with a one-pixel rim in another.
@@ -99,6 +119,20 @@ bool PaintMessageBox(TextRenderer& text, std::u16string_view message, bool press
     return true;
 }
 
+std::string MessageBoxTitle(std::uint32_t type, std::string_view caption)
+{
+    const char* word = kNoteWord;
+    for (const IconWord& row : kIconWords)
+    {
+        if ((type & kIconMask) == row.icon)
+            word = row.word;
+    }
+    std::string title = std::string(kGameName) + " — " + word;
+    if (!caption.empty() && caption != kGameName)
+        title += "（" + std::string(caption) + "）";
+    return title;
+}
+
 MessageBoxWindow::MessageBoxWindow(TextRenderer& text, std::u16string_view message)
     : _text(text)
     , _message(message)
@@ -116,10 +150,15 @@ std::unique_ptr<MessageBoxWindow> MessageBoxWindow::Open(
         title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, image.width, image.height, SDL_WINDOW_HIDDEN);
     if (!box->_window)
         return nullptr;
+    WatchDisplayConnection(box->_window);
     if (parent)
         SDL_SetWindowModalFor(box->_window, parent);
-    SDL_ShowWindow(box->_window);
-    SDL_RaiseWindow(box->_window);
+    // Each step asks the X server; after a lost connection Xlib takes no
+    // more requests safely, and the box stops there (the caller's wait ends
+    // at once).
+    if (!IsLost())
+        SDL_ShowWindow(box->_window);
+    box->Raise();
     box->Show();
     return box;
 }
@@ -152,8 +191,21 @@ void MessageBoxWindow::Press(bool pressed)
     Show();
 }
 
+// A click on the game's window under the box lets a window manager raise
+// and focus that window, the box behind it where no click reaches it (the
+// window manager does not take the box for a modal one): the box comes back
+// on top with the focus.
+void MessageBoxWindow::Raise()
+{
+    ++_raised;
+    if (!IsLost())
+        SDL_RaiseWindow(_window);
+}
+
 void MessageBoxWindow::Show()
 {
+    if (IsLost())
+        return;
     SDL_Surface* window = SDL_GetWindowSurface(_window);
     Image& image = _picture.image;
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(
@@ -176,7 +228,11 @@ bool MessageBoxWindow::Take(const SDL_Event& event)
         return true;
     case SDL_WINDOWEVENT:
         if (event.window.windowID != box)
+        {
             _kept.push_back(event);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_TAKE_FOCUS)
+                Raise();
+        }
         else if (event.window.event == SDL_WINDOWEVENT_CLOSE)
             return true;
         else if (event.window.event == SDL_WINDOWEVENT_EXPOSED)
@@ -194,7 +250,9 @@ bool MessageBoxWindow::Take(const SDL_Event& event)
             _kept.push_back(event);
         return false;
     case SDL_MOUSEBUTTONDOWN:
-        if (event.button.windowID == box && event.button.button == SDL_BUTTON_LEFT)
+        if (event.button.windowID != box)
+            Raise();
+        else if (event.button.button == SDL_BUTTON_LEFT)
             Press(IsOnButton(event.button.x, event.button.y));
         return false;
     case SDL_MOUSEBUTTONUP:
@@ -218,32 +276,75 @@ bool MessageBoxWindow::Take(const SDL_Event& event)
 namespace
 {
 
-// Until the box is answered, the display is lost, or a stop signal comes
-// that was not there when the box opened (a box shown on the way out after
-// one waits for the player).
+// Until the box is answered, the display is lost or a stop signal comes.
+// The events are polled: SDL's wait for them sends its wake-ups on a second
+// X connection of SDL's own, to the window it waits for (a BadWindow once
+// that window is gone, and requests on a connection without the game's
+// handlers).
 void WaitForAnswer(MessageBoxWindow& box)
 {
-    const bool stopAsked = StopSignals::Caught() != 0;
+    constexpr Uint32 kPollMilliseconds = 10;
     for (;;)
     {
-        if (CurrentDisplayFault() == DisplayFault::Lost || (!stopAsked && StopSignals::Caught() != 0))
+        if (CurrentDisplayFault() == DisplayFault::Lost || StopSignals::Caught() != 0)
             return;
         SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, 100) && box.Take(event))
+        if (!SDL_PollEvent(&event))
+            SDL_Delay(kPollMilliseconds);
+        else if (box.Take(event))
             return;
     }
+}
+
+// SDL's video for a box shown before the game's window opens. A display
+// server that has just started (or a busy one) may refuse the first
+// connection: where a display is named it is tried again a few times
+// before the box is given up.
+bool StartVideo()
+{
+    constexpr int kAttempts = 3;
+    constexpr Uint32 kPauseMilliseconds = 300;
+    const bool named = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    for (int attempt = 1; attempt <= (named ? kAttempts : 1); ++attempt)
+    {
+        if (attempt > 1)
+            SDL_Delay(kPauseMilliseconds);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+            return true;
+    }
+    return false;
+}
+
+// The game's window has the keyboard again (on an X server without a
+// window manager the box took it, and it went nowhere when the box went).
+void GiveBackTheKeyboard(SDL_Window* parent)
+{
+    if (!parent || CurrentDisplayFault() == DisplayFault::Lost)
+        return;
+    SDL_RaiseWindow(parent);
+    SDL_SetWindowInputFocus(parent);
 }
 
 } // namespace
 
 bool ShowMessageBox(TextRenderer& text, const std::string& title, std::u16string_view message, SDL_Window* parent)
 {
-    if (CurrentDisplayFault() == DisplayFault::Lost)
+    // After a stop signal nobody may be there to answer: the game ends at
+    // once, the message told on stderr and in the log only.
+    if (CurrentDisplayFault() == DisplayFault::Lost || StopSignals::Caught() != 0)
         return false;
     const bool startsVideo = SDL_WasInit(SDL_INIT_VIDEO) == 0;
-    if (startsVideo && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    if (startsVideo)
+        WatchDisplayErrors();
+    if (startsVideo && !StartVideo())
         return false;
     bool shown = false;
+    // The box's picture goes to the window as it is (no GL renderer made
+    // for it, which would make its window again), and the click that gives
+    // it the focus is its click too (SDL drops a click that comes with the
+    // focus, and OK would not answer the first time).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (!IsUnseenVideoDriver(SDL_GetCurrentVideoDriver()))
     {
         if (std::unique_ptr<MessageBoxWindow> box = MessageBoxWindow::Open(text, title, message, parent))
@@ -252,10 +353,12 @@ bool ShowMessageBox(TextRenderer& text, const std::string& title, std::u16string
             WaitForAnswer(*box);
             std::vector<SDL_Event> kept = box->KeptForTheGame();
             box.reset();
+            GiveBackTheKeyboard(parent);
             for (SDL_Event& event : kept)
                 SDL_PushEvent(&event);
         }
     }
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, nullptr);
     if (startsVideo && CurrentDisplayFault() != DisplayFault::Lost)
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return shown;

@@ -8,9 +8,12 @@
 // The box is answered by a click on OK, Enter or Escape (in the box or in
 // the game's window under it), or by closing its window. It also goes when
 // the display connection is lost, when a stop signal arrives while it is
-// up, or when the session ends (SDL_QUIT, handed back to the game). While it
-// is up the game's window takes no presses; the releases, window events and
-// SDL_QUIT meant for the game reach it after the box is gone.
+// up, or when the session ends (SDL_QUIT, handed back to the game); after a
+// stop signal no box opens (nobody may be there to answer it). While it is
+// up the game's window takes no presses; the releases, window events and
+// SDL_QUIT meant for the game reach it after the box is gone, and so does
+// the keyboard. The process's X error handlers (DisplayWatch.h) are in
+// place while a box is up, also where the game's window is not open.
 #pragma once
 
 #include "host/common/Image.h"
@@ -39,6 +42,11 @@ struct MessageBoxPicture
 // cannot be made.
 bool PaintMessageBox(TextRenderer& text, std::u16string_view message, bool pressed, MessageBoxPicture& picture);
 
+// A box's title: the game's name and what the box is, by the icon of the
+// message-box type (MB_ICONHAND: "tav — エラー", MB_ICONWARNING: "tav — 警告",
+// ...), with the caller's caption after it when it is not the game's name.
+std::string MessageBoxTitle(std::uint32_t type, std::string_view caption = {});
+
 class MessageBoxWindow
 {
 public:
@@ -57,11 +65,16 @@ public:
 
     std::uint32_t WindowId() const;
     const MessageBoxPicture& Picture() const { return _picture; }
+    // How often the box was raised over the game's window and given the
+    // focus (when it opened, and after every press in or focus to the
+    // game's window).
+    int RaisedCount() const { return _raised; }
 
 private:
     MessageBoxWindow(TextRenderer& text, std::u16string_view message);
     bool IsOnButton(int x, int y) const;
     void Press(bool pressed);
+    void Raise();
     void Show();
 
     TextRenderer& _text;
@@ -69,13 +82,15 @@ private:
     SDL_Window* _window = nullptr;
     MessageBoxPicture _picture;
     bool _pressed = false;
+    int _raised = 0;
     std::vector<SDL_Event> _kept;
 };
 
 // Shows the box and waits until it is answered. False, at once, where no
 // display a player can see is there (no display at all, or only SDL's
-// drivers that show nothing): the caller's report on stderr is all there
-// is then. Starts SDL's video for the box when it is not running.
+// drivers that show nothing) or after a stop signal: the caller's report on
+// stderr is all there is then. Starts SDL's video for the box when it is
+// not running.
 bool ShowMessageBox(TextRenderer& text, const std::string& title, std::u16string_view message, SDL_Window* parent);
 
 } // namespace GHost

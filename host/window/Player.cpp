@@ -159,7 +159,7 @@ void ShowProblem(const std::string& text)
     TextRenderer renderer;
     if (FindJapaneseFont(font) && renderer.Open(font))
     {
-        ShowMessageBox(renderer, "tav", tav::FromUtf8(text), nullptr);
+        ShowMessageBox(renderer, MessageBoxTitle(GCore::MB_ICONHAND), tav::FromUtf8(text), nullptr);
         return;
     }
     // Without the game's font (the missing font's own message, or a font
@@ -167,7 +167,8 @@ void ShowProblem(const std::string& text)
     // library's box shows the English lines, which its X core fonts draw on
     // any server. It forks a child to draw itself; the save folder's lock is
     // a record lock, which that child never holds (SaveFolderLock.h).
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "tav", EnglishLines(text).c_str(), nullptr);
+    SDL_ShowSimpleMessageBox(
+        SDL_MESSAGEBOX_ERROR, MessageBoxTitle(GCore::MB_ICONHAND).c_str(), EnglishLines(text).c_str(), nullptr);
 }
 
 } // namespace
@@ -309,9 +310,8 @@ int RunPlayer(const PlayerSettings& settings, const PlayerHooks& hooks, std::ost
     const SaveFolderLock::Outcome locked = lock.Take(settings.saveRoot);
     if (locked != SaveFolderLock::Outcome::Taken)
     {
-        const std::string message = locked == SaveFolderLock::Outcome::Held
-            ? SaveFolderBusyMessage(settings.saveRoot)
-            : SaveFolderRefusedMessage(settings.saveRoot, lock.Reason());
+        const std::string message = locked == SaveFolderLock::Outcome::Held ? SaveFolderBusyMessage(settings.saveRoot)
+                                                                            : lock.RefusedMessage(settings.saveRoot);
         err << "tavplay: " << message << "\n";
         LogNote(settings.logPath, message);
         if (hooks.messageBoxes)

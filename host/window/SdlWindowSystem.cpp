@@ -1,5 +1,6 @@
 #include "host/window/SdlWindowSystem.h"
 
+#include "host/common/StopSignals.h"
 #include "host/window/DisplayWatch.h"
 #include "platform/Wait.h"
 
@@ -15,7 +16,9 @@ namespace
 constexpr int kInputPollMilliseconds = 10;
 
 // Showing and hiding a window wait for the X server's answer: on a dead
-// connection the wait never ends, and the game could not leave.
+// connection the wait never ends, and the game could not leave. Nor is any
+// other request made then: after a lost connection Xlib writes the next
+// request through a null pointer.
 bool CanShowOrHide()
 {
     return CurrentDisplayFault() != DisplayFault::Lost;
@@ -62,12 +65,18 @@ LResult SdlWindowSystem::Dispatch(const Msg& message)
 
 void SdlWindowSystem::WaitInput(const WaitHandle* handles, std::size_t count)
 {
-    // Until a handle has news, an event arrives or a timer is due.
+    // Until a handle has news, an event arrives, a timer is due or the host
+    // has an ending to see to (a stop signal, a lost display). The events
+    // are polled: SDL's wait for them sends its wake-ups on a second X
+    // connection of SDL's own, which has none of the game's handlers.
     for (;;)
     {
         if (count && tav::WaitAny(handles, count, 0) != tav::kWaitTimeout)
             return;
-        if (SDL_WaitEventTimeout(nullptr, kInputPollMilliseconds) == 1)
+        if (StopSignals::Caught() != 0 || CurrentDisplayFault() != DisplayFault::Intact)
+            return;
+        SDL_PumpEvents();
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT))
             return;
         std::uint64_t now = _clock();
         for (const auto& entry : _timers)
@@ -75,6 +84,7 @@ void SdlWindowSystem::WaitInput(const WaitHandle* handles, std::size_t count)
             if (entry.second.due <= now)
                 return;
         }
+        SDL_Delay(kInputPollMilliseconds);
     }
 }
 
@@ -118,6 +128,10 @@ LResult SdlWindowSystem::DefaultProc(HWnd, std::uint32_t, WParam, LParam)
 
 void SdlWindowSystem::SetCursor(Cursor cursor)
 {
+    // A cursor is made and set by requests to the X server: none after the
+    // connection is lost (Xlib takes no request safely then).
+    if (!CanShowOrHide())
+        return;
     if (cursor == 0)
     {
         SDL_SetCursor(SDL_GetDefaultCursor());

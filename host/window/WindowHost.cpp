@@ -85,7 +85,8 @@ public:
     void SetPosition(int x, int y) override
     {
         HeadlessMouse::SetPosition(x, y);
-        if (!_window || !_renderer)
+        // After a lost connection Xlib takes no request safely.
+        if (!_window || !_renderer || CurrentDisplayFault() == DisplayFault::Lost)
             return;
         int windowX = x;
         int windowY = y;
@@ -251,7 +252,7 @@ int Screen::IsFullScreen()
 
 void Screen::SetFullScreen(int on)
 {
-    if (window && (on != 0) != (IsFullScreen() != 0))
+    if (window && (on != 0) != (IsFullScreen() != 0) && CurrentDisplayFault() != DisplayFault::Lost)
         SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
@@ -346,11 +347,13 @@ namespace
 // The debug service's message boxes (a failed save, a missing file), drawn
 // by the host with the game's font over the game's window. The sink has
 // written the text on stderr already; after a lost display that is all.
-void ShowBox(void* context, HWnd, const char16_t* text, const char16_t* caption, std::uint32_t)
+void ShowBox(void* context, HWnd, const char16_t* text, const char16_t* caption, std::uint32_t type)
 {
     WindowHost::Parts& p = *static_cast<WindowHost::Parts*>(context);
-    const std::string title = caption && *caption ? tav::ToUtf8(caption) : std::string("tav");
-    ShowMessageBox(*p.text, title, text ? std::u16string_view(text) : std::u16string_view(), p.window);
+    const std::string title = MessageBoxTitle(type, caption ? tav::ToUtf8(caption) : std::string());
+    const std::u16string_view message = text ? std::u16string_view(text) : std::u16string_view();
+    if (!ShowMessageBox(*p.text, title, message, p.window) && p.debug)
+        p.debug->Log(u"%s\r\n", std::u16string(message).c_str());
 }
 
 } // namespace
@@ -398,6 +401,7 @@ bool WindowHost::Open(const WindowHostOptions& options, std::string& error)
 
     p.signals = std::make_unique<StopSignals>();
     ForgetDisplayFault();
+    WatchDisplayErrors();
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)

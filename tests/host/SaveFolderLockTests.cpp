@@ -193,4 +193,49 @@ TEST(SaveFolderLock, WhereTheLockCannotBeTakenTheCopyIsRefusedWithTheCause)
     EXPECT_NE(message.find("/home/m/.local/share/tav (Permission denied)"), std::string::npos) << message;
 }
 
+// A lock file the player may not write (mode 0400) in a folder that is
+// fine used to be refused with the words for a folder that cannot be
+// written: the player is told to fix the file tav.lock, and how.
+TEST(SaveFolderLock, ALockFileThePlayerMayNotWriteIsNamedInTheRefusal)
+{
+    TempFolder saves;
+    const std::string file = saves / GHost::kSaveFolderLockFile;
+    {
+        SaveFolderLock first;
+        ASSERT_EQ(first.Take(saves.Path()), SaveFolderLock::Outcome::Taken);
+    }
+    ASSERT_EQ(::chmod(file.c_str(), 0400), 0);
+    PlayerProcess::Child player = PlayerProcess::Start(
+        [&saves]
+        {
+            SaveFolderLock lock;
+            return lock.Take(saves.Path()) == SaveFolderLock::Outcome::Refused ? lock.RefusedMessage(saves.Path())
+                                                                               : "taken";
+        },
+        false);
+    PlayerProcess::End(player);
+    ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
+    EXPECT_NE(player.told.find("ロックファイル（tav.lock）に書き込みができない"), std::string::npos) << player.told;
+    EXPECT_NE(player.told.find("chmod u+w " + file), std::string::npos) << player.told;
+    EXPECT_NE(player.told.find(file + " (" + std::strerror(EACCES) + ")"), std::string::npos) << player.told;
+    EXPECT_EQ(player.told.find("セーブフォルダがあり、書き込みができることを確かめてください"), std::string::npos)
+        << player.told;
+
+    // A folder the player may only search, with no lock file yet: the
+    // folder's words.
+    ASSERT_EQ(::unlink(file.c_str()), 0);
+    ASSERT_EQ(::chmod(saves.Path().c_str(), 0100), 0);
+    PlayerProcess::Child searchOnly = PlayerProcess::Start(
+        [&saves]
+        {
+            SaveFolderLock lock;
+            return lock.Take(saves.Path()) == SaveFolderLock::Outcome::Refused ? lock.RefusedMessage(saves.Path())
+                                                                               : "taken";
+        },
+        false);
+    PlayerProcess::End(searchOnly);
+    ASSERT_EQ(::chmod(saves.Path().c_str(), 0700), 0);
+    EXPECT_EQ(searchOnly.told, GHost::SaveFolderRefusedMessage(saves.Path(), std::strerror(EACCES)));
+}
+
 } // namespace

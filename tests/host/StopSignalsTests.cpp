@@ -129,4 +129,34 @@ TEST(StopSignals, AHandlerAlreadyInPlaceIsKeptAndEveryHandlerComesBack)
     EXPECT_EQ(after.sa_handler, profiler.sa_handler);
 }
 
+// A game started under nohup (SIGHUP ignored) or in the background by a
+// shell (SIGINT and SIGQUIT ignored) used to stop on them all the same: a
+// signal ignored when the handlers are installed stays ignored.
+TEST(StopSignals, ASignalIgnoredAtTheStartStaysIgnored)
+{
+    for (int signal : { SIGHUP, SIGINT, SIGQUIT, SIGTERM })
+    {
+        SCOPED_TRACE(NameOf(signal));
+        struct sigaction ignore
+        {
+        };
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        struct sigaction original
+        {
+        };
+        ASSERT_EQ(::sigaction(signal, &ignore, &original), 0);
+        {
+            GHost::StopSignals handlers;
+            ASSERT_EQ(::raise(signal), 0);
+            EXPECT_EQ(GHost::StopSignals::Caught(), 0);
+        }
+        struct sigaction after
+        {
+        };
+        ASSERT_EQ(::sigaction(signal, &original, &after), 0);
+        EXPECT_EQ(after.sa_handler, SIG_IGN);
+    }
+}
+
 } // namespace

@@ -7,7 +7,11 @@
 // way out, the process ends within its bound. However it ends, even with
 // its message box up, no process keeps the save folder's lock after it.
 #include "host/common/SaveFolderLock.h"
+#include "host/text/FontLookup.h"
+#include "host/text/TextRenderer.h"
+#include "host/window/MessageBox.h"
 #include "host/window/ShutdownWatchdog.h"
+#include "platform/Utf16.h"
 #include "tests/host/TempFolder.h"
 #include "tests/window/WindowTestKit.h"
 
@@ -289,25 +293,45 @@ protected:
             { "XDG_STATE_HOME", home + "/state" }, { "TAVPLAY_TEST_HANG", stuckStep } });
     }
 
-    // The game's windows shown on the display (its own and its message
-    // box share the title), with their widths; none while there is none.
-    std::vector<std::pair<std::string, int>> ShownWindows(const std::string& display, const fs::path& output)
+    // The game's windows shown on the display (its own, titled "tav", and
+    // its message box, "tav — ..."), with their sizes; none while there is
+    // none.
+    struct ShownWindow
     {
-        const pid_t search = Start({ _programs["xdotool"], "search", "--onlyvisible", "--name", "^tav$",
-                                       "getwindowgeometry", "--shell", "%@" },
+        std::string id;
+        int width = 0;
+        int height = 0;
+    };
+    std::vector<ShownWindow> ShownWindows(const std::string& display, const fs::path& output)
+    {
+        const pid_t search = Start(
+            { _programs["xdotool"], "search", "--onlyvisible", "--name", "^tav", "getwindowgeometry", "--shell", "%@" },
             EnvironmentWith({ { "DISPLAY", display } }), output);
-        std::vector<std::pair<std::string, int>> windows;
+        std::vector<ShownWindow> windows;
         if (WaitForEnd(search, kExitLimit) != 0)
             return windows;
         std::istringstream lines(ReadFile(output));
         for (std::string line; std::getline(lines, line);)
         {
             if (line.rfind("WINDOW=", 0) == 0)
-                windows.emplace_back(line.substr(7), 0);
+                windows.push_back(ShownWindow { line.substr(7) });
             else if (line.rfind("WIDTH=", 0) == 0 && !windows.empty())
-                windows.back().second = std::atoi(line.c_str() + 6);
+                windows.back().width = std::atoi(line.c_str() + 6);
+            else if (line.rfind("HEIGHT=", 0) == 0 && !windows.empty())
+                windows.back().height = std::atoi(line.c_str() + 7);
         }
         return windows;
+    }
+
+    // The message box: the game's window narrower than the game's screen.
+    std::optional<ShownWindow> BoxWindow(const std::string& display, const fs::path& output)
+    {
+        for (const ShownWindow& window : ShownWindows(display, output))
+        {
+            if (window.width > 0 && window.width < 800)
+                return window;
+        }
+        return std::nullopt;
     }
 
     // The game's window on the display, found by its title; empty while
@@ -324,12 +348,12 @@ protected:
         return id;
     }
 
-    // Starts the game and waits for its window: the game's process, or -1
-    // (with the failure told). SDL on a busy machine may still fail to
-    // connect to a server that has just answered: the start is tried once
-    // more then.
-    pid_t StartShown(const std::string& display, const std::vector<std::string>& environment, const TempFolder& folder,
-        std::string& window)
+    // Starts the game and waits until it shows what is asked (its window,
+    // its message box): the game's process, or -1 (with the failure told).
+    // SDL on a busy machine may still fail to connect to a server that has
+    // just answered: the start is tried once more then.
+    pid_t StartUntil(const std::vector<std::string>& environment, const TempFolder& folder,
+        const std::function<bool()>& shown, const char* what)
     {
         for (int attempt = 1;; ++attempt)
         {
@@ -337,15 +361,16 @@ protected:
                 = Start({ _player.string(), "--data", std::string(TAV_SOURCE_DIR) + "/data", "--windowed" },
                     environment, folder / "tavplay.txt");
             pid_t ended = 0;
+            bool seen = false;
             PollUntil(
                 [&]
                 {
-                    window = GameWindow(display, folder / "search.txt");
+                    seen = shown();
                     ended = ::waitpid(game, nullptr, WNOHANG);
-                    return !window.empty() || ended != 0;
+                    return seen || ended != 0;
                 },
                 kStartLimit);
-            if (!window.empty() && ended == 0)
+            if (seen && ended == 0)
                 return game;
             if (ended == 0)
             {
@@ -356,13 +381,26 @@ protected:
             const bool unconnected = ended != 0 && output.find("no display to open") != std::string::npos;
             if (!unconnected || attempt == 2)
             {
-                ADD_FAILURE() << "the game showed no window (start " << attempt << ", "
+                ADD_FAILURE() << "the game showed no " << what << " (start " << attempt << ", "
                               << (ended ? "it ended" : "none within " + std::to_string(kStartLimit.count()) + " s")
                               << ")\n"
                               << output;
                 return -1;
             }
         }
+    }
+
+    pid_t StartShown(const std::string& display, const std::vector<std::string>& environment, const TempFolder& folder,
+        std::string& window)
+    {
+        return StartUntil(
+            environment, folder,
+            [&]
+            {
+                window = GameWindow(display, folder / "search.txt");
+                return !window.empty();
+            },
+            "window");
     }
 
     // One run of the game on a display of its own, ended as asked; with a
@@ -503,19 +541,34 @@ INSTANTIATE_TEST_SUITE_P(Steps, StuckCloseTest, ::testing::ValuesIn(kStuckCases)
 // inherited the lock and kept it, unseen, after the game had ended: every
 // later start was refused. Now the game draws the box itself: while it is
 // up the game is the lock's only holder and has no child, and however the
-// game ends (killed while the box is up, the box's window killed with xkill,
-// the game's window killed at the title) no process holds the lock after
-// it, and the next start takes it.
+// game ends no process holds the lock after it, and the next start takes it.
+//
+// A stop signal ends the game at once whatever box is up or about to open:
+// the failed-save box on the way out used to wait for a player who was not
+// there (a closed terminal, a logout, a script's kill), and every later
+// signal was ignored. The failure goes to stderr and the log instead.
+//
+// A click on the game's window while the box is up used to leave the box
+// deaf to the mouse under a window manager (openbox raised the game's window
+// over it); on a bare X server the game's window had no keyboard focus
+// after the box went. The box takes the click on its OK after such a click,
+// and the game's window has the focus when the box is gone.
 enum class BoxEnding
 {
     GameKilled, // SIGKILL while the box is up
     BoxWindowKilled, // xkill on the box
-    GameWindowKilledAtTheTitle // the box answered with Enter, then xkill on the game's window
+    GameWindowKilledAtTheTitle, // the box answered with Enter, then xkill on the game's window
+    SignalWhileItsBoxIsUp, // the signal while the start's box is up; the failed-save box would follow
+    SignalAtTheTitle, // the box answered with Enter, then the signal at the title
+    ClickOnTheGameThenOk // a click on the game's window, one on the box's OK, then SIGTERM
 };
 
 struct BoxEndingCase
 {
     BoxEnding ending;
+    int signal; // the signal of the endings with one
+    bool windowManager; // openbox runs on the display
+    int status; // the game's exit status (128 + a signal that ended it)
     const char* name;
 };
 
@@ -524,105 +577,317 @@ void PrintTo(const BoxEndingCase& row, std::ostream* out)
     *out << row.name;
 }
 
+// How long a stop signal may take to end the game: at once, with room for a
+// machine near load 40 and a build with the sanitizers (the way out alone
+// took 11 to 15 s beside a dozen such games and builds). A box up used to
+// keep the game running for good.
+constexpr auto kSignalLimit = std::chrono::seconds(30);
+
+// The log's text: UTF-16LE after its byte-order mark, as UTF-8.
+std::string LogText(const fs::path& path)
+{
+    const std::string bytes = ReadFile(path);
+    std::u16string text;
+    for (std::size_t at = 2; at + 1 < bytes.size(); at += 2)
+        text += static_cast<char16_t>(
+            static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8);
+    return tav::ToUtf8(text);
+}
+
 class EndingWithABoxTest : public DisplayLossTest, public ::testing::WithParamInterface<BoxEndingCase>
 {
 protected:
-    // The message box: the game's window narrower than the game's screen.
-    std::string BoxWindow(const std::string& display, const fs::path& output)
-    {
-        for (const auto& [id, width] : ShownWindows(display, output))
-        {
-            if (width > 0 && width < 800)
-                return id;
-        }
-        return std::string();
-    }
-
     // Runs xdotool or xkill on the display; true when it succeeded.
     bool Run(const std::vector<std::string>& args, const std::string& display, const fs::path& output)
     {
         const pid_t tool = Start(args, EnvironmentWith({ { "DISPLAY", display } }), output);
         return WaitForEnd(tool, kExitLimit) == 0;
     }
+
+    // Starts openbox on the display and waits until it manages windows.
+    pid_t StartWindowManager(const std::string& display, const TempFolder& folder)
+    {
+        const std::optional<std::string> openbox = FindProgram("openbox");
+        const std::optional<std::string> xprop = FindProgram("xprop");
+        if (!openbox || !xprop)
+            return -1;
+        const pid_t manager = Start({ *openbox }, EnvironmentWith({ { "DISPLAY", display } }), folder / "openbox.txt");
+        const bool running = PollUntil(
+            [&]
+            {
+                Run({ *xprop, "-root", "_NET_SUPPORTING_WM_CHECK" }, display, folder / "xprop.txt");
+                return ReadFile(folder / "xprop.txt").find("window id") != std::string::npos;
+            },
+            kStartLimit);
+        EXPECT_TRUE(running) << ReadFile(folder / "openbox.txt");
+        return manager;
+    }
+
+    // The window that has the keyboard focus.
+    std::string FocusedWindow(const std::string& display, const fs::path& output)
+    {
+        if (!Run({ _programs["xdotool"], "getwindowfocus" }, display, output))
+            return std::string();
+        std::istringstream found(ReadFile(output));
+        std::string id;
+        found >> id;
+        return id;
+    }
+
+    // The box's OK button, from the box's bottom edge: where the box draws
+    // it whatever its text.
+    static std::pair<int, int> OkFromTheBottom()
+    {
+        GHost::FontFile font;
+        GHost::TextRenderer text;
+        GHost::MessageBoxPicture picture;
+        if (!GHost::FindJapaneseFont(font) || !text.Open(font)
+            || !GHost::PaintMessageBox(text, u"本文", false, picture))
+            return { 0, 0 };
+        const GRect& ok = picture.button;
+        return { (ok.left + ok.right) / 2, picture.image.height - (ok.top + ok.bottom) / 2 };
+    }
+
+    // Answers the box with Enter and waits until only the game's window is
+    // shown; its id, or empty.
+    std::string AnswerWithEnter(const std::string& display, const std::string& box, const TempFolder& folder)
+    {
+        EXPECT_TRUE(Run({ _programs["xdotool"], "mousemove", "--window", box, "20", "20", "key", "Return" }, display,
+            folder / "key.txt"))
+            << ReadFile(folder / "key.txt");
+        return GameWindowAlone(display, box, folder);
+    }
+
+    std::string GameWindowAlone(const std::string& display, const std::string& box, const TempFolder& folder)
+    {
+        std::vector<ShownWindow> shown;
+        const bool gone = PollUntil(
+            [&]
+            {
+                shown = ShownWindows(display, folder / "search.txt");
+                return shown.size() == 1 && shown.front().id != box;
+            },
+            kStartLimit);
+        EXPECT_TRUE(gone) << "the box did not go";
+        return gone ? shown.front().id : std::string();
+    }
 };
 
 TEST_P(EndingWithABoxTest, NoProcessKeepsTheLockAndTheNextStartTakesIt)
+{
+    const BoxEndingCase& row = GetParam();
+    TempFolder folder;
+    PrivateDisplay display(_programs["Xvfb"], _programs["xdpyinfo"], folder / "xvfb.txt");
+    ASSERT_FALSE(display.Name().empty()) << ReadFile(folder / "xvfb.txt");
+    pid_t manager = -1;
+    if (row.windowManager)
+    {
+        manager = StartWindowManager(display.Name(), folder);
+        if (manager < 0)
+            GTEST_SKIP() << "openbox or xprop is not installed (Debian packages openbox, x11-utils)";
+    }
+    const std::string home = folder / "home";
+    const std::string saves = home + "/data/tav";
+    fs::create_directories(saves + "/save/global.sav");
+    std::optional<ShownWindow> box;
+    const pid_t game = StartUntil(
+        GameEnvironment(display.Name(), home, ""), folder,
+        [&]
+        {
+            box = BoxWindow(display.Name(), folder / "search.txt");
+            return box.has_value();
+        },
+        "message box");
+    ASSERT_GT(game, 0);
+    EXPECT_EQ(WindowTest::SaveFolderLockHolders(saves), std::vector<pid_t> { game });
+    EXPECT_EQ(WindowTest::ChildrenOf(game), std::vector<pid_t> {}) << "the game made a process";
+
+    const std::string xkill = _programs["xkill"];
+    const std::string xdotool = _programs["xdotool"];
+    Clock::time_point signalled = Clock::now();
+    switch (row.ending)
+    {
+    case BoxEnding::GameKilled:
+        ::kill(game, SIGKILL);
+        break;
+    case BoxEnding::BoxWindowKilled:
+        EXPECT_TRUE(Run({ xkill, "-display", display.Name(), "-id", box->id }, display.Name(), folder / "xkill.txt"))
+            << ReadFile(folder / "xkill.txt");
+        break;
+    case BoxEnding::GameWindowKilledAtTheTitle:
+    {
+        const std::string window = AnswerWithEnter(display.Name(), box->id, folder);
+        if (!window.empty())
+        {
+            EXPECT_TRUE(Run({ xkill, "-display", display.Name(), "-id", window }, display.Name(), folder / "xkill.txt"))
+                << ReadFile(folder / "xkill.txt");
+        }
+        break;
+    }
+    case BoxEnding::SignalWhileItsBoxIsUp:
+        signalled = Clock::now();
+        ::kill(game, row.signal);
+        break;
+    case BoxEnding::SignalAtTheTitle:
+        AnswerWithEnter(display.Name(), box->id, folder);
+        signalled = Clock::now();
+        ::kill(game, row.signal);
+        break;
+    case BoxEnding::ClickOnTheGameThenOk:
+    {
+        const std::string window = GameWindow(display.Name(), folder / "search.txt");
+        const auto [okX, okFromBottom] = OkFromTheBottom();
+        EXPECT_TRUE(Run({ xdotool, "mousemove", "--sync", "--window", window, "30", "30", "click", "1" },
+            display.Name(), folder / "click.txt"))
+            << ReadFile(folder / "click.txt");
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        EXPECT_TRUE(Run({ xdotool, "mousemove", "--sync", "--window", box->id, std::to_string(okX),
+                            std::to_string(box->height - okFromBottom), "click", "1" },
+            display.Name(), folder / "click.txt"))
+            << ReadFile(folder / "click.txt");
+        const std::string alone = GameWindowAlone(display.Name(), box->id, folder);
+        EXPECT_EQ(alone, window);
+        std::string focused;
+        EXPECT_TRUE(PollUntil(
+            [&]
+            {
+                focused = FocusedWindow(display.Name(), folder / "focus.txt");
+                return focused == window;
+            },
+            std::chrono::seconds(10)))
+            << "the game's window " << window << " has no keyboard focus after the box; the focus is on " << focused;
+        signalled = Clock::now();
+        ::kill(game, SIGTERM);
+        break;
+    }
+    }
+    const int status = WaitForEnd(game, kExitLimit);
+    const auto afterSignal = Clock::now() - signalled;
+    const std::string output = ReadFile(folder / "tavplay.txt");
+    if (manager > 0)
+    {
+        ::kill(manager, SIGTERM);
+        WaitForEnd(manager, kExitLimit);
+    }
+    ASSERT_NE(status, -1) << "the game was still running " << kExitLimit.count() << " s after its ending\n" << output;
+    EXPECT_EQ(status, row.status) << output;
+    EXPECT_EQ(WindowTest::SaveFolderLockHolders(saves), std::vector<pid_t> {}) << output;
+    GHost::SaveFolderLock next;
+    EXPECT_EQ(next.Take(saves), GHost::SaveFolderLock::Outcome::Taken) << "the next start is refused\n" << output;
+    for (const char* xlib : { "X connection", "X Error" })
+        EXPECT_EQ(output.find(xlib), std::string::npos) << output;
+    if (row.ending == BoxEnding::SignalWhileItsBoxIsUp || row.ending == BoxEnding::SignalAtTheTitle
+        || row.ending == BoxEnding::ClickOnTheGameThenOk)
+    {
+        EXPECT_LT(afterSignal, kSignalLimit)
+            << "the game ended " << std::chrono::duration_cast<std::chrono::milliseconds>(afterSignal).count()
+            << " ms after the signal\n"
+            << output;
+        const std::string failed = "引き継ぎデータ（";
+        EXPECT_NE(output.find(failed), output.rfind(failed)) << "the failed save is not on stderr\n" << output;
+        const std::string log = LogText(home + "/state/tav/tav.log");
+        EXPECT_NE(log.find(failed), std::string::npos) << "the failed save is not in the log\n" << log;
+    }
+}
+
+// clang-format off
+// ending, signal, window manager, exit status, name
+constexpr BoxEndingCase kBoxEndings[] = {
+    { BoxEnding::GameKilled,                 0,       false, 128 + SIGKILL, "GameKilledWhileItsBoxIsUp" },
+    { BoxEnding::BoxWindowKilled,            0,       false, 0,             "BoxWindowKilled" },
+    { BoxEnding::GameWindowKilledAtTheTitle, 0,       false, 0,             "GameWindowKilledAtTheTitle" },
+    { BoxEnding::SignalWhileItsBoxIsUp,      SIGTERM, false, 0,             "SigtermWhileItsBoxIsUp" },
+    { BoxEnding::SignalWhileItsBoxIsUp,      SIGINT,  false, 0,             "SigintWhileItsBoxIsUp" },
+    { BoxEnding::SignalAtTheTitle,           SIGHUP,  false, 0,             "SighupAtTheTitleBeforeTheFailedSave" },
+    { BoxEnding::ClickOnTheGameThenOk,       0,       false, 0,             "ClickOnTheGameThenOkOnABareServer" },
+    { BoxEnding::ClickOnTheGameThenOk,       0,       true,  0,             "ClickOnTheGameThenOkWithAWindowManager" },
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Endings, EndingWithABoxTest, ::testing::ValuesIn(kBoxEndings),
+    [](const ::testing::TestParamInfo<BoxEndingCase>& info) { return std::string(info.param.name); });
+
+// The second copy, refused because another game holds the save folder,
+// shows its box and exits 3 however the box ends: answered, its window
+// killed (xkill), its X server gone. Without the game's own X handlers
+// there it used to exit 1 with Xlib's "X connection to :N broken" or its
+// dump of a failed request.
+enum class RefusalEnding
+{
+    Answered,
+    BoxWindowKilled,
+    ServerEnded
+};
+
+struct RefusalCase
+{
+    RefusalEnding ending;
+    const char* name;
+};
+
+void PrintTo(const RefusalCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class RefusedCopyEndings : public DisplayLossTest, public ::testing::WithParamInterface<RefusalCase>
+{
+};
+
+TEST_P(RefusedCopyEndings, TheRefusedCopyExitsThreeHoweverItsBoxEnds)
 {
     TempFolder folder;
     PrivateDisplay display(_programs["Xvfb"], _programs["xdpyinfo"], folder / "xvfb.txt");
     ASSERT_FALSE(display.Name().empty()) << ReadFile(folder / "xvfb.txt");
     const std::string home = folder / "home";
     const std::string saves = home + "/data/tav";
-    fs::create_directories(saves + "/save/global.sav");
-    const pid_t game = Start({ _player.string(), "--data", std::string(TAV_SOURCE_DIR) + "/data", "--windowed" },
-        GameEnvironment(display.Name(), home, ""), folder / "tavplay.txt");
-    std::string box;
-    PollUntil(
+    fs::create_directories(saves);
+    GHost::SaveFolderLock running; // the game that runs already
+    ASSERT_EQ(running.Take(saves), GHost::SaveFolderLock::Outcome::Taken);
+    std::optional<ShownWindow> box;
+    const pid_t copy = StartUntil(
+        GameEnvironment(display.Name(), home, ""), folder,
         [&]
         {
             box = BoxWindow(display.Name(), folder / "search.txt");
-            return !box.empty() || ::waitpid(game, nullptr, WNOHANG) != 0;
+            return box.has_value();
         },
-        kStartLimit);
-    if (box.empty())
+        "message box");
+    ASSERT_GT(copy, 0);
+    const auto run = [&](const std::vector<std::string>& args)
     {
-        ::kill(game, SIGKILL);
-        ::waitpid(game, nullptr, 0);
-        FAIL() << "the game showed no message box\n" << ReadFile(folder / "tavplay.txt");
-    }
-    EXPECT_EQ(WindowTest::SaveFolderLockHolders(saves), std::vector<pid_t> { game });
-    EXPECT_EQ(WindowTest::ChildrenOf(game), std::vector<pid_t> {}) << "the game made a process";
-
-    const std::string xkill = _programs["xkill"];
+        const pid_t tool = Start(args, EnvironmentWith({ { "DISPLAY", display.Name() } }), folder / "tool.txt");
+        EXPECT_EQ(WaitForEnd(tool, kExitLimit), 0) << ReadFile(folder / "tool.txt");
+    };
     switch (GetParam().ending)
     {
-    case BoxEnding::GameKilled:
-        ::kill(game, SIGKILL);
+    case RefusalEnding::Answered:
+        run({ _programs["xdotool"], "mousemove", "--window", box->id, "20", "20", "key", "Return" });
         break;
-    case BoxEnding::BoxWindowKilled:
-        EXPECT_TRUE(Run({ xkill, "-display", display.Name(), "-id", box }, display.Name(), folder / "xkill.txt"))
-            << ReadFile(folder / "xkill.txt");
+    case RefusalEnding::BoxWindowKilled:
+        run({ _programs["xkill"], "-display", display.Name(), "-id", box->id });
         break;
-    case BoxEnding::GameWindowKilledAtTheTitle:
-    {
-        EXPECT_TRUE(Run({ _programs["xdotool"], "mousemove", "--window", box, "20", "20", "key", "Return" },
-            display.Name(), folder / "key.txt"))
-            << ReadFile(folder / "key.txt");
-        std::vector<std::pair<std::string, int>> shown;
-        EXPECT_TRUE(PollUntil(
-            [&]
-            {
-                shown = ShownWindows(display.Name(), folder / "search.txt");
-                return shown.size() == 1 && shown.front().first != box;
-            },
-            kStartLimit))
-            << "the box did not go";
-        if (!shown.empty())
-        {
-            EXPECT_TRUE(Run({ xkill, "-display", display.Name(), "-id", shown.front().first }, display.Name(),
-                folder / "xkill.txt"))
-                << ReadFile(folder / "xkill.txt");
-        }
+    case RefusalEnding::ServerEnded:
+        display.End();
         break;
     }
-    }
-    const int status = WaitForEnd(game, kExitLimit);
+    const int status = WaitForEnd(copy, kExitLimit);
     const std::string output = ReadFile(folder / "tavplay.txt");
-    ASSERT_NE(status, -1) << "the game was still running " << kExitLimit.count() << " s after its ending\n" << output;
-    EXPECT_EQ(WindowTest::SaveFolderLockHolders(saves), std::vector<pid_t> {}) << output;
-    GHost::SaveFolderLock next;
-    EXPECT_EQ(next.Take(saves), GHost::SaveFolderLock::Outcome::Taken) << "the next start is refused\n" << output;
+    EXPECT_EQ(status, 3) << output;
+    EXPECT_NE(output.find("すでにゲームが起動しています"), std::string::npos) << output;
+    for (const char* xlib : { "X connection", "X Error" })
+        EXPECT_EQ(output.find(xlib), std::string::npos) << output;
 }
 
 // clang-format off
-constexpr BoxEndingCase kBoxEndings[] = {
-    { BoxEnding::GameKilled,                 "GameKilledWhileItsBoxIsUp" },
-    { BoxEnding::BoxWindowKilled,            "BoxWindowKilled" },
-    { BoxEnding::GameWindowKilledAtTheTitle, "GameWindowKilledAtTheTitle" },
+constexpr RefusalCase kRefusalEndings[] = {
+    { RefusalEnding::Answered,        "Answered" },
+    { RefusalEnding::BoxWindowKilled, "BoxWindowKilled" },
+    { RefusalEnding::ServerEnded,     "ServerEnded" },
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Endings, EndingWithABoxTest, ::testing::ValuesIn(kBoxEndings),
-    [](const ::testing::TestParamInfo<BoxEndingCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Endings, RefusedCopyEndings, ::testing::ValuesIn(kRefusalEndings),
+    [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -115,7 +115,7 @@ const BoxCase kBoxCases[] = {
 };
 // clang-format on
 
-class MessageBoxAnswer : public ::testing::TestWithParam<BoxCase>
+class MessageBoxOnScreen : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -127,6 +127,10 @@ protected:
 
     GHost::FontFile _font;
     GHost::TextRenderer _text;
+};
+
+class MessageBoxAnswer : public MessageBoxOnScreen, public ::testing::WithParamInterface<BoxCase>
+{
 };
 
 TEST_P(MessageBoxAnswer, AnsweredOnlyAsAPlayerAnswersIt)
@@ -145,6 +149,31 @@ TEST_P(MessageBoxAnswer, AnsweredOnlyAsAPlayerAnswersIt)
     EXPECT_EQ(kept, row.kept);
 }
 
+// With a window manager a click on the game's window raised it over the
+// box and gave it the focus: the box, behind it, took no click (openbox).
+// The box comes back on top after each press in or focus to the game's
+// window; its own presses and the game's other events leave it be.
+TEST_F(MessageBoxOnScreen, APressOrTheFocusInTheGameWindowRaisesTheBoxAgain)
+{
+    std::unique_ptr<GHost::MessageBoxWindow> box = GHost::MessageBoxWindow::Open(_text, "tav", u"本文", nullptr);
+    ASSERT_NE(box, nullptr) << SDL_GetError();
+    EXPECT_EQ(box->RaisedCount(), 1) << "raised when it opens";
+    const std::vector<std::pair<Step, int>> steps = {
+        { Button(SDL_MOUSEBUTTONDOWN, 1, Target::Game), 2 },
+        { Window(SDL_WINDOWEVENT_TAKE_FOCUS, Target::Game), 3 },
+        { Window(SDL_WINDOWEVENT_FOCUS_GAINED, Target::Game), 4 },
+        { Window(SDL_WINDOWEVENT_FOCUS_LOST, Target::Game), 4 },
+        { Button(SDL_MOUSEBUTTONUP, 1, Target::Game), 4 },
+        { Button(SDL_MOUSEBUTTONDOWN, 1, Target::Box), 4 },
+        { Window(SDL_WINDOWEVENT_FOCUS_GAINED, Target::Box), 4 },
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i)
+    {
+        EXPECT_FALSE(box->Take(EventOf(steps[i].first, *box))) << "step " << i;
+        EXPECT_EQ(box->RaisedCount(), steps[i].second) << "step " << i;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Events, MessageBoxAnswer, ::testing::ValuesIn(kBoxCases),
     [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
 
@@ -159,6 +188,16 @@ TEST(MessageBox, WithoutADisplayItIsNotShownAndDoesNotWait)
     const Uint32 videoBefore = SDL_WasInit(SDL_INIT_VIDEO);
     EXPECT_FALSE(GHost::ShowMessageBox(text, "tav", u"本文", nullptr));
     EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), videoBefore) << "SDL's video is left as it was";
+}
+
+// A box's title says whose it is and what it is, by its icon; a caption
+// other than the game's name follows.
+TEST(MessageBox, TheTitleNamesTheGameAndWhatTheBoxIs)
+{
+    EXPECT_EQ(GHost::MessageBoxTitle(GCore::MB_ICONHAND), "tav — エラー");
+    EXPECT_EQ(GHost::MessageBoxTitle(GCore::MB_ICONWARNING + 0x12000, "tav"), "tav — 警告");
+    EXPECT_EQ(GHost::MessageBoxTitle(0, ""), "tav — お知らせ");
+    EXPECT_EQ(GHost::MessageBoxTitle(GCore::MB_ICONHAND, "SaveFiles"), "tav — エラー（SaveFiles）");
 }
 
 } // namespace
