@@ -29,8 +29,10 @@
 //   its words, plates and written forms such as money's 500G); the data
 //   files the player reads are checked for them by their own test below;
 // - an option ends without 。, and the page after a choice that echoes the
-//   option chosen is that option word for word, under the princess's plate
-//   (ChoiceEchoes.h says what counts as an echo);
+//   option chosen is that option word for word, under the princess's plate,
+//   and no page of hers after a choice nearly repeats the option with a word
+//   or particle changed (ChoiceEchoes.h says what counts as an echo and as a
+//   near copy);
 // - a full-width ？ or ！ inside a line is followed by a full-width space,
 //   never a half-width one (「あら？　この…」).
 //
@@ -447,20 +449,6 @@ private:
     {
         for (const ChoiceOutcome& outcome : ChoiceOutcomes(run))
         {
-            if (const char* dumpPath = std::getenv("TMP_ECHO_DUMP"); dumpPath && outcome.page)
-            {
-                const std::u16string said = Echo::Words(outcome.text);
-                const std::u16string chosen = Echo::Words(ChosenOption(outcome));
-                if (!chosen.empty() && said.find(chosen) == std::u16string::npos && chosen.find(said) == std::u16string::npos)
-                {
-                    const std::size_t d = Echo::AnchoredDistance(chosen, said);
-                    if (d != std::u16string::npos && d * 2 <= chosen.size())
-                    {
-                        std::ofstream out(dumpPath, std::ios::app | std::ios::binary);
-                        out << d << '\t' << chosen.size() << '\t' << path.substr(0, path.find(' ')) << '\t' << path << '\t' << ChosenOption(outcome) << '\t' << outcome.plate << '\t' << OneLine(outcome.text) << '\n';
-                    }
-                }
-            }
             const char* fault = EchoFault(KindOfEcho(outcome));
             if (!fault)
                 continue;
