@@ -338,14 +338,14 @@ constexpr auto kRevolution = Steps(
     CastFace<Cast::kRegent, 0, 1>(),
     Speaks<Cast::kRegent>(u"姫様、お言葉をお選びください。", u"その一言で、すべてが決まります。"),
     ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2), ChoicePrompt(),
-    Choose(u"scr/0071.txt(1737)", u"愛する民よ", u"愚か者ども、控えなさい", u"わたしを誰だと思っているの？"),
+    Choose(u"scr/0071.txt(1737)", u"愛する民よ", u"愚か者ども、控えなさい！", u"わたしを誰だと思っているの？"),
     Branch(Labels::Beloved, Labels::Fools, Labels::WhoAmI),
     EndScene(), Return(),
     Label(Labels::Beloved), SetWork(kSpeechWork, 0),
     Speaks<Cast::kPrincess>(u"愛する民よ。", u"どうか、わたしの話を聞いてください。"),
     Goto(Labels::Speech),
     Label(Labels::Fools), SetWork(kSpeechWork, 1),
-    Speaks<Cast::kPrincess>(u"愚か者ども、控えなさい"),
+    Speaks<Cast::kPrincess>(u"愚か者ども、控えなさい！"),
     Goto(Labels::Speech),
     Label(Labels::WhoAmI), SetWork(kSpeechWork, 2),
     Speaks<Cast::kPrincess>(u"……あなたたち、", u"わたしを誰だと思っているの？"),
@@ -366,7 +366,7 @@ constexpr auto kRevolution = Steps(
     Speaks<Cast::kNarration>(u"王女の言葉は、城門の外にまで伝わった。"),
     Speaks<Cast::kNarration>(u"怒り狂った民は城になだれ込み、", u"王女はその日のうちに捕らえられた。"),
     Speaks<Cast::kNarration>(u"数日の後、王女は広場で処刑された。"),
-    Speaks<Cast::kNarration>(u"「パンがないなら、お菓子を」", u"その一言は、愚かな王の代名詞として", u"今も語り継がれている。"),
+    Speaks<Cast::kNarration>(u"「パンがないならお菓子を」", u"その一言は、愚かな王の代名詞として", u"今も語り継がれている。"),
     Call(kGameOverCloseReturning)
 );
 

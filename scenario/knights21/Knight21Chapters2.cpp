@@ -74,7 +74,7 @@ constexpr auto kScr4000ThatIsLove = Steps(
     Choose(u"scr/4000.txt(2499)", u"ユーグ、遊びましょう", u"気を遣ってくれてありがとう", u"あなたもここにいて"),
     Branch(ThatIsLove::Play, ThatIsLove::ThankHim, ThatIsLove::StayHere),
     Goto(ThatIsLove::Evening),
-    Label(ThatIsLove::Play), Speaks<Cast::kPrincess>(u"ユーグ、一緒に遊びましょう。"),
+    Label(ThatIsLove::Play), Speaks<Cast::kPrincess>(u"ユーグ、遊びましょう"),
     FigureByCode<Cast::kHugues, 1121>(Layer::Figure1), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4051, 93, 11>(), u"うん！", u"昔みたいに、何でもしようよ！"), Goto(ThatIsLove::Evening),
     Label(ThatIsLove::ThankHim), Speaks<Cast::kPrincess>(u"気を遣ってくれてありがとう"),
     FigureByCode<Cast::kMaid, 141>(Layer::Figure2), Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4051, 93, 9>(), u"いいえ、", u"侍女の務めでございます。"), Goto(ThatIsLove::Evening),

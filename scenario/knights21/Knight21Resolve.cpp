@@ -164,7 +164,7 @@ constexpr auto kScr4000Resolve = Steps(
     Branch(Resolve::StayAnyway, Resolve::Apart, Resolve::GoAway),
     Goto(Resolve::End),
     Label(Resolve::StayAnyway), Speaks<Cast::kPrincess>(u"それでも、", u"わたしのそばにいてほしいの。"), Call(kStayBeside), Goto(Resolve::End),
-    Label(Resolve::Apart), Speaks<Cast::kPrincess>(u"……わかったわ。", u"しばらく離れていましょう。"), Call(kApart), Goto(Resolve::End),
+    Label(Resolve::Apart), Speaks<Cast::kPrincess>(u"……わかったわ。しばらく離れましょう。"), Call(kApart), Goto(Resolve::End),
     Label(Resolve::GoAway), Speaks<Cast::kPrincess>(u"それなら、もう行ってしまって！"), Call(kDisown), Goto(Resolve::End),
     Label(Resolve::ObeyForNow), Speaks<Cast::kPrincess>(u"今は、あなたの言う通りにするわ。"), Call(kApart), Goto(Resolve::End),
     Label(Resolve::NotMyKnight), Speaks<Cast::kPrincess>(u"もうあなたはわたしの騎士ではないわ。"), Call(kDisown),

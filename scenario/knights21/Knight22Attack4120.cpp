@@ -45,7 +45,7 @@ constexpr auto kScr4120GracefulCrueltyAttack = Steps(
     Goto(Flee::Gate),
     Label(Flee::Quickly), Speaks<Cast::kPrincess>(u"すぐに逃げましょう"), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
     Line<Cast::kMaid>(Voice<Cast::kMaid, 4120, 42, 3>(), u"はい、姫様。"), Goto(Flee::Agreed),
-    Label(Flee::NoBurden), Speaks<Cast::kPrincess>(u"足手まといにならないように、", u"逃げることにするわ。"), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
+    Label(Flee::NoBurden), Speaks<Cast::kPrincess>(u"足手まといにならないように逃げるわ"), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
     Line<Cast::kMaid>(Voice<Cast::kMaid, 4120, 42, 4>(), u"ご賢明ですわ。さあ、お急ぎを。"), Goto(Flee::Agreed),
     Label(Flee::Refuse), Speaks<Cast::kPrincess>(u"わたしは逃げないわ。", u"皆が戦っているのに、隠れてなんていられない。"),
     FigureByCode<Cast::kRegent, 221>(Layer::Figure1),

@@ -113,7 +113,7 @@ constexpr auto kScr4120SpyReportRegentBlood = Steps(
     Goto(Regent::Resolve),
     Label(Regent::MustBeMe), Speaks<Cast::kPrincess>(u"やっぱり、わたしが与えるべきじゃない？"), Goto(Regent::Resolve),
     Label(Regent::Experience), Speaks<Cast::kPrincess>(u"何事も経験よ。"), Goto(Regent::Resolve),
-    Label(Regent::Joking), Speaks<Cast::kPrincess>(u"冗談よ。わたしの血をあげるわ。"), Call(kPrincessBlood), Return(),
+    Label(Regent::Joking), Speaks<Cast::kPrincess>(u"冗談よ、わたしがあげる。わたしの血を。"), Call(kPrincessBlood), Return(),
     Label(Regent::Resolve),
     FigureByCode<Cast::kRegent, 421>(Layer::Figure1),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4120, 24, 5>(), u"……姫様の御身に、", u"傷をつけるわけにはまいりませぬ。"),

@@ -311,11 +311,11 @@ constexpr auto kScr4170EndingLeadInBody = Steps(
     FigureByCode<Cast::kSimon, 31>(Layer::Figure2),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4170, 14, 14>(), u"それが叶わぬなら、", u"俺は、姫君の前から去る。"),
     SetTrace(CGTavScr::kSceneChoice, 0), FigureByCode<Cast::kSimon, 30>(Layer::Figure2), ChoicePromptKeepingFace(),
-    Choose(u"scr/4170.txt(941)", u"あなたの望むようにして", u"それだけは嫌").IntoTrace(CGTavScr::kSceneChoice),
+    Choose(u"scr/4170.txt(941)", u"あなたの望むようにして", u"……それだけは嫌").IntoTrace(CGTavScr::kSceneChoice),
     Branch(Eve::Allow, Eve::Refuse),
     Return(),
     Label(Eve::Allow), Speaks<Cast::kPrincess>(u"あなたの望むようにして"), Call(kBiteScene), Return(),
-    Label(Eve::Refuse), Speaks<Cast::kPrincess>(u"それだけは嫌"), Call(kRefusal));
+    Label(Eve::Refuse), Speaks<Cast::kPrincess>(u"……それだけは嫌"), Call(kRefusal));
 
 constexpr SceneDef kBody = Scene<kScr4170EndingLeadInBody>(u"Scr4170EndingLeadInBody");
 

@@ -97,7 +97,7 @@ constexpr auto kScr4200MenHaveHistories = Steps(
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kRoland, 1021>(Layer::Figure2),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 50, 5>(), u"……侍女殿の言う通りです。", u"姫様が謝られることは、何もありません。"),
     Goto(Confess::Different),
-    Label(Confess::Explain), Speaks<Cast::kPrincess>(u"あの女の人のこと、", u"ちゃんと説明して。"),
+    Label(Confess::Explain), Speaks<Cast::kPrincess>(u"あの女の人のこと、説明して"),
     FigureByCode<Cast::kMaid, 41>(Layer::Figure1), FigureByCode<Cast::kRoland, 1020>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 50, 7>(), u"そうですわ。今日こそ、", u"はっきりさせていただきます。"),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kRoland, 1021>(Layer::Figure2),

@@ -154,7 +154,7 @@ constexpr auto kScr4210FirstHire = Steps(
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4210, 1, 28>(), u"では早速、城の警備を見てまいります。", u"失礼いたします。"),
     Goto(FirstHire::End),
     Label(FirstHire::ShowByDeeds),
-    Speaks<Cast::kPrincess>(u"お礼の言葉より、", u"働きで示してちょうだい。"),
+    Speaks<Cast::kPrincess>(u"礼より働きで示してちょうだい。"),
     FigureByCode<Cast::kRoland, 1021>(Layer::Figure1),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4210, 1, 29>(), u"はっ。おっしゃるとおりです。"),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4210, 1, 30>(), u"では、さっそく仕事にかかります。"),

@@ -320,7 +320,7 @@ constexpr auto kScr4201Enchantress3V2 = Steps(
     FigureByCode<Cast::kRoland, 1040>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4242, 56, 31>(), u"わたくしも、でございますわ。"),
     Goto(Fire::After),
-    Label(Fire::NotAll), Speaks<Cast::kPrincess>(u"女の人が、みんな", u"化け物なわけじゃないわ。"),
+    Label(Fire::NotAll), Speaks<Cast::kPrincess>(u"女の人が、みんな化け物じゃないわ"),
     FigureByCode<Cast::kRoland, 1041>(Layer::Figure1),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4242, 56, 49>(), u"……そうですね。姫様や侍女殿を", u"見ていると、そう思えてきます。"),
     FigureByCode<Cast::kRoland, 1040>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),

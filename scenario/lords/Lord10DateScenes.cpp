@@ -352,7 +352,7 @@ constexpr auto kFencingOpening = Steps(
     Branch(Bout::Straight, Bout::Feint, Bout::Refuse), Return(),
     Label(Bout::Straight), Speaks<Cast::kPrincess>(u"技と力で正々堂々と行くわ！"), Return(),
     Label(Bout::Feint), Speaks<Cast::kPrincess>(u"頭を使うのよ。フェイントで！"), Return(),
-    Label(Bout::Refuse), Speaks<Cast::kPrincess>(u"遊びでも、あなたに剣は向けられないわ。"), Return()
+    Label(Bout::Refuse), Speaks<Cast::kPrincess>(u"遊びでも剣は向けられないわ。"), Return()
 );
 // clang-format on
 

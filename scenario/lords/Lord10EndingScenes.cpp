@@ -111,10 +111,10 @@ constexpr auto kLeadInPages = Steps(
     Speaks<Cast::kMarguerite, 13>(Layer::Figure2, u"ねえ姫君。ひとつ伺ってもよろしくて？"),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"姫君には、お慕いしている殿方はいらっしゃるの？"),
     FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2), ChoicePromptKeepingFace(),
-    Choose(u"scr/2670.txt(130)", u"いるわ", u"いないわ", u"わたしが好きなのは、あなたよ")
+    Choose(u"scr/2670.txt(130)", u"……いるわ", u"いないわ", u"わたしが好きなのは、あなたよ")
         .IntoTrace(CGTavScr::kSceneChoice),
     Branch(Answer::Someone, Answer::NoOne, Answer::Love), Return(),
-    Label(Answer::Someone), Speaks<Cast::kPrincess>(u"いるわ"), Call(kSomeoneDef), Check(), Call(kWeddingWishDef), Return(),
+    Label(Answer::Someone), Speaks<Cast::kPrincess>(u"……いるわ"), Call(kSomeoneDef), Check(), Call(kWeddingWishDef), Return(),
     Label(Answer::NoOne), Speaks<Cast::kPrincess>(u"いないわ"), Call(kNoOneDef), Check(), Call(kWeddingWishDef), Return(),
     Label(Answer::Love), Speaks<Cast::kPrincess>(u"わたしが好きなのは、あなたよ"), Call(kConfessionDef)
 );
@@ -248,14 +248,14 @@ constexpr auto kEndingB = Steps(
     Speaks<Cast::kMaid, 3>(Layer::Figure1, u"……陛下。差し出がましいことを", u"伺ってもよろしいですか。"),
     Speaks<Cast::kMaid, 3>(Layer::Figure1, u"まだ、マルグリット様のことを", u"想っていらっしゃいますの？"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), ChoicePromptKeepingFace(),
-    Choose(u"scr/2671.txt(208)", u"あれは冗談よ", u"もう諦めたわ", u"今も好きよ"),
+    Choose(u"scr/2671.txt(208)", u"あれは冗談よ", u"もう諦めたわ", u"……今も好きよ"),
     Branch(Heart::Joke, Heart::GivenUp, Heart::Loves), Return(),
     Label(Heart::Joke), Speaks<Cast::kPrincess>(u"あれは冗談よ"),
     Speaks<Cast::kMaid, 3>(Layer::Figure1, u"……そういうことにしておきますわ。"), Goto(Heart::Rest),
     Label(Heart::GivenUp), Speaks<Cast::kPrincess>(u"もう諦めたわ"),
     Speaks<Cast::kMaid, 3>(Layer::Figure1, u"……そうですか。"),
     Label(Heart::Rest), Call(kRestDayDef), Return(),
-    Label(Heart::Loves), Speaks<Cast::kPrincess>(u"今も好きよ"), Call(kElopementDef)
+    Label(Heart::Loves), Speaks<Cast::kPrincess>(u"……今も好きよ"), Call(kElopementDef)
 );
 // clang-format on
 

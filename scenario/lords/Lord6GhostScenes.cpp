@@ -146,7 +146,7 @@ constexpr auto kMemory2 = Steps(
     Choose(nullptr, u"わたしが謎を解いてあげる", u"懸賞金で情報を集めたら？", u"それより町を案内して").IntoTrace(CGTavScr::kSceneChoice),
     Branch(Memory2::SolveIt, Memory2::Reward, Memory2::ShowTown), Goto(Memory2::End),
     Label(Memory2::SolveIt),
-    Speaks<Cast::kPrincess>(u"その謎、わたしが解いてあげるわ。"),
+    Speaks<Cast::kPrincess>(u"わたしが謎を解いてあげるわ。"),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), SpeaksByCode<Cast::kVictor, 21>(Layer::Figure2, u"殿下が？"),
     Speaks<Cast::kVictor>(u"……驚きました。"),
     Speaks<Cast::kVictor>(u"ありがとうございます。", u"心から、感謝いたします。"),

@@ -80,11 +80,11 @@ constexpr auto kLeadInSteps = Steps(
     Speaks<Cast::kRene, 3>(Layer::Figure2, u"王女殿下。教えてください。"),
     Speaks<Cast::kRene, 3>(Layer::Figure2, u"あなたは、私を愛していますか？"),
     FigureByCode<Cast::kRene, 30>(Layer::Figure2), ChoicePromptKeepingFace(),
-    Choose(u"scr/2570.txt(176)", u"愛していない", u"愛しているわ", u"……").IntoTrace(CGTavScr::kSceneChoice),
+    Choose(u"scr/2570.txt(176)", u"愛していない", u"……愛しているわ", u"……").IntoTrace(CGTavScr::kSceneChoice),
     Branch(LeadIn::NoLove, LeadIn::Love, LeadIn::Silence), Return(),
     Label(LeadIn::NoLove), Speaks<Cast::kPrincess>(u"愛していないわ。"), Call(kLeadInNoDef), Return(),
     Label(LeadIn::Silence), Speaks<Cast::kPrincess>(u"……"), Call(kLeadInNoDef), Return(),
-    Label(LeadIn::Love), Speaks<Cast::kPrincess>(u"愛しているわ"), Call(kLeadInYesDef)
+    Label(LeadIn::Love), Speaks<Cast::kPrincess>(u"……愛しているわ"), Call(kLeadInYesDef)
 );
 // clang-format on
 

@@ -293,7 +293,7 @@ constexpr auto kCellTalk = Steps(
     Choose(u"scr/2553.txt(1211)", u"冗談よ、鎖を外して", u"ルネを愛しているの"),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
     Branch(CellTalk::Joking, CellTalk::LoveRene), Return(),
-    Label(CellTalk::Joking), Music(0, nullptr), Speaks<Cast::kPrincess>(u"冗談よ。早く鎖を外して。"), Call(kEscapeDef), Return(),
+    Label(CellTalk::Joking), Music(0, nullptr), Speaks<Cast::kPrincess>(u"冗談よ、鎖を外して。早く。"), Call(kEscapeDef), Return(),
     Label(CellTalk::LoveRene), Speaks<Cast::kPrincess>(u"……わたし、ルネを愛しているの。"), Call(kCaptiveDef)
 );
 // clang-format on
@@ -371,11 +371,11 @@ constexpr auto kAbduction = Steps(
     Speaks<Cast::kRene>(u"ここなら、誰もあなたを傷つけない。"),
     Speaks<Cast::kRene>(u"ずっと、ここにいてください。"),
     ChoicePromptKeepingFace(),
-    Choose(u"scr/2553.txt(938)", u"侍女は無事なの？", u"どうしてこんなことを", u"今すぐ放して"),
+    Choose(u"scr/2553.txt(938)", u"侍女は無事なの？", u"どうして、こんなことを……", u"今すぐ放して！"),
     Branch(Abduction::MaidSafe, Abduction::WhyThis, Abduction::LetGo), Goto(Abduction::Asked),
     Label(Abduction::MaidSafe), Speaks<Cast::kPrincess>(u"侍女は、侍女は無事なの？"), Speaks<Cast::kRene>(u"ご安心を。城に帰しましたよ。"), Goto(Abduction::Asked),
-    Label(Abduction::WhyThis), Speaks<Cast::kPrincess>(u"どうしてこんなことを"), Goto(Abduction::Asked),
-    Label(Abduction::LetGo), Speaks<Cast::kPrincess>(u"今すぐ放して"), Speaks<Cast::kRene>(u"それはできません。"),
+    Label(Abduction::WhyThis), Speaks<Cast::kPrincess>(u"どうして、こんなことを……"), Goto(Abduction::Asked),
+    Label(Abduction::LetGo), Speaks<Cast::kPrincess>(u"今すぐ放して！"), Speaks<Cast::kRene>(u"それはできません。"),
     Label(Abduction::Asked),
     Speaks<Cast::kRene>(u"外の世界は、危険に満ちています。"),
     Speaks<Cast::kRene>(u"刺客、陰謀、裏切り。"),

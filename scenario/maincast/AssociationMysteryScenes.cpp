@@ -181,7 +181,7 @@ constexpr auto kHallVisit = Steps(
     Branch(HallVisit::Marvellous, HallVisit::TakeMeBack),
     Goto(HallVisit::Return),
     Label(HallVisit::Marvellous),
-    Speaks<Cast::kPrincess>(u"協会の技術って、本当にすごいのね。"),
+    Speaks<Cast::kPrincess>(u"協会の技術ってすごいのね"),
     Speaks<Cast::kCelestin, 4>(Layer::Figure1, u"ほんの一端にすぎません。",
         u"人が正しく扱えるようになるまでは、表に出すことのないものです。"),
     Goto(HallVisit::Return),

@@ -46,7 +46,7 @@ enum class Ending
 // Scr0401EndingLeadInAccept: she goes with him; she rules as a masked
 // queen with the association.
 constexpr auto kLeadInAccept = Steps(
-    Speaks<Cast::kPrincess>(u"それでも……ええ、連れていって。"),
+    Speaks<Cast::kPrincess>(u"それでも、連れていって"),
     Music(30, nullptr),
     Speaks<Cast::kCelestin, 1>(Layer::Figure1, Voice<Cast::kCelestin, 470, 1, 1>(), u"ありがとうございます。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 470, 1, 2>(), u"その前に、ひとつお聞かせください。",

@@ -194,7 +194,7 @@ constexpr auto kFirstVisit = Steps(
         u"ちょっと面白かったですわ。"),
     Goto(FirstVisit::Amusing),
     Label(FirstVisit::AlwaysSerious),
-    Speaks<Cast::kPrincess>(u"わたしはいつだって本気よ。"),
+    Speaks<Cast::kPrincess>(u"わたしはいつも本気よ"),
     Speaks<Cast::kRegent, 42>(Layer::Figure1, Voice<Cast::kRegent, 400, 1, 11>(), u"なお悪うございます！"),
     Goto(FirstVisit::Amusing),
     Label(FirstVisit::WantedToSeeYouTroubled),
@@ -353,7 +353,7 @@ constexpr auto kAskAboutAssociation = Steps(
     EndScene(),
     Return(),
     Label(AskAbout::TooMuchPower),
-    Speaks<Cast::kPrincess>(u"お祖父様って、ろくでもない王だったのね。"),
+    Speaks<Cast::kPrincess>(u"お祖父様はろくでもない王だったのね"),
     Speaks<Cast::kMaid, 72>(Layer::Figure1, Voice<Cast::kMaid, 400, 3, 18>(), u"ひ、姫様！"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 400, 3, 19>(), u"ご先祖様のことを、そんな風に仰っては……"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 400, 3, 20>(), u"……いえ、でも、わたくしも少しそう思いましたけれど。"),
@@ -372,7 +372,7 @@ constexpr auto kAskAboutAssociation = Steps(
     Return(),
 
     Label(AskAbout::TheMask),
-    Speaks<Cast::kPrincess>(u"その仮面の中が見てみたいわ。"),
+    Speaks<Cast::kPrincess>(u"その仮面の中が見たいわ。"),
     Speaks<Cast::kCelestin, 4>(Layer::Figure2, Voice<Cast::kCelestin, 400, 3, 29>(), u"それは、お答えできない質問ですね。"),
     Label(AskAbout::Evaded),
     Speaking<Cast::kMaid, 42>(Layer::Figure1), Silent<Cast::kCelestin, 4>(Layer::Figure2),
@@ -459,7 +459,7 @@ constexpr auto kBishopAndPrincess1 = Steps(
 // princess and the maid seem to cross a forest river in the kitchen.
 constexpr auto kAssociationMystery1 = Steps(
     SceneOpening(SeenMark::First, SeenScr0400AssociationMystery1, Music(10, kMus<"11">)),
-    Speaks<Cast::kPrincess>(u"今日こそ、手入れの様子を見せてもらうわ。"),
+    Speaks<Cast::kPrincess>(u"今日こそ手入れを見せてもらうわ。"),
     Speaks<Cast::kCelestin, 4>(Layer::Figure2, Voice<Cast::kCelestin, 400, 11, 1>(), u"……殿下。それは、お聞きできないお願いです。"),
     Speaking<Cast::kMaid, 22>(Layer::Figure1), Silent<Cast::kCelestin, 4>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 400, 11, 1>(), u"司教様。ここは姫様のお城で、わたくしたちのお家ですわ。"),

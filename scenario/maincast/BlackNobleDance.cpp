@@ -110,7 +110,7 @@ constexpr SceneDef kAcceptedScene = Kit::Scene<kAccepted>(u"Scr0580DarkDanceAcce
 constexpr SceneDef kRefusedScene = Kit::Scene<kRefused>(u"Scr0580DarkDanceRefused");
 
 // clang-format off
-constexpr const char16_t* kGladly = u"喜んで";
+constexpr const char16_t* kGladly = u"……喜んで";
 constexpr const char16_t* kRefuse = u"お断りします";
 
 enum class DarkDance { GalleryCaption = 1, Ball, Gladly, Refuse };
@@ -154,7 +154,7 @@ constexpr auto kDarkDance = Steps(
     Choose(u"scr/0580.txt(177)", kGladly, kRefuse),
     Branch(DarkDance::Gladly, DarkDance::Refuse),
     Return(),
-    Label(DarkDance::Gladly), Speaks<Cast::kLuca>(u"喜んで"), Call(kAcceptedScene), Return(),
+    Label(DarkDance::Gladly), Speaks<Cast::kLuca>(u"……喜んで"), Call(kAcceptedScene), Return(),
     Label(DarkDance::Refuse), Speaks<Cast::kLuca>(u"お断りします"), Call(kRefusedScene));
 
 // clang-format on

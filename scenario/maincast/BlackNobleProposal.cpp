@@ -241,7 +241,7 @@ constexpr auto kCastleVisit = Steps(
     Choose(u"scr/0553.txt(4168)", u"招いてくれて、ありがとう", u"嘘ばっかり", u"もう帰りたいわ"),
     Branch(CastleVisit::ThankYou, CastleVisit::Liar, CastleVisit::WantToGoHome),
     Goto(CastleVisit::AfterThanks),
-    Label(CastleVisit::ThankYou), Speaks<Cast::kPrincess>(u"招いてくれて、ありがとう", u"……少しだけ、嬉しいわ"), Speaks<Cast::kRaoul, 13>(Layer::Figure2, u"……そうか。招いた甲斐はあったな。", u"このあとのことも、", u"気に入るとよいがな。"),
+    Label(CastleVisit::ThankYou), Speaks<Cast::kPrincess>(u"招いてくれて、ありがとう", u"……少しだけ、嬉しいわ。"), Speaks<Cast::kRaoul, 13>(Layer::Figure2, u"……そうか。招いた甲斐はあったな。", u"このあとのことも、", u"気に入るとよいがな。"),
     Goto(CastleVisit::AfterThanks),
     Label(CastleVisit::Liar), Speaks<Cast::kPrincess>(u"嘘ばっかり"), Speaks<Cast::kRaoul, 3>(Layer::Figure2, u"嘘ではない。", u"私は嘘をつくとき、もっと上手につく。", u"お前もそれは知っているだろう。"),
     Speaks<Cast::kRaoul>(u"……まあ、信じるかどうかはお前次第だ。"),

@@ -182,7 +182,7 @@ constexpr auto kHisViewFriend = Steps(
     Label(HisViewFriend::ThatIsAll), Speaks<Cast::kPrincess>(u"……それだけ？"),
     Speaks<Cast::kRaoul, 3>(Layer::Figure2, u"それだけ、とは？", u"ほかに何を期待していたのだ？"),
     Goto(HisViewFriend::Fade),
-    Label(HisViewFriend::HateYou), Speaks<Cast::kPrincess>(u"わたしはあなたが嫌い", u"……大嫌いよ"),
+    Label(HisViewFriend::HateYou), Speaks<Cast::kPrincess>(u"わたしはあなたが嫌い", u"……大嫌いよ。"),
     Speaks<Cast::kRaoul, 13>(Layer::Figure2, u"嫌いな相手を、わざわざ薔薇で呼び出すのか？", u"ふふ、それは私の想像を超えているな。", u"人間とは、実に不可解だ。"),
     Label(HisViewFriend::Fade),
     kTopicFade

@@ -118,7 +118,7 @@ constexpr auto kChancellorEndingA = Steps(
     Return(),
 
     Label(ChancellorEndingA::Serve),
-    Speaks<Cast::kPrincess>(u"これからも、宰相としてわたしに仕えて。"),
+    Speaks<Cast::kPrincess>(u"これからも宰相として仕えて"),
     Speaks<Cast::kGodefroy, 3>(Layer::Figure1, u"……わしを、許すと申すか。"),
     Speaks<Cast::kGodefroy>(u"玉座を争い、そなたを貶める噂まで流したこのわしを。"),
     Speaks<Cast::kMaid, 72>(Layer::Figure2, u"へ、陛下！？"),

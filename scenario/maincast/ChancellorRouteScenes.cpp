@@ -212,7 +212,7 @@ constexpr auto kShowdown = Steps(
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 300, 40, 11>(), u"国の財と法と外交、そのすべてを預かるのですから。"),
     Goto(Showdown::AfterPlea),
     Label(Showdown::GoIfYouWish),
-    Speaks<Cast::kPrincess>(u"行きたければ、行ってもいいのよ。"),
+    Speaks<Cast::kPrincess>(u"行きたければ行っていいのよ"),
     Speaks<Cast::kRegent, 64>(Layer::Figure2, Voice<Cast::kRegent, 300, 40, 12>(), u"……姫様。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 300, 40, 13>(), u"そのようなことを、簡単に仰ってはなりません。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 300, 40, 14>(), u"家臣を手放すのも、主の覚悟のいること。",

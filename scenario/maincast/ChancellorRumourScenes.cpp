@@ -346,7 +346,7 @@ constexpr auto kFactionCrisisOffice = Steps(
     Branch(FactionCrisisOffice::DoYouBelieve, FactionCrisisOffice::WhyThis, FactionCrisisOffice::BloodDoesNotMatter),
     Goto(FactionCrisisOffice::AfterAnswer),
     Label(FactionCrisisOffice::DoYouBelieve),
-    Speaks<Cast::kPrincess>(u"二人は、あの噂を信じるの？"),
+    Speaks<Cast::kPrincess>(u"二人は噂を信じるの？"),
     Speaks<Cast::kRegent, 64>(Layer::Figure2, Voice<Cast::kRegent, 300, 50, 2>(), u"信じるものですか。姫様のお顔立ちは、",
         u"若い頃の先王陛下に生き写しでございます。"),
     Speaking<Cast::kMaid, 42>(Layer::Figure1), Silent<Cast::kRegent, 4>(Layer::Figure2),

@@ -84,7 +84,7 @@ TEST_F(Lord12ScenesTest, OwnDoingWaitsForOneMoreClickBeforeItsPages)
 {
     Reset();
     Play(u"Scr2810PrincessAndMe3", { 2 });
-    const int choice = Find("SelectChoice([悲しいわね|彼のしたことを讃えたいわ|自業自得よ])");
+    const int choice = Find("SelectChoice([……悲しいわね|彼のしたことを讃えたいわ|自業自得よ])");
     ASSERT_GE(choice, 0);
     int clicks = 0;
     for (std::size_t i = static_cast<std::size_t>(choice); i < drama.calls.size(); ++i)

@@ -69,7 +69,7 @@ TEST(BlackNobleTalks, TopicTenByProgress)
         stage.Choose({ 0, 2 });
         stage.Play(u"Scr0553DateTopicChoice");
         // The bride's third answer and the friend's third answer differ.
-        EXPECT_EQ(stage.Has("SetTextLines(1,[わたしはあなたが嫌い|……大嫌いよ])"), progress == 8);
+        EXPECT_EQ(stage.Has("SetTextLines(1,[わたしはあなたが嫌い|……大嫌いよ。])"), progress == 8);
         EXPECT_EQ(stage.Has("SetText(1,うぬぼれないで)"), progress == 9);
     }
 }

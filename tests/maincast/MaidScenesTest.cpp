@@ -42,7 +42,7 @@ TEST_F(MaidScenesTest, OnlyTheOrderToLiveClearsTheOverlaysBeforeTheMaidsLastPage
     {
         Reset();
         Play(u"Scr0200CivilWarPart3", { option });
-        int choice = Find("SelectChoice([ありがとう|死ぬときは一緒よ|あなたは生きて])");
+        int choice = Find("SelectChoice([……ありがとう|死ぬときは一緒よ|あなたは生きて])");
         ASSERT_GE(choice, 0);
         bool door = Find("SetSound(tav/snd/snd010.wav)", choice) >= 0;
         EXPECT_EQ(door, option == 2) << option;

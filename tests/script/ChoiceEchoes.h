@@ -15,8 +15,12 @@
 // says the option's words with words of her own around them (「ずっと待っていた
 // わ、ユーグ。」 for 「ずっと待っていたわ」) is her answer taking the option up:
 // the option's text, but for the marks it begins and ends with, stands in it
-// as written (no mark put between its words). Any other page after a choice
-// does not say the option's words and is no echo.
+// as written (no mark put between its words). A page of hers that says the
+// option nearly but not as written, a word or particle in it changed, added
+// or dropped (「無理をしなくていいのよ。」 for 「無理しなくていいのよ」), shows
+// the reader one sentence written two ways on two screens in a row, and
+// fails: see NearCopy below for how near counts. Any other page after a
+// choice does not say the option's words and is no echo.
 #pragma once
 
 #include "cast/Cast.h"
@@ -55,6 +59,7 @@ enum class EchoKind
     CutShort, // her page says a part of the option's words and nothing else
     WordsBroken, // her page says the option's words and more, with marks put between them
     WordsAround, // her page says the option as it is written, with words of her own around it
+    NearCopy, // her page says the option with a word or particle of it changed, added or dropped
 };
 
 namespace Echo
@@ -95,12 +100,64 @@ inline bool IsMark(char32_t c)
         || c == 0xFF5E || c == 0x2500 || c == 0x2015;
 }
 
-// A UTF-8 text without its marks, still UTF-8.
-inline std::string Words(std::string_view text)
+// A UTF-8 text without its marks, in UTF-16.
+inline std::u16string Words(std::string_view text)
 {
     std::u16string words = tav::FromUtf8(text);
     std::erase_if(words, [](char16_t c) { return IsMark(c); });
-    return tav::ToUtf8(words);
+    return words;
+}
+
+// The fewest characters to change, add or drop in `option` to find it in
+// `page` beginning with the option's first character and ending with its
+// last (the page's words before and after cost nothing), or npos where the
+// page holds no such stretch. Anchoring both ends keeps a page that only
+// starts or ends like the option (「行くしかないわね」 for 「行くわ」) far
+// from it: a misquote changes the option inside.
+inline std::size_t AnchoredDistance(std::u16string_view option, std::u16string_view page)
+{
+    std::size_t best = std::u16string_view::npos;
+    if (option.size() < 2)
+        return best;
+    const std::u16string_view inside = option.substr(1, option.size() - 2);
+    std::vector<std::size_t> row(page.size() + 1);
+    for (std::size_t start = 0; start < page.size(); ++start)
+    {
+        if (page[start] != option.front())
+            continue;
+        // row[k]: the distance from the option's inside read so far to the
+        // page's k characters after `start`.
+        const std::u16string_view rest = page.substr(start + 1);
+        for (std::size_t k = 0; k <= rest.size(); ++k)
+            row[k] = k;
+        for (std::size_t i = 1; i <= inside.size(); ++i)
+        {
+            std::size_t diagonal = row[0];
+            row[0] = i;
+            for (std::size_t k = 1; k <= rest.size(); ++k)
+            {
+                const std::size_t above = row[k];
+                row[k] = std::min({ above + 1, row[k - 1] + 1, diagonal + (inside[i - 1] == rest[k - 1] ? 0 : 1) });
+                diagonal = above;
+            }
+        }
+        for (std::size_t k = 0; k < rest.size(); ++k)
+            if (rest[k] == option.back())
+                best = std::min(best, row[k]);
+    }
+    return best;
+}
+
+// A page's words nearly say the option's: the option changed inside by at
+// most one character in kNearShare of its own, and by at least one. Options
+// of fewer than kNearShare characters have no near copy (「三回」 is not
+// near 「四回」).
+inline constexpr std::size_t kNearShare = 3;
+
+inline bool NearlySays(std::u16string_view page, std::u16string_view option)
+{
+    const std::size_t distance = AnchoredDistance(option, page);
+    return distance != std::u16string_view::npos && distance > 0 && distance * kNearShare <= option.size();
 }
 
 inline bool IsPrincessPlate(const std::string& plate)
@@ -171,8 +228,8 @@ inline EchoKind KindOfEcho(const ChoiceOutcome& outcome)
     if (!outcome.page)
         return EchoKind::NotAnEcho;
     const std::string& option = ChosenOption(outcome);
-    const std::string said = Echo::Words(outcome.text);
-    const std::string chosen = Echo::Words(option);
+    const std::u16string said = Echo::Words(outcome.text);
+    const std::u16string chosen = Echo::Words(option);
     if (said.empty() || chosen.empty())
         return EchoKind::NotAnEcho;
     const bool hers = Echo::IsPrincessPlate(outcome.plate);
@@ -180,10 +237,10 @@ inline EchoKind KindOfEcho(const ChoiceOutcome& outcome)
         return !hers ? EchoKind::OtherPlate : outcome.text == option ? EchoKind::Exact : EchoKind::MarksDiffer;
     if (!hers)
         return EchoKind::NotAnEcho;
-    if (chosen.find(said) != std::string::npos)
+    if (chosen.find(said) != std::u16string::npos)
         return EchoKind::CutShort;
-    if (said.find(chosen) == std::string::npos)
-        return EchoKind::NotAnEcho;
+    if (said.find(chosen) == std::u16string::npos)
+        return Echo::NearlySays(said, chosen) ? EchoKind::NearCopy : EchoKind::NotAnEcho;
     return outcome.text.find(OptionCore(option)) == std::string::npos ? EchoKind::WordsBroken : EchoKind::WordsAround;
 }
 

@@ -29,8 +29,10 @@
 //   its words, plates and written forms such as money's 500G); the data
 //   files the player reads are checked for them by their own test below;
 // - an option ends without 。, and the page after a choice that echoes the
-//   option chosen is that option word for word, under the princess's plate
-//   (ChoiceEchoes.h says what counts as an echo);
+//   option chosen is that option word for word, under the princess's plate,
+//   and no page of hers after a choice nearly repeats the option with a word
+//   or particle changed (ChoiceEchoes.h says what counts as an echo and as a
+//   near copy);
 // - a full-width ？ or ！ inside a line is followed by a full-width space,
 //   never a half-width one (「あら？　この…」).
 //
@@ -473,6 +475,9 @@ private:
             return "cuts the option short";
         case EchoKind::WordsBroken:
             return "puts marks between the option's words";
+        case EchoKind::NearCopy:
+            return "nearly repeats the option, a word or particle of it changed (the page is the option word for word, "
+                   "or holds it as written)";
         default:
             return nullptr;
         }
@@ -666,6 +671,9 @@ TEST(SceneEchoes, ThePageAfterAChoiceIsTheOptionWordForWord)
         { "リュシエンヌ", "あなたと父は", EchoKind::CutShort },
         { "リュシエンヌ", "ねえ、あなたと父は友だちだったの？", EchoKind::WordsAround },
         { "リュシエンヌ", "宰相、あなたと父は、友だちだったの？", EchoKind::WordsBroken },
+        { "リュシエンヌ", "あなたと父が友だちだったの？", EchoKind::NearCopy },
+        { "リュシエンヌ", "あなたと父は、本当に友だちだったの？", EchoKind::NearCopy },
+        { "宰相", "あなたと父が友だちだったの？", EchoKind::NotAnEcho },
         { "リュシエンヌ", "父のことを聞かせて。", EchoKind::NotAnEcho },
         { "宰相", "友、だと？", EchoKind::NotAnEcho },
     };
@@ -678,6 +686,39 @@ TEST(SceneEchoes, ThePageAfterAChoiceIsTheOptionWordForWord)
         outcome.plate = c.plate;
         outcome.text = c.page;
         EXPECT_EQ(KindOfEcho(outcome), c.kind) << c.plate << " 「" << c.page << "」";
+    }
+}
+
+// Near copies on the options the game shows: a word or particle changed
+// inside the option is one; an answer that only begins or ends like the
+// option, or takes it up in many words of its own, is not.
+TEST(SceneEchoes, APageThatNearlyRepeatsTheOptionIsANearCopy)
+{
+    struct Case
+    {
+        const char* option;
+        const char* page;
+        EchoKind kind;
+    };
+    const Case cases[] = {
+        { "無理しなくていいのよ", "無理をしなくていいのよ。", EchoKind::NearCopy },
+        { "誰もわたしを信じないのね", "誰も、わたしを信じてくれないのね……。", EchoKind::NearCopy },
+        { "わたしはいつも本気よ", "わたしはいつだって本気よ。", EchoKind::NearCopy },
+        { "冗談よ、鎖を外して", "冗談よ。早く鎖を外して。", EchoKind::NearCopy },
+        { "あなたのこと、何も知らなかった", "わたし、あなたのことを何も知らなかった。", EchoKind::NearCopy },
+        { "行くわ", "行くしかないわね。", EchoKind::NotAnEcho },
+        { "三回？", "四回よ。", EchoKind::NotAnEcho },
+        { "そうね、使用人だわ", "そうね。言われてみれば、使用人だわ。", EchoKind::NotAnEcho },
+        { "侍女は無事なの？", "侍女は、侍女は無事なの？", EchoKind::WordsAround },
+    };
+    for (const Case& c : cases)
+    {
+        ChoiceOutcome outcome;
+        outcome.options = { c.option };
+        outcome.page = true;
+        outcome.plate = "リュシエンヌ";
+        outcome.text = c.page;
+        EXPECT_EQ(KindOfEcho(outcome), c.kind) << "「" << c.option << "」 then 「" << c.page << "」";
     }
 }
 
