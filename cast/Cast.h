@@ -44,6 +44,7 @@ inline constexpr CastMask kMasks[] = {
     { &kButterflyWoman, &kViola }, // the apostle disguised, before she unmasks
     { &kStranger36, &kGuillaume }, // knight 36 before he is named
     { &kManInBlack, &kGarm }, // the apostle of ruin in black
+    { &kGhostInLife, &kGhost }, // the cursed knight alive, in the tale he tells as another's
 };
 // clang-format on
 

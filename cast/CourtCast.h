@@ -61,12 +61,12 @@ struct CourtRows
     static constexpr CastMember kMaskedGentleman { 0, u"maskedgentleman", u"仮面の紳士", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, nullptr, nullptr }; // the black noble masked at the dark dance
     static constexpr CastMember kWomanInBlack { 0, u"womaninblack", u"黒衣の女", Sex::Female, AgeBand::Adult, kSelfKanjiWatashi, nullptr, nullptr };
     static constexpr CastMember kSpear { 0, u"spear", u"魔槍", Sex::Unknown, AgeBand::Elder, kSelfWatashi, u"ce19", nullptr }; // knight 29's cursed spear
-    static constexpr CastMember kCastleSpirit { 0, u"castlespirit", u"城の精", Sex::Female, AgeBand::Elder, kSelfWarawa, u"ce40", nullptr }; // the castle's spirit, in the ghost's face
     static constexpr CastMember kAncientHolyKnight { 0, u"holyknight", u"古の聖騎士", Sex::Male, AgeBand::Elder, kSelfWare, u"ce41", nullptr };
     static constexpr CastMember kHolyKnightStatue { 0, u"knightstatue", u"聖騎士の像", Sex::Unknown, AgeBand::Elder, kSelfWare, nullptr, nullptr };
     static constexpr CastMember kKnightKing { 0, u"knightking", u"騎士王", Sex::Male, AgeBand::Elder, kSelfWare, nullptr, nullptr };
     static constexpr CastMember kKnightKingSpirit { 0, u"knightkingspirit", u"騎士王の霊", Sex::Male, AgeBand::Elder, kSelfWare, u"cf05", nullptr };
-    static constexpr CastMember kGhost { 0, u"ghost", u"亡霊", Sex::Male, AgeBand::Elder, kSelfWare, u"ce40", nullptr };
+    static constexpr CastMember kGhost { 0, u"ghost", u"亡霊", Sex::Male, AgeBand::Elder, kSelfWare, u"ce40", nullptr }; // the cursed knight of the secret room, who haunts the royal house (knight 25's chapters too)
+    static constexpr CastMember kGhostInLife { 0, u"ghostinlife", u"聖騎士", Sex::Male, AgeBand::Adult, kSelfWare, u"ce40", nullptr }; // the ghost as he was in life, in the tale he tells knight 25
     static constexpr CastMember kOldKnightVoice { 0, u"oldknightvoice", u"老騎士の声", Sex::Male, AgeBand::Elder, {}, nullptr, nullptr };
     static constexpr CastMember kSkeletonKnight { 0, u"skeletonknight", u"骸骨の騎士", Sex::Unknown, AgeBand::Adult, {}, u"cf11", nullptr };
     static constexpr CastMember kBishopPhantom { 0, u"bishopphantom", u"司教の幻影", Sex::Male, AgeBand::Middle, {}, nullptr, nullptr };
@@ -123,11 +123,8 @@ struct CourtRows
     static constexpr CastMember kSpy { 0, u"spy", u"密偵", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, u"ce02", nullptr };
     static constexpr CastMember kAssociationMember { 0, u"associationmember", u"協会員", Sex::Unknown, AgeBand::Adult, {}, u"ce34", nullptr };
     static constexpr CastMember kGatekeeper { 0, u"gatekeeper", u"門番", Sex::Male, AgeBand::Adult, kSelfOre, u"ce05", nullptr };
-    static constexpr CastMember kYoungGatekeeper { 0, u"younggatekeeper", u"若い門番", Sex::Male, AgeBand::Youth, kSelfJibun, u"ce05", nullptr }; // Jean, the young gatekeeper, with the gatekeepers' face
-    static constexpr CastMember kOldGatekeeper { 0, u"oldgatekeeper", u"古参の門番", Sex::Male, AgeBand::Elder, kSelfWashi, u"ce06", nullptr }; // Bernard, the old gatekeeper, with the older gatekeepers' face
-    static constexpr CastMember kSeniorGatekeeper { 0, u"seniorgatekeeper", u"年かさの門番", Sex::Male, AgeBand::Middle, kSelfWashi, u"ce06", nullptr };
-    static constexpr CastMember kGilles { 0, u"gilles", u"門番ジル", Sex::Male, AgeBand::Adult, {}, u"ce05", nullptr };
-    static constexpr CastMember kPaul { 0, u"paul", u"門番ポール", Sex::Male, AgeBand::Adult, {}, u"ce06", nullptr };
+    static constexpr CastMember kYoungGatekeeper { 0, u"younggatekeeper", u"若い門番", Sex::Male, AgeBand::Youth, kSelfJibun, u"ce05", nullptr }; // Jean, the young gatekeeper of the castle gate
+    static constexpr CastMember kOldGatekeeper { 0, u"oldgatekeeper", u"古参の門番", Sex::Male, AgeBand::Elder, kSelfWashi, u"ce06", nullptr }; // Bernard, the senior gatekeeper of the castle gate
     static constexpr CastMember kLabyrinthGatekeeper { 0, u"labyrinthgatekeeper", u"迷宮の門番", Sex::Male, AgeBand::Adult, kSelfOre, u"ce05", nullptr };
     static constexpr CastMember kGuard { 0, u"guard", u"衛兵", Sex::Male, AgeBand::Adult, kSelfOre, nullptr, nullptr };
     static constexpr CastMember kYoungGuard { 0, u"youngguard", u"若い衛兵", Sex::Male, AgeBand::Youth, {}, u"ce06", nullptr };
@@ -164,7 +161,6 @@ struct CourtRows
     static constexpr CastMember kTownsman { 0, u"townsman", u"町人", Sex::Male, AgeBand::Adult, {}, nullptr, nullptr };
     static constexpr CastMember kTownMan { 0, u"townman", u"町の男", Sex::Male, AgeBand::Adult, {}, u"ce36", nullptr };
     static constexpr CastMember kCastleTownMan { 0, u"castletownman", u"城下の男", Sex::Male, AgeBand::Adult, kSelfOre, nullptr, nullptr };
-    static constexpr CastMember kCastleTownWoman { 0, u"castletownwoman", u"城下の女", Sex::Female, AgeBand::Adult, {}, u"ce06", nullptr }; // in the capital townsfolk's face
     static constexpr CastMember kWoman { 0, u"woman", u"女", Sex::Female, AgeBand::Adult, {}, u"ce07", nullptr }; // the elder of the monster raid's two women
     static constexpr CastMember kWomansVoice { 0, u"womansvoice", u"女の声", Sex::Female, AgeBand::Adult, {}, nullptr, nullptr };
     static constexpr CastMember kWomen { 0, u"women", u"女たち", Sex::Female, AgeBand::Adult, {}, nullptr, nullptr };
@@ -278,7 +274,6 @@ struct CourtRows
     static constexpr CastMember kLabyrinthGuardian { 0, u"labyrinthguardian", u"迷宮の門番", Sex::Unknown, AgeBand::Adult, {}, u"cf10", nullptr }; // the labyrinth's gate guardian, a monster in a man's shape
     static constexpr CastMember kBalladSinger { 0, u"balladsinger", u"歌姫", Sex::Female, AgeBand::Youth, {}, u"ce51", nullptr }; // the town girl who sings the wandering prince's ballad (knight 27)
     static constexpr CastMember kCourtKnight { 0, u"courtknight", u"騎士", Sex::Male, AgeBand::Adult, kSelfKanjiWatashiWashi, u"ce14", nullptr }; // a knight of the court at the oath ceremony in the prologue, in the herald's formal face
-    static constexpr CastMember kTownGirlInTheCrowd { 0, u"towngirlcrowd", u"町娘", Sex::Female, AgeBand::Youth, kSelfAtashi, u"ce06", nullptr }; // the town girl among the capital's townsfolk, in their face
     static constexpr CastMember kYoungWoman { 0, u"youngwoman", u"女", Sex::Female, AgeBand::Youth, {}, u"ce08", nullptr }; // the younger of the monster raid's two women
     static constexpr CastMember kPlayKnightKing { 0, u"playknightking", u"騎士王", Sex::Male, AgeBand::Youth, kSelfWare, u"ce47", nullptr }; // the festival play's young hero once he is crowned 騎士王
     static constexpr CastMember kAlleyRuffian { 0, u"alleyruffian", u"ならず者Ｂ", Sex::Male, AgeBand::Adult, kSelfOre, u"ce54", nullptr }; // the second thug in the back street (knight 24)
@@ -314,12 +309,12 @@ inline constexpr const CastMember& kStranger = CourtRows::kStranger;
 inline constexpr const CastMember& kMaskedGentleman = CourtRows::kMaskedGentleman;
 inline constexpr const CastMember& kWomanInBlack = CourtRows::kWomanInBlack;
 inline constexpr const CastMember& kSpear = CourtRows::kSpear;
-inline constexpr const CastMember& kCastleSpirit = CourtRows::kCastleSpirit;
 inline constexpr const CastMember& kAncientHolyKnight = CourtRows::kAncientHolyKnight;
 inline constexpr const CastMember& kHolyKnightStatue = CourtRows::kHolyKnightStatue;
 inline constexpr const CastMember& kKnightKing = CourtRows::kKnightKing;
 inline constexpr const CastMember& kKnightKingSpirit = CourtRows::kKnightKingSpirit;
 inline constexpr const CastMember& kGhost = CourtRows::kGhost;
+inline constexpr const CastMember& kGhostInLife = CourtRows::kGhostInLife;
 inline constexpr const CastMember& kOldKnightVoice = CourtRows::kOldKnightVoice;
 inline constexpr const CastMember& kSkeletonKnight = CourtRows::kSkeletonKnight;
 inline constexpr const CastMember& kBishopPhantom = CourtRows::kBishopPhantom;
@@ -369,9 +364,6 @@ inline constexpr const CastMember& kAssociationMember = CourtRows::kAssociationM
 inline constexpr const CastMember& kGatekeeper = CourtRows::kGatekeeper;
 inline constexpr const CastMember& kYoungGatekeeper = CourtRows::kYoungGatekeeper;
 inline constexpr const CastMember& kOldGatekeeper = CourtRows::kOldGatekeeper;
-inline constexpr const CastMember& kSeniorGatekeeper = CourtRows::kSeniorGatekeeper;
-inline constexpr const CastMember& kGilles = CourtRows::kGilles;
-inline constexpr const CastMember& kPaul = CourtRows::kPaul;
 inline constexpr const CastMember& kLabyrinthGatekeeper = CourtRows::kLabyrinthGatekeeper;
 inline constexpr const CastMember& kGuard = CourtRows::kGuard;
 inline constexpr const CastMember& kYoungGuard = CourtRows::kYoungGuard;
@@ -408,7 +400,6 @@ inline constexpr const CastMember& kTownGirl = CourtRows::kTownGirl;
 inline constexpr const CastMember& kTownsman = CourtRows::kTownsman;
 inline constexpr const CastMember& kTownMan = CourtRows::kTownMan;
 inline constexpr const CastMember& kCastleTownMan = CourtRows::kCastleTownMan;
-inline constexpr const CastMember& kCastleTownWoman = CourtRows::kCastleTownWoman;
 inline constexpr const CastMember& kWoman = CourtRows::kWoman;
 inline constexpr const CastMember& kWomansVoice = CourtRows::kWomansVoice;
 inline constexpr const CastMember& kWomen = CourtRows::kWomen;
@@ -512,7 +503,6 @@ inline constexpr const CastMember& kLabyrinthGuardian = CourtRows::kLabyrinthGua
 inline constexpr const CastMember& kBalladSinger = CourtRows::kBalladSinger;
 inline constexpr const CastMember& kAlleyRuffian = CourtRows::kAlleyRuffian;
 inline constexpr const CastMember& kCourtKnight = CourtRows::kCourtKnight;
-inline constexpr const CastMember& kTownGirlInTheCrowd = CourtRows::kTownGirlInTheCrowd;
 inline constexpr const CastMember& kYoungWoman = CourtRows::kYoungWoman;
 inline constexpr const CastMember& kPlayKnightKing = CourtRows::kPlayKnightKing;
 
@@ -521,22 +511,22 @@ inline constexpr const CastMember* kCourtCast[] = {
     &kCaption, &kHerald, &kBook, &kElise, &kUnknownVoice, &kUnseenVoice,
     &kMireille, &kHelene, &kMarthe, &kAnnette, &kLisette, &kLuc,
     &kSister37, &kKnightWife38, &kOldFriend, &kOldMan, &kMaskedLady, &kMaskedMan, &kManInBlack,
-    &kStranger, &kMaskedGentleman, &kWomanInBlack, &kSpear, &kCastleSpirit, &kAncientHolyKnight,
-    &kHolyKnightStatue, &kKnightKing, &kKnightKingSpirit, &kGhost, &kOldKnightVoice, &kSkeletonKnight,
+    &kStranger, &kMaskedGentleman, &kWomanInBlack, &kSpear, &kAncientHolyKnight,
+    &kHolyKnightStatue, &kKnightKing, &kKnightKingSpirit, &kGhost, &kGhostInLife, &kOldKnightVoice, &kSkeletonKnight,
     &kBishopPhantom, &kBlackNobleShadow, &kBronzeBull, &kSorcerer, &kVoice, &kMaskedShifter,
     &kFamiliar, &kEternalApostle, &kHoodedChallenger, &kMysticApostle, &kButterflyWoman, &kGarm, &kRuinApostle, &kBaby, &kWerewolf, &kVampire, &kLetter, &kRenesLetter, &kTome,
     &kCourtLady, &kOtherCourtLady, &kYoungCourtLady, &kGossipCourtLady, &kChloe, &kMarie,
     &kCastleMaid, &kPossessedMaid, &kChambermaid, &kCastleServant, &kHeadCook,
     &kApprenticeCook, &kApprentice, &kWarden, &kStableMaster, &kGardener, &kHouseMother,
     &kSteward, &kClerk, &kPettyOfficial, &kJailer, &kSpy, &kAssociationMember,
-    &kGatekeeper, &kYoungGatekeeper, &kOldGatekeeper, &kSeniorGatekeeper, &kGilles, &kPaul,
+    &kGatekeeper, &kYoungGatekeeper, &kOldGatekeeper,
     &kLabyrinthGatekeeper, &kGuard, &kYoungGuard, &kVeteranGuard, &kGuardA, &kGuardB,
     &kGuardCaptain, &kRoyalGuard, &kSoldier, &kFormerSoldier, &kKnight, &kEscortKnight,
     &kDrillKnight, &kOtherDrillKnight,
     &kOldComrade, &kOldNoble, &kLadyOfTheManor, &kAttendant, &kRetinue, &kMessenger,
     &kMercenary, &kAssassin, &kCrowd, &kCrowdInBlack, &kAgitator, &kAgitatorInBlack,
     &kSubjects, &kPopulace, &kTownGirl, &kTownsman, &kTownMan, &kCastleTownMan,
-    &kCastleTownWoman, &kWoman, &kWomansVoice, &kWomen, &kLandlady, &kTavernKeeper,
+    &kWoman, &kWomansVoice, &kWomen, &kLandlady, &kTavernKeeper,
     &kWaitress, &kWaiter, &kDrunk, &kCustomer, &kInnkeeper, &kBarker,
     &kPeddler, &kTravellingMerchant, &kTailor, &kShowman, &kSongstress, &kShepherd,
     &kYoungShepherd, &kShepherdBoy, &kVillager, &kVillagerA, &kVillagerB, &kMother,
@@ -564,7 +554,7 @@ inline constexpr const CastMember* kCourtCast[] = {
 // check reads them beside the list, so their pictures count as their plates'.
 inline constexpr const CastMember* kCourtOtherWearers[] = {
     &kCastleSoldier, &kTavernSoldier, &kLittleTownGirl, &kLabyrinthGuardian, &kBalladSinger, &kAlleyRuffian, &kCourtKnight,
-    &kTownGirlInTheCrowd, &kYoungWoman, &kPlayKnightKing,
+    &kYoungWoman, &kPlayKnightKing,
 };
 // clang-format on
 

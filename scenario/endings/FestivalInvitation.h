@@ -1,7 +1,7 @@
 // The choice a lord, a knight or the regent puts to the princess in her boy's
 // disguise at the festival: two or three answers, each her option said back
-// under the disguise's plate (or a scene of its own played), then the one
-// reply it gets. A table gives the options once, as rows; the builder writes
+// under the disguise's plate (an action done, with only her words, or a
+// scene of its own played), then the one reply it gets. A table gives the options once, as rows; the builder writes
 // the prompt, the choice, the branch and the labels around them.
 #pragma once
 
@@ -40,6 +40,24 @@ template <std::size_t N> struct InvitationAnswer
 
 template <std::size_t N> InvitationAnswer(const char16_t*, std::array<Step, N>) -> InvitationAnswer<N>;
 
+// An option that is an action ("（目をそらす）"): the princess does it, and her
+// page holds only what she says while doing it (u"……" when she keeps
+// silent), never the action as words; then the reply.
+template <const CastMember& Plate = Cast::CourtRows::kLuca, StepPart... Reply>
+constexpr auto Acted(const char16_t* option, const char16_t* words, const Reply&... reply)
+{
+    return InvitationAnswer { option,
+        Steps(CastFace<Cast::kPrincess, 10, 1>(), Speaks<Plate>(words, u"", u""), reply...) };
+}
+
+// The same when the listener's figure is set back first.
+template <const CastMember& Plate = Cast::CourtRows::kLuca, StepPart... Reply>
+constexpr auto ActedFacing(Step figure, const char16_t* option, const char16_t* words, const Reply&... reply)
+{
+    return InvitationAnswer { option,
+        Steps(CastFace<Cast::kPrincess, 10, 1>(), figure, Speaks<Plate>(words, u"", u""), reply...) };
+}
+
 // The princess says the option (the face of her disguise, the option as a
 // three-line page under the plate she goes by), then the reply.
 // (The default names the row where it is kept: the compiler takes no reference
@@ -47,8 +65,7 @@ template <std::size_t N> InvitationAnswer(const char16_t*, std::array<Step, N>) 
 template <const CastMember& Plate = Cast::CourtRows::kLuca, StepPart... Reply>
 constexpr auto Said(const char16_t* option, const Reply&... reply)
 {
-    return InvitationAnswer { option,
-        Steps(CastFace<Cast::kPrincess, 10, 1>(), Speaks<Plate>(option, u"", u""), reply...) };
+    return Acted<Plate>(option, option, reply...);
 }
 
 // The same when the listener's figure is set back first (`figure`, a
@@ -56,8 +73,7 @@ constexpr auto Said(const char16_t* option, const Reply&... reply)
 template <const CastMember& Plate = Cast::CourtRows::kLuca, StepPart... Reply>
 constexpr auto SaidFacing(Step figure, const char16_t* option, const Reply&... reply)
 {
-    return InvitationAnswer { option,
-        Steps(CastFace<Cast::kPrincess, 10, 1>(), figure, Speaks<Plate>(option, u"", u""), reply...) };
+    return ActedFacing<Plate>(figure, option, option, reply...);
 }
 
 // An answer whose steps are its own: a scene of its own called (Call, then

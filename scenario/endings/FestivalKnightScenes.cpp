@@ -37,7 +37,7 @@ constexpr auto kFestivalWith21Admire = Steps(
             ClearLayer(Layer::Face),
             FigureByCode<Cast::kHugues, 31>(Layer::Figure1),
             Speaks<Cast::kHugues>(u"ひどい！　でも、ちょっと嬉しい！")),
-        SaidFacing(FigureByCode<Cast::kHugues, 30>(Layer::Figure1), u"（黙っている）"))
+        ActedFacing(FigureByCode<Cast::kHugues, 30>(Layer::Figure1), u"（黙っている）", u"……"))
 );
 constexpr SceneDef kFestivalWith21AdmireScene = Scene<kFestivalWith21Admire>(u"Scr0080FestivalWith21Admire");
 
@@ -326,7 +326,7 @@ constexpr auto kFestivalWith25 = Steps(
         Answered(u"何か悩みでもあるの？",
             Call(kFestivalWith25TalkScene),
             Return()),
-        SaidFacing(FigureByCode<Cast::kRichard, 30>(Layer::Figure1), u"（そっとしておく）",
+        ActedFacing(FigureByCode<Cast::kRichard, 30>(Layer::Figure1), u"（そっとしておく）", u"……",
             CastFace<Cast::kNarration, 0, 1>(),
             Speaks<Cast::kNarration>(u"少年騎士は、しばらく人混みを眺めていた。")))
 );
@@ -389,7 +389,7 @@ constexpr auto kFestivalWith26 = Steps(
             Speaks<Cast::kNoel>(u"……っ。"),
             FigureByCode<Cast::kNoel, 30>(Layer::Figure1),
             Speaks<Cast::kAttendant>(u"あはは！　一本取られましたね、ノエル様！")),
-        Said(u"（目をそらす）",
+        Acted(u"（目をそらす）", u"……",
             ClearLayer(Layer::Face),
             FigureByCode<Cast::kNoel, 31>(Layer::Figure1),
             Speaks<Cast::kNoel>(u"……ふん。")))
@@ -446,7 +446,7 @@ constexpr auto kFestivalWith27 = Steps(
             ClearLayer(Layer::Face),
             FigureByCode<Cast::kThibault, 231>(Layer::Figure1),
             Speaks<Cast::kThibault>(u"平気って顔じゃねえよ。……まあいい。", u"何かあったら、大声で俺を呼べ。")),
-        SaidFacing(FigureByCode<Cast::kThibault, 30>(Layer::Figure1), u"（振り切って逃げる）",
+        ActedFacing(FigureByCode<Cast::kThibault, 30>(Layer::Figure1), u"（振り切って逃げる）", u"……",
             Music(30, nullptr),
             CastFace<Cast::kNarration, 0, 1>(),
             Speaks<Cast::kNarration>(u"少年は、騎士の手を振り切って走り出した。"),

@@ -330,7 +330,7 @@ constexpr auto kFestivalWith5 = Steps(
             Speaks<Cast::kErnest>(u"ほう、勇ましい。"),
             FigureByCode<Cast::kErnest, 431>(Layer::Figure1),
             Speaks<Cast::kErnest>(u"ですが、怒りは人の耳をふさぎます。", u"覚えておきなさい。")),
-        SaidFacing(FigureByCode<Cast::kErnest, 30>(Layer::Figure1), u"（その場を離れる）",
+        ActedFacing(FigureByCode<Cast::kErnest, 30>(Layer::Figure1), u"（その場を離れる）", u"……",
             ClearLayer(Layer::Face),
             FigureByCode<Cast::kErnest, 31>(Layer::Figure1),
             Speaks<Cast::kErnest>(u"……おや、行ってしまいましたか。")))
@@ -384,12 +384,12 @@ constexpr auto kFestivalWith6 = Steps(
             Speaks<Cast::kVictor>(u"なんでもありませんよ。猫と話していただけです。"),
             FigureByCode<Cast::kVictor, 431>(Layer::Figure1),
             Speaks<Cast::kVictor>(u"……おかしいですかな？")),
-        SaidFacing(FigureByCode<Cast::kVictor, 30>(Layer::Figure1), u"しっ、しっ！（猫を追い払う）",
+        ActedFacing(FigureByCode<Cast::kVictor, 30>(Layer::Figure1), u"（猫を追い払う）", u"しっ、しっ！",
             ClearLayer(Layer::Face),
             Speaks<Cast::kCat>(u"ふぎゃっ！"),
             FigureByCode<Cast::kVictor, 31>(Layer::Figure1),
             Speaks<Cast::kVictor>(u"おやおや、追い払うことはないでしょう。")),
-        SaidFacing(FigureByCode<Cast::kVictor, 30>(Layer::Figure1), u"（黙って見ている）"))
+        ActedFacing(FigureByCode<Cast::kVictor, 30>(Layer::Figure1), u"（黙って見ている）", u"……"))
 );
 constexpr SceneDef kFestivalWith6Scene = Scene<kFestivalWith6>(u"Scr0080FestivalWith6");
 
@@ -434,7 +434,7 @@ constexpr auto kFestivalWith7 = Steps(
             ClearLayer(Layer::Face),
             FigureByCode<Cast::kGaston, 31>(Layer::Figure1),
             Speaks<Cast::kGaston>(u"がっはっは！　そうだ、俺は謎の英雄だ！")),
-        SaidFacing(FigureByCode<Cast::kGaston, 30>(Layer::Figure1), u"（何も言わない）"))
+        ActedFacing(FigureByCode<Cast::kGaston, 30>(Layer::Figure1), u"（何も言わない）", u"……"))
 );
 constexpr SceneDef kFestivalWith7Scene = Scene<kFestivalWith7>(u"Scr0080FestivalWith7");
 
@@ -865,7 +865,7 @@ constexpr auto kFestivalWith12 = Steps(
             ClearLayer(Layer::Face),
             FigureByCode<Cast::kPierre, 231>(Layer::Figure1),
             Speaks<Cast::kPierre>(u"えっ、いいの！？　……あ、でも視察が……。")),
-        SaidFacing(FigureByCode<Cast::kPierre, 30>(Layer::Figure1), u"（見なかったことにする）"))
+        ActedFacing(FigureByCode<Cast::kPierre, 30>(Layer::Figure1), u"（見なかったことにする）", u"……"))
 );
 constexpr SceneDef kFestivalWith12Scene = Scene<kFestivalWith12>(u"Scr0080FestivalWith12");
 

@@ -49,7 +49,7 @@ constexpr auto kInformation = Join(
     kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"情報が低いと、騎士が", u"去ったことすらわかりませぬ。", u""),
     kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"相手がおらねば契約は成り立たず、", u"姫様の行動は無駄になります。", u""),
     kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"情報が低ければ、その者が何を", u"企むかどころか、今週どこにいるかも", u"確かではないのです。"),
-    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"ふたつ目は、ほかの者の様子が", u"わからなくなること。", u"能力などでございます。"),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"ふたつ目は、ほかの者の様子、", u"たとえば能力などが", u"わからなくなることでございます。"),
     kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"情報が高ければ詳しく見え、", u"低ければぼんやりと、", u"さらに低ければまったく見えませぬ。"),
     kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"たとえば挑戦の前には、", u"相手の今の体力が", u"勝ち負けを左右いたします。"),
     kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"情報が低くてそれが見えねば、", u"好機を逃してしまいましょう。", u""),

@@ -600,101 +600,101 @@ constexpr auto kClosingMaid = Join(
 // an index outside the options, the successor without a choice.
 constexpr TalkScene kTopicMenuScene { u"Scr8051RulesTopicMenu", kTopicMenu, 0, {}, nullptr, Basics };
 constexpr TalkScene kBasicsScene { u"Scr8051RulesBasics", kBasics, 2, { {
-    { u"わかったわ、次をお願い", u"かしこまりました。", u"では、次は資金のお話を。", u"", FundsIntro },
+    { u"わかったわ、次をお願い", u"かしこまりました。", u"", u"", FundsIntro },
     { u"経営と働きかけについて教えて", u"承知いたしました。", u"では、もう少し詳しく申し上げましょう。", u"", WinningSupport },
 } }, u"scr/8051.txt(196)" };
 constexpr TalkScene kWinningSupportScene { u"Scr8051RulesWinningSupport", kWinningSupport, 2, { {
-    { u"わかったわ、次をお願い", u"かしこまりました。", u"では、資金のお話に移りましょう。", u"", FundsIntro },
+    { u"わかったわ、次をお願い", u"かしこまりました。", u"", u"", FundsIntro },
     { u"大事なことね、もう一度お願い", u"大事なところですからな。", u"もう一度ご説明いたしましょう。", u"", WinningSupport },
 } }, u"scr/8051.txt(378)" };
 constexpr TalkScene kFundsIntroScene { u"Scr8051RulesFundsIntro", kFundsIntro, 2, { {
-    { u"資金はすべての元手ね、次へ", u"ご明察でございます。", u"では、政治のお話に入りましょう。", u"", GovernmentIntro },
+    { u"資金はすべての元手ね、次へ", u"ご明察でございます。", u"", u"", GovernmentIntro },
     { u"詳しく説明してちょうだい", u"かしこまりました。", u"では、詳しくご説明いたします。", u"", Funds },
 } }, u"scr/8051.txt(465)" };
 constexpr TalkScene kFundsScene { u"Scr8051RulesFunds", kFunds, 2, { {
-    { u"よくわかったわ", u"結構でございます。", u"では、政治のお話へ進みましょう。", u"", GovernmentIntro },
+    { u"よくわかったわ", u"結構でございます。", u"", u"", GovernmentIntro },
     { u"もう一度お願い", u"かしこまりました。", u"では、もう一度はじめから。", u"", Funds },
 } }, u"scr/8051.txt(709)" };
 constexpr TalkScene kGovernmentIntroScene { u"Scr8051RulesGovernmentIntro", kGovernmentIntro, 0, {}, nullptr, GovernmentMenu };
 constexpr TalkScene kGovernmentMenuScene { u"Scr8051RulesGovernmentMenu", kGovernmentMenu, 3, { {
-    { u"財政のことを教えて", u"かしこまりました。", u"では、財政についてご説明いたします。", u"", Finance },
-    { u"騎士の運用を教えて", u"承知いたしました。", u"では、騎士の運用について。", u"", KnightsIntro },
+    { u"財政のことを教えて", u"かしこまりました。", u"", u"", Finance },
+    { u"騎士の運用を教えて", u"承知いたしました。", u"", u"", KnightsIntro },
     { u"政治はもうわかったわ", u"さようでございますか。", u"", u"", Summary },
 } }, u"scr/8051.txt(835)" };
 constexpr TalkScene kSummaryScene { u"Scr8051RulesSummary", kSummary, 0, {}, nullptr, kEnd };
 constexpr TalkScene kFinanceScene { u"Scr8051RulesFinance", kFinance, 3, { {
-    { u"税率のことを教えて", u"かしこまりました。", u"では、税率について。", u"", TaxRate },
-    { u"投資のことを教えて", u"承知いたしました。", u"では、投資について。", u"", Investment },
+    { u"税率のことを教えて", u"かしこまりました。", u"", u"", TaxRate },
+    { u"投資のことを教えて", u"承知いたしました。", u"", u"", Investment },
     Done(u"財政はわかったわ"),
 } }, u"scr/8051.txt(991)" };
 constexpr TalkScene kTaxRateScene { u"Scr8051RulesTaxRate", kTaxRate, 3, { {
-    { u"操作の仕方を教えて", u"かしこまりました。", u"では、操作をご説明いたします。", u"", TaxRateOperation },
+    { u"操作の仕方を教えて", u"かしこまりました。", u"", u"", TaxRateOperation },
     Done(u"財政はわかったわ"),
-    { u"税率をもっと詳しく聞かせて", u"承知いたしました。", u"では、税率の効き目について。", u"", TaxRateEffects },
+    { u"税率をもっと詳しく聞かせて", u"承知いたしました。", u"", u"", TaxRateEffects },
 } }, u"scr/8051.txt(1164)" };
 constexpr TalkScene kTaxRateOperationScene { u"Scr8051RulesTaxRateOperation", kTaxRateOperation, 3, { {
-    { u"税率の話をもう一度お願い", u"かしこまりました。", u"では、税率のお話をはじめから。", u"", TaxRate },
+    { u"税率の話をもう一度お願い", u"かしこまりました。", u"では、はじめから。", u"", TaxRate },
     Done(u"財政はわかったわ"),
-    { u"税率をもっと詳しく聞かせて", u"承知いたしました。", u"では、税率の効き目について。", u"", TaxRateEffects },
+    { u"税率をもっと詳しく聞かせて", u"承知いたしました。", u"", u"", TaxRateEffects },
 } }, u"scr/8051.txt(3893)" };
 constexpr TalkScene kTaxRateEffectsScene { u"Scr8051RulesTaxRateEffects", kTaxRateEffects, 3, { {
-    { u"わかったわ、次は投資ね", u"かしこまりました。", u"では、投資についてご説明いたします。", u"", Investment },
-    { u"税率の話をもう一度お願い", u"承知いたしました。", u"では、税率のお話をはじめから。", u"", TaxRate },
+    { u"わかったわ、次は投資ね", u"かしこまりました。", u"", u"", Investment },
+    { u"税率の話をもう一度お願い", u"承知いたしました。", u"では、はじめから。", u"", TaxRate },
     Done(u"財政はわかったわ"),
 } }, u"scr/8051.txt(1362)" };
 constexpr TalkScene kInvestmentScene { u"Scr8051RulesInvestment", kInvestment, 3, { {
-    { u"操作の仕方を教えて", u"かしこまりました。", u"では、操作をご説明いたします。", u"", InvestmentOperation },
+    { u"操作の仕方を教えて", u"かしこまりました。", u"", u"", InvestmentOperation },
     Done(u"財政はわかったわ"),
-    { u"五つの分野を詳しく聞かせて", u"承知いたしました。", u"では、分野をひとつずつ。", u"", InvestmentSectors },
+    { u"五つの分野を詳しく聞かせて", u"承知いたしました。", u"", u"", InvestmentSectors },
 } }, u"scr/8051.txt(1595)" };
 constexpr TalkScene kInvestmentOperationScene { u"Scr8051RulesInvestmentOperation", kInvestmentOperation, 3, { {
-    { u"投資の話をもう一度お願い", u"かしこまりました。", u"では、投資のお話をはじめから。", u"", Investment },
+    { u"投資の話をもう一度お願い", u"かしこまりました。", u"では、はじめから。", u"", Investment },
     Done(u"財政はわかったわ"),
-    { u"五つの分野を詳しく聞かせて", u"承知いたしました。", u"では、分野をひとつずつ。", u"", InvestmentSectors },
+    { u"五つの分野を詳しく聞かせて", u"承知いたしました。", u"", u"", InvestmentSectors },
 } }, u"scr/8051.txt(4056)" };
 constexpr TalkScene kInvestmentSectorsScene { u"Scr8051RulesInvestmentSectors", kInvestmentSectors, 3, { {
     Done(u"財政はわかったわ"),
     { u"もう一度お願い", u"かしこまりました。", u"では、もう一度はじめから。", u"", InvestmentSectors },
-    { u"情報のことも詳しく聞かせて", u"承知いたしました。", u"では、情報について詳しく。", u"", Information },
+    { u"情報のことも詳しく聞かせて", u"承知いたしました。", u"", u"", Information },
 } }, u"scr/8051.txt(1947)" };
 constexpr TalkScene kInformationScene { u"Scr8051RulesInformation", kInformation, 2, { {
-    { u"投資の話をもう一度お願い", u"かしこまりました。", u"では、投資のお話をはじめから。", u"", Investment },
+    { u"投資の話をもう一度お願い", u"かしこまりました。", u"では、はじめから。", u"", Investment },
     Done(u"財政はわかったわ"),
 } }, u"scr/8051.txt(2197)" };
 constexpr TalkScene kKnightsIntroScene { u"Scr8051RulesKnightsIntro", kKnightsIntro, 0, {}, nullptr, KnightsOverview };
 constexpr TalkScene kKnightsOverviewScene { u"Scr8051RulesKnightsOverview", kKnightsOverview, 3, { {
-    { u"操作の仕方を教えて", u"かしこまりました。", u"では、操作をご説明いたします。", u"", CommandOperation },
-    { u"領主の行動を教えて", u"承知いたしました。", u"では、領主の行動について。", u"", LordActions },
-    { u"騎士の行動を教えて", u"承知いたしました。", u"では、騎士の行動について。", u"", KnightActions },
+    { u"操作の仕方を教えて", u"かしこまりました。", u"", u"", CommandOperation },
+    { u"領主の行動を教えて", u"承知いたしました。", u"", u"", LordActions },
+    { u"騎士の行動を教えて", u"承知いたしました。", u"", u"", KnightActions },
 } }, u"scr/8051.txt(2812)" };
 constexpr TalkScene kCommandOperationScene { u"Scr8051RulesCommandOperation", kCommandOperation, 3, { {
     { u"騎士の運用を、最初からもう一度お願い", u"かしこまりました。", u"では、はじめから。", u"", KnightsOverview },
-    { u"領主の行動を教えて", u"承知いたしました。", u"では、領主の行動について。", u"", LordActions },
-    { u"騎士の行動を教えて", u"承知いたしました。", u"では、騎士の行動について。", u"", KnightActions },
+    { u"領主の行動を教えて", u"承知いたしました。", u"", u"", LordActions },
+    { u"騎士の行動を教えて", u"承知いたしました。", u"", u"", KnightActions },
 } }, u"scr/8051.txt(4442)" };
 constexpr TalkScene kLordActionsScene { u"Scr8051RulesLordActions", kLordActions, 3, { {
     { u"もう一度お願い", u"かしこまりました。", u"では、もう一度はじめから。", u"", LordActions },
-    { u"騎士の行動を教えて", u"承知いたしました。", u"では、騎士の行動について。", u"", KnightActions },
+    { u"騎士の行動を教えて", u"承知いたしました。", u"", u"", KnightActions },
     Done(u"騎士の運用はわかったわ"),
 } }, u"scr/8051.txt(3237)" };
 constexpr TalkScene kKnightActionsScene { u"Scr8051RulesKnightActions", kKnightActions, 3, { {
     { u"もう一度お願い", u"かしこまりました。", u"では、もう一度はじめから。", u"", KnightActions },
-    { u"移動のことを教えて", u"承知いたしました。", u"では、移動について。", u"", Move },
+    { u"移動のことを教えて", u"承知いたしました。", u"", u"", Move },
     Done(u"騎士の運用はわかったわ"),
 } }, u"scr/8051.txt(3738)" };
 constexpr TalkScene kMoveScene { u"Scr8051RulesMove", kMove, 3, { {
-    { u"操作の仕方も詳しく教えて", u"かしこまりました。", u"では、操作をご説明いたします。", u"", MoveOperation },
-    { u"移動をもっと詳しく聞かせて", u"承知いたしました。", u"では、移動の決まりについて。", u"", MoveDetail },
+    { u"操作の仕方も詳しく教えて", u"かしこまりました。", u"", u"", MoveOperation },
+    { u"移動をもっと詳しく聞かせて", u"承知いたしました。", u"", u"", MoveDetail },
     Done(u"騎士の運用はわかったわ"),
 } }, u"scr/8051.txt(2386)" };
 constexpr TalkScene kMoveOperationScene { u"Scr8051RulesMoveOperation", kMoveOperation, 3, { {
-    { u"移動の話をもう一度お願い", u"かしこまりました。", u"では、移動のお話をはじめから。", u"", Move },
-    { u"移動をもっと詳しく聞かせて", u"承知いたしました。", u"では、移動の決まりについて。", u"", MoveDetail },
+    { u"移動の話をもう一度お願い", u"かしこまりました。", u"では、はじめから。", u"", Move },
+    { u"移動をもっと詳しく聞かせて", u"承知いたしました。", u"", u"", MoveDetail },
     Done(u"騎士の運用はわかったわ"),
 } }, u"scr/8051.txt(4234)" };
 constexpr TalkScene kMoveDetailScene { u"Scr8051RulesMoveDetail", kMoveDetail, 3, { {
     { u"移動のほかの行動も教えて", u"かしこまりました。", u"では、行動のお話に戻りましょう。", u"", KnightsOverview },
-    { u"移動の話をもう一度お願い", u"承知いたしました。", u"では、移動のお話をはじめから。", u"", Move },
+    { u"移動の話をもう一度お願い", u"承知いたしました。", u"では、はじめから。", u"", Move },
     Done(u"騎士の運用はわかったわ"),
 } }, u"scr/8051.txt(2611)" };
 constexpr TalkScene kExplanationScene { u"Scr8051RulesExplanation", kExplanation, 0, {}, nullptr, ReviewMenu };
@@ -796,7 +796,7 @@ int ReviewMenuPass(SceneScript& s)
         }
         if (index == 1)
         {
-            if (!Acknowledge(s, u"かしこまりました。", u"では、もう一度ご説明いたします。"))
+            if (!Acknowledge(s, u"かしこまりました。"))
                 return 0;
             if (k == kOfferCount - 1)
             {

@@ -72,7 +72,7 @@ constexpr Step kScr4172LoyaltyPledge[] = {
 
 constexpr Step kScr4172MaidReport[] = {
     FigureByCode<Cast::kGodefroy, 40>(Layer::Figure1), Wait(0, 10),
-    TextWindow(), CastFace<Cast::kSeniorGatekeeper, 0, 1>(),
+    TextWindow(), CastFace<Cast::kOldGatekeeper, 0, 1>(),
     Speaks<Cast::kGuard>(u"申し上げます！　姫君の侍女が、", u"陛下にお目通りを願っております。"),
     ClearLayer(Layer::Face), FigureByCode<Cast::kGodefroy, 41>(Layer::Figure1),
     Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 4172, 13, 1>(), u"侍女が？　……通せ。"),

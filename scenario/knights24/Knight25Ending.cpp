@@ -38,7 +38,7 @@ constexpr auto kScr4470FinalBody = Steps(
     FigureByCode<Cast::kRichard, 1431>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4470, 10, 4>(), u"裏切り者の血を引く僕が、", u"姫様の騎士でいていいのかと。"),
     FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
-    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4470, 10, 5>(), u"でも、城の精さんや", u"たくさんの方のおかげで、", u"やっとわかったんです。"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4470, 10, 5>(), u"でも、悪霊さんや", u"たくさんの方のおかげで、", u"やっとわかったんです。"),
     FigureByCode<Cast::kRichard, 1131>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4470, 10, 6>(), u"祖先が誰であっても、", u"僕は僕なんだって。"),
     FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),

@@ -31,7 +31,7 @@ TEST_F(Knight21Contract, ArrivalPagesOfTheGuardsAndTheKnight)
 {
     Play(u"Scr4010GateArrival");
     EXPECT_EQ(PagesOf(kHugues), 13);
-    EXPECT_EQ(PagesOf("年かさの門番") + PagesOf("若い門番"), 23);
+    EXPECT_EQ(PagesOf("古参の門番") + PagesOf("若い門番"), 23);
     EXPECT_EQ(Count("SetVoice(tav/vce/hug/hug_40100113.wav)"), 1);
     EXPECT_EQ(Count("MarkSeen(79)"), 1);
 }

@@ -40,7 +40,7 @@ TEST_F(Knight25Spirit, FirstHireAnswers)
         Play(u"Scr4410Contract", { c.answer });
         EXPECT_EQ(Count("MarkSeen(118)"), 1);
         EXPECT_EQ(PagesOf("リシャール"), c.richardPages);
-        EXPECT_EQ(PagesOf("門番ジル") + PagesOf("門番ポール"), 11);
+        EXPECT_EQ(PagesOf("若い門番") + PagesOf("古参の門番"), 11);
         EXPECT_EQ(PagesOf("リュシエンヌ"), c.lastMaidVoice ? 1 : 0);
         EXPECT_EQ(Count("ReportScriptError(scr/4410.txt(351))"), c.lastMaidVoice ? 0 : 1);
         const Calls voices = Only("SetVoice(tav/vce/mai/");
@@ -87,7 +87,7 @@ TEST_F(Knight25Spirit, FleetingDreamAnswers)
         Play(u"Scr4420FleetingDream", { c.answer });
         data.state = GTav::kStateNormal;
         EXPECT_EQ(Answer(), c.stored);
-        EXPECT_EQ(PagesOf("城の精"), c.spiritPages);
+        EXPECT_EQ(PagesOf("亡霊"), c.spiritPages);
         EXPECT_EQ(PagesOf("使いの者"), c.letter ? 1 : 0);
         EXPECT_EQ(PagesOf("リシャール"), c.letter ? 3 : 0);
         EXPECT_EQ(Count("ReportScriptError(scr/4420.txt(246))"), c.answer > 2 ? 1 : 0);
@@ -125,7 +125,7 @@ TEST_F(Knight25Spirit, TraitorKnightChangesNothing)
 {
     SetAffinities(1000);
     Play(u"Scr44xxTraitorKnight");
-    EXPECT_EQ(PagesOf("城の精"), 11);
+    EXPECT_EQ(PagesOf("亡霊"), 11);
     EXPECT_EQ(Only("MarkSeen(").size(), 0u);
     EXPECT_EQ(Count("SetMusic(30,null)"), 1);
     EXPECT_EQ(Affinity(1, 25), 1000);

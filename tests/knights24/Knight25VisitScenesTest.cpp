@@ -69,7 +69,7 @@ TEST_F(Knight25Visit, FirstDateAnswers)
         Play(u"Scr4451Date1", { answer == 3 ? 9 : answer });
         EXPECT_EQ(PagesOf("リシャール"), pages[answer]);
         EXPECT_EQ(PagesOf("摂政"), 8);
-        EXPECT_EQ(PagesOf("城下の男") + PagesOf("城下の女"), 6);
+        EXPECT_EQ(PagesOf("城下の男") + PagesOf("町人"), 6);
         EXPECT_EQ(Count("ReportScriptError(scr/4451.txt(98))"), answer == 3 ? 1 : 0);
         EXPECT_EQ(Count("SetMusic(0,tav/mus/mus07.mlf)"), 1);
         EXPECT_EQ(Affinity(1, 25), 1000);

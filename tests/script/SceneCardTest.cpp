@@ -363,8 +363,9 @@ constexpr FaceRule kKindOfPerson {
     "the plate" };
 constexpr FaceRule kListenersFace {
     "the listener's face",
-    "the face of the one spoken to, who speaks in the same scene; never two faces swapped, each speaker under "
-    "the other's face, which is a crossing" };
+    "the face of the one spoken to, who speaks on the page next to it (the last other speaker before it, or the "
+    "next after it) with that same face beside both pages; never two faces swapped, each speaker under the "
+    "other's face, which is a crossing" };
 constexpr FaceRule kCrossed { "crossed", "the face of someone else" };
 
 // Faces a plate wears by a choice of the scenes the rules above do not
@@ -376,6 +377,14 @@ struct StandIn
     FaceRule rule;
 };
 constexpr StandIn kStandIns[] = {
+    { "老貴族", "cd07",
+        { "the medium's face",
+            "in the ghost lord's truth (Scr22xxGhostLordTruthWith35) the old noble of that night speaks through "
+            "knight 35, the medium who calls the ghosts up: the face beside his lines is the medium's" } },
+    { "リュシエンヌ", "cc01",
+        { "knight 22's nightmare",
+            "in Scr4120Nightmare knight 22 dreams that he leads the princess away without a word: she speaks to "
+            "him, the silent dreamer, and the face is his" } },
     { "セドリック", "ce41",
         { "knight 38 young",
             "in his memory of the night the black noble burned his house, forty years ago "
@@ -407,6 +416,9 @@ public:
             { &GTav::Cast::kUnknownVoice, &GTav::Cast::kUnseenVoice, &GTav::Cast::kVoice, &GTav::Cast::kWomansVoice })
             _voices.insert(tav::ToUtf8(row->plate));
         _princess = Code(GTav::Cast::kPrincess);
+        for (const GTav::CastMember* row : GTav::Cast::AllCast())
+            if (row->unit == GTav::kPrincessUnit && row->plate)
+                _princessPlates.insert(tav::ToUtf8(row->plate));
         _blank = Code(GTav::Cast::kNarration);
     }
 
@@ -494,28 +506,49 @@ private:
         return Wears(plate, code) || IsKindOfPerson(plate, code);
     }
 
-    // Someone else who speaks in the run shows the face, and no page of
+    // The one spoken to shows the face: the speaker next to the page (the
+    // last other speaker before it, or the first after it) wears it, the
+    // same picture stands beside every page between them, and no page of
     // theirs shows this plate's face (two faces swapped are a crossing).
+    // Someone who speaks elsewhere in the scene is no listener of a page
+    // they do not answer or are not answered by.
     bool IsListener(const std::vector<Page>& pages, std::size_t at, const std::string& code) const
     {
-        const std::string& plate = pages[at].plate;
-        std::set<std::string> checked;
-        for (const Page& other : pages)
+        return IsListenerAt(pages, at, code, Neighbour(pages, at, -1))
+            || IsListenerAt(pages, at, code, Neighbour(pages, at, +1));
+    }
+
+    // The nearest page in `step`'s direction under another plate than page
+    // `at`'s and not the princess's (her echo of a choice comes between a
+    // line and its answer), or `at` itself when there is none.
+    std::size_t Neighbour(const std::vector<Page>& pages, std::size_t at, int step) const
+    {
+        for (std::size_t i = at; step < 0 ? i > 0 : i + 1 < pages.size();)
         {
-            if (other.plate == plate || other.plate == kNarration || !checked.insert(other.plate).second
-                || !Shows(other.plate, code))
-                continue;
-            const bool swapped = std::any_of(pages.begin(), pages.end(),
-                [&](const Page& page)
-                {
-                    const std::string face = PictureCode(page.layers[GTav::kLayerFace]);
-                    return page.plate == other.plate && !face.empty() && face != _princess && face != code
-                        && Shows(plate, face);
-                });
-            if (!swapped)
-                return true;
+            i = step < 0 ? i - 1 : i + 1;
+            if (pages[i].plate != pages[at].plate && !_princessPlates.count(pages[i].plate))
+                return i;
         }
-        return false;
+        return at;
+    }
+
+    bool IsListenerAt(const std::vector<Page>& pages, std::size_t at, const std::string& code, std::size_t other) const
+    {
+        const std::string& plate = pages[at].plate;
+        const std::string& listener = pages[other].plate;
+        if (other == at || listener == kNarration || !Shows(listener, code))
+            return false;
+        const std::string& face = pages[at].layers[GTav::kLayerFace];
+        for (std::size_t i = std::min(at, other); i <= std::max(at, other); ++i)
+            if (pages[i].layers[GTav::kLayerFace] != face)
+                return false;
+        return std::none_of(pages.begin(), pages.end(),
+            [&](const Page& page)
+            {
+                const std::string theirs = PictureCode(page.layers[GTav::kLayerFace]);
+                return page.plate == listener && !theirs.empty() && theirs != _princess && theirs != code
+                    && Shows(plate, theirs);
+            });
     }
 
     // The row's plate takes the codes of every row of the same person.
@@ -544,6 +577,7 @@ private:
     std::set<std::string> _things;
     std::set<std::string> _voices;
     std::string _princess;
+    std::set<std::string> _princessPlates; // the princess's own plate and her guises'
     std::string _blank;
 };
 

@@ -32,7 +32,8 @@
 //   option chosen is that option word for word, under the princess's plate,
 //   and no page of hers after a choice nearly repeats the option with a word
 //   or particle changed (ChoiceEchoes.h says what counts as an echo and as a
-//   near copy);
+//   near copy); an option's action (in （）, no mark inside) is done, never
+//   spoken: no page after the choice says it;
 // - a full-width ？ or ！ inside a line is followed by a full-width space,
 //   never a half-width one (「あら？　この…」).
 //
@@ -374,6 +375,7 @@ public:
             const std::string path = SceneTitle(scene) + " " + AnswersText(run.answers);
             CheckOptions(lines, path);
             CheckEchoes(run, path);
+            CheckActions(run, path);
             for (const Spoken& line : lines)
             {
                 if (!seen.insert(line.plate + '\t' + line.text + (line.answer ? "\t?" : "")).second)
@@ -408,6 +410,9 @@ public:
         if (_echoes.count)
             text += std::to_string(_echoes.count)
                 + " pages after a choice that echo the option otherwise than word for word, e.g.\n" + _echoes.first;
+        if (_actions.count)
+            text += std::to_string(_actions.count)
+                + " pages after a choice that speak the option's action as words, e.g.\n" + _actions.first;
         if (_halfWidthSpaces.count)
             text += std::to_string(_halfWidthSpaces.count)
                 + " lines with a half-width space after a full-width ？ or ！, e.g.\n" + _halfWidthSpaces.first;
@@ -417,7 +422,7 @@ public:
     bool Clean() const
     {
         return _noRow.empty() && _wrongWord.empty() && _neverSays.empty() && _strays.empty() && _answers.count == 0
-            && _echoes.count == 0 && _halfWidthSpaces.count == 0;
+            && _echoes.count == 0 && _actions.count == 0 && _halfWidthSpaces.count == 0;
     }
     std::size_t Lines() const { return _lines; }
 
@@ -460,6 +465,39 @@ private:
                 path + ", choice " + std::to_string(outcome.choice + 1) + ", option 「" + option
                     + "」: the page after it 「" + OneLine(outcome.text) + "」 under the plate " + outcome.plate + " "
                     + fault);
+        }
+    }
+
+    // The action an option names as a stage direction: a part in （）
+    // without a mark inside (「（目をそらす）」, 「しっ、しっ！（猫を追い払う）」);
+    // a part with marks is a thought (「（ユーグ……）」). Empty when none.
+    static std::string ActionOf(const std::string& option)
+    {
+        const std::size_t open = option.find("（");
+        const std::size_t close = open == std::string::npos ? open : option.find("）", open);
+        if (close == std::string::npos)
+            return {};
+        const std::string inside
+            = option.substr(open + std::string_view("（").size(), close - open - std::string_view("（").size());
+        return !inside.empty() && Echo::Words(inside) == inside ? inside : std::string();
+    }
+
+    // The page after a choice never speaks the chosen option's action as
+    // words: she does it, and her page is her silence or what she says.
+    void CheckActions(const SceneRun& run, const std::string& path)
+    {
+        for (const ChoiceOutcome& outcome : ChoiceOutcomes(run))
+        {
+            const std::string action = outcome.page ? ActionOf(ChosenOption(outcome)) : std::string();
+            if (action.empty() || outcome.text.find(action) == std::string::npos)
+                continue;
+            const std::string scene = path.substr(0, path.find(' '));
+            if (!_actionPages.insert(scene + '\t' + outcome.text).second)
+                continue;
+            Note(_actions,
+                path + ", choice " + std::to_string(outcome.choice + 1) + ", option 「" + ChosenOption(outcome)
+                    + "」: the page after it 「" + OneLine(outcome.text) + "」 under the plate " + outcome.plate
+                    + " says the action 「" + action + "」");
         }
     }
 
@@ -544,9 +582,11 @@ private:
     std::map<std::string, Group> _strays;
     Group _answers;
     Group _echoes;
+    Group _actions;
     Group _halfWidthSpaces;
     std::set<std::string> _answerPages; // each option ending in 。 reported once
     std::set<std::string> _echoPages; // each echo fault reported once per scene
+    std::set<std::string> _actionPages; // each action spoken reported once per scene and page
     std::size_t _lines = 0;
 };
 
