@@ -258,8 +258,8 @@ struct IGSystem
         // Appends room for count bytes and answers where to fill them in; the
         // room stays valid while the image grows, until Save or Clear.
         virtual void* Reserve(std::size_t count) = 0;
-        // Written atomically. A file at the path that the reader cannot open
-        // is never replaced: the host keeps it aside under a backup name.
+        // Written atomically. A file at the path that the reader cannot open is never replaced: the host
+        // keeps it aside under a backup name. Once stored, the regular file "<path>.new" beside it goes.
         virtual int Save(const char16_t* path) = 0;
 
     protected:
@@ -273,8 +273,8 @@ struct IGSystem
         virtual const void* Get(std::size_t count) = 0; // null past the end
         virtual int Close() = 0;
         // Nonzero when anything stands at the path where saves are kept, also
-        // a file that cannot be opened: tells "no file yet" from "a file that
-        // cannot be read".
+        // a file that cannot be opened (2: a folder, never replaced or kept
+        // aside): tells "no file yet" from "a file that cannot be read".
         virtual int Exists(const char16_t* path) = 0;
 
     protected:
