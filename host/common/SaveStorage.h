@@ -18,10 +18,6 @@ namespace GHost
 // between parts); false when the path is absolute or climbs above the folder.
 bool ResolveSavePath(const std::string& root, const char16_t* path, std::string& out);
 
-// What IReader::Exists answers for a folder at the path: no save replaces
-// it and none can keep it aside.
-inline constexpr int kFolderStands = 2;
-
 // The largest save file the reader opens. Nothing the game writes comes
 // near it; the game copies any file of this size aside whole.
 inline constexpr std::size_t kMaxSaveSize = 64u << 20;
@@ -99,7 +95,9 @@ public:
     const void* Get(std::size_t count) override; // null past the end
     // 1 when a file was open and every read found its bytes.
     int Close() override;
-    int Exists(const char16_t* path) override; // kFolderStands for a folder
+    int Exists(const char16_t* path) override;
+    // The path under the save folder's real place (links and ".." resolved).
+    const char16_t* Locate(const char16_t* path) override;
 
 private:
     bool OpenFile(const std::string& file, const char16_t* path);
@@ -118,6 +116,7 @@ private:
     std::size_t _windowLength = 0;
     bool _open = false;
     bool _failed = false;
+    std::u16string _located; // Locate's last answer
 };
 
 } // namespace GHost
