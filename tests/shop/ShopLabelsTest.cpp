@@ -66,10 +66,14 @@ TEST_F(LabelTest, LongNamesAreCondensedToTheirListAtTheListsSize)
             = GTav::FittingTextSurface(&host, c.name, 22, 2, GTav::kWhite, GTav::kBlack, c.width);
         EXPECT_EQ(label->GetWidth(), c.expectedWidth);
         EXPECT_EQ(label->GetHeight(), 24);
-        // The whole name is there, narrowed, not cut: ink reaches both ends.
+        // The whole name is there, narrowed, not cut: its ink spans what the
+        // name at its own width spans, in proportion.
+        std::unique_ptr<GTav::CGSurface> whole = GTav::TextSurface(&host, c.name, 22, 2, GTav::kWhite, GTav::kBlack);
+        const auto [wholeFirst, wholeLast] = InkColumns(*whole);
+        ASSERT_GE(wholeFirst, 0);
         const auto [first, last] = InkColumns(*label);
-        EXPECT_LE(first, 1);
-        EXPECT_GE(last, c.expectedWidth - 2);
+        EXPECT_NEAR(first, wholeFirst * c.expectedWidth / whole->GetWidth(), 1);
+        EXPECT_NEAR(last, wholeLast * c.expectedWidth / whole->GetWidth(), 1);
     }
 }
 
