@@ -200,7 +200,7 @@ void CGTavFun::RenderCatalogueList()
         else if (!offered)
             text = kUnknownName;
         std::unique_ptr<CGSurface> line = FittingTextSurface(host, text, 24, 2, colour, kBlack, kListNameWidth);
-        const int top = 4 + CatalogueScreen::kRowHeight * k + ShrunkLabelDrop(*line, 24, 2);
+        const int top = 4 + CatalogueScreen::kRowHeight * k;
         screen.ListSurface->Blit(*line, kListNameX, top, GRect { 0, 0, kListNameWidth, line->GetHeight() });
     }
 }

@@ -206,7 +206,7 @@ void CGTavFun::RenderDressList(int mode)
     {
         std::unique_ptr<CGSurface> line
             = FittingTextSurface(host, text, 24, 2, colour, kBlack, DressScreen::kPanelWidth - kListNameX);
-        const int top = 4 + DressScreen::kRowHeight * row + ShrunkLabelDrop(*line, 24, 2);
+        const int top = 4 + DressScreen::kRowHeight * row;
         screen.ListPanel->Blit(*line, kListNameX, top, GRect {});
     };
     if (mode == 0)

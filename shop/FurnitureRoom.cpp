@@ -184,7 +184,7 @@ void CGTavFun::RenderFurnitureList()
         const bool known = funMode ? _acquired[id] != 0 : _items[id].Flag != 0;
         std::unique_ptr<CGSurface> line = FittingTextSurface(
             host, known ? _items[id].Name : std::u16string(kUnknownFurniture), 22, 2, kWhite, kBlack, kListWidth);
-        room.ListPanel->Blit(*line, 0, RoomScreen::kRowHeight * i + ShrunkLabelDrop(*line, 22, 2), GRect {});
+        room.ListPanel->Blit(*line, 0, RoomScreen::kRowHeight * i, GRect {});
     }
 }
 

@@ -206,18 +206,98 @@ std::unique_ptr<CGSurface> TextSurface(
     return surface;
 }
 
+namespace
+{
+
+// A pixel's colour channels weighted by its alpha, and its alpha: what a
+// narrowed column adds up, so that the transparent pixels around a glyph
+// do not darken its edges.
+struct Weighted
+{
+    std::uint64_t alpha = 0;
+    std::uint64_t red = 0;
+    std::uint64_t green = 0;
+    std::uint64_t blue = 0;
+
+    void Add(std::uint32_t argb, std::uint64_t share)
+    {
+        const std::uint64_t a = (argb >> 24) * share;
+        alpha += a;
+        red += ((argb >> 16) & 0xFF) * a;
+        green += ((argb >> 8) & 0xFF) * a;
+        blue += (argb & 0xFF) * a;
+    }
+
+    std::uint32_t Pixel(std::uint64_t total) const
+    {
+        if (alpha == 0)
+            return 0;
+        auto channel = [this](std::uint64_t sum) { return static_cast<std::uint32_t>((sum + alpha / 2) / alpha); };
+        const auto a = static_cast<std::uint32_t>((alpha + total / 2) / total);
+        return a << 24 | channel(red) << 16 | channel(green) << 8 | channel(blue);
+    }
+};
+
+// The label narrowed to width columns, every row the same: each new column
+// is the average of the source columns it covers (a source column that
+// straddles two new ones gives each its share).
+std::unique_ptr<CGSurface> Condensed(IGSystem* host, const CGSurface& label, int width)
+{
+    auto narrow = std::make_unique<CGSurface>(host);
+    narrow->Create(width, label.GetHeight(), 1);
+    IGSystem::ISurface* source = label.GetSurface();
+    IGSystem::ISurface* target = narrow->GetSurface();
+    if (!source || !target)
+        return narrow;
+    const int from = std::min(label.GetWidth(), source->GetWidth());
+    const int height = std::min({ label.GetHeight(), source->GetHeight(), target->GetHeight() });
+    width = std::min(width, target->GetWidth());
+    int sourcePitch = 0;
+    int targetPitch = 0;
+    const std::uint32_t* in = source->Lock(&sourcePitch, IGSystem::ISurface::kLockRead);
+    if (!in)
+        return narrow;
+    std::uint32_t* out = target->Lock(&targetPitch, IGSystem::ISurface::kLockWrite);
+    if (out && from > 0 && width > 0)
+    {
+        // In units of 1 / (from x width): a new column spans `from` units,
+        // a source column `width` units.
+        const auto total = static_cast<std::uint64_t>(from);
+        for (int y = 0; y < height; ++y)
+        {
+            const auto* row
+                = reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const std::uint8_t*>(in) + y * sourcePitch);
+            auto* put = reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(out) + y * targetPitch);
+            for (int x = 0; x < width; ++x)
+            {
+                const std::int64_t begin = static_cast<std::int64_t>(x) * from;
+                const std::int64_t end = begin + from;
+                Weighted sum;
+                for (std::int64_t column = begin / width; column < from && column * width < end; ++column)
+                {
+                    const std::int64_t left = std::max(begin, column * width);
+                    const std::int64_t right = std::min(end, (column + 1) * width);
+                    sum.Add(row[column], static_cast<std::uint64_t>(right - left));
+                }
+                put[x] = sum.Pixel(total);
+            }
+        }
+    }
+    if (out)
+        target->Unlock();
+    source->Unlock();
+    return narrow;
+}
+
+} // namespace
+
 std::unique_ptr<CGSurface> FittingTextSurface(IGSystem* host, const std::u16string& text, int size, int outline,
     std::uint32_t fill, std::uint32_t outlineColour, int width)
 {
     std::unique_ptr<CGSurface> surface = TextSurface(host, text, size, outline, fill, outlineColour);
-    while (surface->GetWidth() > width && size > kSmallestListSize)
-        surface = TextSurface(host, text, --size, outline, fill, outlineColour);
-    return surface;
-}
-
-int ShrunkLabelDrop(const CGSurface& label, int size, int outline)
-{
-    return std::max(0, (size + outline - label.GetHeight()) / 2);
+    if (width <= 0 || surface->GetWidth() <= width)
+        return surface;
+    return Condensed(host, *surface, width);
 }
 
 std::unique_ptr<CGSurface> MoneyLabel(IGSystem* host, int amount)

@@ -136,15 +136,12 @@ std::unique_ptr<CGSurface> LoadPicture(IGSystem* host, const std::u16string& pat
 // A one-line text rendered as the shop renders its labels.
 std::unique_ptr<CGSurface> TextSurface(
     IGSystem* host, const std::u16string& text, int size, int outline, std::uint32_t fill, std::uint32_t outlineColour);
-// The same, at the largest size up to the given one at which it is no
-// wider than width (never below kSmallestListSize): a long name is shown
-// whole rather than cut through a glyph at the edge of its list.
+// The same for a row of a list at most width wide: a long name is shown
+// whole rather than cut through a glyph at the edge of its list, at the
+// list's size like every other row, condensed (its glyphs narrowed, as
+// type is set condensed) to the list's width.
 std::unique_ptr<CGSurface> FittingTextSurface(IGSystem* host, const std::u16string& text, int size, int outline,
     std::uint32_t fill, std::uint32_t outlineColour, int width);
-inline constexpr int kSmallestListSize = 12;
-// How far down a label made smaller to fit goes, so that it stays centred
-// on the line where a label of the full size and outline would stand.
-int ShrunkLabelDrop(const CGSurface& label, int size, int outline);
 // An amount of money as the buy screens show it: "%8dG", white with a
 // black outline.
 std::unique_ptr<CGSurface> MoneyLabel(IGSystem* host, int amount);

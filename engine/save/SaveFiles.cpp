@@ -221,6 +221,11 @@ BackupChoice ChooseBackup(IGSystem::IReader* reader, const std::u16string& path,
 constexpr char16_t kCannotRead[] = u"引き継ぎデータ（%s）を読み込めませんでした。\n"
                                    u"ギャラリーやアイテムの引き継ぎがないまま始まります。"
                                    u"元のファイルは上書きする前にバックアップ（.bak）として残します。";
+// A folder at the path can be neither read nor kept aside, and no save
+// replaces it: nothing is kept, and nothing is saved until it is moved.
+constexpr char16_t kFolderAtStart[] = u"引き継ぎデータ（%s）の場所にフォルダがあるため、読み込めませんでした。\n"
+                                      u"ギャラリーやアイテムの引き継ぎがないまま始まります。"
+                                      u"このフォルダを移動するか名前を変えるまで、今回の解放状況も保存できません。";
 constexpr char16_t kCannotWrite[] = u"引き継ぎデータ（%s）を保存できませんでした。\n"
                                     u"このままでは今回の解放状況が失われます。"
                                     u"空き容量や書き込み権限を確かめてください（理由はログにあります）。";
@@ -234,6 +239,10 @@ void TellPlayer(const char16_t* format, const std::u16string& path)
     if (GCore::IGDebug* debug = GCore::Debug())
         debug->ShowBox(kWarningIcon, u"tav", format, path.c_str());
 }
+
+// What the host's reader answers to Exists for a folder, which no save
+// replaces and none can keep aside (any nonzero answer: something stands).
+constexpr int kFolderStands = 2;
 
 bool CanOpen(IGSystem::IReader* reader, const char16_t* path)
 {
@@ -421,7 +430,7 @@ int CGTavData::GlobalLoad()
     {
         reader->Close();
         _globalBackupPending = true;
-        TellPlayer(kCannotRead, path);
+        TellPlayer(reader->Exists(path.c_str()) == kFolderStands ? kFolderAtStart : kCannotRead, path);
         return 0;
     };
 

@@ -196,6 +196,17 @@ std::string PrepareTarget(
     return MoveAside(debug, file, path) ? file : std::string();
 }
 
+// A save of a file retires the record a game left beside it of what the
+// file was about to hold ("<file>.new"): once the file holds it, the record
+// would only stand beside it as a stray. Only a regular file is removed.
+void RetirePendingRecord(const std::string& file)
+{
+    const std::string pending = file + ".new";
+    struct stat info;
+    if (::lstat(pending.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+        ::unlink(pending.c_str());
+}
+
 } // namespace
 
 bool ResolveSavePath(const std::string& root, const char16_t* path, std::string& out)
@@ -241,6 +252,7 @@ int SaveWriter::Save(const char16_t* path)
     WriteStep fail = _fail;
     _fail = WriteStep::None;
     std::string file;
+    std::string target; // the file written: a link's target, or the file
     bool ok = ResolveSavePath(_root, path, file);
     if (!ok)
         ReportRefused(_debug, u"IWriter::Save", path);
@@ -251,16 +263,18 @@ int SaveWriter::Save(const char16_t* path)
         ReportCause(_debug, path, u"folder", errno);
         ok = false;
     }
-    else if ((file = PrepareTarget(_debug, file, path, image)).empty())
+    else if ((target = PrepareTarget(_debug, file, path, image)).empty())
         ok = false;
     else
     {
         // A failed save used to be logged with its path alone; the player
         // (or whoever helps them) now reads why it failed.
-        const AtomicWriteResult written = WriteFileAtomic(file, image.data(), image.size(), fail);
+        const AtomicWriteResult written = WriteFileAtomic(target, image.data(), image.size(), fail);
         if (!written.ok)
             ReportCause(_debug, path, StepWord(written.failedAt), written.error);
         ok = written.ok;
+        if (ok)
+            RetirePendingRecord(file);
     }
     if (_hook)
         _hook(path, image, ok);
@@ -362,7 +376,10 @@ int SaveReader::Close()
 int SaveReader::Exists(const char16_t* path)
 {
     std::string file;
-    return ResolveSavePath(_root, path, file) && StandsThere(file) ? 1 : 0;
+    if (!ResolveSavePath(_root, path, file) || !StandsThere(file))
+        return 0;
+    struct stat info;
+    return ::lstat(file.c_str(), &info) == 0 && S_ISDIR(info.st_mode) ? kFolderStands : 1;
 }
 
 } // namespace GHost

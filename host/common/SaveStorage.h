@@ -18,6 +18,11 @@ namespace GHost
 // between parts); false when the path is absolute or climbs above the folder.
 bool ResolveSavePath(const std::string& root, const char16_t* path, std::string& out);
 
+// What SaveReader::Exists answers for a folder at the path, which no save
+// replaces and none can keep aside (any other answer than 0 and 1 means
+// "something stands there" to a reader of IGSystem::IReader::Exists).
+inline constexpr int kFolderStands = 2;
+
 // The largest save file the reader opens. Nothing the game writes comes
 // near it; the game copies any file of this size aside whole.
 inline constexpr std::size_t kMaxSaveSize = 64u << 20;
@@ -33,7 +38,9 @@ inline constexpr std::size_t kMaxSaveSize = 64u << 20;
 // "<path>.bak99", with a warning, and the save fails when it cannot be
 // kept so; a folder at the path is left alone and the save fails. Failures
 // are reported with their cause. Each write removes the stale temporaries
-// of earlier writes of the same file that were killed before their rename.
+// of earlier writes of the same file that were killed before their rename,
+// and once stored the record of what the file was about to hold
+// ("<path>.new", a regular file only).
 class SaveWriter final : public IGSystem::IWriter
 {
 public:
@@ -93,6 +100,7 @@ public:
     const void* Get(std::size_t count) override; // null past the end
     // 1 when a file was open and every read found its bytes.
     int Close() override;
+    // Nonzero when anything stands at the path; kFolderStands for a folder.
     int Exists(const char16_t* path) override;
 
 private:

@@ -42,6 +42,7 @@ inline constexpr GlossaryStray kGlossaryStrays[] = {
     { u"カア", u"カァ (the raven's cry)", true },
     { u"黒き貴族", u"黒衣の貴族 (the legend, and the festival play's role)", true },
     { u"～", u"〜 (the wave dash)", true },
+    { u"遊説", u"工作 (the knights' lobbying order)", true },
 };
 
 // Name plates a page never shows: the person has a plate of their own.

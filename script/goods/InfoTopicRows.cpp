@@ -21,7 +21,7 @@ constexpr GoodsRow kInfoTopics[] = {
     { 24, u"五つの投資先", kTopicValue, 3 },
     { 25, u"騎士の雇用", kTopicValue, 2 },
     { 26, u"騎士への命令", kTopicValue, 2 },
-    { 27, u"訓練と武力", kTopicValue, 3 },
+    { 27, u"特訓と武力", kTopicValue, 3 },
     { 28, u"挑戦と決闘", kTopicValue, 3 },
     { 29, u"決闘の三つの技", kTopicValue, 3 },
     { 30, u"暴動と鎮圧", kTopicValue, 3 },

@@ -1,4 +1,5 @@
 #include "TempFolder.h"
+#include "host/common/SaveStorage.h"
 #include "host/headless/HeadlessSystem.h"
 
 #include <chrono>
@@ -257,6 +258,61 @@ TEST_F(StorageFixture, AFolderAtASavesPathStaysAndTheSaveFailsWithItsCause)
     EXPECT_TRUE(std::filesystem::is_directory(_saves / "save/slot01.sav/inside"));
     EXPECT_EQ(_saves.Names("save"), std::vector<std::string> { "slot01.sav" });
     EXPECT_TRUE(Logged(u"Error: (save/slot01.sav) rename (Is a directory)"));
+}
+
+// The record a game leaves beside a file of what the file is about to hold
+// ("<file>.new") is removed once a save of the file stored it; a failed
+// save leaves it for the game to find, and a folder or a link of that name
+// is never the game's record.
+TEST_F(StorageFixture, AStoredSaveRetiresTheRecordBesideIt)
+{
+    struct Row
+    {
+        const char* what;
+        std::function<void(const TempFolder&)> make;
+        WriteStep fault;
+        bool retired;
+    };
+    const Row rows[] = {
+        { "a record", [](const TempFolder& f) { f.Write("save/slot01.idx.new", "record"); }, WriteStep::None, true },
+        { "a record and a failed save", [](const TempFolder& f) { f.Write("save/slot01.idx.new", "record"); },
+            WriteStep::Rename, false },
+        { "a folder", [](const TempFolder& f) { std::filesystem::create_directories(f / "save/slot01.idx.new"); },
+            WriteStep::None, false },
+        { "a link",
+            [](const TempFolder& f)
+            {
+                f.Write("save/record", "record");
+                std::filesystem::create_symlink(f / "save/record", f / "save/slot01.idx.new");
+            },
+            WriteStep::None, false },
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        std::filesystem::remove_all(_saves / "save");
+        row.make(_saves);
+        _saves.Write("save/slot01.idx.new.new", "another file's record");
+        _host->FailNextSave(row.fault);
+        EXPECT_EQ(SaveText(u"save/slot01.idx", "TAVLIDX index"), row.fault == WriteStep::None ? 1 : 0);
+        EXPECT_EQ(
+            std::filesystem::exists(std::filesystem::symlink_status(_saves / "save/slot01.idx.new")), !row.retired);
+        EXPECT_EQ(_saves.Read("save/slot01.idx.new.new"), "another file's record");
+    }
+}
+
+// The reader tells a folder, which no save replaces and none keeps aside,
+// from anything else that stands at a path.
+TEST_F(StorageFixture, TheReaderTellsAFolderFromOtherThings)
+{
+    std::filesystem::create_directories(_saves / "save/folder.sav");
+    _saves.Write("save/file.sav", "TAVLSAV");
+    std::filesystem::create_symlink(_saves / "save/folder.sav", _saves / "save/link.sav");
+    IGSystem::IReader* reader = _host->GetReader();
+    EXPECT_EQ(reader->Exists(u"save/folder.sav"), GHost::kFolderStands);
+    EXPECT_EQ(reader->Exists(u"save/file.sav"), 1);
+    EXPECT_EQ(reader->Exists(u"save/link.sav"), 1) << "a link to a folder is kept aside like any link";
+    EXPECT_EQ(reader->Exists(u"save/none.sav"), 0);
 }
 
 // A loader that knows its format's length refuses a file by its first bytes:

@@ -156,6 +156,27 @@ TEST_P(UnreadableGlobal, IsReportedKeptAsBakAndThenReplaced)
 INSTANTIATE_TEST_SUITE_P(Words, UnreadableGlobal, ::testing::ValuesIn(kDamagedGlobals),
     [](const ::testing::TestParamInfo<DamagedGlobal>& info) { return info.param.name; });
 
+// A folder standing at the global save's path can be neither read, kept
+// aside nor replaced: the boxes say so, and promise no backup.
+TEST_F(GlobalSave, AFolderAtItsPathIsToldAsAFolder)
+{
+    std::filesystem::create_directories(PathOf("save/global.sav/inside"));
+
+    EXPECT_EQ(data->GlobalLoad(), 0);
+    ASSERT_EQ(debug.boxes.size(), 1u);
+    EXPECT_NE(
+        debug.boxes[0].find("（save/global.sav）の場所にフォルダがあるため、読み込めませんでした。"), std::string::npos)
+        << debug.boxes[0];
+    EXPECT_EQ(debug.boxes[0].find(".bak"), std::string::npos) << "a folder cannot be kept aside: " << debug.boxes[0];
+
+    EXPECT_EQ(data->GlobalSave(), 0);
+    ASSERT_EQ(debug.boxes.size(), 2u);
+    EXPECT_NE(debug.boxes[1].find("（save/global.sav）の場所に、ゲームが読み書きできないもの"), std::string::npos)
+        << debug.boxes[1];
+    EXPECT_TRUE(std::filesystem::is_directory(PathOf("save/global.sav/inside")));
+    EXPECT_EQ(FilesIn("save"), std::vector<std::string> { "global.sav" });
+}
+
 TEST_F(GlobalSave, WhenTheCopyCannotBeMadeTheOldFileIsNotOverwritten)
 {
     ASSERT_EQ(data->GlobalSave(), 1);

@@ -10,6 +10,7 @@
 #include "platform/FileIo.h"
 #include "tests/save/SaveFakes.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -147,6 +148,15 @@ protected:
 
     std::string PathOf(const std::string& relative) const { return root + "/" + relative; }
     bool Exists(const std::string& relative) const { return std::filesystem::exists(PathOf(relative)); }
+    // The names in a folder, sorted.
+    std::vector<std::string> FilesIn(const std::string& relative) const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(PathOf(relative)))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
 
     Bytes ReadFile(const std::string& relative) const
     {

@@ -217,7 +217,11 @@ TEST_F(SaveScreen, SavingSlot12OnTurn5WritesTheSaveThenItsIndex)
     EXPECT_EQ(saves[1].path, u"save/slot12.sav");
     EXPECT_EQ(saves[2].path, u"save/slot12.idx");
     const Bytes index = ReadFile("save/slot12.idx");
-    EXPECT_EQ(ReadFile("save/slot12.idx.new"), index);
+    EXPECT_EQ(saves[0].bytes, index);
+    // Once the index holds the record, the record beside it is gone: no
+    // stray file per slot.
+    EXPECT_FALSE(Exists("save/slot12.idx.new"));
+    EXPECT_EQ(FilesIn("save"), (std::vector<std::string> { "slot12.idx", "slot12.sav" }));
     ASSERT_EQ(index.size(), 596u);
     EXPECT_EQ(Slice(index, 0, 16), Mark(u"TAVLIDX", 16));
     EXPECT_EQ(U32At(index, 16), 0u);
@@ -331,7 +335,10 @@ TEST_F(SaveScreen, AfterAKillTheCaptionMatchesTheSlot)
             second.Open(Screen::kModeSave);
             ASSERT_EQ(second.Save(3), 1);
         }
+        // The kill leaves the record beside the index (the index would have
+        // retired it) and the old index.
         const Bytes newIndex = ReadFile("save/slot03.idx");
+        WriteFile("save/slot03.idx.new", newIndex);
         WriteFile("save/slot03.idx", oldIndex);
         if (!kill.slotWritten)
             WriteFile("save/slot03.sav", oldSlot);
@@ -341,6 +348,8 @@ TEST_F(SaveScreen, AfterAKillTheCaptionMatchesTheSlot)
         const std::u16string caption = screen.Record(3).caption;
         EXPECT_EQ(caption.substr(caption.size() - 3), kill.slotWritten ? u"N06" : u"N05") << kill.between;
         EXPECT_EQ(ReadFile("save/slot03.idx"), kill.slotWritten ? newIndex : oldIndex) << kill.between;
+        // The index written again from the record retires it.
+        EXPECT_EQ(Exists("save/slot03.idx.new"), !kill.slotWritten) << kill.between;
         EXPECT_TRUE(debug.reports.empty()) << kill.between;
     }
 }

@@ -1,6 +1,7 @@
-// The names the strategy map's legends show, read from the shipped
-// configuration the way the map reads its legends: the reference every other
-// text that names a sector, a way of rule or a knight's ability is held to.
+// The names the strategy map's legends and command menus show, read from the
+// shipped configuration the way the map reads them: the reference every
+// other text that names a sector, a way of rule, a knight's ability or an
+// order is held to.
 #pragma once
 
 #include "host/common/HostConfig.h"
@@ -27,6 +28,18 @@ inline std::u16string LegendLine(unsigned line)
     const std::u16string key = tav::Format(u"%s%02u", u"StrPerStr", line);
     const char16_t* name = config.GetString(u"Tav", key.c_str());
     EXPECT_TRUE(name && *name) << "no legend line " << tav::ToUtf8(key);
+    return name ? name : u"";
+}
+
+// Label n of the command menus and the unit list: 1 to 10 the commands of
+// faction heads and lords, 21 to 28 those of knights.
+inline std::u16string CommandLabel(unsigned label)
+{
+    GHost::HostConfig config;
+    EXPECT_TRUE(config.Open(TAV_SOURCE_DIR "/data/tav.ini"));
+    const std::u16string key = tav::Format(u"%s%02u", u"StrAct", label);
+    const char16_t* name = config.GetString(u"Tav", key.c_str());
+    EXPECT_TRUE(name && *name) << "no command label " << tav::ToUtf8(key);
     return name ? name : u"";
 }
 

@@ -2,9 +2,12 @@
 // their lists whole, captions beside the amounts of money, and a room that
 // covers the screen that opened it.
 #include "ScreenFakes.h"
+#include "script/goods/GoodsTables.h"
 #include "shop/ScreenKit.h"
 
 #include <algorithm>
+#include <span>
+#include <utility>
 
 namespace ShopTest
 {
@@ -16,17 +19,16 @@ struct FitCase
     const char16_t* name;
     int width; // the list's width
     int expectedWidth;
-    int expectedHeight;
 };
 
 // clang-format off
-// Columns: name, list width, rendered width and height (size 22 and outline
-// 2 give a cell of 24 a wide character; a smaller size shrinks the cell).
+// Columns: name, list width, rendered width (size 22 and outline 2 give a
+// cell of 24 a wide character; every row is one cell high).
 const FitCase kFits[] = {
-    { u"木の椅子",                 200,  96, 24 }, // fits: its own size
-    { u"フランベルジュ風の内装",   200, 198, 18 }, // 11 cells of 18 at size 16
-    { u"？？？？？？？？",         200, 192, 24 }, // the unknown row fits exactly
-    { u"あいうえおかきくけこさしすせそた", 200, 224, 14 }, // too long even at the smallest size
+    { u"木の椅子",                 200,  96 }, // fits: its own width
+    { u"？？？？？？？？",         200, 192 }, // the unknown row fits exactly
+    { u"フランベルジュ風の内装",   200, 200 }, // 264 condensed to the list
+    { u"あいうえおかきくけこさしすせそた", 200, 200 }, // 384 condensed to the list
 };
 // clang-format on
 
@@ -34,7 +36,28 @@ class LabelTest : public ScreenFixture
 {
 };
 
-TEST_F(LabelTest, NamesShrinkToFitTheirListWhole)
+// The columns of a label that hold a visible pixel: the first and the last.
+std::pair<int, int> InkColumns(const GTav::CGSurface& label)
+{
+    IGSystem::ISurface* surface = label.GetSurface();
+    int pitch = 0;
+    const std::uint32_t* bits = surface ? surface->Lock(&pitch, IGSystem::ISurface::kLockRead) : nullptr;
+    std::pair<int, int> ink { -1, -1 };
+    if (!bits)
+        return ink;
+    for (int y = 0; y < label.GetHeight(); ++y)
+        for (int x = 0; x < label.GetWidth(); ++x)
+            if (reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const std::uint8_t*>(bits) + y * pitch)[x]
+                >> 24)
+            {
+                ink.first = ink.first < 0 ? x : std::min(ink.first, x);
+                ink.second = std::max(ink.second, x);
+            }
+    surface->Unlock();
+    return ink;
+}
+
+TEST_F(LabelTest, LongNamesAreCondensedToTheirListAtTheListsSize)
 {
     for (const FitCase& c : kFits)
     {
@@ -42,8 +65,44 @@ TEST_F(LabelTest, NamesShrinkToFitTheirListWhole)
         std::unique_ptr<GTav::CGSurface> label
             = GTav::FittingTextSurface(&host, c.name, 22, 2, GTav::kWhite, GTav::kBlack, c.width);
         EXPECT_EQ(label->GetWidth(), c.expectedWidth);
-        EXPECT_EQ(label->GetHeight(), c.expectedHeight);
+        EXPECT_EQ(label->GetHeight(), 24);
+        // The whole name is there, narrowed, not cut: its ink spans what the
+        // name at its own width spans, in proportion.
+        std::unique_ptr<GTav::CGSurface> whole = GTav::TextSurface(&host, c.name, 22, 2, GTav::kWhite, GTav::kBlack);
+        const auto [wholeFirst, wholeLast] = InkColumns(*whole);
+        ASSERT_GE(wholeFirst, 0);
+        const auto [first, last] = InkColumns(*label);
+        EXPECT_NEAR(first, wholeFirst * c.expectedWidth / whole->GetWidth(), 1);
+        EXPECT_NEAR(last, wholeLast * c.expectedWidth / whole->GetWidth(), 1);
     }
+}
+
+// Every name a list of the shop can show is drawn one cell high at that
+// list's size, like the rows around it, and no wider than the list: the
+// furniture room's list, the buy catalogue's and the dress screens'.
+TEST_F(LabelTest, EveryRowOfTheShopsListsHasTheListsSize)
+{
+    struct List
+    {
+        const char* what;
+        std::span<const GTav::GoodsRow> names;
+        int size;
+        int width;
+    };
+    const List lists[] = {
+        { "the furniture room", GTav::FurnitureRows(), 22, 200 },
+        { "the buy catalogue's furniture", GTav::FurnitureRows(), 24, 240 },
+        { "the buy catalogue's gifts", GTav::GiftRows(), 24, 240 },
+        { "the dress screens", GTav::DressRows(), 24, 320 - 64 },
+    };
+    for (const List& list : lists)
+        for (const GTav::GoodsRow& row : list.names)
+        {
+            std::unique_ptr<GTav::CGSurface> label
+                = GTav::FittingTextSurface(&host, row.name, list.size, 2, GTav::kWhite, GTav::kBlack, list.width);
+            EXPECT_EQ(label->GetHeight(), list.size + 2) << list.what << ": " << row.id << " " << tav::ToUtf8(row.name);
+            EXPECT_LE(label->GetWidth(), list.width) << list.what << ": " << row.id << " " << tav::ToUtf8(row.name);
+        }
 }
 
 // Something is drawn in the rectangle of the back buffer.
