@@ -260,6 +260,8 @@ struct IGSystem
         virtual void* Reserve(std::size_t count) = 0;
         // Written atomically. A file at the path that the reader cannot open
         // is never replaced: the host keeps it aside under a backup name.
+        // Once the path holds the image, the record of what it was about to
+        // hold ("<path>.new", a regular file) is removed.
         virtual int Save(const char16_t* path) = 0;
 
     protected:
@@ -274,8 +276,18 @@ struct IGSystem
         virtual int Close() = 0;
         // Nonzero when anything stands at the path where saves are kept, also
         // a file that cannot be opened: tells "no file yet" from "a file that
-        // cannot be read".
+        // cannot be read". kFolder for a folder, which no save replaces and
+        // the host cannot keep aside.
         virtual int Exists(const char16_t* path) = 0;
+        static constexpr int kFolder = 2;
+        // Where the path lies on this system, as a player looks for it: an
+        // absolute path, valid until the next call; null where saves are
+        // kept nowhere a player can look (in memory).
+        virtual const char16_t* Locate(const char16_t* path)
+        {
+            (void)path;
+            return nullptr;
+        }
 
     protected:
         ~IReader() = default;

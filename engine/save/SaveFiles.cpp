@@ -233,16 +233,16 @@ constexpr char16_t kInTheWay[] = u"引き継ぎデータ（%s）の場所に、�
                                  u"（フォルダなど）があるため保存できません。\n"
                                  u"その名前のフォルダやファイルを移動してください。";
 
-void TellPlayer(const char16_t* format, const std::u16string& path)
+// The box names the file where it lies on the player's system, so that
+// they can find it; the path as the game names it where the host cannot
+// say.
+void TellPlayer(IGSystem::IReader* reader, const char16_t* format, const std::u16string& path)
 {
     constexpr std::uint32_t kWarningIcon = 0x30; // the debug service adds its own box flags
+    const char16_t* place = reader->Locate(path.c_str());
     if (GCore::IGDebug* debug = GCore::Debug())
-        debug->ShowBox(kWarningIcon, u"tav", format, path.c_str());
+        debug->ShowBox(kWarningIcon, u"tav", format, place ? place : path.c_str());
 }
-
-// What the host's reader answers to Exists for a folder, which no save
-// replaces and none can keep aside (any nonzero answer: something stands).
-constexpr int kFolderStands = 2;
 
 bool CanOpen(IGSystem::IReader* reader, const char16_t* path)
 {
@@ -388,11 +388,11 @@ int CGTavData::GlobalSave()
         if (!backup.kept)
         {
             if (backup.path.empty())
-                return TellPlayer(kCannotWrite, path), report.Fail(u"backup");
+                return TellPlayer(reader, kCannotWrite, path), report.Fail(u"backup");
             writer->Clear();
             writer->Write(bytes.data(), bytes.size());
             if (!writer->Save(backup.path.c_str()))
-                return TellPlayer(kCannotWrite, path), report.Fail(u"backup");
+                return TellPlayer(reader, kCannotWrite, path), report.Fail(u"backup");
         }
         GCore::ReportWarning(
             report.Tag(), u"%s: (%s) %s (%s)", u"Unreadable", path.c_str(), u"kept as", backup.path.c_str());
@@ -410,7 +410,7 @@ int CGTavData::GlobalSave()
         // What stands there and cannot be opened after the writer's try (a
         // folder of that name) needs the player; anything else is told too.
         const bool inTheWay = reader->Exists(path.c_str()) && !CanOpen(reader, path.c_str());
-        TellPlayer(inTheWay ? kInTheWay : kCannotWrite, path);
+        TellPlayer(reader, inTheWay ? kInTheWay : kCannotWrite, path);
         report.Fail();
     }
     return saved;
@@ -430,7 +430,8 @@ int CGTavData::GlobalLoad()
     {
         reader->Close();
         _globalBackupPending = true;
-        TellPlayer(reader->Exists(path.c_str()) == kFolderStands ? kFolderAtStart : kCannotRead, path);
+        TellPlayer(
+            reader, reader->Exists(path.c_str()) == IGSystem::IReader::kFolder ? kFolderAtStart : kCannotRead, path);
         return 0;
     };
 

@@ -207,6 +207,19 @@ void RetirePendingRecord(const std::string& file)
         ::unlink(pending.c_str());
 }
 
+// The save folder as a player finds it: its real place when it stands
+// (links and ".." resolved), else the path made absolute.
+std::string AbsoluteFolder(const std::string& root)
+{
+    char resolved[PATH_MAX];
+    if (::realpath(root.empty() ? "." : root.c_str(), resolved))
+        return resolved;
+    if (!root.empty() && root.front() == '/')
+        return root;
+    char here[PATH_MAX];
+    return ::getcwd(here, sizeof here) ? JoinPath(here, root) : root;
+}
+
 } // namespace
 
 bool ResolveSavePath(const std::string& root, const char16_t* path, std::string& out)
@@ -379,7 +392,18 @@ int SaveReader::Exists(const char16_t* path)
     if (!ResolveSavePath(_root, path, file) || !StandsThere(file))
         return 0;
     struct stat info;
-    return ::lstat(file.c_str(), &info) == 0 && S_ISDIR(info.st_mode) ? kFolderStands : 1;
+    return ::lstat(file.c_str(), &info) == 0 && S_ISDIR(info.st_mode) ? kFolder : 1;
+}
+
+const char16_t* SaveReader::Locate(const char16_t* path)
+{
+    std::string file;
+    if (!ResolveSavePath(AbsoluteFolder(_root), path, file))
+        return nullptr;
+    // Shown to the player: a name that is not UTF-8 shows replacement
+    // characters, the rest of the path stays readable.
+    _located = tav::FromUtf8(file);
+    return _located.c_str();
 }
 
 } // namespace GHost

@@ -18,11 +18,6 @@ namespace GHost
 // between parts); false when the path is absolute or climbs above the folder.
 bool ResolveSavePath(const std::string& root, const char16_t* path, std::string& out);
 
-// What SaveReader::Exists answers for a folder at the path, which no save
-// replaces and none can keep aside (any other answer than 0 and 1 means
-// "something stands there" to a reader of IGSystem::IReader::Exists).
-inline constexpr int kFolderStands = 2;
-
 // The largest save file the reader opens. Nothing the game writes comes
 // near it; the game copies any file of this size aside whole.
 inline constexpr std::size_t kMaxSaveSize = 64u << 20;
@@ -100,8 +95,9 @@ public:
     const void* Get(std::size_t count) override; // null past the end
     // 1 when a file was open and every read found its bytes.
     int Close() override;
-    // Nonzero when anything stands at the path; kFolderStands for a folder.
     int Exists(const char16_t* path) override;
+    // The path under the save folder's real place (links and ".." resolved).
+    const char16_t* Locate(const char16_t* path) override;
 
 private:
     bool OpenFile(const std::string& file, const char16_t* path);
@@ -120,6 +116,7 @@ private:
     std::size_t _windowLength = 0;
     bool _open = false;
     bool _failed = false;
+    std::u16string _located; // Locate's last answer
 };
 
 } // namespace GHost

@@ -1,6 +1,6 @@
 #include "TempFolder.h"
-#include "host/common/SaveStorage.h"
 #include "host/headless/HeadlessSystem.h"
+#include "platform/Utf16.h"
 
 #include <chrono>
 #include <cstring>
@@ -309,10 +309,30 @@ TEST_F(StorageFixture, TheReaderTellsAFolderFromOtherThings)
     _saves.Write("save/file.sav", "TAVLSAV");
     std::filesystem::create_symlink(_saves / "save/folder.sav", _saves / "save/link.sav");
     IGSystem::IReader* reader = _host->GetReader();
-    EXPECT_EQ(reader->Exists(u"save/folder.sav"), GHost::kFolderStands);
+    EXPECT_EQ(reader->Exists(u"save/folder.sav"), IGSystem::IReader::kFolder);
     EXPECT_EQ(reader->Exists(u"save/file.sav"), 1);
     EXPECT_EQ(reader->Exists(u"save/link.sav"), 1) << "a link to a folder is kept aside like any link";
     EXPECT_EQ(reader->Exists(u"save/none.sav"), 0);
+}
+
+// The reader says where a path lies, for the player to find it: under the
+// save folder's real place, a link and ".." in the folder's name resolved;
+// a path above the folder lies nowhere.
+TEST(SaveReaderPlaces, APathIsLocatedWhereItLies)
+{
+    TempFolder saves;
+    std::filesystem::create_directories(saves / "real/save");
+    std::filesystem::create_symlink(saves / "real", saves / "linked");
+    HeadlessOptions options;
+    options.saveRoot = saves / "linked/save/..";
+    HeadlessSystem host(options);
+    IGSystem::IReader* reader = host.GetReader();
+
+    const std::string real = std::filesystem::canonical(saves / "real").string();
+    const char16_t* place = reader->Locate(u"save\\global.sav");
+    ASSERT_NE(place, nullptr);
+    EXPECT_EQ(tav::ToUtf8(place), real + "/save/global.sav");
+    EXPECT_EQ(reader->Locate(u"../outside.sav"), nullptr);
 }
 
 // A loader that knows its format's length refuses a file by its first bytes:

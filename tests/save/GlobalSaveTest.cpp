@@ -157,24 +157,48 @@ INSTANTIATE_TEST_SUITE_P(Words, UnreadableGlobal, ::testing::ValuesIn(kDamagedGl
     [](const ::testing::TestParamInfo<DamagedGlobal>& info) { return info.param.name; });
 
 // A folder standing at the global save's path can be neither read, kept
-// aside nor replaced: the boxes say so, and promise no backup.
-TEST_F(GlobalSave, AFolderAtItsPathIsToldAsAFolder)
+// aside nor replaced: the boxes say so (no backup is promised) and name
+// where it lies, so that the player can find and move it.
+TEST_F(GlobalSave, AFolderAtItsPathIsToldAsAFolderWhereItLies)
 {
     std::filesystem::create_directories(PathOf("save/global.sav/inside"));
+    const std::string place = std::filesystem::canonical(PathOf("save/global.sav")).string();
 
     EXPECT_EQ(data->GlobalLoad(), 0);
     ASSERT_EQ(debug.boxes.size(), 1u);
     EXPECT_NE(
-        debug.boxes[0].find("（save/global.sav）の場所にフォルダがあるため、読み込めませんでした。"), std::string::npos)
+        debug.boxes[0].find("（" + place + "）の場所にフォルダがあるため、読み込めませんでした。"), std::string::npos)
         << debug.boxes[0];
     EXPECT_EQ(debug.boxes[0].find(".bak"), std::string::npos) << "a folder cannot be kept aside: " << debug.boxes[0];
 
     EXPECT_EQ(data->GlobalSave(), 0);
     ASSERT_EQ(debug.boxes.size(), 2u);
-    EXPECT_NE(debug.boxes[1].find("（save/global.sav）の場所に、ゲームが読み書きできないもの"), std::string::npos)
+    EXPECT_NE(debug.boxes[1].find("（" + place + "）の場所に、ゲームが読み書きできないもの"), std::string::npos)
         << debug.boxes[1];
     EXPECT_TRUE(std::filesystem::is_directory(PathOf("save/global.sav/inside")));
     EXPECT_EQ(FilesIn("save"), std::vector<std::string> { "global.sav" });
+}
+
+// The other boxes name the file where it lies too: a save that fails, and a
+// file that cannot be read, which is kept as promised.
+TEST_F(GlobalSave, TheBoxesNameTheFileWhereItLies)
+{
+    std::filesystem::create_directories(PathOf("save"));
+    const std::string place = std::filesystem::canonical(PathOf("save")).string() + "/global.sav";
+    host->FailNextSave(GHost::WriteStep::Write);
+    EXPECT_EQ(data->GlobalSave(), 0);
+    ASSERT_EQ(debug.boxes.size(), 1u);
+    EXPECT_NE(debug.boxes[0].find("引き継ぎデータ（" + place + "）を保存できませんでした。"), std::string::npos)
+        << debug.boxes[0];
+
+    WriteFile("save/global.sav", Bytes { 'X' });
+    EXPECT_EQ(data->GlobalLoad(), 0);
+    ASSERT_EQ(debug.boxes.size(), 2u);
+    EXPECT_NE(debug.boxes[1].find("引き継ぎデータ（" + place + "）を読み込めませんでした。"), std::string::npos)
+        << debug.boxes[1];
+    EXPECT_NE(debug.boxes[1].find("バックアップ（.bak）として残します"), std::string::npos) << debug.boxes[1];
+    ASSERT_EQ(data->GlobalSave(), 1);
+    EXPECT_EQ(ReadFile("save/global.sav.bak"), Bytes { 'X' });
 }
 
 TEST_F(GlobalSave, WhenTheCopyCannotBeMadeTheOldFileIsNotOverwritten)
