@@ -479,7 +479,7 @@ private:
             return {};
         const std::string inside
             = option.substr(open + std::string_view("（").size(), close - open - std::string_view("（").size());
-        return !inside.empty() && Echo::Words(inside) == inside ? inside : std::string();
+        return !inside.empty() && Echo::Words(inside) == tav::FromUtf8(inside) ? inside : std::string();
     }
 
     // The page after a choice never speaks the chosen option's action as
