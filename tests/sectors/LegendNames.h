@@ -20,27 +20,29 @@ namespace SectorNamesTest
 // area stat s + 2.
 inline constexpr unsigned kFirstSectorLine = 2;
 
-// Line n of the legends: 0 to 7 the area legend, 10 to 14 the unit legend.
-inline std::u16string LegendLine(unsigned line)
+// The value of key <prefix><n, two digits> in the [Tav] section of the
+// shipped tav.ini; `what` names it in the failure.
+inline std::u16string TavIniValue(const char16_t* prefix, unsigned n, const char* what)
 {
     GHost::HostConfig config;
     EXPECT_TRUE(config.Open(TAV_SOURCE_DIR "/data/tav.ini"));
-    const std::u16string key = tav::Format(u"%s%02u", u"StrPerStr", line);
-    const char16_t* name = config.GetString(u"Tav", key.c_str());
-    EXPECT_TRUE(name && *name) << "no legend line " << tav::ToUtf8(key);
-    return name ? name : u"";
+    const std::u16string key = tav::Format(u"%s%02u", prefix, n);
+    const char16_t* value = config.GetString(u"Tav", key.c_str());
+    EXPECT_TRUE(value && *value) << "no " << what << " " << tav::ToUtf8(key);
+    return value ? value : u"";
+}
+
+// Line n of the legends: 0 to 7 the area legend, 10 to 14 the unit legend.
+inline std::u16string LegendLine(unsigned line)
+{
+    return TavIniValue(u"StrPerStr", line, "legend line");
 }
 
 // Label n of the command menus and the unit list: 1 to 10 the commands of
 // faction heads and lords, 21 to 28 those of knights.
 inline std::u16string CommandLabel(unsigned label)
 {
-    GHost::HostConfig config;
-    EXPECT_TRUE(config.Open(TAV_SOURCE_DIR "/data/tav.ini"));
-    const std::u16string key = tav::Format(u"%s%02u", u"StrAct", label);
-    const char16_t* name = config.GetString(u"Tav", key.c_str());
-    EXPECT_TRUE(name && *name) << "no command label " << tav::ToUtf8(key);
-    return name ? name : u"";
+    return TavIniValue(u"StrAct", label, "command label");
 }
 
 inline std::vector<std::u16string> LegendSectorNames()

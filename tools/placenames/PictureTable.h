@@ -359,7 +359,7 @@ constexpr Named kSharedPictures[] = {
     // its gate and in its streets (the news of the crowning, the monster
     // raid): every page that shows them is in the capital.
     { u"ce05", u"王都の男" }, // gatekeepers and guards, and townsmen
-    { u"ce06", u"王都の者" }, // gatekeepers young and old, guards, and townswomen
+    { u"ce06", u"王都の者" }, // gatekeepers young and old, guards, and townsmen
     { u"ce07", u"婦人" }, // court ladies, a landlady, a young noblewoman
     { u"ce08", u"若い女" }, // court ladies, a chambermaid, a town girl, a noblewoman
     { u"ce09", u"白馬" },
@@ -383,7 +383,7 @@ constexpr Named kSharedPictures[] = {
     { u"ce37", u"男" }, // a drunk, shepherds young and old, a villager
     { u"ce14", u"礼装の男" }, // the herald, and a knight at the oath ceremony in the prologue
     { u"ce39", u"仮面の者" },
-    { u"ce40", u"霊" }, // the castle's ghost, a man, and its spirit, a woman
+    { u"ce40", u"霊" }, // the ghost of the secret room, the royal house's evil spirit
     { u"ce41", u"男" },
     { u"ce42", u"男" }, // the werewolf, and a townsman who tells knight 34 of the rumour
     { u"ce43", u"給仕" },
