@@ -85,6 +85,7 @@ patterns=(
 # is refused.
 table_builders=(
     scenario/endings/FestivalInvitation.h:Said scenario/endings/FestivalInvitation.h:SaidFacing
+    scenario/endings/FestivalInvitation.h:Acted scenario/endings/FestivalInvitation.h:ActedFacing
     scenario/endings/FestivalInvitation.h:Answered scenario/endings/FestivalInvitation.h:InvitationChoice
     scenario/freetime/SideEventForm.h:TitlePage scenario/freetime/SideEventForm.h:TitleCard
     scenario/freetime/SideEventForm.h:ScenePage
