@@ -39,6 +39,20 @@ bool StartsAWord(char32_t c)
     return kanji || katakana || latin;
 }
 
+bool IsAsciiLetterOrDigit(char32_t c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+
+// A full stop or comma with a letter or digit right after it is inside a
+// word: a file's extension, a number ("global.sav", "1.5"). A box broke
+// the path it named as "global.／sav）", and the player could not find
+// the file.
+bool IsInsideAWord(char32_t before, char32_t after)
+{
+    return (before == U'.' || before == U',') && IsAsciiLetterOrDigit(after);
+}
+
 } // namespace
 
 bool IsClosingPunctuation(char32_t character)
@@ -50,9 +64,10 @@ bool IsClosingPunctuation(char32_t character)
 
 bool MayBreakBetween(char32_t before, char32_t after)
 {
-    if (IsClosingPunctuation(after) || IsOpening(before))
+    if (IsClosingPunctuation(after) || IsOpening(before) || IsInsideAWord(before, after))
         return false;
-    if (EndsAPhrase(before) || IsOpening(after))
+    // A path breaks between its folders.
+    if (EndsAPhrase(before) || IsOpening(after) || before == U'/')
         return true;
     return IsHiragana(before) && StartsAWord(after);
 }

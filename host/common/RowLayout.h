@@ -1,7 +1,8 @@
 // How the hosts' text boxes lay a line wider than its box into rows. A row
 // breaks between words, not inside one: after punctuation or a space, before
-// an opening bracket, or where a phrase's kana end and the next word's kanji
-// or katakana begin ("情熱を／傾ける", never "傾け／る"). Closing punctuation,
+// an opening bracket, after a path's '/', or where a phrase's kana end and
+// the next word's kanji or katakana begin ("情熱を／傾ける", never "傾け／る");
+// never inside a file name or a number ("global.sav", "1.5"). Closing punctuation,
 // small kana and the long vowel mark never start a row: at the edge they
 // hang past it as far as the box still shows them (its margin), and where
 // they would be drawn beyond that, the phrase before them goes down with

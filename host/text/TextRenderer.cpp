@@ -124,18 +124,38 @@ const TextRenderer::Glyph* TextRenderer::GetGlyph(char32_t character, int pixelS
     bool blank = character <= 0x20 || character == 0x3000 || character == 0x7F;
     if (!blank)
     {
-        if (SDL_Surface* rendered
-            = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(character), SDL_Color { 255, 255, 255, 255 }))
+        Render(font, character, glyph);
+        // SDL_ttf places the normally hinted underscore of the IPA face one
+        // row below the picture it makes (at many sizes from 8 to 37), and
+        // the picture came out empty: a path in a box read "xdg data home"
+        // and a player copying it copied it wrong. A glyph the font draws
+        // that leaves no ink is drawn again with light hinting, which keeps
+        // it inside; every other glyph stays as it was.
+        if (glyph.inkRight == 0 && maxX > minX)
         {
-            if (!CopyCoverage(rendered, glyph.image, glyph.inkRight))
-            {
-                glyph.image = Image();
-                glyph.inkRight = 0;
-            }
-            SDL_FreeSurface(rendered);
+            const int hinting = TTF_GetFontHinting(font);
+            TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+            Render(font, character, glyph);
+            TTF_SetFontHinting(font, hinting);
         }
     }
     return &_glyphs.emplace(key, std::move(glyph)).first->second;
+}
+
+void TextRenderer::Render(TTF_Font* font, char32_t character, Glyph& glyph)
+{
+    glyph.image = Image();
+    glyph.inkRight = 0;
+    SDL_Surface* rendered
+        = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(character), SDL_Color { 255, 255, 255, 255 });
+    if (!rendered)
+        return;
+    if (!CopyCoverage(rendered, glyph.image, glyph.inkRight))
+    {
+        glyph.image = Image();
+        glyph.inkRight = 0;
+    }
+    SDL_FreeSurface(rendered);
 }
 
 int TextRenderer::LineHeight(int pixelSize)

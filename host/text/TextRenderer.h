@@ -57,6 +57,8 @@ public:
 
 private:
     TTF_Font* FontFor(int pixelSize, int outline);
+    // The glyph's picture and ink as the font draws them now (none when it cannot).
+    static void Render(TTF_Font* font, char32_t character, Glyph& glyph);
 
     FontFile _font;
     std::map<std::pair<int, int>, TTF_Font*> _fonts; // by size and outline

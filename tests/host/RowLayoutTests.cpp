@@ -102,7 +102,12 @@ INSTANTIATE_TEST_SUITE_P(Texts, RowBreaks, ::testing::Values(
     BreakCase { u"カタカナカタカナ", 3, { u"カタカ", u"ナカタ", u"カナ" } },
     // An opening bracket goes down with its word; a line ends its row.
     BreakCase { u"姫は「はい」と", 4, { u"姫は", u"「はい」", u"と" } },
-    BreakCase { u"一行目\n二行目", 14, { u"一行目", u"二行目" } }));
+    BreakCase { u"一行目\n二行目", 14, { u"一行目", u"二行目" } },
+    // A path breaks after one of its '/', never inside a file name or a
+    // number: a box read "global.／sav）".
+    BreakCase { u"引き継ぎデータ（/home/player/xdg_data_home/tav/save/global.sav）を保存できませんでした。", 30,
+        { u"引き継ぎデータ（/home/player/xdg_data_home/tav/save/", u"global.sav）を保存できませんでした。" } },
+    BreakCase { u"残り1.5秒", 3, { u"残り", u"1.5秒" } }));
 // clang-format on
 
 } // namespace

@@ -26,4 +26,25 @@ TEST(Font, TheJapaneseFontIsFoundAndDrawsKana)
     EXPECT_TRUE(blank->image.IsEmpty());
 }
 
+// Every character the font draws leaves ink in its picture, at every size
+// the game uses: the underscore's picture came out empty at many sizes from
+// 8 to 37, and a path in a box read "xdg data home".
+TEST(Font, EveryPrintableCharacterLeavesInkAtEverySize)
+{
+    GHost::FontFile font;
+    GHost::TextRenderer text;
+    ASSERT_TRUE(GHost::FindJapaneseFont(font) && text.Open(font)) << GHost::MissingFontMessage();
+    std::string blank;
+    for (int size = 8; size <= 40; ++size)
+    {
+        for (char32_t c = U'!'; c <= U'~'; ++c)
+        {
+            const GHost::TextRenderer::Glyph* glyph = text.GetGlyph(c, size);
+            if (!glyph || glyph->image.IsEmpty() || glyph->inkRight == 0)
+                blank += " '" + std::string(1, static_cast<char>(c)) + "' at " + std::to_string(size);
+        }
+    }
+    EXPECT_EQ(blank, "") << "characters drawn without ink";
+}
+
 } // namespace
