@@ -1,7 +1,10 @@
 #include "host/common/StopSignals.h"
 
 #include <array>
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace GHost
 {
@@ -16,6 +19,8 @@ constexpr std::array kIgnoredSignals = { SIGPIPE, SIGXFSZ };
 constexpr std::array kUnaskedSignals = { SIGALRM, SIGVTALRM, SIGPROF, SIGIO, SIGSTKFLT };
 
 volatile std::sig_atomic_t gCaught = 0;
+// The pipe the first caught signal writes a byte to: [0] read, [1] write.
+std::array<int, 2> gWakeUp { -1, -1 };
 
 struct Previous
 {
@@ -28,8 +33,23 @@ std::array<Previous, NSIG> gPrevious {};
 
 void OnStopSignal(int signal)
 {
-    if (gCaught == 0)
-        gCaught = signal;
+    if (gCaught != 0)
+        return;
+    gCaught = signal;
+    const int saved = errno;
+    const ssize_t written = gWakeUp[1] >= 0 ? ::write(gWakeUp[1], "", 1) : 0;
+    static_cast<void>(written); // a full pipe is readable already
+    errno = saved;
+}
+
+void CloseWakeUp()
+{
+    for (int& end : gWakeUp)
+    {
+        if (end >= 0)
+            ::close(end);
+        end = -1;
+    }
 }
 
 bool HasAction(int signal, void (*handler)(int))
@@ -75,6 +95,9 @@ void InstallWhereNotIgnored(int signal)
 StopSignals::StopSignals()
 {
     gCaught = 0;
+    CloseWakeUp();
+    if (::pipe2(gWakeUp.data(), O_CLOEXEC | O_NONBLOCK) != 0)
+        gWakeUp = { -1, -1 };
     for (int signal : kStopSignals)
         InstallWhereNotIgnored(signal);
     for (int signal : kIgnoredSignals)
@@ -94,11 +117,17 @@ StopSignals::~StopSignals()
         ::sigaction(signal, &gPrevious[signal].action, nullptr);
         gPrevious[signal] = Previous {};
     }
+    CloseWakeUp();
 }
 
 int StopSignals::Caught()
 {
     return gCaught;
+}
+
+int StopSignals::WakeUpDescriptor()
+{
+    return gWakeUp[0];
 }
 
 } // namespace GHost

@@ -31,6 +31,10 @@ public:
 
     // The first signal caught since the handlers were installed, or 0.
     static int Caught();
+    // A descriptor that becomes readable when the first signal is caught
+    // and stays so (a wait in poll(2) wakes at once), or -1 while no
+    // handlers are installed.
+    static int WakeUpDescriptor();
 };
 
 } // namespace GHost

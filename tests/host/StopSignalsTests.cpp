@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <string>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -157,6 +158,40 @@ TEST(StopSignals, ASignalIgnoredAtTheStartStaysIgnored)
         ASSERT_EQ(::sigaction(signal, &original, &after), 0);
         EXPECT_EQ(after.sa_handler, SIG_IGN);
     }
+}
+
+// A message box waits in poll(2) for the player: a stop signal must end
+// that wait at once, also when another thread of the game (its sound's)
+// runs the handler and the waiting thread sees no interrupted call.
+TEST(StopSignals, TheWakeUpDescriptorWakesAWaitOnAnotherThread)
+{
+    sigset_t usr1;
+    sigemptyset(&usr1);
+    sigaddset(&usr1, SIGUSR1);
+    sigset_t before;
+    ASSERT_EQ(::pthread_sigmask(SIG_BLOCK, &usr1, &before), 0); // the handler runs on the other thread
+    {
+        GHost::StopSignals handlers;
+        const int wakeUp = GHost::StopSignals::WakeUpDescriptor();
+        ASSERT_GE(wakeUp, 0);
+        pollfd wait { wakeUp, POLLIN, 0 };
+        EXPECT_EQ(::poll(&wait, 1, 0), 0) << "readable before any signal";
+        std::thread other(
+            []
+            {
+                sigset_t unblocked;
+                sigemptyset(&unblocked);
+                sigaddset(&unblocked, SIGUSR1);
+                ::pthread_sigmask(SIG_UNBLOCK, &unblocked, nullptr);
+                ::raise(SIGUSR1); // to this thread
+            });
+        EXPECT_EQ(::poll(&wait, 1, 10000), 1) << "the wait did not wake";
+        other.join();
+        EXPECT_EQ(GHost::StopSignals::Caught(), SIGUSR1);
+        EXPECT_EQ(::poll(&wait, 1, 0), 1) << "the descriptor stays readable";
+    }
+    EXPECT_EQ(GHost::StopSignals::WakeUpDescriptor(), -1);
+    ASSERT_EQ(::pthread_sigmask(SIG_SETMASK, &before, nullptr), 0);
 }
 
 } // namespace
