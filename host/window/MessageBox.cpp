@@ -6,8 +6,12 @@
 #include "host/text/TextRenderer.h"
 #include "host/window/DisplayWatch.h"
 
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <algorithm>
 #include <cstdlib>
+#include <dlfcn.h>
+#include <poll.h>
 
 namespace GHost
 {
@@ -79,6 +83,35 @@ bool IsLost()
     return CurrentDisplayFault() == DisplayFault::Lost;
 }
 
+// Xlib as SDL loads it (the program does not link it), kept loaded: SDL
+// unloads its own hold when its video stops. Null without X.
+void* Xlib()
+{
+    static void* const xlib = ::dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+    return xlib;
+}
+
+template <typename Function> Function XlibFunction(const char* name)
+{
+    return Xlib() ? reinterpret_cast<Function>(::dlsym(Xlib(), name)) : nullptr;
+}
+
+struct XWindow
+{
+    Display* display = nullptr;
+    Window window = 0;
+};
+
+// The window's X display and window; none where it is not on X.
+XWindow XWindowOf(SDL_Window* window)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return {};
+    return XWindow { info.info.x11.display, info.info.x11.window };
+}
+
 // A rectangle in the colour with a one-pixel rim in another.
 void FillFramed(const PixelTarget& target, const GRect& rect, std::uint32_t rim, std::uint32_t face)
 {
@@ -106,6 +139,7 @@ bool PaintMessageBox(TextRenderer& text, std::u16string_view message, bool press
     const int height = buttonTop + kButtonHeight + kBottomPadding;
     if (!MakeImage(picture.image, width, height, false, kBackground))
         return false;
+    picture.glyphs = placed;
     PixelTarget target = PixelTarget::Of(picture.image);
     FillFramed(target, GRect { 0, 0, width, height }, kFrame, kBackground);
     for (const PlacedGlyph& place : placed)
@@ -151,6 +185,11 @@ std::unique_ptr<MessageBoxWindow> MessageBoxWindow::Open(
     if (!box->_window)
         return nullptr;
     WatchDisplayConnection(box->_window);
+    box->Name(title);
+    using ConnectionNumber = int (*)(Display*);
+    const XWindow x = XWindowOf(box->_window);
+    if (auto connection = XlibFunction<ConnectionNumber>("XConnectionNumber"); connection && x.display)
+        box->_connection = connection(x.display);
     if (parent)
         SDL_SetWindowModalFor(box->_window, parent);
     // Each step asks the X server; after a lost connection Xlib takes no
@@ -197,9 +236,34 @@ void MessageBoxWindow::Press(bool pressed)
 // on top with the focus.
 void MessageBoxWindow::Raise()
 {
-    ++_raised;
     if (!IsLost())
         SDL_RaiseWindow(_window);
+}
+
+// SDL names a window through the C library's locale, which the game
+// leaves at "C": there Xlib refuses the title's Japanese, so SDL sets no
+// _NET_WM_NAME and puts the UTF-8 bytes in WM_NAME as Latin-1 text, and a
+// window manager drew "tav â". The box names its window in UTF-8 itself,
+// in both properties, whatever the player's locale.
+void MessageBoxWindow::Name(const std::string& title)
+{
+    using InternAtom = Atom (*)(Display*, const char*, Bool);
+    using ChangeProperty = int (*)(Display*, Window, Atom, Atom, int, int, const unsigned char*, int);
+    const XWindow x = XWindowOf(_window);
+    const auto intern = XlibFunction<InternAtom>("XInternAtom");
+    const auto change = XlibFunction<ChangeProperty>("XChangeProperty");
+    if (!x.display || !intern || !change || IsLost())
+        return;
+    const Atom utf8 = intern(x.display, "UTF8_STRING", False);
+    const Atom netName = intern(x.display, "_NET_WM_NAME", False);
+    for (const Atom name : { netName, static_cast<Atom>(XA_WM_NAME) })
+    {
+        // Each request only on a connection that still stands.
+        if (IsLost())
+            return;
+        change(x.display, x.window, name, utf8, 8, PropModeReplace,
+            reinterpret_cast<const unsigned char*>(title.data()), static_cast<int>(title.size()));
+    }
 }
 
 void MessageBoxWindow::Show()
@@ -276,21 +340,39 @@ bool MessageBoxWindow::Take(const SDL_Event& event)
 namespace
 {
 
-// Until the box is answered, the display is lost or a stop signal comes.
-// The events are polled: SDL's wait for them sends its wake-ups on a second
-// X connection of SDL's own, to the window it waits for (a BadWindow once
-// that window is gone, and requests on a connection without the game's
-// handlers).
-void WaitForAnswer(MessageBoxWindow& box)
+// Sleeps until the box's X connection has something (the player's input,
+// a lost server) or a stop signal is caught; at most a second, for what
+// other threads may post. A box woken a hundred times a second to poll
+// took twice the CPU of the game's wait before it. A box not on X polls
+// every 10 ms.
+void SleepUntilInput(int connection)
 {
     constexpr Uint32 kPollMilliseconds = 10;
+    constexpr int kLongestSleepMilliseconds = 1000;
+    if (connection < 0)
+    {
+        SDL_Delay(kPollMilliseconds);
+        return;
+    }
+    pollfd waits[] = { { connection, POLLIN, 0 }, { StopSignals::WakeUpDescriptor(), POLLIN, 0 } };
+    ::poll(waits, 2, kLongestSleepMilliseconds);
+}
+
+// Until the box is answered, the display is lost or a stop signal comes.
+// SDL's own wait for events is not used: it sends its wake-ups on a second
+// X connection of SDL's own, to the window it waits for (a BadWindow once
+// that window is gone, and requests on a connection without the game's
+// handlers). SDL reads and flushes the connection each time it is asked
+// for an event, so the box sleeps only when SDL has read all there is.
+void WaitForAnswer(MessageBoxWindow& box)
+{
     for (;;)
     {
-        if (CurrentDisplayFault() == DisplayFault::Lost || StopSignals::Caught() != 0)
+        if (IsLost() || StopSignals::Caught() != 0)
             return;
         SDL_Event event;
         if (!SDL_PollEvent(&event))
-            SDL_Delay(kPollMilliseconds);
+            SleepUntilInput(box.Connection());
         else if (box.Take(event))
             return;
     }

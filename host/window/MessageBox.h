@@ -17,6 +17,7 @@
 #pragma once
 
 #include "host/common/Image.h"
+#include "host/common/RowLayout.h"
 #include "interfaces/GSystem.h"
 
 #include <SDL.h>
@@ -30,11 +31,13 @@ namespace GHost
 
 class TextRenderer;
 
-// The box's picture and where its button is in it.
+// The box's picture, where its button is in it and where its characters
+// are drawn (each at its glyph picture's top-left corner).
 struct MessageBoxPicture
 {
     Image image;
     GRect button;
+    std::vector<PlacedGlyph> glyphs;
 };
 
 // Lays out the message (its lines wrapped between words at the box's width)
@@ -65,10 +68,9 @@ public:
 
     std::uint32_t WindowId() const;
     const MessageBoxPicture& Picture() const { return _picture; }
-    // How often the box was raised over the game's window and given the
-    // focus (when it opened, and after every press in or focus to the
-    // game's window).
-    int RaisedCount() const { return _raised; }
+    // The descriptor of the box's X connection (its events and a lost
+    // server make it readable), or -1 where the box is not on X.
+    int Connection() const { return _connection; }
 
 private:
     MessageBoxWindow(TextRenderer& text, std::u16string_view message);
@@ -76,13 +78,14 @@ private:
     void Press(bool pressed);
     void Raise();
     void Show();
+    void Name(const std::string& title);
 
     TextRenderer& _text;
     std::u16string _message;
     SDL_Window* _window = nullptr;
     MessageBoxPicture _picture;
     bool _pressed = false;
-    int _raised = 0;
+    int _connection = -1;
     std::vector<SDL_Event> _kept;
 };
 

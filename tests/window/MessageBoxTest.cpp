@@ -5,6 +5,7 @@
 
 #include "host/text/FontLookup.h"
 #include "host/text/TextRenderer.h"
+#include "platform/Utf16.h"
 #include "tests/window/WindowTestKit.h"
 
 #include <SDL.h>
@@ -112,6 +113,15 @@ const BoxCase kBoxCases[] = {
           Button(SDL_MOUSEBUTTONDOWN, 0, Target::Game), Button(SDL_MOUSEBUTTONUP, 0, Target::Game),
           Window(SDL_WINDOWEVENT_FOCUS_LOST, Target::Game), Window(SDL_WINDOWEVENT_CLOSE, Target::Game) },
         false, { SDL_KEYUP, SDL_MOUSEBUTTONUP, SDL_WINDOWEVENT, SDL_WINDOWEVENT } },
+    // A press in the game's window and the focus going there (a window
+    // manager raises the game's window then) leave the box the one that
+    // answers: it raises itself again, which the rows with a window manager
+    // on a real X server see (DisplayLossTest, ClickOnTheGameThenOk...).
+    { "OkAnswersAfterAPressAndTheFocusInTheGameWindow",
+        { Button(SDL_MOUSEBUTTONDOWN, 1, Target::Game), Window(SDL_WINDOWEVENT_TAKE_FOCUS, Target::Game),
+          Window(SDL_WINDOWEVENT_FOCUS_GAINED, Target::Game), Button(SDL_MOUSEBUTTONUP, 1, Target::Game),
+          Window(SDL_WINDOWEVENT_FOCUS_GAINED), Button(SDL_MOUSEBUTTONDOWN, 0), Button(SDL_MOUSEBUTTONUP, 0) },
+        true, { SDL_WINDOWEVENT, SDL_WINDOWEVENT, SDL_MOUSEBUTTONUP } },
 };
 // clang-format on
 
@@ -149,31 +159,6 @@ TEST_P(MessageBoxAnswer, AnsweredOnlyAsAPlayerAnswersIt)
     EXPECT_EQ(kept, row.kept);
 }
 
-// With a window manager a click on the game's window raised it over the
-// box and gave it the focus: the box, behind it, took no click (openbox).
-// The box comes back on top after each press in or focus to the game's
-// window; its own presses and the game's other events leave it be.
-TEST_F(MessageBoxOnScreen, APressOrTheFocusInTheGameWindowRaisesTheBoxAgain)
-{
-    std::unique_ptr<GHost::MessageBoxWindow> box = GHost::MessageBoxWindow::Open(_text, "tav", u"本文", nullptr);
-    ASSERT_NE(box, nullptr) << SDL_GetError();
-    EXPECT_EQ(box->RaisedCount(), 1) << "raised when it opens";
-    const std::vector<std::pair<Step, int>> steps = {
-        { Button(SDL_MOUSEBUTTONDOWN, 1, Target::Game), 2 },
-        { Window(SDL_WINDOWEVENT_TAKE_FOCUS, Target::Game), 3 },
-        { Window(SDL_WINDOWEVENT_FOCUS_GAINED, Target::Game), 4 },
-        { Window(SDL_WINDOWEVENT_FOCUS_LOST, Target::Game), 4 },
-        { Button(SDL_MOUSEBUTTONUP, 1, Target::Game), 4 },
-        { Button(SDL_MOUSEBUTTONDOWN, 1, Target::Box), 4 },
-        { Window(SDL_WINDOWEVENT_FOCUS_GAINED, Target::Box), 4 },
-    };
-    for (std::size_t i = 0; i < steps.size(); ++i)
-    {
-        EXPECT_FALSE(box->Take(EventOf(steps[i].first, *box))) << "step " << i;
-        EXPECT_EQ(box->RaisedCount(), steps[i].second) << "step " << i;
-    }
-}
-
 INSTANTIATE_TEST_SUITE_P(Events, MessageBoxAnswer, ::testing::ValuesIn(kBoxCases),
     [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
 
@@ -188,6 +173,72 @@ TEST(MessageBox, WithoutADisplayItIsNotShownAndDoesNotWait)
     const Uint32 videoBefore = SDL_WasInit(SDL_INIT_VIDEO);
     EXPECT_FALSE(GHost::ShowMessageBox(text, "tav", u"本文", nullptr));
     EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), videoBefore) << "SDL's video is left as it was";
+}
+
+// The failed global save's box, naming the file where it lies (a folder
+// with underscores, as XDG_DATA_HOME may be): every character is drawn
+// whole inside the picture and inside its row (the underscores were lost,
+// and a player copying the path copied it wrong), and the path breaks
+// between its folders, not inside the file's name ("global.／sav）").
+TEST(MessageBox, APathInTheBoxReadsAsItIsWritten)
+{
+    GHost::FontFile font;
+    GHost::TextRenderer text;
+    ASSERT_TRUE(GHost::FindJapaneseFont(font) && text.Open(font)) << GHost::MissingFontMessage();
+    const std::u16string message
+        = u"引き継ぎデータ（/tmp/tav-check/xdg_data_home/tav/save/global.sav）を保存できませんでした。\n"
+          u"このままでは今回の解放状況が失われます。"
+          u"空き容量や書き込み権限を確かめてください（理由はログにあります）。";
+    GHost::MessageBoxPicture picture;
+    ASSERT_TRUE(GHost::PaintMessageBox(text, message, false, picture));
+    const GHost::Image& shown = picture.image;
+    const std::uint32_t background = shown.At(2, 2);
+
+    std::vector<std::u16string> rows;
+    std::vector<int> rowTops;
+    for (const GHost::PlacedGlyph& place : picture.glyphs)
+    {
+        if (rowTops.empty() || place.y != rowTops.back())
+        {
+            rowTops.push_back(place.y);
+            rows.emplace_back();
+        }
+        rows.back() += static_cast<char16_t>(place.character);
+    }
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[0], u"引き継ぎデータ（/tmp/tav-check/xdg_data_home/tav/save/");
+    EXPECT_EQ(rows[1], u"global.sav）を保存できませんでした。");
+
+    const int rowHeight = rowTops[1] - rowTops[0];
+    std::string unseen;
+    for (const GHost::PlacedGlyph& place : picture.glyphs)
+    {
+        const GHost::TextRenderer::Glyph* glyph = text.GetGlyph(place.character, 16);
+        ASSERT_NE(glyph, nullptr);
+        const bool blank = place.character == U' ' || place.character == U'\u3000';
+        const std::string name = tav::ToUtf8(std::u16string(1, static_cast<char16_t>(place.character)));
+        if (!blank && glyph->inkRight == 0)
+            unseen += " " + name + " (no ink)";
+        for (int y = 0; y < glyph->image.height; ++y)
+        {
+            for (int x = 0; x < glyph->image.width; ++x)
+            {
+                if ((glyph->image.At(x, y) >> 24) == 0)
+                    continue;
+                const int px = place.x + x;
+                const int py = place.y + y;
+                const bool inItsRow = py >= place.y && py < place.y + rowHeight;
+                if (!inItsRow || px < 0 || py < 0 || px >= shown.width || py >= shown.height
+                    || shown.At(px, py) == background)
+                {
+                    unseen += " " + name + " (" + std::to_string(x) + "," + std::to_string(y) + ")";
+                    y = glyph->image.height;
+                    break;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(unseen, "") << "characters not drawn whole in their rows";
 }
 
 // A box's title says whose it is and what it is, by its icon; a caption
