@@ -658,6 +658,19 @@ protected:
         return GameWindowAlone(display, box, folder);
     }
 
+    // A property of a window as a window manager reads it: xprop's line
+    // ("NAME(TYPE) = value"), or xprop's complaint.
+    std::string PropertyOf(
+        const std::string& display, const std::string& window, const char* name, const TempFolder& folder)
+    {
+        const std::optional<std::string> xprop = FindProgram("xprop");
+        if (!xprop)
+            return "xprop is not installed (Debian package x11-utils)";
+        Run({ *xprop, "-id", window, name }, display, folder / "xprop.txt");
+        std::string line = ReadFile(folder / "xprop.txt");
+        return line.substr(0, line.find('\n'));
+    }
+
     std::string GameWindowAlone(const std::string& display, const std::string& box, const TempFolder& folder)
     {
         std::vector<ShownWindow> shown;
@@ -701,6 +714,12 @@ TEST_P(EndingWithABoxTest, NoProcessKeepsTheLockAndTheNextStartTakesIt)
     ASSERT_GT(game, 0);
     EXPECT_EQ(WindowTest::SaveFolderLockHolders(saves), std::vector<pid_t> { game });
     EXPECT_EQ(WindowTest::ChildrenOf(game), std::vector<pid_t> {}) << "the game made a process";
+    // The box's title reaches a window manager in UTF-8 whatever the
+    // player's locale (here none): it had no _NET_WM_NAME and UTF-8 bytes in
+    // a Latin-1 WM_NAME, and openbox drew "tav â".
+    for (const char* name : { "_NET_WM_NAME", "WM_NAME" })
+        EXPECT_EQ(
+            PropertyOf(display.Name(), box->id, name, folder), std::string(name) + "(UTF8_STRING) = \"tav — 警告\"");
 
     const std::string xkill = _programs["xkill"];
     const std::string xdotool = _programs["xdotool"];
