@@ -760,6 +760,21 @@ TEST_P(EndingWithABoxTest, NoProcessKeepsTheLockAndTheNextStartTakesIt)
             display.Name(), folder / "click.txt"))
             << ReadFile(folder / "click.txt");
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        if (row.windowManager)
+        {
+            // The window manager gave the clicked game window the focus; the
+            // box takes it back, on top (it used to stay behind, deaf).
+            std::string focused;
+            EXPECT_TRUE(PollUntil(
+                [&]
+                {
+                    focused = FocusedWindow(display.Name(), folder / "focus.txt");
+                    return focused == box->id;
+                },
+                std::chrono::seconds(10)))
+                << "the box " << box->id << " has not the focus after a click on the game's window; "
+                << "the focus is on " << focused;
+        }
         EXPECT_TRUE(Run({ xdotool, "mousemove", "--sync", "--window", box->id, std::to_string(okX),
                             std::to_string(box->height - okFromBottom), "click", "1" },
             display.Name(), folder / "click.txt"))
