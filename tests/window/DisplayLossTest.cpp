@@ -551,8 +551,9 @@ INSTANTIATE_TEST_SUITE_P(Steps, StuckCloseTest, ::testing::ValuesIn(kStuckCases)
 // A click on the game's window while the box is up used to leave the box
 // deaf to the mouse under a window manager (openbox raised the game's window
 // over it); on a bare X server the game's window had no keyboard focus
-// after the box went. The box takes the click on its OK after such a click,
-// and the game's window has the focus when the box is gone.
+// after the box went. The box takes the focus back after such a click (with
+// a window manager) and the click on its OK, and the game's window has the
+// focus when the box is gone.
 enum class BoxEnding
 {
     GameKilled, // SIGKILL while the box is up
