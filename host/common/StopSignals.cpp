@@ -16,6 +16,9 @@ constexpr std::array kIgnoredSignals = { SIGPIPE, SIGXFSZ };
 constexpr std::array kUnaskedSignals = { SIGALRM, SIGVTALRM, SIGPROF, SIGIO, SIGSTKFLT };
 
 volatile std::sig_atomic_t gCaught = 0;
+// The objects that hold the handlers; the first installs them, the last
+// puts the old ones back.
+int gHolders = 0;
 
 struct Previous
 {
@@ -74,6 +77,8 @@ void InstallWhereNotIgnored(int signal)
 
 StopSignals::StopSignals()
 {
+    if (gHolders++ > 0)
+        return;
     gCaught = 0;
     for (int signal : kStopSignals)
         InstallWhereNotIgnored(signal);
@@ -87,6 +92,8 @@ StopSignals::StopSignals()
 
 StopSignals::~StopSignals()
 {
+    if (--gHolders > 0)
+        return;
     for (int signal = 1; signal < NSIG; ++signal)
     {
         if (!gPrevious[signal].installed)
@@ -99,6 +106,13 @@ StopSignals::~StopSignals()
 int StopSignals::Caught()
 {
     return gCaught;
+}
+
+void StopSignals::HoldUntilExit()
+{
+    // Never destroyed: nothing on the way out puts the defaults back.
+    static const StopSignals* const held = new StopSignals;
+    (void)held;
 }
 
 } // namespace GHost
