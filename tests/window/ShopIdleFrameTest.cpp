@@ -115,12 +115,16 @@ TEST(ShopIdleFrames, TheFurnitureListShowsNothingNewWhileNothingChanges)
     ASSERT_LT(static_cast<int>(shown.size()), kLastFrame) << "the screen did not end";
     EXPECT_EQ(page, 1) << "the page button did not turn the list";
     for (const Quiet& quiet : kQuiet)
+    {
         EXPECT_EQ(shown[quiet.to] - shown[quiet.from], 0)
             << quiet.what << ": frames " << quiet.from << " to " << quiet.to;
+    }
     for (const Step& step : kSteps)
     {
         if (step.act != Act::Leave && step.frame > 1)
+        {
             EXPECT_GT(shown[step.frame + kShowsBy] - shown[step.frame], 0) << "the step at frame " << step.frame;
+        }
     }
 }
 
