@@ -263,6 +263,10 @@ struct IGSystem
         // Once the path holds the image, the record of what it was about to
         // hold ("<path>.new", a regular file) is removed.
         virtual int Save(const char16_t* path) = 0;
+        // Removes the record of what the path was about to hold ("<path>.new",
+        // a regular file only) when the save it announced was not stored;
+        // nothing where saves are kept nowhere on disk.
+        virtual void DropPending(const char16_t* path) { (void)path; }
 
     protected:
         ~IWriter() = default;

@@ -37,6 +37,17 @@ std::u16string PendingIndexPath(const char16_t* index)
     return std::u16string(index) + u".new";
 }
 
+// What the player is told when a slot save cannot be written: that it
+// failed, that the slot keeps what it had, and what to look at.
+constexpr char16_t kSlotCannotWrite[] = u"セーブデータ（%s）を保存できませんでした。\n"
+                                        u"このスロットは前の内容のままです。"
+                                        u"空き容量や書き込み権限を確かめてください（理由はログにあります）。";
+// A folder of that name, which no save replaces.
+constexpr char16_t kSlotInTheWay[]
+    = u"セーブデータ（%s）の場所に、ゲームが書き込めないもの"
+      u"（フォルダなど）があるため保存できませんでした。\n"
+      u"このスロットは前の内容のままです。その名前のフォルダやファイルを移動してください。";
+
 const char16_t* ConfigValue(IGSystem* host, const char16_t* key)
 {
     IGSystem::IConfig* config = host ? host->GetConfig() : nullptr;
@@ -425,6 +436,7 @@ int CGTavData::CSave::Save(int row)
     // The record carries what the slot will hold. It is first written beside
     // the index, so that a game killed between the slot save and its index
     // still finds the record of the save the slot holds (ReadIndex).
+    bool pending = false;
     if (_data.StoredState() != kStateNone && !_indexFormat.empty())
     {
         CMemoryWriter image;
@@ -434,21 +446,47 @@ int CGTavData::CSave::Save(int row)
         {
             record.slotSize = static_cast<std::uint32_t>(bytes.size());
             record.slotHash = SlotFingerprint(bytes);
-            WriteIndex(slot, record, true);
+            pending = WriteIndex(slot, record, true);
         }
     }
 
     // The index tells the screen a slot holds a save: it is written only
     // once the slot save itself has been stored, so a failed save never
-    // shows as a good one.
-    if (!_data.GameSave(path))
+    // shows as a good one. A save refused only once its file was in place
+    // (the folder's sync) holds the new save: its index follows it.
+    if (!_data.GameSave(path) && !(pending && SlotHolds(slot, record)))
+    {
+        SlotSaveFailed(slot, path, pending);
         return 0;
+    }
     WriteIndex(slot, record);
 
     _records[static_cast<std::size_t>(slot)] = record;
     _marked = slot;
     SetPage(_page);
     return 1;
+}
+
+// A slot save that could not be written (a full disk, a folder the game may
+// not write, a folder at the slot's place) showed the player nothing: the
+// row stayed as it was, the cause went to the log alone, and the record of
+// the save that never came stayed beside the index. The player took the
+// game as saved. Now the box tells them the save failed, where and what to
+// look at; the slot, its index and the screen keep what they had, and the
+// record goes.
+void CGTavData::CSave::SlotSaveFailed(int slot, const char16_t* path, bool pending)
+{
+    IGSystem::IWriter* writer = _host->GetWriter();
+    IGSystem::IReader* reader = _host->GetReader();
+    GCore::PathText index;
+    if (pending && writer && SlotPath(_indexFormat, slot, index))
+        writer->DropPending(index);
+    // A save refused for want of a game (no screen a player reaches offers
+    // one) is the game's own fault, told in the log.
+    if (!reader || _data.StoredState() == kStateNone)
+        return;
+    const bool inTheWay = reader->Exists(path) == IGSystem::IReader::kFolder;
+    TellPlayerOfSave(reader, inTheWay ? kSlotInTheWay : kSlotCannotWrite, path);
 }
 
 int CGTavData::CSave::Load(int row)
@@ -559,7 +597,7 @@ CGTavData::CSave::Outcome CGTavData::CSave::Click(int button)
             Sound(kSoundDecide);
             ShowFrame();
             // A save that failed showed nothing: the player took the game
-            // as saved. The cause is in the log; the screen answers with
+            // as saved. The box tells them (Save), the screen answers with
             // the cancel sound and the row keeps what it showed.
             if (drama && drama->Confirm(_saveQuestion.c_str(), 1) && !Save(row))
                 Sound(kSoundCancel);

@@ -74,6 +74,9 @@ private:
     // The index file, or with pending the record of the save about to be
     // written, kept beside the index (see Save).
     bool WriteIndex(int slot, const SaveIndexRecord& record, bool pending = false);
+    // After the slot save failed: tells the player and takes back the record
+    // written beside the index (pending) for it.
+    void SlotSaveFailed(int slot, const char16_t* path, bool pending);
     bool SlotPath(const std::u16string& format, int slot, GCore::PathText& path) const;
     void AppendCaption(int row);
     void ShowStatus();

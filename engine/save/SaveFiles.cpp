@@ -233,17 +233,6 @@ constexpr char16_t kInTheWay[] = u"引き継ぎデータ（%s）の場所に、�
                                  u"（フォルダなど）があるため保存できません。\n"
                                  u"その名前のフォルダやファイルを移動してください。";
 
-// The box names the file where it lies on the player's system, so that
-// they can find it; the path as the game names it where the host cannot
-// say.
-void TellPlayer(IGSystem::IReader* reader, const char16_t* format, const std::u16string& path)
-{
-    constexpr std::uint32_t kWarningIcon = 0x30; // the debug service adds its own box flags
-    const char16_t* place = reader->Locate(path.c_str());
-    if (GCore::IGDebug* debug = GCore::Debug())
-        debug->ShowBox(kWarningIcon, u"tav", format, place ? place : path.c_str());
-}
-
 bool CanOpen(IGSystem::IReader* reader, const char16_t* path)
 {
     const bool opened = reader->Open(path) != 0;
@@ -388,11 +377,11 @@ int CGTavData::GlobalSave()
         if (!backup.kept)
         {
             if (backup.path.empty())
-                return TellPlayer(reader, kCannotWrite, path), report.Fail(u"backup");
+                return TellPlayerOfSave(reader, kCannotWrite, path), report.Fail(u"backup");
             writer->Clear();
             writer->Write(bytes.data(), bytes.size());
             if (!writer->Save(backup.path.c_str()))
-                return TellPlayer(reader, kCannotWrite, path), report.Fail(u"backup");
+                return TellPlayerOfSave(reader, kCannotWrite, path), report.Fail(u"backup");
         }
         GCore::ReportWarning(
             report.Tag(), u"%s: (%s) %s (%s)", u"Unreadable", path.c_str(), u"kept as", backup.path.c_str());
@@ -410,7 +399,7 @@ int CGTavData::GlobalSave()
         // What stands there and cannot be opened after the writer's try (a
         // folder of that name) needs the player; anything else is told too.
         const bool inTheWay = reader->Exists(path.c_str()) && !CanOpen(reader, path.c_str());
-        TellPlayer(reader, inTheWay ? kInTheWay : kCannotWrite, path);
+        TellPlayerOfSave(reader, inTheWay ? kInTheWay : kCannotWrite, path);
         report.Fail();
     }
     return saved;
@@ -430,7 +419,7 @@ int CGTavData::GlobalLoad()
     {
         reader->Close();
         _globalBackupPending = true;
-        TellPlayer(
+        TellPlayerOfSave(
             reader, reader->Exists(path.c_str()) == IGSystem::IReader::kFolder ? kFolderAtStart : kCannotRead, path);
         return 0;
     };

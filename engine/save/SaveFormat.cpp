@@ -1,5 +1,6 @@
 #include "engine/save/SaveFormat.h"
 
+#include "core/Services.h"
 #include "platform/Clock.h"
 #include "platform/Utf16.h"
 
@@ -197,6 +198,14 @@ void BuildCaption(char16_t (&caption)[kCaptionLength], const tav::LocalTime& tim
     }
     std::memset(caption, 0, sizeof caption);
     tav::CopyTruncated(caption, kCaptionLength, text);
+}
+
+void TellPlayerOfSave(IGSystem::IReader* reader, const char16_t* format, const std::u16string& path)
+{
+    constexpr std::uint32_t kWarningIcon = 0x30; // the debug service adds its own box flags
+    const char16_t* place = reader->Locate(path.c_str());
+    if (GCore::IGDebug* debug = GCore::Debug())
+        debug->ShowBox(kWarningIcon, u"tav", format, place ? place : path.c_str());
 }
 
 } // namespace GTav

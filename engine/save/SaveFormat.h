@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace tav
@@ -99,6 +100,12 @@ std::uint64_t SlotFingerprint(const std::vector<std::uint8_t>& bytes);
 // cannot be opened or holds more than maxSize bytes.
 bool ReadWholeSaveFile(
     IGSystem::IReader* reader, const char16_t* path, std::vector<std::uint8_t>& bytes, std::size_t maxSize);
+
+// Tells the player, in the debug service's box, what happened to a save:
+// the format takes the file's place, named where it lies on the player's
+// system so that they can find it (the path as the game names it where the
+// host cannot say).
+void TellPlayerOfSave(IGSystem::IReader* reader, const char16_t* format, const std::u16string& path);
 
 // True when the count fits the room and both texts are terminated.
 bool IsIndexRecordSound(const SaveIndexRecord& record);

@@ -294,6 +294,13 @@ int SaveWriter::Save(const char16_t* path)
     return ok ? 1 : 0;
 }
 
+void SaveWriter::DropPending(const char16_t* path)
+{
+    std::string file;
+    if (ResolveSavePath(_root, path, file))
+        RetirePendingRecord(file);
+}
+
 SaveReader::~SaveReader()
 {
     Close();

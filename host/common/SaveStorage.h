@@ -55,6 +55,7 @@ public:
     void Write(const void* bytes, std::size_t count) override;
     void* Reserve(std::size_t count) override;
     int Save(const char16_t* path) override;
+    void DropPending(const char16_t* path) override;
 
     // The image as it stands.
     std::vector<std::uint8_t> Image() const { return _image.Image(); }

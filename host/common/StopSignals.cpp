@@ -21,6 +21,9 @@ constexpr std::array kUnaskedSignals = { SIGALRM, SIGVTALRM, SIGPROF, SIGIO, SIG
 volatile std::sig_atomic_t gCaught = 0;
 // The pipe the first caught signal writes a byte to: [0] read, [1] write.
 std::array<int, 2> gWakeUp { -1, -1 };
+// The objects that hold the handlers; the first installs them, the last
+// puts the old ones back.
+int gHolders = 0;
 
 struct Previous
 {
@@ -94,6 +97,8 @@ void InstallWhereNotIgnored(int signal)
 
 StopSignals::StopSignals()
 {
+    if (gHolders++ > 0)
+        return;
     gCaught = 0;
     CloseWakeUp();
     if (::pipe2(gWakeUp.data(), O_CLOEXEC | O_NONBLOCK) != 0)
@@ -110,6 +115,8 @@ StopSignals::StopSignals()
 
 StopSignals::~StopSignals()
 {
+    if (--gHolders > 0)
+        return;
     for (int signal = 1; signal < NSIG; ++signal)
     {
         if (!gPrevious[signal].installed)
@@ -128,6 +135,13 @@ int StopSignals::Caught()
 int StopSignals::WakeUpDescriptor()
 {
     return gWakeUp[0];
+}
+
+void StopSignals::HoldUntilExit()
+{
+    // Never destroyed: nothing on the way out puts the defaults back.
+    static const StopSignals* const held = new StopSignals;
+    (void)held;
 }
 
 } // namespace GHost

@@ -23,7 +23,9 @@ class StopSignals
 {
 public:
     // Installs the handlers (forgetting any signal caught before); the
-    // handlers that were in place come back when the object goes.
+    // handlers that were in place come back when the object goes. Where the
+    // handlers are in place already (a program holds them for its whole
+    // run), the object joins them: it forgets nothing and puts nothing back.
     StopSignals();
     ~StopSignals();
     StopSignals(const StopSignals&) = delete;
@@ -35,6 +37,12 @@ public:
     // and stays so (a wait in poll(2) wakes at once), or -1 while no
     // handlers are installed.
     static int WakeUpDescriptor();
+
+    // A program's handlers from here until the process ends. They used to
+    // go with the window host: a second signal on the game's way out (a
+    // closed terminal after a kill) then ended the process by its default,
+    // status 129, whatever the first had asked for.
+    static void HoldUntilExit();
 };
 
 } // namespace GHost

@@ -18,6 +18,7 @@ constexpr std::uint32_t kMaxResourceSize = 64u << 20;
 
 Image& MemorySurface::Picture()
 {
+    ++_writes;
     if (_shared)
     {
         _image = *_shared;
@@ -30,11 +31,33 @@ std::uint32_t* MemorySurface::Lock(int* pitch, int mode)
 {
     // A lock only to read may see the shared pixels; any other takes a copy.
     const Image& image = mode == kLockRead ? Pixels() : Picture();
+    _lockedToWrite = _lockedToWrite || mode != kLockRead;
     if (image.IsEmpty())
         return nullptr;
     if (pitch)
         *pitch = image.width * 4;
     return const_cast<std::uint32_t*>(image.pixels.data());
+}
+
+void MemorySurface::Unlock()
+{
+    // The pixels were written between the lock and now: a snapshot taken
+    // in between is not theirs.
+    if (_lockedToWrite)
+        ++_writes;
+    _lockedToWrite = false;
+}
+
+std::shared_ptr<const Image> MemorySurface::Snapshot()
+{
+    if (_shared)
+        return _shared;
+    if (!_snapshot || _snapshotWrites != _writes || _lockedToWrite)
+    {
+        _snapshot = std::make_shared<const Image>(_image);
+        _snapshotWrites = _writes;
+    }
+    return _snapshot;
 }
 
 World::World(const HeadlessOptions& givenOptions)

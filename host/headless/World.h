@@ -65,17 +65,24 @@ public:
     // The pixels to write: the surface's own from here on.
     Image& Picture();
     const std::u16string& Name() const { return _name; }
+    // The pixels as they stand, kept: the same picture while the surface is
+    // not written (through Picture or a lock to write), a new one after.
+    std::shared_ptr<const Image> Snapshot();
 
     int GetWidth() override { return Pixels().width; }
     int GetHeight() override { return Pixels().height; }
     std::uint32_t* Lock(int* pitch, int mode) override;
-    void Unlock() override { }
+    void Unlock() override;
     int HasAlpha() override { return Pixels().alpha ? 1 : 0; }
 
 private:
     Image _image;
     std::shared_ptr<const Image> _shared; // until first written
     std::u16string _name;
+    unsigned _writes = 0; // counts the times the pixels were handed out to write
+    bool _lockedToWrite = false;
+    std::shared_ptr<const Image> _snapshot;
+    unsigned _snapshotWrites = 0;
 };
 
 class HeadlessPlayer;

@@ -30,7 +30,7 @@ bool Same(const PictureDraw& a, const PictureDraw& b)
 {
     return a.image == b.image && SameRect(a.dest, b.dest) && SameRect(a.source, b.source) && a.mirrorX == b.mirrorX
         && a.mirrorY == b.mirrorY && a.figureCard == b.figureCard && a.stageCard == b.stageCard
-        && a.overlay == b.overlay;
+        && a.overlay == b.overlay && a.argb == b.argb;
 }
 
 bool Same(const FillDraw& a, const FillDraw& b)
@@ -47,7 +47,7 @@ bool Same(const TextDraw& a, const TextDraw& b)
 
 void PaintPixels(const PictureDraw& draw, const Image& pixels, Image& screen)
 {
-    DrawPixels(PixelTarget::Of(screen), draw.dest, PixelSource::Of(pixels), draw.source, 0xFFFFFFFFu, draw.mirrorX,
+    DrawPixels(PixelTarget::Of(screen), draw.dest, PixelSource::Of(pixels), draw.source, draw.argb, draw.mirrorX,
         draw.mirrorY);
 }
 

@@ -70,6 +70,9 @@ struct PictureDraw
     // when a stage card was drawn before it in the same frame (an effect on
     // a layer above the backdrop leaves the place and the people visible).
     std::shared_ptr<const StageOverlay> overlay;
+    // The colour the picture's pixels are multiplied with (a surface drawn
+    // with one).
+    std::uint32_t argb = 0xFFFFFFFFu;
 };
 
 // A rectangle blended with a colour.

@@ -2,6 +2,7 @@
 
 #include "host/common/DataPath.h"
 #include "host/common/SaveFolderLock.h"
+#include "host/common/StopSignals.h"
 #include "host/text/TextRenderer.h"
 #include "host/window/MessageBox.h"
 #include "host/window/ShutdownWatchdog.h"
@@ -294,6 +295,11 @@ bool ParseCommandLine(const std::vector<std::string>& args, const Environment& e
 
 int RunPlayer(const PlayerSettings& settings, const PlayerHooks& hooks, std::ostream& err)
 {
+    // A stop signal is caught from before the lock is taken to the end of
+    // the run (tavplay holds the handlers to the process's end): the refused
+    // copy had none, and a closed terminal ended it with 129 while its box
+    // was up; its box now closes on any of them and the copy answers 3.
+    StopSignals signals;
     for (const std::string& folder : { FolderOf(settings.configPath), settings.saveRoot, FolderOf(settings.logPath) })
     {
         if (!folder.empty() && !MakeFolders(folder))

@@ -188,7 +188,28 @@ void Screen::Draw(const GRect* dest, IGSystem::ISurface* surface, const GRect* s
         composer->Add(FillDraw { dest ? *dest : GRect { 0, 0, picture.width, picture.height }, argb });
         return;
     }
-    // A surface's pixels may change after this call: it is drawn now.
+    // A surface of ours is drawn from its pixels as they stand now, kept
+    // until the surface is written again: every shop screen draws its
+    // pictures from surfaces, and each frame used to be drawn and shown
+    // anew while nothing on it changed. Another surface's pixels (and the
+    // screen's own picture, which the waiting draws have not reached yet)
+    // may change after this call: it is drawn now.
+    auto* memory = dynamic_cast<MemorySurface*>(surface);
+    if (composer && memory && memory != _world->backBuffer)
+    {
+        std::shared_ptr<const Image> pixels = memory->Snapshot();
+        if (pixels->IsEmpty())
+            return;
+        const Image& picture = _world->Screen();
+        const GRect whole { 0, 0, pixels->width, pixels->height };
+        PictureDraw draw;
+        draw.dest = dest ? *dest : GRect { 0, 0, picture.width, picture.height };
+        draw.source = source ? *source : whole;
+        draw.argb = argb;
+        draw.image = std::move(pixels);
+        composer->Add(std::move(draw));
+        return;
+    }
     if (composer)
         composer->FlushForDirectDraw();
     _memory.Draw(dest, surface, source, flags, argb);
@@ -332,7 +353,8 @@ struct WindowHost::Parts
     CApp::CInstance* app = nullptr;
     CWindow::CInstance* windowService = nullptr;
 
-    // Installed before SDL starts, so SDL leaves SIGINT and SIGTERM to it.
+    // Installed before SDL starts, so SDL leaves SIGINT and SIGTERM to it;
+    // joins the player's handlers where it runs under tavplay.
     std::unique_ptr<StopSignals> signals;
     bool stopping = false; // the host asked the game to stop (signal, display)
 

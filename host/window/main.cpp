@@ -1,4 +1,5 @@
 // tavplay: the program a player starts (see Player.h).
+#include "host/common/StopSignals.h"
 #include "host/window/Player.h"
 #include "platform/Module.h"
 #include "platform/Utf16.h"
@@ -26,5 +27,6 @@ int main(int argc, char** argv)
         std::cout << GHost::UsageText();
         return 0;
     }
+    GHost::StopSignals::HoldUntilExit();
     return GHost::RunPlayer(settings, GHost::PlayerHooks(), std::cerr);
 }

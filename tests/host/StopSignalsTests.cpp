@@ -194,4 +194,40 @@ TEST(StopSignals, TheWakeUpDescriptorWakesAWaitOnAnotherThread)
     ASSERT_EQ(::pthread_sigmask(SIG_SETMASK, &before, nullptr), 0);
 }
 
+// The program holds the handlers for its whole run; the window host made
+// inside it joins them. The host's going used to put the defaults back while
+// the game was still on its way out (a second signal then ended it), and a
+// host made after a signal forgot it.
+TEST(StopSignals, AnObjectMadeWhileTheyAreHeldJoinsTheHandlers)
+{
+    struct sigaction original
+    {
+    };
+    ASSERT_EQ(::sigaction(SIGHUP, nullptr, &original), 0);
+    {
+        GHost::StopSignals program;
+        struct sigaction held
+        {
+        };
+        ASSERT_EQ(::sigaction(SIGHUP, nullptr, &held), 0);
+        ASSERT_EQ(::raise(SIGTERM), 0);
+        {
+            GHost::StopSignals host;
+            EXPECT_EQ(GHost::StopSignals::Caught(), SIGTERM) << "the joining object forgot the signal";
+        }
+        struct sigaction after
+        {
+        };
+        ASSERT_EQ(::sigaction(SIGHUP, nullptr, &after), 0);
+        EXPECT_EQ(after.sa_handler, held.sa_handler) << "the joining object put the old handler back";
+        ASSERT_EQ(::raise(SIGHUP), 0); // caught, the first signal stays
+        EXPECT_EQ(GHost::StopSignals::Caught(), SIGTERM);
+    }
+    struct sigaction after
+    {
+    };
+    ASSERT_EQ(::sigaction(SIGHUP, nullptr, &after), 0);
+    EXPECT_EQ(after.sa_handler, original.sa_handler);
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include "host/headless/HeadlessSystem.h"
 #include "platform/Module.h"
 #include "platform/Utf16.h"
+#include "tests/host/PlayerProcess.h"
 #include "tests/main/Fakes.h"
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -236,8 +238,18 @@ TEST_F(WholeRunTest, ThroughTheRunner)
     ExpectGlobalSave();
 }
 
+// Gives up, for this process and every program it starts, the two
+// capabilities that let root write and search any folder: folder and file
+// modes count for the runner as they do for a player.
+void ActAsPlayerAcrossExec()
+{
+    for (int capability : { CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH })
+        ::prctl(PR_CAPBSET_DROP, capability, 0, 0, 0);
+    PlayerProcess::ActAsPlayer();
+}
+
 // tavrun started with its output in a file; the pid.
-pid_t StartRunner(const std::vector<std::string>& args, const fs::path& output)
+pid_t StartRunner(const std::vector<std::string>& args, const fs::path& output, bool asPlayer = false)
 {
     const std::string runner = (fs::path(TAV_BIN_DIR) / "tavrun").string();
     std::vector<char*> argv { const_cast<char*>(runner.c_str()) };
@@ -250,6 +262,8 @@ pid_t StartRunner(const std::vector<std::string>& args, const fs::path& output)
         const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         if (out < 0 || ::dup2(out, 1) < 0 || ::dup2(out, 2) < 0)
             ::_exit(127);
+        if (asPlayer)
+            ActAsPlayerAcrossExec();
         ::execv(runner.c_str(), argv.data());
         ::_exit(127);
     }
@@ -343,6 +357,23 @@ TEST_F(WholeRunTest, OneGamePerSaveFolderAndAHangUpWritesTheGlobalSave)
     EXPECT_EQ(WaitForExit(first, std::chrono::seconds(20)), 0) << ReadText(folder / "first.txt");
     EXPECT_NE(ReadText(folder / "first.txt").find("stopped by signal"), std::string::npos);
     ExpectGlobalSave();
+}
+
+// A lock file the player may not write (its mode changed to 0400) is
+// refused with the lock file's own words, as tavplay does: the runner used
+// to tell the player to check the folder, which was fine.
+TEST_F(WholeRunTest, ALockFileThePlayerMayNotWriteIsNamedInTheRefusal)
+{
+    const fs::path lockFile = folder / "saves" / GHost::kSaveFolderLockFile;
+    std::ofstream(lockFile).close();
+    fs::permissions(lockFile, fs::perms::owner_read);
+    const pid_t run = StartRunner(EndlessRun(folder), folder / "run.txt", true);
+    ASSERT_GT(run, 0);
+    EXPECT_EQ(WaitForExit(run, std::chrono::seconds(20)), 4);
+    const std::string told = ReadText(folder / "run.txt");
+    EXPECT_NE(told.find("ロックファイル（tav.lock）に書き込みができない"), std::string::npos) << told;
+    EXPECT_NE(told.find("chmod u+w " + lockFile.string()), std::string::npos) << told;
+    EXPECT_EQ(told.find("セーブフォルダがあり、書き込みができることを確かめてください"), std::string::npos) << told;
 }
 
 // The other endings a session brings (kill, Ctrl-C, Ctrl-\) do the same.

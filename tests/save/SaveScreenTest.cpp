@@ -4,6 +4,8 @@
 #include "engine/save/CSave.h"
 #include "tests/save/SaveFixture.h"
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace
@@ -295,6 +297,113 @@ TEST_F(SaveScreen, AFailedSaveAnswersWithTheCancelSound)
     EXPECT_EQ(data->OpenSaveScreen(), 0);
     EXPECT_EQ(drama.sounds, (std::vector<int> { 2, 0, 1, 1 })); // cursor, decide, failed, back
     EXPECT_FALSE(Exists("save/slot02.idx"));
+}
+
+// A disk that takes small files and no more, as a full one does: the
+// system refuses a write past the limit (EFBIG; the signal it would send is
+// ignored, as the game does). The limit goes with the object.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &_before);
+        struct sigaction ignore
+        {
+        };
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        ::sigaction(SIGXFSZ, &ignore, &_signalBefore);
+        const rlimit limit { bytes, _before.rlim_max };
+        _set = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &_before);
+        ::sigaction(SIGXFSZ, &_signalBefore, nullptr);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool IsSet() const { return _set; }
+
+private:
+    rlimit _before {};
+    struct sigaction _signalBefore
+    {
+    };
+    bool _set = false;
+};
+
+// A slot save the system refuses, tapped as a player does (the row, yes to
+// the question, then back): the player used to see nothing but the cancel
+// sound, with the row unchanged and the record of the save that never came
+// left beside the index. The box now tells that the save failed, where, and
+// what to look at; the slot's save and index keep their bytes, the row its
+// caption, and nothing is left beside them.
+TEST_F(SaveScreen, AFailedSlotSaveIsToldAndTheSlotKeepsItsSave)
+{
+    struct Refusal
+    {
+        const char* name;
+        bool folderAtTheSlot; // else the disk is full
+        const char* told;
+    };
+    for (const Refusal& row : { Refusal { "a full disk", false, "を保存できませんでした。" },
+             Refusal { "a folder at the slot's place", true, "（フォルダなど）があるため保存できませんでした。" } })
+    {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove_all(PathOf("save"));
+        data->SetTurn(5);
+        {
+            Screen first(*data);
+            first.Open(Screen::kModeSave);
+            ASSERT_EQ(first.Save(3), 1);
+        }
+        const std::u16string oldCaption = [this]
+        {
+            Screen screen(*data);
+            screen.Open(Screen::kModeLoad);
+            return std::u16string(screen.Record(3).caption);
+        }();
+        if (row.folderAtTheSlot)
+        {
+            std::filesystem::remove(PathOf("save/slot03.sav"));
+            std::filesystem::create_directories(PathOf("save/slot03.sav/inside"));
+        }
+        const Bytes oldSave = row.folderAtTheSlot ? Bytes() : ReadFile("save/slot03.sav");
+        const Bytes oldIndex = ReadFile("save/slot03.idx");
+        data->SetTurn(6);
+        debug.boxes.clear();
+        debug.reports.clear();
+        drama.sounds.clear();
+
+        ClickAt(1, RowPoint(3));
+        At(6).Click(IGSystem::kMouseRight);
+        {
+            // The record beside the index (596 bytes) fits, the slot save
+            // (some 47 KB) does not.
+            const FileSizeLimit full(row.folderAtTheSlot ? RLIM_INFINITY : 8192);
+            ASSERT_TRUE(full.IsSet());
+            EXPECT_EQ(data->OpenSaveScreen(), 0);
+        }
+
+        const std::string place = std::filesystem::canonical(root).string() + "/save/slot03.sav";
+        ASSERT_EQ(debug.boxes.size(), 1u) << ::testing::PrintToString(Reports());
+        EXPECT_NE(debug.boxes[0].find("セーブデータ（" + place + "）"), std::string::npos) << debug.boxes[0];
+        EXPECT_NE(debug.boxes[0].find(row.told), std::string::npos) << debug.boxes[0];
+        EXPECT_NE(debug.boxes[0].find("このスロットは前の内容のままです。"), std::string::npos) << debug.boxes[0];
+        EXPECT_EQ(drama.sounds, (std::vector<int> { 2, 0, 1, 1 })); // cursor, decide, failed, back
+        EXPECT_EQ(ReadFile("save/slot03.idx"), oldIndex);
+        if (row.folderAtTheSlot)
+            EXPECT_TRUE(std::filesystem::is_directory(PathOf("save/slot03.sav/inside")));
+        else
+            EXPECT_EQ(ReadFile("save/slot03.sav"), oldSave);
+        EXPECT_EQ(FilesIn("save"), (std::vector<std::string> { "slot03.idx", "slot03.sav" }));
+        // The row still shows the save the slot holds.
+        const std::u16string caption = LastCaptionDraw();
+        EXPECT_NE(caption.find(u"\n\n\n" + oldCaption + u"\n"), std::u16string::npos) << tav::ToUtf8(caption);
+        EXPECT_EQ(oldCaption.substr(oldCaption.size() - 3), u"N05");
+    }
 }
 
 // A FIFO named like an index or its pending record never holds the screen

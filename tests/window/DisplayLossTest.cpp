@@ -842,16 +842,60 @@ constexpr BoxEndingCase kBoxEndings[] = {
 INSTANTIATE_TEST_SUITE_P(Endings, EndingWithABoxTest, ::testing::ValuesIn(kBoxEndings),
     [](const ::testing::TestParamInfo<BoxEndingCase>& info) { return std::string(info.param.name); });
 
+// A second stop signal on the game's way out (a terminal closed after a
+// kill, a session's end after a Ctrl-C) used to end the process by its
+// default once the window host had put the old handlers back: status 129
+// instead of the first signal's normal exit. SIGHUP follows SIGTERM every
+// 20 ms until the game has ended, so that one lands on each step of the way
+// out: the exit is still the first signal's, with the global save written
+// and the save folder free.
+TEST_F(DisplayLossTest, ASecondSignalOnTheWayOutLeavesTheFirstsEnding)
+{
+    TempFolder folder;
+    PrivateDisplay display(_programs["Xvfb"], _programs["xdpyinfo"], folder / "xvfb.txt");
+    ASSERT_FALSE(display.Name().empty()) << ReadFile(folder / "xvfb.txt");
+    const std::string home = folder / "home";
+    std::string window;
+    const pid_t game = StartShown(display.Name(), GameEnvironment(display.Name(), home, ""), folder, window);
+    ASSERT_GT(game, 0);
+    ASSERT_EQ(::kill(game, SIGTERM), 0);
+    // Looked at without reaping: the game's pid stays its own until
+    // WaitForEnd, so no signal reaches another process.
+    const auto ended = [game]
+    {
+        siginfo_t info {};
+        return ::waitid(P_PID, static_cast<id_t>(game), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != 0;
+    };
+    int hangUps = 0;
+    const auto end = Clock::now() + kExitLimit;
+    while (!ended() && Clock::now() < end)
+    {
+        ::kill(game, SIGHUP);
+        ++hangUps;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    const int status = WaitForEnd(game, std::chrono::seconds(1));
+    const std::string output = ReadFile(folder / "tavplay.txt");
+    ASSERT_NE(status, -1) << "the game was still running " << kExitLimit.count() << " s after SIGTERM\n" << output;
+    EXPECT_EQ(status, 0) << hangUps << " SIGHUPs after SIGTERM\n" << output;
+    EXPECT_TRUE(IsGlobalSave(ReadFile(fs::path(home) / "data/tav/save/global.sav"))) << output;
+    GHost::SaveFolderLock next;
+    EXPECT_EQ(next.Take(home + "/data/tav"), GHost::SaveFolderLock::Outcome::Taken) << output;
+}
+
 // The second copy, refused because another game holds the save folder,
 // shows its box and exits 3 however the box ends: answered, its window
-// killed (xkill), its X server gone. Without the game's own X handlers
-// there it used to exit 1 with Xlib's "X connection to :N broken" or its
-// dump of a failed request.
+// killed (xkill), its X server gone, a stop signal (a closed terminal, a
+// kill). Without the game's own X handlers there it used to exit 1 with
+// Xlib's "X connection to :N broken" or its dump of a failed request, and
+// without its own signal handlers a closed terminal ended it with 129.
 enum class RefusalEnding
 {
     Answered,
     BoxWindowKilled,
-    ServerEnded
+    ServerEnded,
+    HungUp,
+    Terminated
 };
 
 struct RefusalCase
@@ -905,6 +949,12 @@ TEST_P(RefusedCopyEndings, TheRefusedCopyExitsThreeHoweverItsBoxEnds)
     case RefusalEnding::ServerEnded:
         display.End();
         break;
+    case RefusalEnding::HungUp:
+        ::kill(copy, SIGHUP);
+        break;
+    case RefusalEnding::Terminated:
+        ::kill(copy, SIGTERM);
+        break;
     }
     const int status = WaitForEnd(copy, kExitLimit);
     const std::string output = ReadFile(folder / "tavplay.txt");
@@ -919,6 +969,8 @@ constexpr RefusalCase kRefusalEndings[] = {
     { RefusalEnding::Answered,        "Answered" },
     { RefusalEnding::BoxWindowKilled, "BoxWindowKilled" },
     { RefusalEnding::ServerEnded,     "ServerEnded" },
+    { RefusalEnding::HungUp,          "HungUp" },
+    { RefusalEnding::Terminated,      "Terminated" },
 };
 // clang-format on
 

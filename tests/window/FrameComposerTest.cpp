@@ -1,5 +1,6 @@
 // Frames that change nothing are neither drawn nor shown again in real
-// time, and every frame's picture is the one drawing at once gives.
+// time (a surface not written since it was last drawn included), and every
+// frame's picture is the one drawing at once gives.
 #include "host/common/Image.h"
 #include "tests/window/WindowTestKit.h"
 
@@ -17,36 +18,39 @@ struct FrameDraws
     int figureX; // < 0: no figure
     bool text;
     bool halfFill; // a half-transparent white over the whole screen
-    bool surface; // a picture drawn from a surface
+    int surface; // a picture drawn from a surface: 0 none, else its pixels' seed (a new seed writes them anew)
 };
 
 // clang-format off
 // backdrop figureX text   halfFill surface
 constexpr FrameDraws kFrames[] = {
-    { true,  280, true,  false, false }, // 0: new
-    { true,  280, true,  false, false }, // 1: the same: drawn once more to see it settle
-    { true,  280, true,  false, false }, // 2: settled: neither drawn nor shown
-    { true,  280, true,  false, false },
-    { true,  300, true,  false, false }, // 4: the figure moved
-    { true,  300, true,  false, false },
-    { true,  300, true,  false, false },
-    { false, -1,  false, true,  false }, // 7: each frame brightens the last one's picture
-    { false, -1,  false, true,  false },
-    { false, -1,  false, true,  false },
-    { false, -1,  false, true,  false },
-    { false, -1,  false, true,  false },
-    { false, -1,  false, true,  false },
-    { false, -1,  false, true,  false },
-    { false, -1,  false, true,  false },
-    { false, -1,  false, true,  false },
-    { false, -1,  false, true,  false },
-    { false, -1,  false, true,  false },
-    { false, -1,  false, true,  false },
-    { true,  280, false, false, true  }, // 19: a surface is always drawn
-    { true,  280, false, false, true  },
-    { true,  280, true,  false, false },
-    { true,  280, true,  false, false },
-    { true,  280, true,  false, false },
+    { true,  280, true,  false, 0 }, // 0: new
+    { true,  280, true,  false, 0 }, // 1: the same: drawn once more to see it settle
+    { true,  280, true,  false, 0 }, // 2: settled: neither drawn nor shown
+    { true,  280, true,  false, 0 },
+    { true,  300, true,  false, 0 }, // 4: the figure moved
+    { true,  300, true,  false, 0 },
+    { true,  300, true,  false, 0 },
+    { false, -1,  false, true,  0 }, // 7: each frame brightens the last one's picture
+    { false, -1,  false, true,  0 },
+    { false, -1,  false, true,  0 },
+    { false, -1,  false, true,  0 },
+    { false, -1,  false, true,  0 },
+    { false, -1,  false, true,  0 },
+    { false, -1,  false, true,  0 },
+    { false, -1,  false, true,  0 },
+    { false, -1,  false, true,  0 },
+    { false, -1,  false, true,  0 },
+    { false, -1,  false, true,  0 },
+    { false, -1,  false, true,  0 },
+    { true,  280, false, false, 1 }, // 19: a surface: new
+    { true,  280, false, false, 1 }, // 20: the same surface, not written since: settles as a sprite does
+    { true,  280, false, false, 1 },
+    { true,  280, false, false, 2 }, // 22: the surface written anew: shown
+    { true,  280, false, false, 2 },
+    { true,  280, true,  false, 0 },
+    { true,  280, true,  false, 0 },
+    { true,  280, true,  false, 0 },
 };
 // clang-format on
 constexpr int kFrameCount = static_cast<int>(std::size(kFrames));
@@ -97,11 +101,7 @@ Played Play(bool realTime)
     figure->Load(u"tav/spr/cha/ca020030.spr");
     text->LoadStyle(u"tav/tsf/msg.tsf");
     text->Append(u"姫さま、お目覚めですか。");
-    int pitch = 0;
-    std::uint32_t* pixels = surface->Lock(&pitch, 0);
-    for (int i = 0; i < 64 * 48; ++i)
-        pixels[i] = 0x80402010u + static_cast<std::uint32_t>(i);
-    surface->Unlock();
+    int written = 0; // the seed of the surface's pixels
 
     for (const FrameDraws& frame : kFrames)
     {
@@ -116,7 +116,18 @@ Played Play(bool realTime)
             text->Draw();
         if (frame.halfFill)
             screen->Draw(nullptr, nullptr, nullptr, 0, 0x80FFFFFFu);
-        if (frame.surface)
+        if (frame.surface != 0 && frame.surface != written)
+        {
+            int pitch = 0;
+            std::uint32_t* pixels = surface->Lock(&pitch, 0);
+            for (int i = 0; i < 64 * 48; ++i)
+                pixels[i] = 0x80000000u
+                    | ((0x402010u * static_cast<std::uint32_t>(frame.surface) + static_cast<std::uint32_t>(i))
+                        & 0xFFFFFFu);
+            surface->Unlock();
+            written = frame.surface;
+        }
+        if (frame.surface != 0)
         {
             GRect dest { 100, 100, 164, 148 };
             screen->Draw(&dest, surface, nullptr, 0, 0xFFFFFFFFu);
@@ -156,10 +167,11 @@ TEST(FrameComposer, FramesThatChangeNothingAreNotShownAndEveryPictureIsTheSame)
     // The half-transparent white takes a few frames to settle.
     EXPECT_GT(changes, 6);
     // clang-format off
-    // frame: the settled pages, and the surface frames that are drawn anyway
+    // frame: the settled pages, a surface left as it was, and one written anew
     const std::pair<int, bool> expected[] = {
         { 1, false }, { 2, false }, { 3, false }, { 5, false }, { 6, false },
-        { 18, false }, { 19, true }, { 20, true }, { 21, true }, { 22, false }, { 23, false },
+        { 18, false }, { 19, true }, { 20, false }, { 21, false }, { 22, true }, { 23, false },
+        { 24, true }, { 25, false }, { 26, false },
     };
     // clang-format on
     for (const auto& [frame, shown] : expected)

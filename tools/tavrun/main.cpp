@@ -178,6 +178,9 @@ int main(int argc, char** argv)
         std::fputs(kUsage, stdout);
         return 0;
     }
+    // From here to the process's end a signal stops the run as a closed
+    // window does; a second one on the way out changes nothing.
+    GHost::StopSignals::HoldUntilExit();
 
     // The engine opens data files relative to the working folder, so the
     // run takes place in the data folder; every other path given is made
@@ -233,8 +236,6 @@ int main(int argc, char** argv)
         return 3;
     }
 
-    // From here on a signal stops the run as a closed window does.
-    GHost::StopSignals signals;
     int answer = 1;
     {
         GHost::HeadlessSystem host(options);
@@ -259,7 +260,7 @@ int main(int argc, char** argv)
         {
             const std::string message = locked == GHost::SaveFolderLock::Outcome::Held
                 ? GHost::SaveFolderBusyMessage(saveFolder)
-                : GHost::SaveFolderRefusedMessage(saveFolder, lock.Reason());
+                : lock.RefusedMessage(saveFolder);
             std::fprintf(stderr, "tavrun: %s\n", message.c_str());
             tav::FreeModule(engine);
             return 4;
