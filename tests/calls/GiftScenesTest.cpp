@@ -320,8 +320,8 @@ TEST_F(GiftScenesTest, TheRegentAdvisesThePendingPartner)
     EXPECT_EQ(Speakers(), (Calls { "\u3000\u3000", "摂政" }));
     // The caption names the place the backdrop's card shows, not another room.
     ASSERT_TRUE(Has("SetSprite(0,tav/spr/bac/ha080000.spr)"));
-    const auto office = std::ranges::find_if(
-        PlaceNames::kPlaces, [](const PlaceNames::Named& place) { return place.code == std::u16string_view(u"ha080000"); });
+    const auto office = std::ranges::find_if(PlaceNames::kPlaces,
+        [](const PlaceNames::Named& place) { return place.code == std::u16string_view(u"ha080000"); });
     ASSERT_NE(office, std::end(PlaceNames::kPlaces));
     EXPECT_NE(lines[0].find("|――王城、" + tav::ToUtf8(office->name) + "]"), std::string::npos) << lines[0];
     EXPECT_TRUE(Has("SetSprite(0,tav/spr/bac/hb000100.spr)")); // FadeOutScene
