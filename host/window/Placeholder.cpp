@@ -334,7 +334,12 @@ PlaceholderLabel DescribePlaceholder(std::u16string_view path, const Placeholder
         bool face = stem.size() >= 6 && stem.substr(stem.size() - 2) == u"01";
         label.kind = face ? PlaceholderKind::Face : PlaceholderKind::Figure;
         label.rect = face ? kFaceRect : kFigureRect;
-        const std::u16string* person = stem.size() > 4 ? FindName(names, stem.substr(0, 4)) : nullptr;
+        // A picture with a row of its own (one pose of a class shown under a
+        // plate its class's card does not fit) takes that row; any other
+        // takes its class's.
+        const std::u16string* person = stem.size() > 4 ? FindName(names, stem) : nullptr;
+        if (!person && stem.size() > 4)
+            person = FindName(names, stem.substr(0, 4));
         if (person)
         {
             label.code = *person;

@@ -74,7 +74,9 @@ enum class PlaceholderKind
     Blank // no card: a picture the names table leaves out on purpose
 };
 
-// Names by code: a figure or face code ("ca01"), a backdrop's file name
+// Names by code: a figure or face code ("ca01"), a single character
+// picture's file name where it has a card of its own ("ce400002"), a
+// backdrop's file name
 // ("ha090000") or another picture's file name ("uni21"), lower case.
 using PlaceholderNames = std::map<std::u16string, std::u16string, std::less<>>;
 

@@ -257,7 +257,9 @@ int AdviseGiftRecipient(SceneScript& s)
         return 0;
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
     Show(s, Layer::Face, PictureOf<Cast::kNarration, 1>());
-    Speaks(s, Cast::kNarration, u"\u3000\u3000", u"――王城、姫の居室");
+    // The caption names the room the backdrop shows, the regent's office: it
+    // named the princess's chamber over the office, two places at once.
+    Speaks(s, Cast::kNarration, u"\u3000\u3000", u"――王城、執務室");
     if (!ShowPage(s))
         return 0;
     Show(s, Layer::Face, PictureOf<Cast::kPrincess, 1>());

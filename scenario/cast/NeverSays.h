@@ -63,6 +63,11 @@ inline constexpr const char16_t* kMichelNever[] = { u"かなあ", u"こうっと
 inline constexpr const char16_t* kPierreNever[] = { u"伯父上" };
 // Lord 12's steward calls him 坊ちゃま (若様 before the townsfolk), never 旦那様.
 inline constexpr const char16_t* kPierresStewardNever[] = { u"旦那様", u"旦那さま" };
+// The castle gate's two keepers: the youth never takes the senior's address
+// for him or his old man's endings, and the senior never calls himself the
+// youth's 先輩.
+inline constexpr const char16_t* kYoungGatekeeperNever[] = { u"若いの。", u"若いの、", u"のう。", u"のう、", u"わい。", u"わい！" };
+inline constexpr const char16_t* kOldGatekeeperNever[] = { u"先輩", u"ベルナールさん" };
 // The black noble's bride calls him 旦那様.
 inline constexpr const char16_t* kEliseNever[] = { u"主が", u"主の", u"主に", u"主は", u"主を" };
 
@@ -97,6 +102,8 @@ inline constexpr NeverSays kNeverSays[] = {
     { &kJacques, kOscarNever },
     { &kMichel, kMichelNever },
     { &kElise, kEliseNever },
+    { &kYoungGatekeeper, kYoungGatekeeperNever },
+    { &kOldGatekeeper, kOldGatekeeperNever },
 };
 // clang-format on
 

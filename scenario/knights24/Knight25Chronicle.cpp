@@ -281,7 +281,7 @@ constexpr auto kScr4442BoyAndSpiritAgain = Steps(
     Speaks<Cast::kGhost>(u"いかにも。よう覚えておったな。"),
     SpeaksByCode<Cast::kRichard, 1031>(Layer::Figure2, ClearLayer(Layer::Face), Voice<Cast::kRichard, 4442, 76, 3>(), u"悪霊さんなら、", u"この城の昔のことも、ご存じですか？"),
     FigureByCode<Cast::kRichard, 1030>(Layer::Figure2), CastFace<Cast::kGhost, 0, 1>(),
-    Speaks<Cast::kGhost>(u"無論だ。", u"何百年と、この城に巣食っておるでな。"),
+    Speaks<Cast::kGhost>(u"無論だ。数十年ほど封じられてはおったが、", u"何百年と、この城に巣食っておるでな。"),
     SpeaksByCode<Cast::kRichard, 1031>(Layer::Figure2, ClearLayer(Layer::Face), Voice<Cast::kRichard, 4442, 76, 4>(), u"それなら、教えてください。", u"裏切りの聖騎士のことを。"),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4442, 76, 5>(), u"僕の祖先は、", u"本当に裏切り者なのですか。"),
     FigureByCode<Cast::kRichard, 1030>(Layer::Figure2), CastFace<Cast::kGhost, 0, 1>(),

@@ -3,10 +3,14 @@
 // voices and pages, the givers' scenes and the regent's advice.
 #include "scenario/calls/GiftScenes.h"
 
+#include "platform/Utf16.h"
 #include "script/ScriptIds.h"
 #include "tests/calls/CallsFixture.h"
+#include "tools/placenames/PictureTable.h"
 
+#include <algorithm>
 #include <functional>
+#include <string_view>
 
 namespace GTavTest
 {
@@ -314,6 +318,12 @@ TEST_F(GiftScenesTest, TheRegentAdvisesThePendingPartner)
     EXPECT_EQ(lines[1].rfind("SetTextLines(1,[シモン殿に", 0), 0u) << lines[1];
     EXPECT_TRUE(lines[1].ends_with("|])"));
     EXPECT_EQ(Speakers(), (Calls { "\u3000\u3000", "摂政" }));
+    // The caption names the place the backdrop's card shows, not another room.
+    ASSERT_TRUE(Has("SetSprite(0,tav/spr/bac/ha080000.spr)"));
+    const auto office = std::ranges::find_if(PlaceNames::kPlaces,
+        [](const PlaceNames::Named& place) { return place.code == std::u16string_view(u"ha080000"); });
+    ASSERT_NE(office, std::end(PlaceNames::kPlaces));
+    EXPECT_NE(lines[0].find("|――王城、" + tav::ToUtf8(office->name) + "]"), std::string::npos) << lines[0];
     EXPECT_TRUE(Has("SetSprite(0,tav/spr/bac/hb000100.spr)")); // FadeOutScene
     EXPECT_EQ(Only("SetMusic"), Calls { "SetMusic(30,tav/mus/mus08.mlf)" });
 }

@@ -11,7 +11,9 @@
 // and each character picture, on whatever layer it stands (figures 1 to 3,
 // the face, the effect layers a scene lends it):
 // - the picture has a row in tests/script/data/picture_cards.txt, whose card
-//   is the one the names table gives it ("-": the code alone, no name);
+//   is the one the names table gives it ("-": the code alone, no name); a
+//   picture with a card of its own in the names table ("ce400002") has a
+//   row of its own, the others their class's;
 // - the page's name plate is one of the plates the row lists: the card was
 //   chosen to fit every plate that picture is shown under, so a scene that
 //   lends a picture to someone new fails here until the card has been
@@ -155,6 +157,22 @@ std::string PictureCode(const std::string& path)
     for (char& c : code)
         c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     return code;
+}
+
+// The card table's row for a character picture: the picture's own file
+// name where the names table gives it a card of its own ("ce400002", as the
+// host looks it up first), else its class code.
+std::string CardRowCode(const std::string& path)
+{
+    const std::string code = PictureCode(path);
+    constexpr std::size_t kFolder = std::string_view("tav/spr/cha/").size();
+    constexpr std::size_t kPicture = 8;
+    if (code.empty() || path.size() < kFolder + kPicture)
+        return code;
+    std::string picture = path.substr(kFolder, kPicture);
+    for (char& c : picture)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return ShippedNames().count(FromUtf8(picture)) ? picture : code;
 }
 
 struct CardRow
@@ -676,7 +694,7 @@ private:
                 continue;
             if (std::string fault = CardFault(path); !fault.empty())
                 Note(fault, where);
-            std::string code = PictureCode(path);
+            std::string code = CardRowCode(path);
             if (code.empty())
                 continue;
             std::string card = CardOf(path);

@@ -97,6 +97,10 @@ TEST(Placeholder, NamedCardsSayWhoAndWhereWithTheCodeSmall)
         // picture several people wear what it shows.
         { u"tav/spr/bac/ha030000.spr", PlaceholderKind::Backdrop, u"町の通り", u"ha030000", { 0, 0, 800, 600 } },
         { u"tav/spr/cha/ce410001.spr", PlaceholderKind::Face, u"男", u"ce41 顔 0001", { 16, 16, 160, 160 } },
+        // A picture with a card of its own beside its class's: the ghost's
+        // face, and himself alive in his tale.
+        { u"tav/spr/cha/ce400001.spr", PlaceholderKind::Face, u"霊", u"ce40 顔 0001", { 16, 16, 160, 160 } },
+        { u"tav/spr/cha/ce400002.spr", PlaceholderKind::Figure, u"騎士", u"ce40 ポーズ 0002", { 280, 80, 520, 500 } },
         { u"tav/spr/bac/title.spr", PlaceholderKind::Backdrop, u"王女の試練", u"title", { 0, 0, 800, 600 } },
         // A list picture names its unit, or the room of the castle stroll.
         { u"tav/spr/sel/uni21.spr", PlaceholderKind::Tag, u"ユーグ", u"", { 440, 76, 760, 472 } },

@@ -383,7 +383,7 @@ constexpr Named kSharedPictures[] = {
     { u"ce37", u"男" }, // a drunk, shepherds young and old, a villager
     { u"ce14", u"礼装の男" }, // the herald, and a knight at the oath ceremony in the prologue
     { u"ce39", u"仮面の者" },
-    { u"ce40", u"霊" }, // the ghost of the secret room, the royal house's evil spirit
+    { u"ce40", u"霊" }, // the ghost of the secret room, the royal house's evil spirit (his living self: kSinglePictures)
     { u"ce41", u"男" },
     { u"ce42", u"男" }, // the werewolf, and a townsman who tells knight 34 of the rumour
     { u"ce43", u"給仕" },
@@ -416,6 +416,14 @@ constexpr Named kSharedPictures[] = {
     { u"cf11", u"骸骨" },
 };
 
+// Single character pictures whose card is not their class's: a pose shown
+// under a plate the class's card does not fit. The ghost's class card is
+// 霊; himself alive in his tale (plate 聖騎士, a mask of the ghost) wears the
+// class's second picture, whose card must not tell what the mask keeps
+// back. Columns: picture code (class code and four digits), name.
+constexpr Named kSinglePictures[] = {
+    { u"ce400002", u"騎士" }, // the ghost alive, in the tale he tells knight 25
+};
 // Character pictures one person wears under several name plates (a title,
 // a guise everyone on the page sees through). Columns: class code, name.
 constexpr Named kOnePersonPictures[] = {

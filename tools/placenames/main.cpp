@@ -18,6 +18,9 @@
 //   would name them on every narration page); the pictures no cast row
 //   speaks under (animals, things, extras) take their names from
 //   PictureTable.h;
+//   a single character picture (eight characters, "ce400002") whose card
+//   is not its class's, from PictureTable.h: the host takes its row before
+//   its class's;
 //   a list picture (tav/spr/sel/uniNN.spr, "uni21"): the unit's name as a
 //   new game has it; a room of the castle stroll (tav/spr/fun/wlk/wlkNN.spr)
 //   the room's name, from PictureTable.h;
@@ -164,6 +167,8 @@ std::optional<std::u16string> Table()
             text += code.code + u"\t" + *name + u"\r\n";
     }
     for (const Named& picture : PlaceNames::kUnspokenPictures)
+        text += std::u16string(picture.code) + u"\t" + picture.name + u"\r\n";
+    for (const Named& picture : PlaceNames::kSinglePictures)
         text += std::u16string(picture.code) + u"\t" + picture.name + u"\r\n";
     for (int unit = GTav::kPrincessUnit; unit < GTav::kUnitCount; ++unit)
     {
