@@ -186,7 +186,7 @@ constexpr auto kScr4200Openhearted3 = Steps(
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 11, 10>(), u"か、通ってなどいませんよ。", u"……たまに、です。"),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 11, 11>(), u"とにかく、いけません。"),
     Goto(Refusal::Gone),
-    Label(Refusal::Even), Speaks<Cast::kPrincess>(u"わたしの頼みでもだめなの？", u"……どうして？"),
+    Label(Refusal::Even), Speaks<Cast::kPrincess>(u"わたしの頼みでもだめなの？", u"……ねえ、ロラン。"),
     FigureByCode<Cast::kRoland, 1021>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 11, 12>(), u"姫様のお頼みでも、です。"),
     FigureByCode<Cast::kRoland, 1020>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
