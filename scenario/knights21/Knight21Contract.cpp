@@ -249,7 +249,7 @@ constexpr auto kScr4010ContractMeeting = Steps(
     ClearLayer(Layer::Figure1), FigureByCode<Cast::kRegent, 31>(Layer::Figure2), ClearLayer(Layer::Face),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4010, 3, 7>(), u"やれやれ……。", u"頼もしいのか頼りないのか、わからん男だ。"),
     ChoicePrompt(),
-    Choose(u"scr/4010.txt(1452)", u"彼がいると笑ってしまうわ", u"人選を誤ったかしら", u"彼のことをお願いします"),
+    Choose(u"scr/4010.txt(1452)", u"彼がいると笑ってしまうわ", u"人選を誤ったかしら", u"彼のことをよろしくお願いします"),
     Branch(ContractMeeting::HeMakesMeLaugh, ContractMeeting::WrongChoice, ContractMeeting::LookAfterHim),
     Goto(ContractMeeting::End),
     Label(ContractMeeting::HeMakesMeLaugh), CastFace<Cast::kPrincess, 0, 1>(), Speaks<Cast::kPrincess>(u"でも、彼がいると笑ってしまうわ。"),

@@ -201,7 +201,7 @@ constexpr auto kScr4000Ending = Steps(
     Music(0, kMus<"01">), Backdrop(kBac<"ha070000">), WindowWithFace(), FigureByCode<Cast::kHugues, 1031>(Layer::Figure1),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4071, 1, 1>(), u"戴冠、おめでとう。", u"……女王陛下。"),
     ChoicePrompt(),
-    Choose(u"scr/4000.txt(6575)", u"ありがとう、あなたのおかげよ", u"嬉しいけれど宰相殿が心配"),
+    Choose(u"scr/4000.txt(6575)", u"あなたがいてくれたおかげよ", u"嬉しいけれど宰相殿が心配"),
     Branch(EndingStep::Thanks, EndingStep::WorriedForChancellor),
     Goto(EndingStep::ChancellorRetires),
     Label(EndingStep::Thanks), Speaks<Cast::kPrincess>(u"ありがとう。", u"あなたがいてくれたおかげよ。"),

@@ -178,7 +178,7 @@ constexpr auto kScr4052Date1 = Steps(
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 11, 6>(), u"……大丈夫ではございません。", u"わたくし、ちゃんと追いついておりますから。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 11, 7>(), u"まったく。", u"お小さい頃と、まるで同じやりとりですわね。"),
     ChoicePrompt(),
-    Choose(u"scr/4052.txt(1204)", u"子どもの頃よく言ったわね", u"そんなこと、あったかしら？", u"彼を叱らないであげて"),
+    Choose(u"scr/4052.txt(1204)", u"子どもの頃よく言ったわね", u"そんなこと、あったかしら？", u"ユーグを叱らないであげて"),
     Branch(Date1::ChildhoodWords, Date1::DontRecall, Date1::DontScold),
     Goto(Date1::RemembersPlace),
     Label(Date1::ChildhoodWords), Speaks<Cast::kPrincess>(u"子どもの頃、", u"よくこんなふうに言い合ったわね。"),

@@ -143,7 +143,7 @@ constexpr auto kScr4000Resolve = Steps(
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4020, 10, 8>(), u"姫様、お願いだ。"),
     Music(0, nullptr), FigureByCode<Cast::kRegent, 40>(Layer::Figure2),
     ChoicePrompt(),
-    Choose(u"scr/4000.txt(4713)", u"いやよ、そばにいて", u"今は言う通りにするわ", u"もうあなたはわたしの騎士ではない")
+    Choose(u"scr/4000.txt(4713)", u"わたしのそばにいて", u"あなたの言う通りにするわ", u"もうあなたはわたしの騎士ではない")
         .IntoTrace(CGTavScr::kSceneChoice),
     Branch(Resolve::StayBeside, Resolve::ObeyForNow, Resolve::NotMyKnight),
     Goto(Resolve::End),
@@ -159,7 +159,7 @@ constexpr auto kScr4000Resolve = Steps(
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4020, 10, 10>(), u"その言葉だけで、", u"僕はもう十分なんだ。"),
     Music(0, nullptr), FigureByCode<Cast::kHugues, 1020>(Layer::Figure1),
     ChoicePrompt(),
-    Choose(u"scr/4000.txt(4684)", u"それでも、そばにいて", u"しばらく離れましょう", u"もう行ってしまって！")
+    Choose(u"scr/4000.txt(4684)", u"わたしのそばにいてほしいの", u"しばらく離れましょう", u"もう行ってしまって！")
         .IntoTrace(CGTavScr::kSceneChoice + 1),
     Branch(Resolve::StayAnyway, Resolve::Apart, Resolve::GoAway),
     Goto(Resolve::End),

@@ -148,7 +148,7 @@ constexpr auto kScr4120SpyReportBlood = Steps(
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kSimon, 1441>(Layer::Figure2),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4120, 22, 2>(), u"……摂政殿の申すとおりだ。", u"姫君の血を、いただくわけには……。"),
     FigureByCode<Cast::kSimon, 1040>(Layer::Figure2), ChoicePrompt(),
-    Choose(u"scr/4120.txt(890)", u"指先から一滴だけよ", u"じゃあ摂政の血をあげて"),
+    Choose(u"scr/4120.txt(890)", u"指先から一滴だけよ", u"摂政の血をあげて"),
     SetTrace(CGTavScr::kSceneChoice, 1),
     Branch(Blood::Fingertip, Blood::RegentGives),
     Return(),

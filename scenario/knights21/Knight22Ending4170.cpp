@@ -168,7 +168,7 @@ constexpr auto kScr4170EndingLeadInBite = Steps(
     Backdrop(kBac<"ha092000">), SpeaksByCode<Cast::kRaoul, 31>(Layer::Figure2, ClearLayer(Layer::Face), Voice<Cast::kRaoul, 4170, 16, 6>(), u"お前は私の子だ。", u"いずれ、同じ道をたどる。"),
     Backdrop(kBac<"ha091000">), SpeaksByCode<Cast::kSimon, 431>(Layer::Figure2, CastFace<Cast::kPrincess, 0, 1>(), Voice<Cast::kSimon, 4170, 16, 8>(), u"……俺は……。"),
     FigureByCode<Cast::kSimon, 30>(Layer::Figure2), ChoicePrompt(),
-    Choose(u"scr/4170.txt(1199)", u"しっかりして", u"あなたを信じてる", u"闇に負けないで"),
+    Choose(u"scr/4170.txt(1199)", u"しっかりして", u"あなたを信じてる", u"闇になんか、負けないで！"),
     Branch(Bite::Strong, Bite::Believe, Bite::Light),
     Goto(Bite::Free),
     Label(Bite::Strong), Speaks<Cast::kPrincess>(u"しっかりして、シモン！"), Goto(Bite::Free),

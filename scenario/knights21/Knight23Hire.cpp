@@ -142,7 +142,7 @@ constexpr auto kScr4210FirstHire = Steps(
     FigureByCode<Cast::kRoland, 1021>(Layer::Figure1),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4210, 1, 24>(), u"このロラン、老骨に鞭打って、", u"力の限りお仕えいたします。"),
     FigureByCode<Cast::kRoland, 1020>(Layer::Figure1), ChoicePrompt(),
-    Choose(u"scr/4210.txt(751)", u"また力を貸してね", u"礼より働きで示して", u"頼れるのはあなただけ"),
+    Choose(u"scr/4210.txt(751)", u"力を貸してくれるわね", u"礼より働きで示して", u"頼れるのはあなただけ"),
     Branch(FirstHire::LendStrength, FirstHire::ShowByDeeds, FirstHire::OnlyYou),
     Goto(FirstHire::End),
     Label(FirstHire::LendStrength),

@@ -246,7 +246,7 @@ constexpr auto kScr4201TimeHeals = Steps(
     FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kRoland, 1040>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4220, 52, 4>(), u"姫様も、お聞きになりたいですわよね？"),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), ChoicePrompt(),
-    Choose(u"scr/4201.txt(3237)", u"わたしだって淑女よ", u"いやなら、聞かないわ", u"侍女のどこが淑女なの？"),
+    Choose(u"scr/4201.txt(3237)", u"わたしだって淑女よ", u"無理には聞かないわ", u"侍女のどこが淑女なの？"),
     Branch(TimeHeals::ALady, TimeHeals::WontAsk, TimeHeals::MaidALady),
     Goto(TimeHeals::Answered),
     Label(TimeHeals::ALady),

@@ -157,7 +157,7 @@ constexpr auto kFallAndOath = Steps(
     Branch(Solved::Friends, Solved::Duty), Goto(Solved::Oath),
     Label(Solved::Friends), Speaks<Cast::kPrincess>(u"わたしたち、友達でしょう？"),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"……友達。ええ、そうですわね。", u"ありがとう、姫君。"), Goto(Solved::Oath),
-    Label(Solved::Duty), Speaks<Cast::kPrincess>(u"上に立つ者として、当然のことよ。"),
+    Label(Solved::Duty), Speaks<Cast::kPrincess>(u"領主として当然のことよ。礼には及ばないわ。"),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"当然、ですか。", u"その当然を果たせる方は、", u"そう多くはありませんのよ。"),
     Label(Solved::Oath),
     Sound(kSnd<"027">),

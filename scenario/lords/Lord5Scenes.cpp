@@ -315,7 +315,7 @@ constexpr auto kPrincessAndSage3 = Steps(
     SpeaksByCode<Cast::kErnest, 31>(Layer::Figure1, u"どうか、お許しください。"),
     FigureByCode<Cast::kErnest, 30>(Layer::Figure1),
     ChoicePrompt(),
-    Choose(u"scr/2153.txt(1349)", u"気をつけるわ", u"見返りなんて期待していない", u"どんな王を望むの？"),
+    Choose(u"scr/2153.txt(1349)", u"気をつけるわ", u"見返りなんて期待していない", u"どんな王を望んでいるの？"),
     Branch(Sage3::Careful, Sage3::NoReward, Sage3::WhatKing), Goto(Sage3::Warned),
     Label(Sage3::Careful),
     Speaks<Cast::kPrincess>(u"わかったわ。これからは気をつける。"),

@@ -282,7 +282,7 @@ constexpr auto kPrincessAndHero2Visit = Steps(
     Speaks<Cast::kGaston, 1>(Layer::Figure1, u"俺は毎日、肉を食ってる！", u"だからこの体だ！"),
     FigureByCode<Cast::kGaston, 30>(Layer::Figure1),
     ChoicePrompt(),
-    Choose(u"scr/2353.txt(877)", u"さすがね、尊敬するわ", u"頭の中は空っぽそう", u"じゃあわたしも食べる"),
+    Choose(u"scr/2353.txt(877)", u"さすがね、尊敬するわ", u"頭の中は空っぽそう", u"わたしも負けずに食べるわ"),
     Branch(Hero2::Admire, Hero2::EmptyHead, Hero2::EatToo),
     SetWork(CGTavScr::kBand, 13), Return(),
     Label(Hero2::Admire), SetWork(CGTavScr::kBand, 10), Return(),

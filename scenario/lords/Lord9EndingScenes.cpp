@@ -185,7 +185,7 @@ constexpr auto kEndingBPages = Steps(
     Branch(EndingB::ThinkAboutIt, EndingB::WhatIsLove, EndingB::DrinkTea), Return(),
     Label(EndingB::ThinkAboutIt), Speaks<Cast::kPrincess>(u"そうね、考えておくわ"), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Speaks<Cast::kRene, 3>(Layer::Figure2, u"本当ですか！？"), Call(kMoreTeaDef), Return(),
     Label(EndingB::WhatIsLove), Speaks<Cast::kPrincess>(u"愛って何かしら"), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Speaks<Cast::kRene, 3>(Layer::Figure2, u"それは……あなたを閉じ込めたいと思う気持ちです。"), Call(kMoreTeaDef), Return(),
-    Label(EndingB::DrinkTea), Speaks<Cast::kPrincess>(u"黙って、お茶を飲みなさい。"), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Speaks<Cast::kRene, 3>(Layer::Figure2, u"……はい。"), Call(kTamedDef)
+    Label(EndingB::DrinkTea), Speaks<Cast::kPrincess>(u"いいから、黙ってお茶を飲んで。"), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Speaks<Cast::kRene, 3>(Layer::Figure2, u"……はい。"), Call(kTamedDef)
 );
 // clang-format on
 

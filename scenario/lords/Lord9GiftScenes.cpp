@@ -61,7 +61,7 @@ constexpr auto kGift3Opening = Steps(
 );
 
 constexpr Step kGiftAccepted[] = { Speaks<Cast::kPrincess>(u"ありがたく受け取るわ。") };
-constexpr Step kGiftReturned[] = { Speaks<Cast::kPrincess>(u"送り返して。") };
+constexpr Step kGiftReturned[] = { Speaks<Cast::kPrincess>(u"受け取れないわ。返しておいて。") };
 constexpr Step kGiftAcknowledged[] = { FigureByCode<Cast::kRegent, 21>(Layer::Figure2), Speaks<Cast::kRegent>(u"かしこまりました。そのように。") };
 constexpr Step kGift1Reward[] = {
     Sound(kSnd<"068">), ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2), CastFace<Cast::kGoodsNotice, 0, 1>(),
@@ -222,7 +222,7 @@ constexpr auto kEscape = Steps(
     Choose(u"scr/2553.txt(1524)", u"追放する", u"取引を持ちかける", u"赦す").IntoWork(CGTavScr::kBand),
     Branch(Escape::Exile, Escape::Bargain, Escape::Forgive), Goto(Escape::Decided),
     Label(Escape::Exile), Speaks<Cast::kPrincess>(u"追放しなさい。"), Goto(Escape::Decided),
-    Label(Escape::Bargain), Speaks<Cast::kPrincess>(u"取引を持ちかけて。"), Goto(Escape::Decided),
+    Label(Escape::Bargain), Speaks<Cast::kPrincess>(u"命と引き換えに、票を誓わせて。"), Goto(Escape::Decided),
     Label(Escape::Forgive), Speaks<Cast::kPrincess>(u"……赦してあげて。"), Speaks<Cast::kRegent, 2>(Layer::Figure1, u"姫様！　正気でございますか！"),
     Label(Escape::Decided),
     ClearScreen(), Transition(0), Backdrop(kPlainBackdrop), Wait(10, 10),

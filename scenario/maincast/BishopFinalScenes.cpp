@@ -132,7 +132,7 @@ constexpr auto kWishPeace = Steps(
 // it must join them.
 constexpr auto kWishKnowledge = Steps(
     Music(30, nullptr),
-    Speaks<Cast::kPrincess>(u"協会のすべての知識がほしいわ。"),
+    Speaks<Cast::kPrincess>(u"協会のすべての知識を、わたしに。"),
     Speaks<Cast::kCelestin, 3>(Layer::Figure1, Voice<Cast::kCelestin, 410, 45, 1>(), u"協会の知識は、協会の者だけが知ることを許されたもの。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 45, 2>(), u"それを知る者は、協会の一員とならねばなりません。",
         u"それでも、よろしいのですか。"),
@@ -149,7 +149,7 @@ constexpr auto kWishSameWorld = Steps(
 // golden light.
 constexpr auto kWishDefeatBlackNoble = Steps(
     Music(30, nullptr),
-    Speaks<Cast::kPrincess>(u"黒の城の主を……あの人を、滅ぼして。"),
+    Speaks<Cast::kPrincess>(u"黒の城の主を滅ぼして。……あの人を。"),
     Speaks<Cast::kCelestin, 3>(Layer::Figure1, Voice<Cast::kCelestin, 410, 43, 1>(), u"……殿下が、そうお望みなら。"),
     kLeavePage,
     FadeOutScene(),

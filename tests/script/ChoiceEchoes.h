@@ -16,11 +16,14 @@
 // わ、ユーグ。」 for 「ずっと待っていたわ」) is her answer taking the option up:
 // the option's text, but for the marks it begins and ends with, stands in it
 // as written (no mark put between its words). A page of hers that says the
-// option nearly but not as written, a word or particle in it changed, added
-// or dropped (「無理をしなくていいのよ。」 for 「無理しなくていいのよ」), shows
-// the reader one sentence written two ways on two screens in a row, and
-// fails: see NearCopy below for how near counts. Any other page after a
-// choice does not say the option's words and is no echo.
+// option nearly but not as written shows the reader one sentence written two
+// ways on two screens in a row, and fails: a word or particle in it changed,
+// added or dropped (「無理をしなくていいのよ。」 for 「無理しなくていいのよ」,
+// 「闇になんか、負けないで！」 for 「闇に負けないで」; see NearlySays for how
+// near counts), or its first or last word changed and the rest kept
+// (「少し聞きたいことがあるの。」 for 「その前に聞きたいことがあるの」; see
+// EndSwapped). Any other page after a choice does not say the option's words
+// and is no echo.
 #pragma once
 
 #include "cast/Cast.h"
@@ -60,6 +63,7 @@ enum class EchoKind
     WordsBroken, // her page says the option's words and more, with marks put between them
     WordsAround, // her page says the option as it is written, with words of her own around it
     NearCopy, // her page says the option with a word or particle of it changed, added or dropped
+    EndSwapped, // her page says the option with its first or last word changed, the rest kept
 };
 
 namespace Echo
@@ -148,16 +152,45 @@ inline std::size_t AnchoredDistance(std::u16string_view option, std::u16string_v
     return best;
 }
 
+// Options shorter than this have no near copy: changing one of two
+// characters makes another word (「三回」 is not near 「四回」).
+inline constexpr std::size_t kShortestNearOption = 3;
+
 // A page's words nearly say the option's: the option changed inside by at
-// most one character in kNearShare of its own, and by at least one. Options
-// of fewer than kNearShare characters have no near copy (「三回」 is not
-// near 「四回」).
-inline constexpr std::size_t kNearShare = 3;
+// most one character in kNearShare of its own, and by at least one. One in
+// two still reads as the option retold (「あなたに認めてもらう必要なんてない
+// わ。」 for 「あなたに認められる必要はない」, 7 of 14); an answer in words of
+// her own that only mentions a word of the option changes far more of it
+// (「わたしの暮らしも、同じようなものよ。」 for 「わたしも同じよ」, 4 of 7).
+inline constexpr std::size_t kNearShare = 2;
 
 inline bool NearlySays(std::u16string_view page, std::u16string_view option)
 {
+    if (option.size() < kShortestNearOption)
+        return false;
     const std::size_t distance = AnchoredDistance(option, page);
     return distance != std::u16string_view::npos && distance > 0 && distance * kNearShare <= option.size();
+}
+
+// A page's words are the option's with its first or last word swapped for
+// another, the rest kept as written: the page begins with at least two thirds
+// of the option and ends in no more than half the option's length of its own
+// (「取引を持ちかけて。」 for 「取引を持ちかける」), or ends with them after such
+// a beginning (「それなら、摂政の血をあげて。」 for 「じゃあ摂政の血をあげて」).
+// The anchored distance cannot see these: the changed end is no anchor. An
+// answer that only begins or ends with a word of the option, or goes on
+// past the kept part in a sentence of her own, is not one.
+inline bool EndSwapped(std::u16string_view page, std::u16string_view option)
+{
+    if (option.size() < kShortestNearOption)
+        return false;
+    const auto swapped
+        = [&](std::size_t kept) { return kept * 3 >= option.size() * 2 && (page.size() - kept) * 2 <= option.size(); };
+    const std::size_t head = static_cast<std::size_t>(
+        std::mismatch(option.begin(), option.end(), page.begin(), page.end()).first - option.begin());
+    const std::size_t tail = static_cast<std::size_t>(
+        std::mismatch(option.rbegin(), option.rend(), page.rbegin(), page.rend()).first - option.rbegin());
+    return swapped(head) || swapped(tail);
 }
 
 inline bool IsPrincessPlate(const std::string& plate)
@@ -240,7 +273,9 @@ inline EchoKind KindOfEcho(const ChoiceOutcome& outcome)
     if (chosen.find(said) != std::u16string::npos)
         return EchoKind::CutShort;
     if (said.find(chosen) == std::u16string::npos)
-        return Echo::NearlySays(said, chosen) ? EchoKind::NearCopy : EchoKind::NotAnEcho;
+        return Echo::NearlySays(said, chosen) ? EchoKind::NearCopy
+            : Echo::EndSwapped(said, chosen)  ? EchoKind::EndSwapped
+                                              : EchoKind::NotAnEcho;
     return outcome.text.find(OptionCore(option)) == std::string::npos ? EchoKind::WordsBroken : EchoKind::WordsAround;
 }
 

@@ -31,8 +31,9 @@
 // - an option ends without 。, and the page after a choice that echoes the
 //   option chosen is that option word for word, under the princess's plate,
 //   and no page of hers after a choice nearly repeats the option with a word
-//   or particle changed (ChoiceEchoes.h says what counts as an echo and as a
-//   near copy); an option's action (in （）, no mark inside) is done, never
+//   or particle changed, or with its first or last word swapped
+//   (ChoiceEchoes.h says what counts as an echo and as a near copy); an
+//   option's action (in （）, no mark inside) is done, never
 //   spoken: no page after the choice says it;
 // - a full-width ？ or ！ inside a line is followed by a full-width space,
 //   never a half-width one (「あら？　この…」).
@@ -516,6 +517,9 @@ private:
         case EchoKind::NearCopy:
             return "nearly repeats the option, a word or particle of it changed (the page is the option word for word, "
                    "or holds it as written)";
+        case EchoKind::EndSwapped:
+            return "repeats the option with its first or last word swapped (the page is the option word for word, "
+                   "or holds it as written)";
         default:
             return nullptr;
         }
@@ -730,8 +734,10 @@ TEST(SceneEchoes, ThePageAfterAChoiceIsTheOptionWordForWord)
 }
 
 // Near copies on the options the game shows: a word or particle changed
-// inside the option is one; an answer that only begins or ends like the
-// option, or takes it up in many words of its own, is not.
+// inside the option, up to one character in two, is one; so is the option
+// with its first or last word swapped and the rest kept. An answer that only
+// begins or ends like the option, or takes it up in many words of its own,
+// is not.
 TEST(SceneEchoes, APageThatNearlyRepeatsTheOptionIsANearCopy)
 {
     struct Case
@@ -748,7 +754,16 @@ TEST(SceneEchoes, APageThatNearlyRepeatsTheOptionIsANearCopy)
         { "あなたのこと、何も知らなかった", "わたし、あなたのことを何も知らなかった。", EchoKind::NearCopy },
         { "行くわ", "行くしかないわね。", EchoKind::NotAnEcho },
         { "三回？", "四回よ。", EchoKind::NotAnEcho },
-        { "そうね、使用人だわ", "そうね。言われてみれば、使用人だわ。", EchoKind::NotAnEcho },
+        { "そうね、使用人だわ", "そうね。言われてみれば、使用人だわ。", EchoKind::NearCopy },
+        { "あなたに認められる必要はない", "あなたに認めてもらう必要なんてないわ。", EchoKind::NearCopy },
+        { "闇に負けないで", "闇になんか、負けないで！", EchoKind::NearCopy },
+        { "その前に聞きたいことがあるの", "少し聞きたいことがあるの。", EchoKind::EndSwapped },
+        { "じゃあ摂政の血をあげて", "それなら、摂政の血をあげて。", EchoKind::EndSwapped },
+        { "領主として当然のことよ", "上に立つ者として、当然のことよ。", EchoKind::EndSwapped },
+        { "取引を持ちかける", "取引を持ちかけて。", EchoKind::EndSwapped },
+        { "わたしも同じよ", "わたしの暮らしも、同じようなものよ。", EchoKind::NotAnEcho },
+        { "逃げる", "……だめ、今のわたしでは敵わない。逃げましょう！", EchoKind::NotAnEcho },
+        { "送り返す", "受け取れないわ。返しておいて。", EchoKind::NotAnEcho },
         { "侍女は無事なの？", "侍女は、侍女は無事なの？", EchoKind::WordsAround },
     };
     for (const Case& c : cases)
