@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstring>
 #include <dlfcn.h>
+#include <unistd.h>
 
 namespace GHost
 {
@@ -14,13 +15,29 @@ namespace
 
 std::atomic<DisplayFault> gFault { DisplayFault::Intact };
 
+// The guarded calls running on this thread, and the process that entered
+// the outermost one (a forked child has a copy of both).
+thread_local int tGuardedCalls = 0;
+thread_local pid_t tGuardedProcess = 0;
+
+bool InGuardedCall()
+{
+    return tGuardedCalls > 0 && tGuardedProcess == ::getpid();
+}
+
 // Xlib calls the IO error handler first (its own prints "X connection ...
 // broken" and ends the process there), then the exit handler (its own ends
-// the process too). Both only note the loss and return: Xlib then marks the
-// connection dead and every later call on it does nothing.
+// the process too). Inside a guarded call the loss leaves the call at once
+// (TalkToDisplay): returning let SDL go on with requests on the connection
+// Xlib had given up, which crashed the game when the X server went while its
+// renderer was made, or left it waiting for good to show its window with
+// the save folder locked. Elsewhere (a call no guard covers, SDL's forked
+// box) both handlers only note the loss and return.
 int OnConnectionBroken(Display*)
 {
     NoteDisplayFault(DisplayFault::Lost);
+    if (InGuardedCall())
+        throw DisplayLostInCall {};
     return 0;
 }
 
@@ -87,6 +104,17 @@ void WatchDisplayConnection(SDL_Window* window)
     setExit(info.info.x11.display, &OnConnectionLost, nullptr);
     // Where SDL's video started before the process's handlers were set.
     WatchDisplayErrors();
+}
+
+DisplayCallScope::DisplayCallScope()
+{
+    if (tGuardedCalls++ == 0)
+        tGuardedProcess = ::getpid();
+}
+
+DisplayCallScope::~DisplayCallScope()
+{
+    --tGuardedCalls;
 }
 
 DisplayFault CurrentDisplayFault()
