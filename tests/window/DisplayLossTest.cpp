@@ -1090,16 +1090,6 @@ private:
                 break;
             if (waits[0].revents)
                 break;
-            if (waits[1].revents & POLLIN)
-            {
-                Link link;
-                link.game = ::accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC);
-                link.server = _cut ? -1 : ConnectToServer();
-                if (link.game >= 0 && link.server >= 0)
-                    links.push_back(std::move(link));
-                else
-                    CloseLink(link);
-            }
             bool cutAll = false;
             for (std::size_t i = 0; i < links.size(); ++i)
             {
@@ -1125,6 +1115,18 @@ private:
                     CloseLink(link);
             }
             std::erase_if(links, [](const Link& link) { return link.game < 0; });
+            // A new connection joins after the others are served (their
+            // waits are found by index).
+            if (waits[1].revents & POLLIN)
+            {
+                Link link;
+                link.game = ::accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC);
+                link.server = _cut ? -1 : ConnectToServer();
+                if (link.game >= 0 && link.server >= 0)
+                    links.push_back(std::move(link));
+                else
+                    CloseLink(link);
+            }
         }
         for (Link& link : links)
             CloseLink(link);
@@ -1152,7 +1154,7 @@ private:
 };
 
 constexpr int kStartSlices = TAV_START_SLICES; // one ctest entry each (CMakeLists.txt)
-constexpr int kCutsPerSlice = 2;
+constexpr int kCutsPerSlice = 3;
 
 class StartSlices : public DisplayLossTest, public ::testing::WithParamInterface<int>
 {
