@@ -15,8 +15,12 @@
 // handler throws; every library between here and Xlib has unwind tables),
 // and no later call reaches the server at all. What that call left half
 // done (Xlib's display lock, SDL's state of the window) is never touched
-// again: after a loss the host makes no X call, skips SDL_Quit, and the
-// process ends without the libraries' exit work (Player.h).
+// again: after a loss the host makes no X call and skips SDL_Quit; the
+// process's end after a loss is watched (ShutdownWatchdog.h). A library
+// that talks to the server without Xlib (Mesa's GLX over XCB, while SDL
+// makes the renderer) may instead fail on the dead connection with a fault:
+// inside a guarded call, with the server's end of the game's connection
+// gone, that ends the process with the status of a lost display.
 #pragma once
 
 struct SDL_Window;

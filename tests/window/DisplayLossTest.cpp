@@ -951,6 +951,14 @@ public:
     // ":N", or empty when no display number could be had.
     const std::string& Name() const { return _name; }
     std::uint64_t Requests() const { return _requests; }
+    // The numbers (counted from 0 over all connections) of the game's
+    // QueryExtension and GLX requests: where Mesa's GLX, reading an answer
+    // that never came over XCB, crashed the game.
+    std::vector<std::uint64_t> ExtensionRequests() const
+    {
+        std::lock_guard<std::mutex> hold(_mutex);
+        return _extensionRequests;
+    }
     bool HasCut() const { return _cut; }
 
 private:
@@ -963,6 +971,11 @@ private:
         bool setUp = false; // the connection setup went through
         bool bigEndian = false;
         std::string pending;
+        // The server's side, read for one answer: GLX's request number.
+        bool serverSetUp = false;
+        std::string fromServer;
+        std::uint16_t sequence = 0; // of the game's last request
+        std::optional<std::uint16_t> glxAsked; // the sequence of QueryExtension("GLX")
     };
 
     void Listen(int number)
@@ -1022,12 +1035,16 @@ private:
         return true;
     }
 
-    std::uint32_t Card(const Link& link, std::size_t at, int bytes) const
+    static std::uint32_t Card(const Link& link, std::size_t at, int bytes)
+    {
+        return Card(link, link.pending, at, bytes);
+    }
+    static std::uint32_t Card(const Link& link, const std::string& data, std::size_t at, int bytes)
     {
         std::uint32_t value = 0;
         for (int i = 0; i < bytes; ++i)
         {
-            const auto byte = static_cast<unsigned char>(link.pending[at + static_cast<std::size_t>(i)]);
+            const auto byte = static_cast<unsigned char>(data[at + static_cast<std::size_t>(i)]);
             value |= static_cast<std::uint32_t>(byte) << (8 * (link.bigEndian ? bytes - 1 - i : i));
         }
         return value;
@@ -1066,13 +1083,57 @@ private:
                 return false;
             }
             else
-                ++_requests;
+                NoteRequest(link);
             if (!SendAll(link.server, link.pending.data(), size))
                 return false;
             link.setUp = true;
             link.pending.erase(0, size);
         }
         return true;
+    }
+
+    // X_QueryExtension's request number.
+    static constexpr unsigned char kQueryExtension = 98;
+
+    void NoteRequest(Link& link)
+    {
+        ++link.sequence;
+        const auto opcode = static_cast<unsigned char>(link.pending[0]);
+        if (opcode == kQueryExtension && link.pending.size() >= 11 && Card(link, 4, 2) == 3
+            && link.pending.compare(8, 3, "GLX") == 0)
+            link.glxAsked = link.sequence;
+        std::lock_guard<std::mutex> hold(_mutex);
+        if (opcode == kQueryExtension || (_glxOpcode && opcode == *_glxOpcode))
+            _extensionRequests.push_back(_requests);
+        ++_requests;
+    }
+
+    // Reads GLX's request number from the answer to QueryExtension("GLX").
+    void ReadFromServer(Link& link, const char* data, std::size_t size)
+    {
+        link.fromServer.append(data, size);
+        for (;;)
+        {
+            const std::string& bytes = link.fromServer;
+            std::size_t unit = 0;
+            if (!link.serverSetUp)
+                unit = bytes.size() < 8 ? 0 : 8 + 4 * Card(link, bytes, 6, 2);
+            else if (bytes.size() >= 32)
+            {
+                const auto type = static_cast<unsigned char>(bytes[0]);
+                // Replies and generic events have a length; others are 32 bytes.
+                unit = type == 1 || (type & 0x7f) == 35 ? 32 + 4 * Card(link, bytes, 4, 4) : 32;
+                if (type == 1 && link.glxAsked && Card(link, bytes, 2, 2) == *link.glxAsked && bytes[8] != 0)
+                {
+                    std::lock_guard<std::mutex> hold(_mutex);
+                    _glxOpcode = static_cast<unsigned char>(bytes[9]);
+                }
+            }
+            if (unit == 0 || bytes.size() < unit)
+                return;
+            link.serverSetUp = true;
+            link.fromServer.erase(0, unit);
+        }
     }
 
     void Forward()
@@ -1102,6 +1163,8 @@ private:
                     char buffer[65536];
                     const ssize_t got = ::recv(link.server, buffer, sizeof buffer, 0);
                     open = got > 0 && SendAll(link.game, buffer, static_cast<std::size_t>(got));
+                    if (open)
+                        ReadFromServer(link, buffer, static_cast<std::size_t>(got));
                 }
                 if (open && fromGame)
                     open = ForwardFromGame(link);
@@ -1150,11 +1213,14 @@ private:
     int _stop[2] = { -1, -1 };
     std::atomic<std::uint64_t> _requests { 0 };
     std::atomic<bool> _cut { false };
+    mutable std::mutex _mutex;
+    std::optional<unsigned char> _glxOpcode;
+    std::vector<std::uint64_t> _extensionRequests;
     std::thread _thread;
 };
 
 constexpr int kStartSlices = TAV_START_SLICES; // one ctest entry each (CMakeLists.txt)
-constexpr int kCutsPerSlice = 3;
+constexpr int kCutsPerSlice = 2;
 
 class StartSlices : public DisplayLossTest, public ::testing::WithParamInterface<int>
 {
@@ -1162,8 +1228,23 @@ protected:
     struct MeasuredStart
     {
         std::uint64_t requests = 0; // the game's requests until its window showed
+        std::vector<std::uint64_t> extensions; // its QueryExtension and GLX requests among them
         std::string globalSave; // what SIGTERM then wrote
     };
+
+    // This row's cuts: its slice of the start, and every kStartSlices-th of
+    // the QueryExtension and GLX requests (a cut at a few of them only used
+    // to crash the game).
+    static std::vector<std::uint64_t> CutsOfThisRow(const MeasuredStart& start, int row)
+    {
+        std::vector<std::uint64_t> cuts;
+        for (int cut = 0; cut < kCutsPerSlice; ++cut)
+            cuts.push_back(start.requests * static_cast<std::uint64_t>(row * kCutsPerSlice + cut)
+                / (kStartSlices * kCutsPerSlice));
+        for (std::size_t i = static_cast<std::size_t>(row); i < start.extensions.size(); i += kStartSlices)
+            cuts.push_back(start.extensions[i]);
+        return cuts;
+    }
 
     // A whole start through an uncut proxy, ended by SIGTERM once the
     // window shows.
@@ -1185,7 +1266,8 @@ protected:
             "window");
         if (game < 0)
             return std::nullopt;
-        MeasuredStart start { proxy.Requests(), "" };
+        MeasuredStart start { proxy.Requests(), proxy.ExtensionRequests(), "" };
+        EXPECT_FALSE(start.extensions.empty()) << "no GLX request seen: the cuts miss the renderer's making";
         ::kill(game, SIGTERM);
         EXPECT_EQ(WaitForEnd(game, kExitLimit), 0) << ReadFile(folder / "tavplay.txt");
         start.globalSave = ReadFile(home + "/data/tav/save/global.sav");
@@ -1202,10 +1284,8 @@ TEST_P(StartSlices, EveryCutEndsAsTheHelpSaysWithTheFolderFreeAndNothingWritten)
     const std::string home = folder / "home";
     const std::optional<MeasuredStart> start = MeasureStart(display, folder, home);
     ASSERT_TRUE(start.has_value());
-    for (int cut = 0; cut < kCutsPerSlice; ++cut)
+    for (const std::uint64_t cutAfter : CutsOfThisRow(*start, GetParam()))
     {
-        const std::uint64_t cutAfter = start->requests * static_cast<std::uint64_t>(GetParam() * kCutsPerSlice + cut)
-            / (kStartSlices * kCutsPerSlice);
         SCOPED_TRACE("cut after " + std::to_string(cutAfter) + " of the start's " + std::to_string(start->requests)
             + " requests");
         CuttingProxy proxy(display.Name(), cutAfter);
