@@ -4,6 +4,7 @@
 #include "host/common/SaveFolderLock.h"
 #include "host/common/StopSignals.h"
 #include "host/text/TextRenderer.h"
+#include "host/window/DisplayWatch.h"
 #include "host/window/MessageBox.h"
 #include "host/window/ShutdownWatchdog.h"
 #include "platform/LogFile.h"
@@ -120,19 +121,6 @@ void LogNote(const std::string& logPath, const std::string& message)
     tav::AppendUtf16Le(logPath.c_str(), line.data(), line.size());
 }
 
-// For the display-loss test only: TAVPLAY_TEST_HANG names a step of the
-// way out after a lost display ("global-save": the game's, once its global
-// save is written; "close": the host's, after the game returned) that then
-// never ends, as a call on the dead connection may not.
-void HangWhereTestAsks(const char* step)
-{
-    const char* asked = std::getenv("TAVPLAY_TEST_HANG");
-    if (!asked || std::strcmp(asked, step) != 0)
-        return;
-    for (;;)
-        ::pause();
-}
-
 // The lines of the text that hold only ASCII; all of it when none do.
 std::string EnglishLines(const std::string& text)
 {
@@ -160,7 +148,8 @@ void ShowProblem(const std::string& text)
     TextRenderer renderer;
     if (FindJapaneseFont(font) && renderer.Open(font))
     {
-        ShowMessageBox(renderer, MessageBoxTitle(GCore::MB_ICONHAND), tav::FromUtf8(text), nullptr);
+        TalkToDisplay(
+            [&] { ShowMessageBox(renderer, MessageBoxTitle(GCore::MB_ICONHAND), tav::FromUtf8(text), nullptr); });
         return;
     }
     // Without the game's font (the missing font's own message, or a font
@@ -168,8 +157,12 @@ void ShowProblem(const std::string& text)
     // library's box shows the English lines, which its X core fonts draw on
     // any server. It forks a child to draw itself; the save folder's lock is
     // a record lock, which that child never holds (SaveFolderLock.h).
-    SDL_ShowSimpleMessageBox(
-        SDL_MESSAGEBOX_ERROR, MessageBoxTitle(GCore::MB_ICONHAND).c_str(), EnglishLines(text).c_str(), nullptr);
+    TalkToDisplay(
+        [&]
+        {
+            SDL_ShowSimpleMessageBox(
+                SDL_MESSAGEBOX_ERROR, MessageBoxTitle(GCore::MB_ICONHAND).c_str(), EnglishLines(text).c_str(), nullptr);
+        });
 }
 
 } // namespace
@@ -210,7 +203,14 @@ const char* UsageText()
            "switch between window and full screen; closing the window asks before the game\n"
            "ends. Ctrl-C, a TERM or HUP signal (a closed terminal), logging out or a lost\n"
            "display end it at once without asking: the collection is kept, a game not\n"
-           "saved is lost. One game runs on a save folder at a time.\n";
+           "saved is lost. One game runs on a save folder at a time.\n"
+           "\n"
+           "Exit status:\n"
+           "  0  the game ended: by the player, by a signal, or by a lost display (also one\n"
+           "     lost while the game was starting)\n"
+           "  1  the game could not start or ended with an error (see the log)\n"
+           "  2  the Japanese font is missing\n"
+           "  3  another running game holds the save folder, or its lock cannot be taken\n";
 }
 
 bool ParseCommandLine(const std::vector<std::string>& args, const Environment& environment,
@@ -346,10 +346,11 @@ int RunPlayer(const PlayerSettings& settings, const PlayerHooks& hooks, std::ost
     options.messageBoxes = hooks.messageBoxes;
     options.realTime = hooks.realTime;
     options.onFrame = hooks.onFrame;
-    options.onSavedAfterDisplayLoss = [logPath = settings.logPath]
+    options.onSavedAfterDisplayLoss = [logPath = settings.logPath, after = hooks.onSavedAfterDisplayLoss]
     {
         ArmShutdownWatchdog(0, logPath);
-        HangWhereTestAsks("global-save");
+        if (after)
+            after();
     };
 
     // The engine reads its data names from the working folder.
@@ -362,6 +363,16 @@ int RunPlayer(const PlayerSettings& settings, const PlayerHooks& hooks, std::ost
 
     std::string error;
     std::unique_ptr<WindowHost> host = WindowHost::Create(options, error);
+    if (!host && WindowHost::IsDisplayLost())
+    {
+        // Lost before the game ran: it read and wrote nothing, and there is
+        // nothing to keep. The same ending as a loss later on, not a game
+        // that could not start.
+        ArmShutdownWatchdog(0, settings.logPath);
+        err << "tavplay: " << error << "; the game ends without having started\n";
+        LogNote(settings.logPath, error);
+        return 0;
+    }
     if (!host)
     {
         err << "tavplay: " << error << "\n";
@@ -395,8 +406,6 @@ int RunPlayer(const PlayerSettings& settings, const PlayerHooks& hooks, std::ost
     tav::FreeModule(engine);
     if (hooks.onEnd)
         hooks.onEnd(*host);
-    if (displayLost)
-        HangWhereTestAsks("close");
     host.reset();
 
     if (answer != 0)

@@ -60,10 +60,15 @@ struct PlayerHooks
     std::function<void(WindowHost&)> onFrame;
     // Called with the host after the game returned, before it closes.
     std::function<void(WindowHost&)> onEnd;
+    // Called once the game has written its global save after a lost display
+    // (the process's end is watched from then on).
+    std::function<void()> onSavedAfterDisplayLoss;
 };
 
 // Makes the folders, finds the font, opens the window host, loads the
-// engine and runs the game. Answers the exit status: 0 after a normal run,
+// engine and runs the game. Answers the exit status: 0 after a normal run
+// (also one ended by a stop signal or a lost display, a display lost while
+// the window host opened included: the game read and wrote nothing then),
 // 1 when the game could not start or ended with an error, 2 when the
 // Japanese font is missing, 3 when another running game holds the save
 // folder or its lock cannot be taken (nothing is read or written then). Every problem is told on err (and, for the

@@ -15,15 +15,6 @@ namespace
 
 constexpr int kInputPollMilliseconds = 10;
 
-// Showing and hiding a window wait for the X server's answer: on a dead
-// connection the wait never ends, and the game could not leave. Nor is any
-// other request made then: after a lost connection Xlib writes the next
-// request through a null pointer.
-bool CanShowOrHide()
-{
-    return CurrentDisplayFault() != DisplayFault::Lost;
-}
-
 } // namespace
 
 SdlWindowSystem::SdlWindowSystem(SDL_Window* window, Clock clock)
@@ -35,7 +26,7 @@ SdlWindowSystem::SdlWindowSystem(SDL_Window* window, Clock clock)
 SdlWindowSystem::~SdlWindowSystem()
 {
     if (_hand)
-        SDL_FreeCursor(_hand);
+        TalkToDisplay([&] { SDL_FreeCursor(_hand); });
 }
 
 void SdlWindowSystem::Post(HWnd window, std::uint32_t message, WParam wParam, LParam lParam)
@@ -75,8 +66,7 @@ void SdlWindowSystem::WaitInput(const WaitHandle* handles, std::size_t count)
             return;
         if (StopSignals::Caught() != 0 || CurrentDisplayFault() != DisplayFault::Intact)
             return;
-        SDL_PumpEvents();
-        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT))
+        if (!TalkToDisplay(SDL_PumpEvents) || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT))
             return;
         std::uint64_t now = _clock();
         for (const auto& entry : _timers)
@@ -92,10 +82,10 @@ void SdlWindowSystem::Show(HWnd window, bool on)
 {
     if (window != _window || _destroyed)
         return;
-    if (on && CanShowOrHide())
-        SDL_ShowWindow(_window);
-    else if (CanShowOrHide())
-        SDL_HideWindow(_window);
+    // Showing and hiding wait for the X server's answer: a connection lost
+    // meanwhile leaves the wait (TalkToDisplay) instead of keeping the game,
+    // and the save folder's lock, there for good.
+    TalkToDisplay([&] { on ? SDL_ShowWindow(_window) : SDL_HideWindow(_window); });
     _shown = on;
 }
 
@@ -115,8 +105,7 @@ void SdlWindowSystem::Destroy(HWnd window)
     // window service's window is gone from the player's sight.
     if (window != _window || _destroyed)
         return;
-    if (CanShowOrHide())
-        SDL_HideWindow(_window);
+    TalkToDisplay([&] { SDL_HideWindow(_window); });
     _destroyed = true;
     _shown = false;
 }
@@ -128,19 +117,20 @@ LResult SdlWindowSystem::DefaultProc(HWnd, std::uint32_t, WParam, LParam)
 
 void SdlWindowSystem::SetCursor(Cursor cursor)
 {
-    // A cursor is made and set by requests to the X server: none after the
-    // connection is lost (Xlib takes no request safely then).
-    if (!CanShowOrHide())
-        return;
-    if (cursor == 0)
-    {
-        SDL_SetCursor(SDL_GetDefaultCursor());
-        return;
-    }
-    if (!_hand)
-        _hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
-    if (_hand)
-        SDL_SetCursor(_hand);
+    // A cursor is made and set by requests to the X server.
+    TalkToDisplay(
+        [&]
+        {
+            if (cursor == 0)
+            {
+                SDL_SetCursor(SDL_GetDefaultCursor());
+                return;
+            }
+            if (!_hand)
+                _hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+            if (_hand)
+                SDL_SetCursor(_hand);
+        });
 }
 
 std::uintptr_t SdlWindowSystem::StartTimer(std::uint32_t milliseconds, tav::TimerProc proc, void* context)

@@ -374,8 +374,58 @@ void ShowBox(void* context, HWnd, const char16_t* text, const char16_t* caption,
     WindowHost::Parts& p = *static_cast<WindowHost::Parts*>(context);
     const std::string title = MessageBoxTitle(type, caption ? tav::ToUtf8(caption) : std::string());
     const std::u16string_view message = text ? std::u16string_view(text) : std::u16string_view();
-    if (!ShowMessageBox(*p.text, title, message, p.window) && p.debug)
+    bool shown = false;
+    TalkToDisplay([&] { shown = ShowMessageBox(*p.text, title, message, p.window); });
+    if (!shown && p.debug)
         p.debug->Log(u"%s\r\n", std::u16string(message).c_str());
+}
+
+constexpr char kLostWhileOpening[] = "the display connection was lost while the game's window was made";
+
+// SDL's video, the game's window, its renderer and the streaming texture
+// the screen's picture goes through; every step asks the X server.
+bool OpenWindow(WindowHost::Parts& p, std::string& error)
+{
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
+    {
+        error = std::string(kNoDisplay) + "; SDL: " + SDL_GetError();
+        return false;
+    }
+    p.sdlStarted = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (IsUnseenVideoDriver(driver) && !IsVideoDriverAsked(driver))
+    {
+        error = std::string(kNoDisplay) + "; SDL found only its \"" + driver + "\" video driver, which shows nothing";
+        return false;
+    }
+    p.window = SDL_CreateWindow("tav", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth, kScreenHeight,
+        SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!p.window)
+    {
+        error = std::string("SDL window: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(p.window, kScreenWidth / 2, kScreenHeight / 2);
+    WatchDisplayConnection(p.window);
+    p.renderer = SDL_CreateRenderer(p.window, -1, SDL_RENDERER_ACCELERATED);
+    if (!p.renderer)
+        p.renderer = SDL_CreateRenderer(p.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!p.renderer)
+    {
+        error = std::string("SDL renderer: ") + SDL_GetError();
+        return false;
+    }
+    SDL_RenderSetLogicalSize(p.renderer, kScreenWidth, kScreenHeight);
+    p.texture = SDL_CreateTexture(
+        p.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
+    if (!p.texture)
+    {
+        error = std::string("SDL texture: ") + SDL_GetError();
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -424,45 +474,14 @@ bool WindowHost::Open(const WindowHostOptions& options, std::string& error)
     p.signals = std::make_unique<StopSignals>();
     ForgetDisplayFault();
     WatchDisplayErrors();
-    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
+    bool opened = false;
+    if (!TalkToDisplay([&] { opened = OpenWindow(p, error); }))
     {
-        error = std::string(kNoDisplay) + "; SDL: " + SDL_GetError();
+        error = kLostWhileOpening;
         return false;
     }
-    p.sdlStarted = true;
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (IsUnseenVideoDriver(driver) && !IsVideoDriverAsked(driver))
-    {
-        error = std::string(kNoDisplay) + "; SDL found only its \"" + driver + "\" video driver, which shows nothing";
+    if (!opened)
         return false;
-    }
-    p.window = SDL_CreateWindow("tav", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth, kScreenHeight,
-        SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!p.window)
-    {
-        error = std::string("SDL window: ") + SDL_GetError();
-        return false;
-    }
-    SDL_SetWindowMinimumSize(p.window, kScreenWidth / 2, kScreenHeight / 2);
-    WatchDisplayConnection(p.window);
-    p.renderer = SDL_CreateRenderer(p.window, -1, SDL_RENDERER_ACCELERATED);
-    if (!p.renderer)
-        p.renderer = SDL_CreateRenderer(p.window, -1, SDL_RENDERER_SOFTWARE);
-    if (!p.renderer)
-    {
-        error = std::string("SDL renderer: ") + SDL_GetError();
-        return false;
-    }
-    SDL_RenderSetLogicalSize(p.renderer, kScreenWidth, kScreenHeight);
-    p.texture = SDL_CreateTexture(
-        p.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
-    if (!p.texture)
-    {
-        error = std::string("SDL texture: ") + SDL_GetError();
-        return false;
-    }
 
     p.screen = std::make_unique<Screen>(*this, p.world, p.text);
     p.screen->window = p.window;
@@ -572,18 +591,21 @@ WindowHost::~WindowHost()
     p.screen.reset();
     // On a dead display connection SDL would wait for X events that never
     // come (a window is hidden before it goes, and hiding waits for the
-    // server's answer): the window, its renderer and SDL itself are left to
-    // the end of the process.
-    if (IsDisplayLost())
-        return;
-    if (p.texture)
-        SDL_DestroyTexture(p.texture);
-    if (p.renderer)
-        SDL_DestroyRenderer(p.renderer);
-    if (p.window)
-        SDL_DestroyWindow(p.window);
-    if (p.sdlStarted)
-        SDL_Quit();
+    // server's answer), and a call left at the loss may hold Xlib's lock:
+    // the window, its renderer and SDL itself are left to the end of the
+    // process.
+    TalkToDisplay(
+        [&]
+        {
+            if (p.texture)
+                SDL_DestroyTexture(p.texture);
+            if (p.renderer)
+                SDL_DestroyRenderer(p.renderer);
+            if (p.window)
+                SDL_DestroyWindow(p.window);
+            if (p.sdlStarted)
+                SDL_Quit();
+        });
 }
 
 void WindowHost::LogStart()
@@ -656,107 +678,111 @@ void WindowHost::PumpEvents()
         event.y = y;
         p.input.Apply(event);
     };
-    SDL_Event event;
     // A dead display connection has no more events.
-    while (!IsDisplayLost() && SDL_PollEvent(&event))
-    {
-        switch (event.type)
+    TalkToDisplay(
+        [&]
         {
-        case SDL_QUIT:
-        case SDL_APP_TERMINATING:
-            // SIGINT, SIGTERM (SDL's own handlers) or the desktop session
-            // ending: the game stops at once without its quit question and
-            // writes the global save on its way out. A closed window
-            // (WM_CLOSE) still asks.
-            p.system->Post(window, WM_DESTROY, 0, 0);
-            break;
-        case SDL_WINDOWEVENT:
-            switch (event.window.event)
+            SDL_Event event;
+            while (!IsDisplayLost() && SDL_PollEvent(&event))
             {
-            case SDL_WINDOWEVENT_CLOSE:
-                p.system->Post(window, WM_CLOSE, 0, 0);
-                break;
-            case SDL_WINDOWEVENT_MINIMIZED:
-                p.system->Post(window, WM_SIZE, SIZE_MINIMIZED, 0);
-                break;
-            case SDL_WINDOWEVENT_RESTORED:
-            case SDL_WINDOWEVENT_MAXIMIZED:
-                p.system->Post(window, WM_SIZE, SIZE_RESTORED, 0);
-                break;
-            case SDL_WINDOWEVENT_SHOWN:
-                p.system->Post(window, WM_SHOWWINDOW, 1, 0);
-                break;
-            case SDL_WINDOWEVENT_HIDDEN:
-                p.system->Post(window, WM_SHOWWINDOW, 0, 0);
-                break;
-            case SDL_WINDOWEVENT_FOCUS_LOST:
-                // Keys and buttons let go while another window had the
-                // focus must not stay held (a stuck Ctrl would skip).
-                apply(InputEvent::Kind::KeyUp, p.input.keyHeld);
-                apply(InputEvent::Kind::MouseUp, p.input.mouseHeld);
-                break;
-            case SDL_WINDOWEVENT_EXPOSED:
-            case SDL_WINDOWEVENT_SIZE_CHANGED:
-                SDL_RenderClear(p.renderer);
-                SDL_RenderCopy(p.renderer, p.texture, nullptr, nullptr);
-                SDL_RenderPresent(p.renderer);
-                break;
-            default:
-                break;
+                switch (event.type)
+                {
+                case SDL_QUIT:
+                case SDL_APP_TERMINATING:
+                    // SIGINT, SIGTERM (SDL's own handlers) or the desktop session
+                    // ending: the game stops at once without its quit question and
+                    // writes the global save on its way out. A closed window
+                    // (WM_CLOSE) still asks.
+                    p.system->Post(window, WM_DESTROY, 0, 0);
+                    break;
+                case SDL_WINDOWEVENT:
+                    switch (event.window.event)
+                    {
+                    case SDL_WINDOWEVENT_CLOSE:
+                        p.system->Post(window, WM_CLOSE, 0, 0);
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        p.system->Post(window, WM_SIZE, SIZE_MINIMIZED, 0);
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        p.system->Post(window, WM_SIZE, SIZE_RESTORED, 0);
+                        break;
+                    case SDL_WINDOWEVENT_SHOWN:
+                        p.system->Post(window, WM_SHOWWINDOW, 1, 0);
+                        break;
+                    case SDL_WINDOWEVENT_HIDDEN:
+                        p.system->Post(window, WM_SHOWWINDOW, 0, 0);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        // Keys and buttons let go while another window had the
+                        // focus must not stay held (a stuck Ctrl would skip).
+                        apply(InputEvent::Kind::KeyUp, p.input.keyHeld);
+                        apply(InputEvent::Kind::MouseUp, p.input.mouseHeld);
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        SDL_RenderClear(p.renderer);
+                        SDL_RenderCopy(p.renderer, p.texture, nullptr, nullptr);
+                        SDL_RenderPresent(p.renderer);
+                        break;
+                    default:
+                        break;
+                    }
+                    break;
+                case SDL_KEYDOWN:
+                case SDL_KEYUP:
+                {
+                    bool down = event.type == SDL_KEYDOWN;
+                    SDL_Keycode key = event.key.keysym.sym;
+                    if (down && IsFullScreenToggle(key, event.key.keysym.mod))
+                    {
+                        if (!event.key.repeat)
+                            p.screen->SetFullScreen(p.screen->IsFullScreen() ? 0 : 1);
+                        break;
+                    }
+                    if (event.key.repeat)
+                        break;
+                    if (std::uint32_t bits = KeyBitsOf(key))
+                        apply(down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, bits);
+                    if (WParam virtualKey = VirtualKeyOf(key))
+                        p.system->Post(window, down ? WM_KEYDOWN : WM_KEYUP, virtualKey, 0);
+                    break;
+                }
+                case SDL_MOUSEMOTION:
+                    apply(InputEvent::Kind::MouseMove, 0, event.motion.x, event.motion.y);
+                    break;
+                case SDL_MOUSEBUTTONDOWN:
+                case SDL_MOUSEBUTTONUP:
+                {
+                    bool down = event.type == SDL_MOUSEBUTTONDOWN;
+                    apply(InputEvent::Kind::MouseMove, 0, event.button.x, event.button.y);
+                    if (std::uint32_t bit = MouseBitOf(event.button.button))
+                        apply(down ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp, bit);
+                    if (std::uint32_t extra = ExtraBitOf(event.button.button))
+                        apply(InputEvent::Kind::Extra, down ? p.input.extra | extra : p.input.extra & ~extra);
+                    break;
+                }
+                case SDL_MOUSEWHEEL:
+                {
+                    int notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+                    if (notches == 0)
+                        break;
+                    apply(InputEvent::Kind::Wheel, 0, notches);
+                    auto delta = static_cast<std::uint16_t>(static_cast<std::int16_t>(notches * kWheelDelta));
+                    p.system->Post(window, WM_MOUSEWHEEL, static_cast<WParam>(delta) << 16, 0);
+                    break;
+                }
+                case SDL_RENDER_DEVICE_RESET:
+                    SDL_DestroyTexture(p.texture);
+                    p.texture = SDL_CreateTexture(
+                        p.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
+                    break;
+                default:
+                    break;
+                }
             }
-            break;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-        {
-            bool down = event.type == SDL_KEYDOWN;
-            SDL_Keycode key = event.key.keysym.sym;
-            if (down && IsFullScreenToggle(key, event.key.keysym.mod))
-            {
-                if (!event.key.repeat)
-                    p.screen->SetFullScreen(p.screen->IsFullScreen() ? 0 : 1);
-                break;
-            }
-            if (event.key.repeat)
-                break;
-            if (std::uint32_t bits = KeyBitsOf(key))
-                apply(down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, bits);
-            if (WParam virtualKey = VirtualKeyOf(key))
-                p.system->Post(window, down ? WM_KEYDOWN : WM_KEYUP, virtualKey, 0);
-            break;
-        }
-        case SDL_MOUSEMOTION:
-            apply(InputEvent::Kind::MouseMove, 0, event.motion.x, event.motion.y);
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-        {
-            bool down = event.type == SDL_MOUSEBUTTONDOWN;
-            apply(InputEvent::Kind::MouseMove, 0, event.button.x, event.button.y);
-            if (std::uint32_t bit = MouseBitOf(event.button.button))
-                apply(down ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp, bit);
-            if (std::uint32_t extra = ExtraBitOf(event.button.button))
-                apply(InputEvent::Kind::Extra, down ? p.input.extra | extra : p.input.extra & ~extra);
-            break;
-        }
-        case SDL_MOUSEWHEEL:
-        {
-            int notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
-            if (notches == 0)
-                break;
-            apply(InputEvent::Kind::Wheel, 0, notches);
-            auto delta = static_cast<std::uint16_t>(static_cast<std::int16_t>(notches * kWheelDelta));
-            p.system->Post(window, WM_MOUSEWHEEL, static_cast<WParam>(delta) << 16, 0);
-            break;
-        }
-        case SDL_RENDER_DEVICE_RESET:
-            SDL_DestroyTexture(p.texture);
-            p.texture = SDL_CreateTexture(
-                p.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
-            break;
-        default:
-            break;
-        }
-    }
+        });
 
     p.system->FireDueTimers();
     if (p.app)
@@ -771,17 +797,20 @@ void WindowHost::PresentFrame()
     // A frame that changed nothing leaves the window as it is.
     if (p.composer && !p.composer->EndFrame())
         return;
-    if (IsDisplayLost())
-        return;
     Image& screen = p.world->Screen();
-    if (p.texture)
-        SDL_UpdateTexture(p.texture, nullptr, screen.pixels.data(), screen.width * 4);
-    SDL_SetRenderDrawColor(p.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(p.renderer);
-    if (p.texture)
-        SDL_RenderCopy(p.renderer, p.texture, nullptr, nullptr);
-    SDL_RenderPresent(p.renderer);
-    ++p.shown;
+    const bool shown = TalkToDisplay(
+        [&]
+        {
+            if (p.texture)
+                SDL_UpdateTexture(p.texture, nullptr, screen.pixels.data(), screen.width * 4);
+            SDL_SetRenderDrawColor(p.renderer, 0, 0, 0, 255);
+            SDL_RenderClear(p.renderer);
+            if (p.texture)
+                SDL_RenderCopy(p.renderer, p.texture, nullptr, nullptr);
+            SDL_RenderPresent(p.renderer);
+        });
+    if (shown)
+        ++p.shown;
 }
 
 void WindowHost::ShowMovieCard(const std::u16string& path)

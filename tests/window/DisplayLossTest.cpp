@@ -15,8 +15,10 @@
 #include "tests/host/TempFolder.h"
 #include "tests/window/WindowTestKit.h"
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -24,11 +26,14 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <map>
 #include <optional>
 #include <poll.h>
 #include <sstream>
 #include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -277,7 +282,8 @@ protected:
     }
 
     // The game's environment: the display, folders under home, and the
-    // step of its way out that never ends ("" for none).
+    // step of its way out that never ends ("" for none; only the test's own
+    // build of the player, tavplay_stuck, has such steps).
     static std::vector<std::string> GameEnvironment(
         const std::string& display, const std::string& home, const std::string& stuckStep)
     {
@@ -290,7 +296,7 @@ protected:
         return EnvironmentWith({ { "ASAN_OPTIONS", noLeakCheck }, { "DISPLAY", display }, { "WAYLAND_DISPLAY", "" },
             { "SDL_VIDEODRIVER", "x11" }, { "SDL_AUDIODRIVER", "dummy" }, { "HOME", home },
             { "XDG_CONFIG_HOME", home + "/config" }, { "XDG_DATA_HOME", home + "/data" },
-            { "XDG_STATE_HOME", home + "/state" }, { "TAVPLAY_TEST_HANG", stuckStep } });
+            { "XDG_STATE_HOME", home + "/state" }, { "TAVPLAY_STUCK_AT", stuckStep } });
     }
 
     // The game's windows shown on the display (its own, titled "tav", and
@@ -405,7 +411,7 @@ protected:
 
     // One run of the game on a display of its own, ended as asked; with a
     // step of its way out that never ends when one is named (see
-    // HangWhereTestAsks in the player).
+    // tests/window/stuck/StuckPlayer.cpp).
     RunResult RunAndEnd(Ending ending, const char* stuckStep = "")
     {
         RunResult result;
@@ -506,6 +512,13 @@ void PrintTo(const StuckCase& row, std::ostream* out)
 
 class StuckCloseTest : public DisplayLossTest, public ::testing::WithParamInterface<StuckCase>
 {
+protected:
+    void SetUp() override
+    {
+        DisplayLossTest::SetUp();
+        _player = fs::path(TAV_BIN_DIR) / "tavplay_stuck";
+        ASSERT_TRUE(fs::exists(_player)) << "build tavplay_stuck with the tests";
+    }
 };
 
 TEST_P(StuckCloseTest, TheProcessEndsWithinItsBoundAfterTheGlobalSave)
@@ -976,5 +989,408 @@ constexpr RefusalCase kRefusalEndings[] = {
 
 INSTANTIATE_TEST_SUITE_P(Endings, RefusedCopyEndings, ::testing::ValuesIn(kRefusalEndings),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+
+// A display lost at any moment of the start, before the game's window
+// shows. The X server that ended while the game made its renderer crashed
+// the game (Xlib's IO error handler returned, and SDL went on making
+// requests on the connection Xlib had given up), and once it hung showing
+// its window with the save folder locked. Here the game talks to the X server
+// through a proxy of the test's own that counts the game's requests over
+// all its connections and cuts every connection after the Nth; N steps over
+// the whole start (its requests counted once on an uncut start), one slice
+// of it per row. Every cut ends the game with the status the help gives for a
+// lost display, leaves the save folder free and the global save as it was,
+// with no Xlib message.
+class CuttingProxy
+{
+public:
+    // Listens on a display number of its own (":N", N from 700 on) and
+    // forwards to the X server's socket; cuts after cutAfter requests.
+    CuttingProxy(const std::string& serverDisplay, std::uint64_t cutAfter)
+        : _server("/tmp/.X11-unix/X" + serverDisplay.substr(1))
+        , _cutAfter(cutAfter)
+    {
+        for (int number = 700; number < 1000 && _listener < 0; ++number)
+            Listen(number);
+        if (_listener >= 0 && ::pipe2(_stop, O_CLOEXEC) == 0)
+            _thread = std::thread([this] { Forward(); });
+    }
+    ~CuttingProxy()
+    {
+        if (_thread.joinable())
+        {
+            if (::write(_stop[1], "x", 1) < 0)
+            {
+            }
+            _thread.join();
+        }
+        for (int fd : { _stop[0], _stop[1], _listener })
+        {
+            if (fd >= 0)
+                ::close(fd);
+        }
+        if (!_lock.empty())
+            ::unlink(_lock.c_str());
+    }
+    CuttingProxy(const CuttingProxy&) = delete;
+    CuttingProxy& operator=(const CuttingProxy&) = delete;
+
+    // ":N", or empty when no display number could be had.
+    const std::string& Name() const { return _name; }
+    std::uint64_t Requests() const { return _requests; }
+    // The numbers (counted from 0 over all connections) of the game's
+    // QueryExtension and GLX requests: where Mesa's GLX, reading an answer
+    // that never came over XCB, crashed the game.
+    std::vector<std::uint64_t> ExtensionRequests() const
+    {
+        std::lock_guard<std::mutex> hold(_mutex);
+        return _extensionRequests;
+    }
+    bool HasCut() const { return _cut; }
+
+private:
+    // One connection of the game: its socket, the server's, and the bytes
+    // of the game's not yet whole request.
+    struct Link
+    {
+        int game = -1;
+        int server = -1;
+        bool setUp = false; // the connection setup went through
+        bool bigEndian = false;
+        std::string pending;
+        // The server's side, read for one answer: GLX's request number.
+        bool serverSetUp = false;
+        std::string fromServer;
+        std::uint16_t sequence = 0; // of the game's last request
+        std::optional<std::uint16_t> glxAsked; // the sequence of QueryExtension("GLX")
+    };
+
+    void Listen(int number)
+    {
+        // The X servers' own claim on a number: a server started later
+        // leaves this one alone.
+        const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
+        const int lockFd = ::open(lock.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0444);
+        if (lockFd < 0)
+            return;
+        char pid[16];
+        const int length = std::snprintf(pid, sizeof pid, "%10d\n", static_cast<int>(::getpid()));
+        const bool written = ::write(lockFd, pid, static_cast<std::size_t>(length)) == length;
+        ::close(lockFd);
+        // The abstract socket Xlib tries first: nothing on the disk to clean.
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
+        std::memcpy(address.sun_path + 1, path.data(), path.size());
+        const auto size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + path.size());
+        if (!written || fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), size) != 0 || ::listen(fd, 16) != 0)
+        {
+            if (fd >= 0)
+                ::close(fd);
+            ::unlink(lock.c_str());
+            return;
+        }
+        _listener = fd;
+        _lock = lock;
+        _name = ":" + std::to_string(number);
+    }
+
+    int ConnectToServer() const
+    {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, _server.c_str(), sizeof address.sun_path - 1);
+        if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+            return fd;
+        if (fd >= 0)
+            ::close(fd);
+        return -1;
+    }
+
+    static bool SendAll(int fd, const char* data, std::size_t size)
+    {
+        while (size > 0)
+        {
+            const ssize_t sent = ::send(fd, data, size, MSG_NOSIGNAL);
+            if (sent <= 0)
+                return false;
+            data += sent;
+            size -= static_cast<std::size_t>(sent);
+        }
+        return true;
+    }
+
+    static std::uint32_t Card(const Link& link, std::size_t at, int bytes)
+    {
+        return Card(link, link.pending, at, bytes);
+    }
+    static std::uint32_t Card(const Link& link, const std::string& data, std::size_t at, int bytes)
+    {
+        std::uint32_t value = 0;
+        for (int i = 0; i < bytes; ++i)
+        {
+            const auto byte = static_cast<unsigned char>(data[at + static_cast<std::size_t>(i)]);
+            value |= static_cast<std::uint32_t>(byte) << (8 * (link.bigEndian ? bytes - 1 - i : i));
+        }
+        return value;
+    }
+
+    // The size of the whole unit at the start of the pending bytes (the
+    // connection setup, then one request each); 0 while it is not known.
+    std::size_t UnitSize(const Link& link) const
+    {
+        const auto Padded = [](std::uint32_t size) { return (size + 3) & ~3u; };
+        if (!link.setUp)
+            return link.pending.size() < 12 ? 0 : 12 + Padded(Card(link, 6, 2)) + Padded(Card(link, 8, 2));
+        if (link.pending.size() < 4)
+            return 0;
+        if (const std::uint32_t words = Card(link, 2, 2))
+            return 4u * words;
+        // BIG-REQUESTS: a 32-bit length after the first word.
+        return link.pending.size() < 8 ? 0 : 4u * Card(link, 4, 4);
+    }
+
+    // Forwards the game's whole units; false once the cut is made.
+    bool ForwardFromGame(Link& link)
+    {
+        char buffer[65536];
+        const ssize_t got = ::recv(link.game, buffer, sizeof buffer, 0);
+        if (got <= 0)
+            return false;
+        link.pending.append(buffer, static_cast<std::size_t>(got));
+        for (std::size_t size = UnitSize(link); size > 0 && link.pending.size() >= size; size = UnitSize(link))
+        {
+            if (!link.setUp)
+                link.bigEndian = link.pending[0] == 'B';
+            else if (_requests >= _cutAfter)
+            {
+                _cut = true;
+                return false;
+            }
+            else
+                NoteRequest(link);
+            if (!SendAll(link.server, link.pending.data(), size))
+                return false;
+            link.setUp = true;
+            link.pending.erase(0, size);
+        }
+        return true;
+    }
+
+    // X_QueryExtension's request number.
+    static constexpr unsigned char kQueryExtension = 98;
+
+    void NoteRequest(Link& link)
+    {
+        ++link.sequence;
+        const auto opcode = static_cast<unsigned char>(link.pending[0]);
+        if (opcode == kQueryExtension && link.pending.size() >= 11 && Card(link, 4, 2) == 3
+            && link.pending.compare(8, 3, "GLX") == 0)
+            link.glxAsked = link.sequence;
+        std::lock_guard<std::mutex> hold(_mutex);
+        if (opcode == kQueryExtension || (_glxOpcode && opcode == *_glxOpcode))
+            _extensionRequests.push_back(_requests);
+        ++_requests;
+    }
+
+    // Reads GLX's request number from the answer to QueryExtension("GLX").
+    void ReadFromServer(Link& link, const char* data, std::size_t size)
+    {
+        link.fromServer.append(data, size);
+        for (;;)
+        {
+            const std::string& bytes = link.fromServer;
+            std::size_t unit = 0;
+            if (!link.serverSetUp)
+                unit = bytes.size() < 8 ? 0 : 8 + 4 * Card(link, bytes, 6, 2);
+            else if (bytes.size() >= 32)
+            {
+                const auto type = static_cast<unsigned char>(bytes[0]);
+                // Replies and generic events have a length; others are 32 bytes.
+                unit = type == 1 || (type & 0x7f) == 35 ? 32 + 4 * Card(link, bytes, 4, 4) : 32;
+                if (type == 1 && link.glxAsked && Card(link, bytes, 2, 2) == *link.glxAsked && bytes[8] != 0)
+                {
+                    std::lock_guard<std::mutex> hold(_mutex);
+                    _glxOpcode = static_cast<unsigned char>(bytes[9]);
+                }
+            }
+            if (unit == 0 || bytes.size() < unit)
+                return;
+            link.serverSetUp = true;
+            link.fromServer.erase(0, unit);
+        }
+    }
+
+    void Forward()
+    {
+        std::vector<Link> links;
+        for (;;)
+        {
+            std::vector<pollfd> waits { { _stop[0], POLLIN, 0 }, { _listener, POLLIN, 0 } };
+            for (const Link& link : links)
+            {
+                waits.push_back({ link.game, POLLIN, 0 });
+                waits.push_back({ link.server, POLLIN, 0 });
+            }
+            if (::poll(waits.data(), waits.size(), -1) < 0 && errno != EINTR)
+                break;
+            if (waits[0].revents)
+                break;
+            bool cutAll = false;
+            for (std::size_t i = 0; i < links.size(); ++i)
+            {
+                Link& link = links[i];
+                const short fromGame = waits[2 + 2 * i].revents;
+                const short fromServer = waits[3 + 2 * i].revents;
+                bool open = true;
+                if (fromServer)
+                {
+                    char buffer[65536];
+                    const ssize_t got = ::recv(link.server, buffer, sizeof buffer, 0);
+                    open = got > 0 && SendAll(link.game, buffer, static_cast<std::size_t>(got));
+                    if (open)
+                        ReadFromServer(link, buffer, static_cast<std::size_t>(got));
+                }
+                if (open && fromGame)
+                    open = ForwardFromGame(link);
+                cutAll = cutAll || _cut;
+                if (!open)
+                    CloseLink(link);
+            }
+            if (cutAll)
+            {
+                for (Link& link : links)
+                    CloseLink(link);
+            }
+            std::erase_if(links, [](const Link& link) { return link.game < 0; });
+            // A new connection joins after the others are served (their
+            // waits are found by index).
+            if (waits[1].revents & POLLIN)
+            {
+                Link link;
+                link.game = ::accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC);
+                link.server = _cut ? -1 : ConnectToServer();
+                if (link.game >= 0 && link.server >= 0)
+                    links.push_back(std::move(link));
+                else
+                    CloseLink(link);
+            }
+        }
+        for (Link& link : links)
+            CloseLink(link);
+    }
+
+    static void CloseLink(Link& link)
+    {
+        for (int* fd : { &link.game, &link.server })
+        {
+            if (*fd >= 0)
+                ::close(*fd);
+            *fd = -1;
+        }
+    }
+
+    std::string _server;
+    std::uint64_t _cutAfter;
+    std::string _name;
+    std::string _lock;
+    int _listener = -1;
+    int _stop[2] = { -1, -1 };
+    std::atomic<std::uint64_t> _requests { 0 };
+    std::atomic<bool> _cut { false };
+    mutable std::mutex _mutex;
+    std::optional<unsigned char> _glxOpcode;
+    std::vector<std::uint64_t> _extensionRequests;
+    std::thread _thread;
+};
+
+constexpr int kStartSlices = TAV_START_SLICES; // one ctest entry each (CMakeLists.txt)
+constexpr int kCutsPerSlice = 2;
+
+class StartSlices : public DisplayLossTest, public ::testing::WithParamInterface<int>
+{
+protected:
+    struct MeasuredStart
+    {
+        std::uint64_t requests = 0; // the game's requests until its window showed
+        std::vector<std::uint64_t> extensions; // its QueryExtension and GLX requests among them
+        std::string globalSave; // what SIGTERM then wrote
+    };
+
+    // This row's cuts: its slice of the start, and every kStartSlices-th of
+    // the QueryExtension and GLX requests (a cut at a few of them only used
+    // to crash the game).
+    static std::vector<std::uint64_t> CutsOfThisRow(const MeasuredStart& start, int row)
+    {
+        std::vector<std::uint64_t> cuts;
+        for (int cut = 0; cut < kCutsPerSlice; ++cut)
+            cuts.push_back(start.requests * static_cast<std::uint64_t>(row * kCutsPerSlice + cut)
+                / (kStartSlices * kCutsPerSlice));
+        for (std::size_t i = static_cast<std::size_t>(row); i < start.extensions.size(); i += kStartSlices)
+            cuts.push_back(start.extensions[i]);
+        return cuts;
+    }
+
+    // A whole start through an uncut proxy, ended by SIGTERM once the
+    // window shows.
+    std::optional<MeasuredStart> MeasureStart(
+        const PrivateDisplay& display, const TempFolder& folder, const std::string& home)
+    {
+        CuttingProxy proxy(display.Name(), std::numeric_limits<std::uint64_t>::max());
+        EXPECT_FALSE(proxy.Name().empty()) << "no display number for the proxy";
+        if (proxy.Name().empty())
+            return std::nullopt;
+        std::string window;
+        const pid_t game = StartUntil(
+            GameEnvironment(proxy.Name(), home, ""), folder,
+            [&]
+            {
+                window = GameWindow(display.Name(), folder / "search.txt");
+                return !window.empty();
+            },
+            "window");
+        if (game < 0)
+            return std::nullopt;
+        MeasuredStart start { proxy.Requests(), proxy.ExtensionRequests(), "" };
+        EXPECT_FALSE(start.extensions.empty()) << "no GLX request seen: the cuts miss the renderer's making";
+        ::kill(game, SIGTERM);
+        EXPECT_EQ(WaitForEnd(game, kExitLimit), 0) << ReadFile(folder / "tavplay.txt");
+        start.globalSave = ReadFile(home + "/data/tav/save/global.sav");
+        EXPECT_TRUE(IsGlobalSave(start.globalSave)) << ReadFile(folder / "tavplay.txt");
+        return start;
+    }
+};
+
+TEST_P(StartSlices, EveryCutEndsAsTheHelpSaysWithTheFolderFreeAndNothingWritten)
+{
+    TempFolder folder;
+    PrivateDisplay display(_programs["Xvfb"], _programs["xdpyinfo"], folder / "xvfb.txt");
+    ASSERT_FALSE(display.Name().empty()) << ReadFile(folder / "xvfb.txt");
+    const std::string home = folder / "home";
+    const std::optional<MeasuredStart> start = MeasureStart(display, folder, home);
+    ASSERT_TRUE(start.has_value());
+    for (const std::uint64_t cutAfter : CutsOfThisRow(*start, GetParam()))
+    {
+        SCOPED_TRACE("cut after " + std::to_string(cutAfter) + " of the start's " + std::to_string(start->requests)
+            + " requests");
+        CuttingProxy proxy(display.Name(), cutAfter);
+        const pid_t game = Start({ _player.string(), "--data", std::string(TAV_SOURCE_DIR) + "/data", "--windowed" },
+            GameEnvironment(proxy.Name(), home, ""), folder / "tavplay.txt");
+        const int status = WaitForEnd(game, kExitLimit);
+        const std::string output = ReadFile(folder / "tavplay.txt");
+        EXPECT_TRUE(proxy.HasCut()) << output;
+        EXPECT_EQ(status, 0) << (status == -1 ? "still running, killed by the test\n" : "") << output;
+        for (const char* xlib : { "X connection", "X Error" })
+            EXPECT_EQ(output.find(xlib), std::string::npos) << output;
+        GHost::SaveFolderLock lock;
+        EXPECT_EQ(lock.Take(home + "/data/tav"), GHost::SaveFolderLock::Outcome::Taken)
+            << "the player cannot start the game again";
+        EXPECT_EQ(ReadFile(home + "/data/tav/save/global.sav"), start->globalSave) << "the global save was changed";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(StartSlices, StartSlices, ::testing::Range(0, kStartSlices));
 
 } // namespace
