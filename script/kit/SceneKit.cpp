@@ -34,7 +34,7 @@ const SceneDef* gPlayingScene = nullptr; // the innermost scene RunScene plays
 // a scene registered without one is reported and nothing is marked.
 int MarkPlayingSceneSeen(CGTavScr& s)
 {
-    if (!gPlayingScene || gPlayingScene->seen == kNoSeenFlag)
+    if (!gPlayingScene || !gPlayingScene->seen)
     {
         ScriptText text;
         FormatScriptText(text, u"%s: MarkSceneSeen in a scene registered without a seen flag",
@@ -42,7 +42,17 @@ int MarkPlayingSceneSeen(CGTavScr& s)
         s.Drama->ReportScriptError(text);
         return 0;
     }
-    return s.Drama->MarkSeen(gPlayingScene->seen);
+    return s.Drama->MarkSeen(KitRaw::SeenFlagAccess::Number(*gPlayingScene->seen));
+}
+
+// Whether the registry knows the scene as the one its seen flag belongs to:
+// registered under its name (and unit), of the same kind (the same function
+// for a scene function), with the same flag.
+bool KnownWithItsSeenFlag(const SceneDef& scene)
+{
+    const SceneDef* registered = FindMember(scene.name ? scene.name : u"", scene.unit);
+    return registered && registered->seen == scene.seen && registered->fn == scene.fn
+        && static_cast<bool>(registered->steps) == static_cast<bool>(scene.steps);
 }
 
 class Runner
@@ -565,6 +575,19 @@ void SetSceneListener(NestedSceneListener listener, void* context)
 
 int RunScene(CGTavScr& s, const SceneDef& scene)
 {
+    // A scene the registry does not know on its seen flag would mark a flag
+    // the registry gives to another scene, or to none, and the engine would
+    // count that scene's pages read before the player saw them: it is not
+    // played, the fault is reported, and the caller goes on as after a
+    // scene that is not built.
+    if (scene.seen && !KnownWithItsSeenFlag(scene))
+    {
+        ScriptText text;
+        FormatScriptText(text, u"%s: not played: it marks seen flag %d, which the registry does not know as its own",
+            scene.name ? scene.name : u"", KitRaw::SeenFlagAccess::Number(*scene.seen));
+        s.Drama->ReportScriptError(text);
+        return 1;
+    }
     if (gScenes.listener)
         gScenes.listener(scene, gScenes.context);
     if (gCallDepth > 0 && gNested.listener)
