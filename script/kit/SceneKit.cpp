@@ -45,16 +45,6 @@ int MarkPlayingSceneSeen(CGTavScr& s)
     return s.Drama->MarkSeen(KitRaw::SeenFlagAccess::Number(*gPlayingScene->seen));
 }
 
-// Whether the registry knows the scene as the one its seen flag belongs to:
-// registered under its name (and unit), of the same kind (the same function
-// for a scene function), with the same flag.
-bool KnownWithItsSeenFlag(const SceneDef& scene)
-{
-    const SceneDef* registered = FindMember(scene.name ? scene.name : u"", scene.unit);
-    return registered && registered->seen == scene.seen && registered->fn == scene.fn
-        && static_cast<bool>(registered->steps) == static_cast<bool>(scene.steps);
-}
-
 class Runner
 {
 public:
@@ -580,7 +570,7 @@ int RunScene(CGTavScr& s, const SceneDef& scene)
     // count that scene's pages read before the player saw them: it is not
     // played, the fault is reported, and the caller goes on as after a
     // scene that is not built.
-    if (scene.seen && !KnownWithItsSeenFlag(scene))
+    if (scene.seen && !KnowsOnItsSeenFlag(scene))
     {
         ScriptText text;
         FormatScriptText(text, u"%s: not played: it marks seen flag %d, which the registry does not know as its own",

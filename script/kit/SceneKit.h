@@ -623,10 +623,9 @@ template <const auto& Table> constexpr StepTable PackedSteps()
 
 // Runs a scene: its function, or its steps. Answers 0 when it stopped at a
 // failed continue check, else 1 (a function answers for itself). A scene
-// with a seen flag plays only as the registry knows it (registered under its
-// name and unit, the same function or a table, on the same flag); any other
-// is reported ("<name>: not played: it marks seen flag N, ...") and not
-// played, and 1 is answered.
+// with a seen flag plays only as the registry knows it (KnowsOnItsSeenFlag,
+// SceneRegistry.h); any other is reported ("<name>: not played: it marks
+// seen flag N, ...") and not played, and 1 is answered.
 int RunScene(CGTavScr& s, const SceneDef& scene);
 
 // Hears every scene that another scene plays through RunScene (tools that
