@@ -57,8 +57,41 @@ constexpr TraceId operator+(TraceId entry, int offset)
 // seen flags at the end of this file (Seen<Scene>). Only a scene's own
 // opening or Kit::MarkSceneSeen marks one; the flag steps and calls
 // (SetFlag, WriteFlag, IfFlag, ReadFlag) take a FlagId and refuse it, so no
-// code writes a scene's seen flag by hand.
-using SeenFlagId = Id<struct SeenFlagKind, kFlagCount>;
+// code writes a scene's seen flag by hand. Nor does one turn into a plain
+// flag: it hands its number to no one but the kit, which marks it through
+// the engine's MarkSeen (KitRaw::SeenFlagAccess).
+namespace KitRaw
+{
+struct SeenFlagAccess;
+} // namespace KitRaw
+
+class SeenFlagId
+{
+public:
+    constexpr explicit SeenFlagId(int n)
+        : _number(n)
+    {
+        if (std::is_constant_evaluated() && (n < 0 || n >= kFlagCount))
+            IdOutsideItsStore();
+    }
+    friend constexpr bool operator==(SeenFlagId, SeenFlagId) = default;
+
+private:
+    friend struct KitRaw::SeenFlagAccess;
+    int _number;
+};
+
+namespace KitRaw
+{
+// The engine's number behind a seen flag, for the kit's mark step and the
+// engine's MarkSeen (and the tests that read the engine's flags). Scenario
+// code never names KitRaw (tests/style/include_direction.sh), so no flag
+// step or call is handed a seen flag as a plain one.
+struct SeenFlagAccess
+{
+    static constexpr int Number(SeenFlagId seen) { return seen._number; }
+};
+} // namespace KitRaw
 
 // CharaCallKind: the kind of engine call the script is handling.
 enum CallKindId : int

@@ -126,7 +126,7 @@ int Continue(SceneScript& s, std::u16string_view name)
 
 // clang-format off
 constexpr auto kCivilWarPages = Steps(
-    SceneOpening(SeenMark::First, Backdrop(kBac<"ha070000">),
+    SceneOpeningOnOwnFlag(SeenMark::First, Backdrop(kBac<"ha070000">),
         Wait(30, 30)),
     CastFace<Cast::kPrincess, 0, 1>(),
     TextWindow(),
@@ -204,7 +204,7 @@ constexpr auto kPrincessVictory = Steps(
 
 // clang-format off
 constexpr auto kTotalConquest = Steps(
-    SceneOpening(SeenMark::First, SetFlag(FlagTotalConquestEnding, 1),
+    SceneOpeningOnOwnFlag(SeenMark::First, SetFlag(FlagTotalConquestEnding, 1),
         Backdrop(kBac<"ha070000">),
         Wait(30, 30)),
     CastFace<Cast::kPrincess, 0, 1>(),

@@ -110,7 +110,7 @@ constexpr auto kMonsterRaid = Steps(
 // beast on his exploration.
 // clang-format off
 constexpr auto kMonsterRaid2Opening = Steps(
-    SceneOpening(),
+    SceneOpeningOnOwnFlag(),
     Music(30, kMus<"05">),
     ClearScreen(),
     HideTextWindow(),
@@ -247,7 +247,7 @@ constexpr auto kMonsterRaidV3 = Steps(
 
 // clang-format off
 constexpr auto kMonsterRaidV2Pages = Steps(
-    SceneOpening(),
+    SceneOpeningOnOwnFlag(),
     Music(30, kMus<"04">),
     Backdrop(kBac<"ha080000">),
     FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
@@ -307,7 +307,7 @@ enum class Potion
 
 // clang-format off
 constexpr auto kSuspiciousMedicine = Steps(
-    SceneOpening(),
+    SceneOpeningOnOwnFlag(),
     Music(0, kMus<"13">),
     Backdrop(kBac<"hb000100">),
     FigureByCode<Cast::kMaid, 631>(Layer::Figure1),
@@ -461,7 +461,7 @@ int SuspiciousMedicine(SceneScript& s)
 
 // clang-format off
 constexpr auto kAssociationKnight1Pages = Steps(
-    SceneOpening(30, kMus<"08">, kBac<"ha160000">, 30),
+    SceneOpeningOnOwnFlag(30, kMus<"08">, kBac<"ha160000">, 30),
     TextWindow(),
     CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kPrincess>(u"……"),

@@ -347,7 +347,7 @@ int BishopChoice(SceneScript& s)
 }
 
 // The ceremony counts as seen once the screen is cleared.
-constexpr auto kOathOpening = SceneOpening();
+constexpr auto kOathOpening = SceneOpeningOnOwnFlag();
 
 int SwordOathBody(SceneScript& s)
 {

@@ -141,7 +141,7 @@ constexpr auto kScr4201EndingLeadIn = Steps(
 // The year after the coronation, once the shared coronation epilogue has
 // faded out.
 constexpr auto kYearLater = Steps(
-    SceneOpening(), Backdrop(kBac<"ha070000">), Wait(30, 30),
+    SceneOpeningOnOwnFlag(), Backdrop(kBac<"ha070000">), Wait(30, 30),
     TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
     Speaks<Cast::kNarration>(u"新しい女王の戴冠から、一年が過ぎた。"),
     Speaks<Cast::kNarration>(u"女王のかたわらには、夫であり近衛隊長でもある", u"騎士ロランの姿があった。"),

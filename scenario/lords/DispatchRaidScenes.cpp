@@ -34,7 +34,7 @@ constexpr int kUnitLife = 3;
 
 // clang-format off
 constexpr auto kWolfReport = Steps(
-    SceneOpening(), Backdrop(kBac<"ha100000">), Music(30, kMus<"05">),
+    SceneOpeningOnOwnFlag(), Backdrop(kBac<"ha100000">), Music(30, kMus<"05">),
     TextWindow(), CastFace<Cast::kSoldier, 0, 1>(), FigureByCode<Cast::kPierre, 30>(Layer::Figure1),
     CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"申し上げます！　旅の騎士が、", u"山で炎狼と戦っております！"),
     CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"なかなかの腕前の騎士です。", u"あれならば、きっと……！"),
@@ -64,7 +64,7 @@ constexpr auto kWolfPraise = Steps(
 );
 
 constexpr auto kBanditReport = Steps(
-    SceneOpening(SeenMark::First, ClearScreen(), Transition(0), Backdrop(kBac<"ha100000">), Music(0, kMus<"05">),
+    SceneOpeningOnOwnFlag(SeenMark::First, ClearScreen(), Transition(0), Backdrop(kBac<"ha100000">), Music(0, kMus<"05">),
         TextWindow(), CastFace<Cast::kSoldier, 0, 1>(),
         CastFace<Cast::kSoldier, 0, 1>()), Speaks<Cast::kSoldier>(u"閣下！　王女殿下の騎士が、", u"山賊の一味と戦っております！"),
     ClearLayer(Layer::Face), Speaks<Cast::kRene, 3>(Layer::Figure2, u"ほう。王女殿下の騎士が、私の領地で。"),
@@ -82,7 +82,7 @@ constexpr auto kBanditPraise = Steps(
 );
 
 constexpr auto kGreatBarbarianReport = Steps(
-    SceneOpening(), Backdrop(kBac<"ha100000">), Music(0, kMus<"05">),
+    SceneOpeningOnOwnFlag(), Backdrop(kBac<"ha100000">), Music(0, kMus<"05">),
     TextWindow(), ClearLayer(Layer::Face), Speaks<Cast::kGaston, 3>(Layer::Figure1, u"北の蛮族どもめ、いつまで", u"俺の領地を荒らすつもりだ。", u"この戦、終わりが見えやしねえ。"),
     Speaks<Cast::kGaston>(u"奴らの砦さえ見つかりゃ、", u"一気に叩き潰してやるんだが。"),
     FigureByCode<Cast::kGaston, 30>(Layer::Figure1), CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"閣下！　領内を警護していた騎士が、", u"蛮族の砦を見つけたとのことです！"),
@@ -98,7 +98,7 @@ constexpr auto kGreatBarbarianPraise = Steps(
 );
 
 constexpr auto kBarbarianReport = Steps(
-    SceneOpening(), Backdrop(kBac<"ha100000">), Music(30, kMus<"03">),
+    SceneOpeningOnOwnFlag(), Backdrop(kBac<"ha100000">), Music(30, kMus<"03">),
     TextWindow(), CastFace<Cast::kSoldier, 0, 1>(), FigureByCode<Cast::kGaston, 30>(Layer::Figure1),
     CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"閣下、騎士がひとり、", u"蛮族と戦っております！"),
     ClearLayer(Layer::Face), Speaks<Cast::kGaston, 3>(Layer::Figure1, u"ありがてえ！　どこの騎士だ？"),

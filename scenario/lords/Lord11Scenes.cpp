@@ -359,7 +359,7 @@ enum class Eve
 
 // clang-format off
 constexpr auto kLeadInPages = Steps(
-    SceneOpening(), SetVar(VarClearLord11, 1), Music(0, kMus<"07">), ClearScreen(),
+    SceneOpeningOnOwnFlag(), SetVar(VarClearLord11, 1), Music(0, kMus<"07">), ClearScreen(),
     ClearText(), ClearLayers(Layers(Layer::Effect12, Layer::Effect13)), Backdrop(kBac<"ha081000">), Wait(10, 30),
     WindowWithFace(),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"ふん、剣誓の儀の前夜に呼び出すとはな。"),

@@ -103,7 +103,7 @@ constexpr auto kWolf3 = Steps(
 );
 
 constexpr auto kWolf4Pages = Steps(
-    SceneOpening(), Backdrop(kBac<"ha100000">), Music(30, kMus<"10">),
+    SceneOpeningOnOwnFlag(), Backdrop(kBac<"ha100000">), Music(30, kMus<"10">),
     TextWindow(), CastFace<Cast::kSoldier, 0, 1>(), FigureByCode<Cast::kPierre, 30>(Layer::Figure1),
     CastFace<Cast::kSoldier, 0, 1>(), FigureByCode<Cast::kPierre, 30>(Layer::Figure1), Speaks<Cast::kSoldier>(u"申し上げます。炎狼が、山から姿を消しました。"),
     ClearLayer(Layer::Face), Speaks<Cast::kPierre, 3>(Layer::Figure1, u"ほらね。そのうち帰るって言ったでしょ。"),
@@ -173,7 +173,7 @@ enum class Letter
 
 // clang-format off
 constexpr auto kLetterSteps = Steps(
-    SceneOpening(), Backdrop(kBac<"ha100000">), Music(30, kMus<"10">), Wait(10, 10), TextWindow(), ClearLayer(Layer::Face), FigureByCode<Cast::kPierre, 30>(Layer::Figure1),
+    SceneOpeningOnOwnFlag(), Backdrop(kBac<"ha100000">), Music(30, kMus<"10">), Wait(10, 10), TextWindow(), ClearLayer(Layer::Face), FigureByCode<Cast::kPierre, 30>(Layer::Figure1),
     CastFace<Cast::kPierresSteward, 0, 1>(), FigureByCode<Cast::kPierre, 30>(Layer::Figure1), Speaks<Cast::kPierresSteward>(u"坊ちゃま、また王女殿下から贈り物が。"),
     ClearLayer(Layer::Face), Speaks<Cast::kPierre, 3>(Layer::Figure1, u"やった！　姫様、また送ってくれたんだ！"),
     ClearLayer(Layer::Face), Speaks<Cast::kPierre, 3>(Layer::Figure1, u"ねえじいや、ぼくもお礼がしたい。"),
@@ -306,7 +306,7 @@ enum class Vanish
 
 // clang-format off
 constexpr auto kMe3Steps = Steps(
-    SceneOpening(), Music(30, kMus<"14">), Sound(kSnd<"065">),
+    SceneOpeningOnOwnFlag(), Music(30, kMus<"14">), Sound(kSnd<"065">),
     Backdrop(kBac<"ha040000">), Wait(30, 30), TextWindow(), ClearLayer(Layer::Face),
     Sound(kSnd<"065">), CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kForeignSoldier>(u"将軍、全軍の支度が整いました。"),
     CastFace<Cast::kForeignGeneral, 0, 1>(), Speaks<Cast::kForeignGeneral>(u"ご苦労。では、いよいよだな。"),
@@ -477,7 +477,7 @@ constexpr auto kLeadIn = Steps(
 );
 
 constexpr auto kEndingSteps = Steps(
-    SceneOpening(), Music(0, kMus<"04">), ClearScreen(), Transition(0),
+    SceneOpeningOnOwnFlag(), Music(0, kMus<"04">), ClearScreen(), Transition(0),
     Backdrop(kBac<"ha090000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), Wait(30, 30), WindowWithFace(),
     CastFace<Cast::kPrincess, 0, 1>(), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"陛下、ご即位おめでとうございます。"),
     CastFace<Cast::kPrincess, 0, 1>(), SpeaksByCode<Cast::kMaid, 31>(Layer::Figure1, FigureByCode<Cast::kRegent, 30>(Layer::Figure2), u"おめでとうございます、陛下。"),

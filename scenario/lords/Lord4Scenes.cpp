@@ -629,7 +629,7 @@ enum class LeadIn
 // Scr2070EndingLeadIn (its steps after the faction change): lord 4 wonders
 // why she did not choose a young man.
 constexpr auto kEndingLeadInSteps = Steps(
-    SceneOpening(),
+    SceneOpeningOnOwnFlag(),
     SetVar(VarEndingLeadIn4, 1),
     Music(30, kMus<"07">),
     Backdrop(kBac<"ha161000">), Wait(20, 20),

@@ -98,7 +98,7 @@ enum class Sage2
 // declined invitation.
 constexpr auto kPrincessAndSage2Visit = Steps(
     SetWork(CGTavScr::kBand, 1),
-    SceneOpening(), Music(30, kMus<"06">),
+    SceneOpeningOnOwnFlag(), Music(30, kMus<"06">),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Wait(30, 30),
     TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1), SpeaksByCode<Cast::kRegent, 21>(Layer::Figure2, u"姫様、エルネスト殿からお返事が届きました。"),
@@ -554,7 +554,7 @@ enum class LeadIn
 // valid answer).
 constexpr auto kLeadInOpening = Steps(
     SetWork(CGTavScr::kBand, 0),
-    SceneOpening(), SetVar(VarEndingLeadIn5, 1), Music(30, kMus<"12">),
+    SceneOpeningOnOwnFlag(), SetVar(VarEndingLeadIn5, 1), Music(30, kMus<"12">),
     Backdrop(kBac<"ha160000">), FigureByCode<Cast::kErnest, 30>(Layer::Figure1), Wait(30, 30),
     TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     SpeaksByCode<Cast::kErnest, 31>(Layer::Figure1, u"諸侯が揃えば、いよいよ剣誓の儀が始まりますね。"),
@@ -780,7 +780,7 @@ int PlayEndingLeadIn(SceneScript& s)
 // clang-format off
 // Scr2170Ending: after the coronation he muses on his lost friendship.
 constexpr auto kEndingOpening = Steps(
-    SceneOpening(), Music(0, kMus<"02">)
+    SceneOpeningOnOwnFlag(), Music(0, kMus<"02">)
 );
 // clang-format on
 enum class Ending

@@ -194,7 +194,7 @@ constexpr auto kTradeCity3 = Steps(
 // clang-format off
 // Scr2220SpiralWith40Part1: knight 40 lost to the pirates.
 constexpr auto kSpiral1 = Steps(
-    SceneOpening(), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Wait(20, 20), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(), SpeaksByCode<Cast::kRegent, 21>(Layer::Figure1, u"姫様、ヴィクトル殿の港から知らせがまいりました。"),
+    SceneOpeningOnOwnFlag(), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Wait(20, 20), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(), SpeaksByCode<Cast::kRegent, 21>(Layer::Figure1, u"姫様、ヴィクトル殿の港から知らせがまいりました。"),
     Speaks<Cast::kRegent>(u"ミシェルが工事の一行と入り江へ向かったところ、", u"海賊に襲われたそうです。"),
     Speaks<Cast::kRegent>(u"ミシェルは奮戦したものの、あえなく敗れ……。"),
     Speaks<Cast::kRegent>(u"あろうことか、資材を積んだ船を", u"沈めてしまったとか。"),
@@ -206,7 +206,7 @@ constexpr auto kSpiral1 = Steps(
 
 // Scr2220SpiralWith40Part2: sent again, he cut a work ship loose.
 constexpr auto kSpiral2 = Steps(
-    SceneOpening(), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Wait(20, 20), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(), SpeaksByCode<Cast::kRegent, 21>(Layer::Figure1, u"姫様、ヴィクトル殿から二通目の報告です。"),
+    SceneOpeningOnOwnFlag(), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Wait(20, 20), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(), SpeaksByCode<Cast::kRegent, 21>(Layer::Figure1, u"姫様、ヴィクトル殿から二通目の報告です。"),
     Speaks<Cast::kRegent>(u"……お読みしてもよろしいですか。"),
     Speaks<Cast::kRegent>(u"『王女殿下におかれましては、ご機嫌うるわしく』"),
     Speaks<Cast::kRegent>(u"『さて、またしてもミシェル殿をお送りいただき』"),
@@ -228,7 +228,7 @@ constexpr auto kSpiral2 = Steps(
 // Scr2220SpiralWith40Part3: lord 6 comes to court with knight 40; the bay
 // is filled by a landslide.
 constexpr auto kSpiral3 = Steps(
-    SceneOpening(), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Wait(20, 20), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(), SpeaksByCode<Cast::kRegent, 21>(Layer::Figure1, u"姫様、ヴィクトル殿が謁見を求めておられます。"),
+    SceneOpeningOnOwnFlag(), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Wait(20, 20), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(), SpeaksByCode<Cast::kRegent, 21>(Layer::Figure1, u"姫様、ヴィクトル殿が謁見を求めておられます。"),
     Speaks<Cast::kRegent>(u"それが……ミシェルを伴って。"),
     Speaks<Cast::kRegent>(u"お通ししてよろしいですね。"),
     FadeOutScene(),

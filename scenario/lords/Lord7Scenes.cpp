@@ -114,8 +114,8 @@ constexpr auto kGreatBarbarianRaid3 = Steps(SceneOpening(SeenScr23xxGreatBarbari
 // clang-format on
 
 // clang-format off
-constexpr auto kBarbarianRaid4Pages = Steps(SceneOpening(), Backdrop(kBac<"ha101000">), Music(30, kMus<"04">), FigureByCode<Cast::kGaston, 30>(Layer::Figure1), TextWindow(), CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"閣下の私兵が、蛮族を追い払いました。"), Speaks<Cast::kGaston, 3>(Layer::Figure1, u"……だが、高くついたな。"), FigureByCode<Cast::kGaston, 30>(Layer::Figure1), Speaks<Cast::kSoldier>(u"はい。村々は荒らされ、", u"多くの者が命を落としました。"), Speaks<Cast::kGaston, 3>(Layer::Figure1, u"残された者たちには、償いをしてやらねばならん。"), Speaks<Cast::kGaston>(u"損を一部の者に押しつけるな。", u"領地全体で背負うんだ。"), ClearLayer(Layer::Figure1), CastFace<Cast::kNarration, 0, 1>(), Speaks<Cast::kNarration>(u"蛮族の侵攻により、", u"ガストンの領地は大きな痛手を負った。"));
-constexpr auto kGreatBarbarianRaid4Pages = Steps(SceneOpening(), Backdrop(kBac<"ha101000">), Music(30, kMus<"04">), FigureByCode<Cast::kGaston, 30>(Layer::Figure1), TextWindow(), CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"閣下の私兵が、蛮族を追い払いました。"), Speaks<Cast::kGaston, 3>(Layer::Figure1, u"……だが、高くついたな。"), FigureByCode<Cast::kGaston, 30>(Layer::Figure1), Speaks<Cast::kSoldier>(u"はい。村々は荒らされ、", u"多くの者が命を落としました。"), Speaks<Cast::kGaston, 3>(Layer::Figure1, u"残された者たちには、償いをしてやらねばならん。"), Speaks<Cast::kGaston>(u"損を一部の者に押しつけるな。", u"領地全体で背負うんだ。"), ClearLayer(Layer::Figure1), CastFace<Cast::kNarration, 0, 1>(), Speaks<Cast::kNarration>(u"蛮族の侵攻により、", u"ガストンの領地は大きな痛手を負った。"));
+constexpr auto kBarbarianRaid4Pages = Steps(SceneOpeningOnOwnFlag(), Backdrop(kBac<"ha101000">), Music(30, kMus<"04">), FigureByCode<Cast::kGaston, 30>(Layer::Figure1), TextWindow(), CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"閣下の私兵が、蛮族を追い払いました。"), Speaks<Cast::kGaston, 3>(Layer::Figure1, u"……だが、高くついたな。"), FigureByCode<Cast::kGaston, 30>(Layer::Figure1), Speaks<Cast::kSoldier>(u"はい。村々は荒らされ、", u"多くの者が命を落としました。"), Speaks<Cast::kGaston, 3>(Layer::Figure1, u"残された者たちには、償いをしてやらねばならん。"), Speaks<Cast::kGaston>(u"損を一部の者に押しつけるな。", u"領地全体で背負うんだ。"), ClearLayer(Layer::Figure1), CastFace<Cast::kNarration, 0, 1>(), Speaks<Cast::kNarration>(u"蛮族の侵攻により、", u"ガストンの領地は大きな痛手を負った。"));
+constexpr auto kGreatBarbarianRaid4Pages = Steps(SceneOpeningOnOwnFlag(), Backdrop(kBac<"ha101000">), Music(30, kMus<"04">), FigureByCode<Cast::kGaston, 30>(Layer::Figure1), TextWindow(), CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"閣下の私兵が、蛮族を追い払いました。"), Speaks<Cast::kGaston, 3>(Layer::Figure1, u"……だが、高くついたな。"), FigureByCode<Cast::kGaston, 30>(Layer::Figure1), Speaks<Cast::kSoldier>(u"はい。村々は荒らされ、", u"多くの者が命を落としました。"), Speaks<Cast::kGaston, 3>(Layer::Figure1, u"残された者たちには、償いをしてやらねばならん。"), Speaks<Cast::kGaston>(u"損を一部の者に押しつけるな。", u"領地全体で背負うんだ。"), ClearLayer(Layer::Figure1), CastFace<Cast::kNarration, 0, 1>(), Speaks<Cast::kNarration>(u"蛮族の侵攻により、", u"ガストンの領地は大きな痛手を負った。"));
 // clang-format on
 
 // Area 7's five budget sectors after the raid.
@@ -243,7 +243,7 @@ enum class Hero2
 // invitation was declined, else 10 + the feast answer (13: none).
 constexpr auto kPrincessAndHero2Visit = Steps(
     SetWork(CGTavScr::kBand, 0),
-    ClearScreen(), Transition(0), SetTrace(CGTavScr::kSceneChoice, 0), SceneOpening(SeenMark::First, ClearScreen(), Transition(0),
+    ClearScreen(), Transition(0), SetTrace(CGTavScr::kSceneChoice, 0), SceneOpeningOnOwnFlag(SeenMark::First, ClearScreen(), Transition(0),
         Music(30, kMus<"06">), Backdrop(kBac<"ha160000">), TextWindow(), CastFace<Cast::kPrincess, 0, 1>()), Speaks<Cast::kMaid, 2>(Layer::Figure1, u"姫様、ガストン様に贈り物が届いたそうです。"),
     Speaks<Cast::kMaid>(u"お礼のお手紙と一緒に、", u"領地へのご招待をいただきました。"),
     Speaks<Cast::kMaid>(u"ガストン様の領地は、ちょっと変わっていますけど、", u"見ていて楽しいところですよ。"),
@@ -374,7 +374,7 @@ enum class Hero3
 // clang-format off
 // Scr2353PrincessAndHero3: the second invitation; he will back another.
 constexpr auto kPrincessAndHero3Steps = Steps(
-    SceneOpening(), ClearScreen(), Transition(0),
+    SceneOpeningOnOwnFlag(), ClearScreen(), Transition(0),
     Music(30, kMus<"06">), Backdrop(kBac<"ha160000">), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2),
     PairSpeaks<Cast::kMaid, 20, Cast::kRegent, 20, Cast::kRegent>(u"姫様、ガストン殿から再びご招待です。"),
@@ -548,7 +548,7 @@ enum class LeadIn
 // is 6 when she said the crown would protect his land.
 constexpr auto kEndingLeadInSteps = Steps(
     SetWork(CGTavScr::kBand, 0),
-    SceneOpening(), SetVar(VarEndingLeadIn7, 1), Music(30, kMus<"12">),
+    SceneOpeningOnOwnFlag(), SetVar(VarEndingLeadIn7, 1), Music(30, kMus<"12">),
     ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Transition(0),
     Backdrop(kBac<"ha280000">), FigureByCode<Cast::kGaston, 30>(Layer::Figure1), Wait(30, 30),
     TextWindow(), CastFace<Cast::kNarration, 0, 1>(),
@@ -640,7 +640,7 @@ enum class Ending
 // clang-format off
 // Scr2370Ending: the queen's general bickers with the regent.
 constexpr auto kEndingSteps = Steps(
-    SceneOpening(), Backdrop(kBac<"ha070000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure2),
+    SceneOpeningOnOwnFlag(), Backdrop(kBac<"ha070000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure2),
     TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     Speaks<Cast::kRegent, 2>(Layer::Figure2, u"陛下、今月の収支でございますが。"),
     Sound(kSnd<"011">), PairSpeaks<Cast::kGaston, 40, Cast::kRegent, 20, Cast::kGaston>(u"女王陛下ー！　大変だ！"),

@@ -20,7 +20,7 @@ using namespace Kit;
 
 // clang-format off
 constexpr auto kGift1Opening = Steps(
-    SceneOpening(), Music(0, kMus<"08">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Wait(30, 30), WindowWithFace(), Speaks<Cast::kRegent, 2>(Layer::Figure2, u"姫様、ルネ殿から贈り物が届いております。"), Speaks<Cast::kRegent>(u"手紙も添えられておりますので、読み上げましょう。"), CloseTextWindow(), ClearUpperLayers(), ClearScreen(), Transition(0), Music(0, kMus<"12">), Backdrop(kBac<"ha102000">), ClearLayer(Layer::Figure2), FigureByCode<Cast::kRene, 11>(Layer::Figure1), Wait(10, 10, kTrs<"6">), TextWindow(), CastFace<Cast::kRenesLetter, 0, 1>(),
+    SceneOpeningOnOwnFlag(), Music(0, kMus<"08">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Wait(30, 30), WindowWithFace(), Speaks<Cast::kRegent, 2>(Layer::Figure2, u"姫様、ルネ殿から贈り物が届いております。"), Speaks<Cast::kRegent>(u"手紙も添えられておりますので、読み上げましょう。"), CloseTextWindow(), ClearUpperLayers(), ClearScreen(), Transition(0), Music(0, kMus<"12">), Backdrop(kBac<"ha102000">), ClearLayer(Layer::Figure2), FigureByCode<Cast::kRene, 11>(Layer::Figure1), Wait(10, 10, kTrs<"6">), TextWindow(), CastFace<Cast::kRenesLetter, 0, 1>(),
     CastFace<Cast::kRenesLetter, 0, 1>(), Speaks<Cast::kRene>(u"親愛なる王女殿下。"),
     CastFace<Cast::kRenesLetter, 0, 1>(), Speaks<Cast::kRene>(u"あなたのことを思うと、夜も眠れません。"),
     CastFace<Cast::kRenesLetter, 0, 1>(), Speaks<Cast::kRene>(u"国を背負うあなたの細い肩が、", u"私には心配でならないのです。"),
@@ -35,7 +35,7 @@ constexpr auto kGift1Opening = Steps(
     Choose(u"scr/2553.txt(181)", u"受け取る", u"送り返す").IntoWork(CGTavScr::kBand)
 );
 constexpr auto kGift2Opening = Steps(
-    SceneOpening(), Music(0, kMus<"08">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Wait(30, 30), WindowWithFace(), Speaks<Cast::kRegent, 2>(Layer::Figure2, u"姫様、ルネ殿から贈り物が届いております。"), Speaks<Cast::kRegent>(u"手紙も添えられておりますので、読み上げましょう。"), CloseTextWindow(), ClearUpperLayers(), ClearScreen(), Transition(0), Music(0, kMus<"12">), Backdrop(kBac<"ha102000">), ClearLayer(Layer::Figure2), FigureByCode<Cast::kRene, 11>(Layer::Figure1), Wait(10, 10, kTrs<"6">), TextWindow(), CastFace<Cast::kRenesLetter, 0, 1>(),
+    SceneOpeningOnOwnFlag(), Music(0, kMus<"08">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Wait(30, 30), WindowWithFace(), Speaks<Cast::kRegent, 2>(Layer::Figure2, u"姫様、ルネ殿から贈り物が届いております。"), Speaks<Cast::kRegent>(u"手紙も添えられておりますので、読み上げましょう。"), CloseTextWindow(), ClearUpperLayers(), ClearScreen(), Transition(0), Music(0, kMus<"12">), Backdrop(kBac<"ha102000">), ClearLayer(Layer::Figure2), FigureByCode<Cast::kRene, 11>(Layer::Figure1), Wait(10, 10, kTrs<"6">), TextWindow(), CastFace<Cast::kRenesLetter, 0, 1>(),
     CastFace<Cast::kRenesLetter, 0, 1>(), Speaks<Cast::kRene>(u"愛しい王女殿下。"),
     CastFace<Cast::kRenesLetter, 0, 1>(), Speaks<Cast::kRene>(u"先日の贈り物は、お気に召しましたか。"),
     CastFace<Cast::kRenesLetter, 0, 1>(), Speaks<Cast::kRene>(u"今日は、あなたに似合うドレスを仕立てさせました。"),
@@ -48,7 +48,7 @@ constexpr auto kGift2Opening = Steps(
     Choose(u"scr/2553.txt(365)", u"受け取る", u"送り返す").IntoWork(CGTavScr::kBand)
 );
 constexpr auto kGift3Opening = Steps(
-    SceneOpening(), Music(0, kMus<"08">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Wait(30, 30), WindowWithFace(), Speaks<Cast::kRegent, 2>(Layer::Figure2, u"姫様、ルネ殿から贈り物が届いております。"), Speaks<Cast::kRegent>(u"手紙も添えられておりますので、読み上げましょう。"), CloseTextWindow(), ClearUpperLayers(), ClearScreen(), Transition(0), Music(0, kMus<"12">), Backdrop(kBac<"ha102000">), ClearLayer(Layer::Figure2), FigureByCode<Cast::kRene, 11>(Layer::Figure1), Wait(10, 10, kTrs<"6">), TextWindow(), CastFace<Cast::kRenesLetter, 0, 1>(),
+    SceneOpeningOnOwnFlag(), Music(0, kMus<"08">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Wait(30, 30), WindowWithFace(), Speaks<Cast::kRegent, 2>(Layer::Figure2, u"姫様、ルネ殿から贈り物が届いております。"), Speaks<Cast::kRegent>(u"手紙も添えられておりますので、読み上げましょう。"), CloseTextWindow(), ClearUpperLayers(), ClearScreen(), Transition(0), Music(0, kMus<"12">), Backdrop(kBac<"ha102000">), ClearLayer(Layer::Figure2), FigureByCode<Cast::kRene, 11>(Layer::Figure1), Wait(10, 10, kTrs<"6">), TextWindow(), CastFace<Cast::kRenesLetter, 0, 1>(),
     CastFace<Cast::kRenesLetter, 0, 1>(), Speaks<Cast::kRene>(u"私の王女殿下。"),
     CastFace<Cast::kRenesLetter, 0, 1>(), Speaks<Cast::kRene>(u"今日は、レースの手袋をお送りします。"),
     CastFace<Cast::kRenesLetter, 0, 1>(), Speaks<Cast::kRene>(u"あなたの白い手を、誰にも触れさせたくないのです。"),

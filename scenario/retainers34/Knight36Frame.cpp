@@ -75,7 +75,7 @@ constexpr const char16_t* kAReason = u"わたしが、あなたに戦う理由�
 
 // clang-format off
 constexpr auto kLeadInOpening = Steps(
-    SceneOpening(SeenMark::First, Music(0, kMus<"12">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha251000">), FigureInForm<Cast::kGuillaume, 0, 3, 0>(Layer::Figure2), Wait(20, 30)),
+    SceneOpeningOnOwnFlag(SeenMark::First, Music(0, kMus<"12">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha251000">), FigureInForm<Cast::kGuillaume, 0, 3, 0>(Layer::Figure2), Wait(20, 30)),
     WindowWithFace(), FigureInForm<Cast::kGuillaume, 0, 3, 1>(Layer::Figure2),
     Speaks<Cast::kGuillaume>(u"……俺を呼んだのは、何の用だ。"),
     Speaks<Cast::kGuillaume>(u"……剣誓の儀、か。", u"……俺には、関わりのないことだ。"),

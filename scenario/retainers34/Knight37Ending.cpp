@@ -33,7 +33,7 @@ constexpr auto kEndingLeadIn = Steps(
     EndScene());
 
 constexpr auto kEndingCongratulations = Steps(
-    SceneOpening(SeenMark::First, ClearScreen(), Transition(0), Music(0, kMus<"02">), Backdrop(kBac<"ha000000">),
+    SceneOpeningOnOwnFlag(SeenMark::First, ClearScreen(), Transition(0), Music(0, kMus<"02">), Backdrop(kBac<"ha000000">),
         FigureByCode<Cast::kBastien, 1020>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(30, 30)),
     WindowWithFace(), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"陛下、ご即位おめでとうございます！"),

@@ -222,7 +222,7 @@ constexpr auto kMainStory3 = Steps(
     SkippedInReplay(Chapter3::Replayed, kChapterAffinity), EndScene());
 
 constexpr auto kMainStory4Letter = Steps(
-    SceneOpening(), SetVar(VarChapter37Part4, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
+    SceneOpeningOnOwnFlag(), SetVar(VarChapter37Part4, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(30, 30), TextWindow(), CastFace<Cast::kPrincess, 0, 1>(),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"姫様、ロザリー様から", u"二通目のお手紙ですわ。"),
     Speaks<Cast::kMaid>(u"今度は、ずいぶん分厚いですこと。"),

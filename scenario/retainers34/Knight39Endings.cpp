@@ -269,7 +269,7 @@ constexpr Step kScr71xxEndingEpilogue[] = {
 
 int Scr7171EndingA(SceneScript& s)
 {
-    constexpr auto kOpening = Steps(SceneOpening(), SetVar(VarEndingA39, 1), Music(0, kMus<"01">));
+    constexpr auto kOpening = Steps(SceneOpeningOnOwnFlag(), SetVar(VarEndingA39, 1), Music(0, kMus<"01">));
     RunSteps(s, kOpening, u"Scr7171EndingA");
     if (const SceneDef* epilogue = FindScene(u"Scr00xxCoronationEpilogue"))
         RunScene(s, *epilogue);

@@ -241,7 +241,7 @@ constexpr auto kScr71xxMaskedLady2 = Steps(
     EndScene()
 );
 constexpr auto kScr7130AncientFeud2Opening = Steps(
-    SceneOpening(), SetVar(VarStoryStep39, 7), Backdrop(kBac<"ha030000">), Music(0, kMus<"03">),
+    SceneOpeningOnOwnFlag(), SetVar(VarStoryStep39, 7), Backdrop(kBac<"ha030000">), Music(0, kMus<"03">),
     Wait(20, 30),
     Backdrop(kBac<"ha310000">), FigureByCode<Cast::kOscar, 1040>(Layer::Figure1), Sound(kSnd<"012">), Wait(20, 20, kTrs<"6">),
     TextWindow(), FigureByCode<Cast::kRegent, 20>(Layer::Figure2),
@@ -533,7 +533,7 @@ constexpr const char16_t* kFarewell = u"今までありがとう、元気でね"
 // clang-format off
 enum class ResolveFight { Protect = 101, DontOverdo, Protected, MaidOffers, NeitherStay, Fever, SecondAnswered, MaidServes, MaidsArm, WhatDidYouDo, ThirdAnswered, MaidLaughs };
 constexpr auto kResolveFight = Steps(
-    SceneOpening(), SetVar(VarStoryStep39, 8), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kOscar, 1040>(Layer::Figure1),
+    SceneOpeningOnOwnFlag(), SetVar(VarStoryStep39, 8), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kOscar, 1040>(Layer::Figure1),
     Music(0, kMus<"06">), Wait(20, 30),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Sound(kSnd<"012">), Wait(20, 30),
     WindowWithFace(),

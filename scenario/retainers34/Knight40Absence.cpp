@@ -20,7 +20,7 @@ using namespace RetainerRoutes;
 
 // clang-format off
 constexpr auto kStory1Pages = Steps(
-    SceneOpening(), SetVar(VarStoryStep40, 1), Music(0, kMus<"03">),
+    SceneOpeningOnOwnFlag(), SetVar(VarStoryStep40, 1), Music(0, kMus<"03">),
     Backdrop(kBac<"ha030000">), Wait(20, 20),
     TextWindow(), FigureByCode<Cast::kMichel, 1031>(Layer::Figure1),
     Speaks<Cast::kMichel>(u"……今日も、僕は何の役にも立てなかった。"),
@@ -35,7 +35,7 @@ constexpr auto kStory1Pages = Steps(
 
 // The regent and the maid report that Michel is missing.
 constexpr auto kStory2Pages = Steps(
-    SceneOpening(), SetVar(VarStoryStep40, 2), Music(0, kMus<"06">),
+    SceneOpeningOnOwnFlag(), SetVar(VarStoryStep40, 2), Music(0, kMus<"06">),
     Backdrop(kBac<"ha080000">), Wait(20, 20),
     WindowWithFace(), FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"姫様、ご報告がございます。", u"騎士ミシェルの姿が、数日前から見えませぬ。"),

@@ -75,7 +75,7 @@ constexpr auto kScr72xxMainStory5 = Steps(
 );
 
 constexpr auto kStory6Pages = Steps(
-    SceneOpening(), SetVar(VarStoryStep40, 6), SetVar(VarForestVisited40, 1), Music(0, kMus<"06">),
+    SceneOpeningOnOwnFlag(), SetVar(VarStoryStep40, 6), SetVar(VarForestVisited40, 1), Music(0, kMus<"06">),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kMichel, 1030>(Layer::Figure1), Wait(20, 20),
     WindowWithFace(), FigureByCode<Cast::kMichel, 1031>(Layer::Figure1),
     Speaks<Cast::kMichel>(u"姫様、今日もお疲れさまです。", u"書類の山、ずいぶん減りましたね。"),

@@ -47,7 +47,7 @@ constexpr auto kScr72xxArrival = Steps(
 
 // The hire up to the princess's choice.
 constexpr auto kHireOpening = Steps(
-    SceneOpening(0, kMus<"06">, kBac<"ha080000">, 20),
+    SceneOpeningOnOwnFlag(0, kMus<"06">, kBac<"ha080000">, 20),
     WindowWithFace(), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"姫様、お目通りを願い出ている若い騎士が", u"控えの間でお待ちでございます。"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),

@@ -36,7 +36,7 @@ constexpr int kHomeArea = 1;
 // The arrival up to the double's last page; the unit changes and the end
 // follow in Unit45Joins.
 constexpr auto kJoinsShow = Steps(
-    SceneOpening(SeenMark::Last, ClearScreen(), Backdrop(kPlainBackdrop), Transition(0), Music(0, kMus<"08">)), SetFlag(FlagMirrorDoubleJoins, 1),
+    SceneOpeningOnOwnFlag(SeenMark::Last, ClearScreen(), Backdrop(kPlainBackdrop), Transition(0), Music(0, kMus<"08">)), SetFlag(FlagMirrorDoubleJoins, 1),
     Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 131>(Layer::Figure1), Wait(30, 30),
     WindowWithFace(),
     Speaks<Cast::kMaid>(u"姫様、ご覧くださいませ。", u"家具屋から届いた姿見でございます。"),
@@ -95,7 +95,7 @@ constexpr auto kJoinsShow = Steps(
 
 // The lead-in up to the page the princess and her double speak together.
 constexpr auto kLeadInOpening = Steps(
-    SceneOpening(SeenMark::Last, ClearScreen(), Transition(0), Music(30, kMus<"07">)),
+    SceneOpeningOnOwnFlag(SeenMark::Last, ClearScreen(), Transition(0), Music(30, kMus<"07">)),
     Backdrop(kBac<"ha161000">), FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kPrincess, 40>(Layer::Figure2), Wait(10, 10),
     CastFace<Cast::kPrincess, 0, 1>(), TextWindow(),
     Speaks<Cast::kMaid>(u"姫様、いよいよ試練の期間も終わりでございますね。"),
@@ -231,7 +231,7 @@ int Unit45EndingLeadIn(SceneScript& s)
 
 // The ending counts as seen once the screen is cleared; its music plays on
 // into the coronation.
-constexpr auto kEndingOpening = Steps(SceneOpening(), Music(30, kMus<"02">));
+constexpr auto kEndingOpening = Steps(SceneOpeningOnOwnFlag(), Music(30, kMus<"02">));
 
 int Unit45Ending(SceneScript& s)
 {

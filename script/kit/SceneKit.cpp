@@ -34,7 +34,7 @@ const SceneDef* gPlayingScene = nullptr; // the innermost scene RunScene plays
 // a scene registered without one is reported and nothing is marked.
 int MarkPlayingSceneSeen(CGTavScr& s)
 {
-    if (!gPlayingScene || gPlayingScene->seen == kNoSeenFlag)
+    if (!gPlayingScene || !gPlayingScene->seen)
     {
         ScriptText text;
         FormatScriptText(text, u"%s: MarkSceneSeen in a scene registered without a seen flag",
@@ -42,7 +42,7 @@ int MarkPlayingSceneSeen(CGTavScr& s)
         s.Drama->ReportScriptError(text);
         return 0;
     }
-    return s.Drama->MarkSeen(gPlayingScene->seen);
+    return s.Drama->MarkSeen(KitRaw::SeenFlagAccess::Number(*gPlayingScene->seen));
 }
 
 class Runner
@@ -565,6 +565,19 @@ void SetSceneListener(NestedSceneListener listener, void* context)
 
 int RunScene(CGTavScr& s, const SceneDef& scene)
 {
+    // A scene the registry does not know on its seen flag would mark a flag
+    // the registry gives to another scene, or to none, and the engine would
+    // count that scene's pages read before the player saw them: it is not
+    // played, the fault is reported, and the caller goes on as after a
+    // scene that is not built.
+    if (scene.seen && !KnowsOnItsSeenFlag(scene))
+    {
+        ScriptText text;
+        FormatScriptText(text, u"%s: not played: it marks seen flag %d, which the registry does not know as its own",
+            scene.name ? scene.name : u"", KitRaw::SeenFlagAccess::Number(*scene.seen));
+        s.Drama->ReportScriptError(text);
+        return 1;
+    }
     if (gScenes.listener)
         gScenes.listener(scene, gScenes.context);
     if (gCallDepth > 0 && gNested.listener)

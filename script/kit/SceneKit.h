@@ -24,10 +24,11 @@
 //   figures that come up with it), SceneOpeningOnPlain (the seen mark and
 //   music on the plain backdrop), SceneOpening(SeenMark::First or Last,
 //   seen, steps...) (an opening in the scene's own order, the seen mark
-//   before or after its steps); with the scene's seen flag each opens the
-//   scene's own table (SeenSteps: only Scene and Member take one), with
-//   none it opens a table a scene function runs and marks the function's
-//   own flag, the one its registration names; WindowWithFace, ClearText,
+//   before or after its steps); each takes the scene's seen flag and opens
+//   the scene's own table (SeenSteps: only Scene and Member take one);
+//   SceneOpeningOnOwnFlag, the same with no flag, opens a table a scene
+//   function runs and marks the function's own flag, the one its
+//   registration names; WindowWithFace, ClearText,
 //   ChoicePrompt
 //   (with the princess's face, or another face or figures given),
 //   ChoicePromptKeepingFace, CutTo
@@ -69,7 +70,8 @@
 //   label           an enum of the table's own
 //   layer           Layer::...
 //   opening         SceneOpening / SceneOpeningOnPlain /
-//                   SceneOpening(SeenMark::..., seen, steps...); the bare
+//                   SceneOpening(SeenMark::..., seen, steps...), and in a
+//                   table a scene function runs SceneOpeningOnOwnFlag; the bare
 //                   seen mark is KitRaw's, out of a scene's reach
 //   choice lead-in  ChoicePrompt / ChoicePrompt(face or figures) /
 //                   ChoicePromptKeepingFace
@@ -121,6 +123,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -462,8 +465,6 @@ private:
 // no text call of the drama, a page only under a cast row.
 using SceneFn = int (*)(SceneScript&);
 
-inline constexpr int kNoSeenFlag = -1;
-
 struct SceneDef
 {
     const char16_t* name = nullptr; // the scene's own name
@@ -473,8 +474,8 @@ struct SceneDef
     // The scene's own seen flag, the one flag it marks: its table's opening's
     // (read from the table when it is registered), or the one a scene
     // function's registration names, which it marks with MarkSceneSeen or
-    // the opening of a table it runs; kNoSeenFlag: none.
-    int seen = kNoSeenFlag;
+    // the opening of a table it runs; none: the scene marks no flag.
+    std::optional<SeenFlagId> seen = std::nullopt;
 };
 
 // The packing of a table, done at compile time. Only the packed arrays are
@@ -586,16 +587,16 @@ template <const auto& Table> inline constexpr auto kCallees = PackCallees<Table>
 
 inline void MarksTwoSeenFlags() { } // not constexpr: a table marking two seen flags does not compile
 
-// The seen flag a table's opening marks, kNoSeenFlag for none.
-template <const auto& Table> constexpr int SeenFlagOf()
+// The seen flag a table's opening marks, or none.
+template <const auto& Table> constexpr std::optional<SeenFlagId> SeenFlagOf()
 {
-    int seen = kNoSeenFlag;
+    std::optional<SeenFlagId> seen = std::nullopt;
     for (const Step& step : KitRaw::StepsOf(Table))
         if (step.op == Op::MarkSeen)
         {
-            if (seen != kNoSeenFlag && seen != step.a)
+            if (seen && *seen != SeenFlagId(step.a))
                 MarksTwoSeenFlags();
-            seen = step.a;
+            seen = SeenFlagId(step.a);
         }
     return seen;
 }
@@ -621,7 +622,10 @@ template <const auto& Table> constexpr StepTable PackedSteps()
 }
 
 // Runs a scene: its function, or its steps. Answers 0 when it stopped at a
-// failed continue check, else 1 (a function answers for itself).
+// failed continue check, else 1 (a function answers for itself). A scene
+// with a seen flag plays only as the registry knows it (KnowsOnItsSeenFlag,
+// SceneRegistry.h); any other is reported ("<name>: not played: it marks
+// seen flag N, ...") and not played, and 1 is answered.
 int RunScene(CGTavScr& s, const SceneDef& scene);
 
 // Hears every scene that another scene plays through RunScene (tools that
@@ -647,7 +651,7 @@ template <std::size_t N> int RunSteps(CGTavScr&, const SeenSteps<N>&, const char
 {
     static_assert(N == 0 && N != 0,
         "a table that opens on a seen flag is its scene's own, played as the scene: a table a scene function runs "
-        "opens on no flag (SceneOpening without one) and marks the function's own, the flag its registration names "
+        "opens with SceneOpeningOnOwnFlag and marks the function's own, the flag its registration names "
         "(SceneFunction(name, fn, Seen<Name>))");
     return 0;
 }
@@ -656,7 +660,7 @@ template <const auto& Table> int RunSteps(CGTavScr& s, const char16_t* name)
 {
     static_assert(!kIsSeenSteps<std::remove_cvref_t<decltype(Table)>>,
         "a table that opens on a seen flag is its scene's own, played as the scene: a table a scene function runs "
-        "opens on no flag (SceneOpening without one) and marks the function's own, the flag its registration names "
+        "opens with SceneOpeningOnOwnFlag and marks the function's own, the flag its registration names "
         "(SceneFunction(name, fn, Seen<Name>))");
     return KitRaw::RunTable(s, PackedSteps<Table>(), name);
 }
@@ -688,7 +692,7 @@ using GTav::Step;
 template <const auto& Table> constexpr SceneDef Member(const char16_t* name, int unit)
 {
     static_assert(!Packing::MarksPlayingScenesFlag<Table>(),
-        "a registered table opens on its own seen flag (SceneOpening(Seen<Name>, ...)); an opening without one is "
+        "a registered table opens on its own seen flag (SceneOpening(Seen<Name>, ...)); SceneOpeningOnOwnFlag is "
         "for a table a scene function runs");
     return SceneDef { name, unit, PackedSteps<Table>(), nullptr, Packing::SeenFlagOf<Table>() };
 }
@@ -705,7 +709,7 @@ constexpr SceneDef SceneFunction(const char16_t* name, SceneFn fn, int unit = 0)
 // where the registry reads it.
 constexpr SceneDef SceneFunction(const char16_t* name, SceneFn fn, SeenFlagId seen)
 {
-    return SceneDef { name, 0, {}, fn, seen.Index() };
+    return SceneDef { name, 0, {}, fn, seen };
 }
 
 // A bit mask of stage layers for ClearLayers.
@@ -1217,7 +1221,7 @@ namespace KitRaw
 // scenario qualify it.
 constexpr SeenSteps<1> MarkSeen(SeenFlagId seen)
 {
-    return SeenStepsAccess::Make(std::array<Step, 1> { Make(Op::MarkSeen, seen.Index()) });
+    return SeenStepsAccess::Make(std::array<Step, 1> { Make(Op::MarkSeen, SeenFlagAccess::Number(seen)) });
 }
 
 // The mark of the seen flag of the scene playing (a table a scene function
@@ -1280,19 +1284,19 @@ constexpr auto OpeningInOrder(SeenMark order, const Mark& mark, const Part& part
 namespace Kit
 {
 
-// Each opening below comes in two forms. With the scene's seen flag
-// (Seen<Name>) it opens a registered scene's own table (a SeenSteps, which
-// only Scene and Member take); without one it opens a table a scene
-// function runs, and marks the function's own flag, the one its
-// registration names (SceneFunction(name, fn, Seen<Name>)), where the flag
-// would stand.
+// Each opening below comes in two forms. SceneOpening, with the scene's
+// seen flag (Seen<Name>), opens a registered scene's own table (a
+// SeenSteps, which only Scene and Member take). SceneOpeningOnOwnFlag, with
+// no flag, opens a table a scene function runs, and marks the function's
+// own flag, the one its registration names (SceneFunction(name, fn,
+// Seen<Name>)), where the flag would stand.
 
 // A scene's first steps: the screen cleared at once and its seen mark set.
 constexpr auto SceneOpening(SeenFlagId seenFlag)
 {
     return KitRaw::OpeningSteps(KitRaw::MarkSeen(seenFlag));
 }
-constexpr auto SceneOpening()
+constexpr auto SceneOpeningOnOwnFlag()
 {
     return KitRaw::OpeningSteps(KitRaw::MarkPlayingSceneSeen());
 }
@@ -1306,7 +1310,7 @@ constexpr auto SceneOpening(SeenFlagId seenFlag, int musicFade, const char16_t* 
     return KitRaw::OpeningSteps(KitRaw::MarkSeen(seenFlag), musicFade, music, backdrop, frames, figures...);
 }
 template <StepPart... Figures>
-constexpr auto SceneOpening(
+constexpr auto SceneOpeningOnOwnFlag(
     int musicFade, const char16_t* music, const char16_t* backdrop, int frames, const Figures&... figures)
 {
     return KitRaw::OpeningSteps(KitRaw::MarkPlayingSceneSeen(), musicFade, music, backdrop, frames, figures...);
@@ -1319,10 +1323,6 @@ constexpr auto SceneOpeningOnPlain(SeenFlagId seenFlag, int musicFade, const cha
 {
     return KitRaw::OpeningOnPlainSteps(KitRaw::MarkSeen(seenFlag), musicFade, music);
 }
-constexpr auto SceneOpeningOnPlain(int musicFade, const char16_t* music)
-{
-    return KitRaw::OpeningOnPlainSteps(KitRaw::MarkPlayingSceneSeen(), musicFade, music);
-}
 
 // An opening in the scene's own order: its steps with the seen mark first
 // or last. With SeenMark::First the steps run up to the first screen the
@@ -1334,7 +1334,7 @@ constexpr auto SceneOpening(SeenMark order, SeenFlagId seenFlag, const Part& par
     return KitRaw::OpeningInOrder(order, KitRaw::MarkSeen(seenFlag), part, parts...);
 }
 template <StepPart Part, StepPart... Parts>
-constexpr auto SceneOpening(SeenMark order, const Part& part, const Parts&... parts)
+constexpr auto SceneOpeningOnOwnFlag(SeenMark order, const Part& part, const Parts&... parts)
 {
     return KitRaw::OpeningInOrder(order, KitRaw::MarkPlayingSceneSeen(), part, parts...);
 }

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace GTav
@@ -21,6 +23,13 @@ struct Index
     std::vector<const SceneDef*> byName; // sorted by (name, unit)
 };
 
+using PartKey = std::tuple<std::u16string_view, int, int>;
+
+PartKey KeyOfPart(const SceneDef& scene)
+{
+    return { scene.name ? scene.name : u"", scene.unit, KitRaw::SeenFlagAccess::Number(*scene.seen) };
+}
+
 struct Registry
 {
     std::span<const SceneGroup> groups;
@@ -29,6 +38,10 @@ struct Registry
     // tables without asking, and checking them all at the first lookup cost
     // the first new game's frame more than the rest of it.
     std::optional<std::vector<SceneTableFault>> faults;
+    // The tables on a seen flag that registered tables call and that are no
+    // registered scene themselves, by name, unit and flag; walked when first
+    // asked for.
+    std::optional<std::set<PartKey>> calledParts;
 };
 
 Registry& TheRegistry()
@@ -71,6 +84,7 @@ void UseSceneGroups(std::span<const SceneGroup> groups)
     registry.groups = groups;
     registry.index.reset();
     registry.faults.reset();
+    registry.calledParts.reset();
 }
 
 std::span<const SceneDef* const> AllScenes()
@@ -104,6 +118,49 @@ void ReportUnregisteredScene(CGTavScr& s, std::u16string_view name)
     ScriptText text;
     FormatScriptText(text, u"%s: no scene is registered under that name", terminated.c_str());
     s.Drama->ReportScriptError(text);
+}
+
+namespace
+{
+
+void AddCalledParts(const SceneDef& scene, std::set<const void*>& walked, std::set<PartKey>& parts)
+{
+    for (std::size_t i = 0; i < scene.steps.size(); ++i)
+        if (const Step step = scene.steps[i];
+            step.op == Op::Call && step.scene && step.scene->steps && walked.insert(step.scene->steps.Storage()).second)
+        {
+            if (step.scene->seen)
+                parts.insert(KeyOfPart(*step.scene));
+            AddCalledParts(*step.scene, walked, parts);
+        }
+}
+
+const std::set<PartKey>& CalledParts()
+{
+    Registry& registry = TheRegistry();
+    if (!registry.calledParts)
+    {
+        std::set<const void*> walked;
+        for (const SceneDef* scene : GetIndex().scenes)
+            if (scene->steps)
+                walked.insert(scene->steps.Storage());
+        std::set<PartKey> parts;
+        for (const SceneDef* scene : GetIndex().scenes)
+            AddCalledParts(*scene, walked, parts);
+        registry.calledParts = std::move(parts);
+    }
+    return *registry.calledParts;
+}
+
+} // namespace
+
+bool KnowsOnItsSeenFlag(const SceneDef& scene)
+{
+    const SceneDef* registered = FindMember(scene.name ? scene.name : u"", scene.unit);
+    if (registered && registered->seen == scene.seen && registered->fn == scene.fn
+        && static_cast<bool>(registered->steps) == static_cast<bool>(scene.steps))
+        return true;
+    return !scene.fn && scene.steps && CalledParts().count(KeyOfPart(scene)) != 0;
 }
 
 std::span<const SceneTableFault> SceneTableFaults()

@@ -41,6 +41,13 @@ void ReportUnregisteredScene(CGTavScr& s, std::u16string_view name);
 // when the unit has no member.
 const SceneDef* FindMember(std::u16string_view family, int unit);
 
+// Whether the registry knows the scene on its seen flag: registered under
+// its name and unit (the same function, or a table) with that flag, or a
+// table that a registered table calls, which is part of its caller (the
+// calls are walked when first asked for such a table). The runner plays no
+// other scene on a seen flag.
+bool KnowsOnItsSeenFlag(const SceneDef& scene);
+
 // The faults of the registered tables (a label given twice, a jump to a
 // label the table lacks, a call of no scene), found when first asked for,
 // scene by scene in registration order. A faulty scene stays

@@ -64,8 +64,11 @@ public:
     int& operator[](OwnId id) { return _values[id.Index()]; }
     const int& operator[](OwnId id) const { return _values[id.Index()]; }
     // A seen flag, among the flags under its number.
-    int& operator[](GTav::SeenFlagId id) requires ByNumber { return _values[id.Index()]; }
-    const int& operator[](GTav::SeenFlagId id) const requires ByNumber { return _values[id.Index()]; }
+    int& operator[](GTav::SeenFlagId id) requires ByNumber { return _values[GTav::KitRaw::SeenFlagAccess::Number(id)]; }
+    const int& operator[](GTav::SeenFlagId id) const requires ByNumber
+    {
+        return _values[GTav::KitRaw::SeenFlagAccess::Number(id)];
+    }
     int& operator[](OtherId) = delete;
     int* begin() { return _values; }
     int* end() { return _values + Count; }

@@ -60,10 +60,10 @@ TEST(RecordingDrama, RefusesWhatTheGameRefuses)
 
 // A scene that hands its script number as its seen flag marks nothing: the
 // game reports it, and so does the drama of the tests. The kit's SeenFlagId
-// refuses such a number at compile time, so the step is made raw here, as a
-// flag read from data at run time would reach the drama.
+// refuses such a number at compile time (a registered table on it does not
+// compile), so the step is made raw here and run as steps, as a flag read
+// from data at run time would reach the drama.
 constexpr auto kNumberAsSeenFlag = Steps(GTav::KitRaw::Make(GTav::Op::MarkSeen, 4899), EndScene());
-constexpr GTav::SceneDef kNumberAsSeenFlagScene = Scene<kNumberAsSeenFlag>(u"TestNumberAsSeenFlag");
 
 class StrictStandIns : public ScriptFixture
 {
@@ -72,7 +72,7 @@ class StrictStandIns : public ScriptFixture
 TEST_F(StrictStandIns, ASceneNumberAsSeenFlagIsRefused)
 {
     drama.expectRefusals = true;
-    GTav::RunScene(*script, kNumberAsSeenFlagScene);
+    GTav::RunSteps(*script, kNumberAsSeenFlag, u"TestNumberAsSeenFlag");
     EXPECT_EQ(drama.refusals, std::vector<std::string> { "MarkSeen(4899): no flag 4899" });
 }
 

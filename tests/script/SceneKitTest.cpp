@@ -127,12 +127,19 @@ const Calls kFlowersPage = { "SetVoice(null)", "SetText(0,リュシエンヌ)", 
 const Calls kCastlePage = { "SetVoice(null)", "SetText(0,リュシエンヌ)", "SetText(1,城へ戻りましょう。)",
     "SetTransition(0,null,0)", "WaitClick(180)" };
 
-class SceneKitTest : public ScriptFixture
+std::span<const GTav::SceneGroup> KitTestGroups();
+
+class SceneKitTest : public OwnScenesFixture
 {
 protected:
+    SceneKitTest()
+        : OwnScenesFixture(KitTestGroups())
+    {
+    }
+
     void SetUp() override
     {
-        ScriptFixture::SetUp();
+        OwnScenesFixture::SetUp();
         drama.flags[172] = 0;
         drama.variables[kDateVariable] = 0;
         data.block.units[1].affinity[21] = 1000;
@@ -439,8 +446,9 @@ TEST_F(SceneKitTest, OpeningAndPromptVariantsPlayInTheirOrder)
 // marks the function's own flag, the one its registration names, where the
 // flag would stand; a function registered without one marks nothing and is
 // reported.
-constexpr auto kFunctionsTable = Steps(SceneOpening(), SceneOpeningOnPlain(20, u"tav/mus/mus06.mlf"),
-    SceneOpening(SeenMark::Last, ClearScreen()), Return());
+constexpr auto kFunctionsTable
+    = Steps(SceneOpeningOnOwnFlag(), SceneOpeningOnOwnFlag(30, u"tav/mus/mus08.mlf", u"tav/spr/bac/ha160000.spr", 10),
+        SceneOpeningOnOwnFlag(SeenMark::Last, ClearScreen()), Return());
 int RunFunctionsTable(GTav::SceneScript& s)
 {
     return GTav::RunSteps(s, kFunctionsTable, u"TestFunctionsTable");
@@ -461,7 +469,7 @@ TEST_F(SceneKitTest, AFunctionsTableMarksTheFunctionsOwnFlag)
     GTav::RunScene(*script, kWithOwnFlag);
     EXPECT_EQ(marks(), (Calls { "MarkSeen(305)", "MarkSeen(305)", "MarkSeen(305)" }));
     EXPECT_EQ(drama.calls.at(2), "MarkSeen(305)");
-    EXPECT_EQ(kFragments.seen, 301);
+    EXPECT_EQ(kFragments.seen, kOwnFlag);
 
     drama.calls.clear();
     drama.expectRefusals = true;
@@ -614,6 +622,85 @@ TEST(SceneKitPackingTest, PackedTableYieldsTheStepsAsWritten)
         }
     }
     EXPECT_EQ(Scene<kPackedSteps>(u"TestPacked").steps.Storage(), packed.Storage());
+}
+
+// A scene that marks a seen flag plays only as the registry knows it: one
+// registered nowhere, or under a registered name with another flag or
+// another function, is refused with a report naming it and its flag, marks
+// nothing and shows nothing, played directly, from a scene function or by a
+// side table's Call; the caller goes on.
+constexpr auto kPlantedSteps
+    = Steps(SceneOpening(GTav::SeenFlagId { 172 }), Speaks<GTav::Cast::kMaid>(u"姫様……"), EndScene());
+int PlantedFunction(GTav::SceneScript& s)
+{
+    GTav::Kit::MarkSceneSeen(s);
+    return 1;
+}
+constexpr SceneDef kPlanted = Scene<kPlantedSteps>(u"TestPlanted");
+constexpr SceneDef kPlantedFunction = SceneFunction(u"TestPlantedFunction", &PlantedFunction, GTav::SeenFlagId { 305 });
+constexpr SceneDef kOtherFlagUnderAName = Scene<kPlantedSteps>(u"TestFragments");
+constexpr SceneDef kOtherFunctionUnderAName
+    = SceneFunction(u"TestWithOwnFlag", &PlantedFunction, GTav::SeenFlagId { 305 });
+
+const SceneDef* gPlanted = nullptr; // what the callers below play
+int PlaysPlanted(GTav::SceneScript& s)
+{
+    GTav::Kit::MarkSceneSeen(s);
+    return GTav::RunScene(s, *gPlanted) && CanContinue(s);
+}
+constexpr SceneDef kPlaysPlanted = SceneFunction(u"TestPlaysPlanted", &PlaysPlanted, GTav::SeenFlagId { 306 });
+constexpr auto kSideTable
+    = Steps(SceneOpeningOnOwnFlag(), Call(kPlanted), Speaks<GTav::Cast::kMaid>(u"はい。"), Return());
+int RunsSideTable(GTav::SceneScript& s)
+{
+    return GTav::RunSteps<kSideTable>(s, u"TestSideTable");
+}
+constexpr SceneDef kRunsSideTable = SceneFunction(u"TestRunsSideTable", &RunsSideTable, GTav::SeenFlagId { 306 });
+
+TEST_F(SceneKitTest, ASceneOnASeenFlagTheRegistryDoesNotKnowIsRefused)
+{
+    struct Case
+    {
+        const char* what;
+        const SceneDef* planted;
+        const SceneDef* played; // the planted scene, or its caller
+        Calls calls;
+    };
+    const auto refusal = [](const char* name, int flag)
+    {
+        return "ReportScriptError(" + std::string(name) + ": not played: it marks seen flag " + std::to_string(flag)
+            + ", which the registry does not know as its own)";
+    };
+    const Case cases[] = {
+        { "a table registered nowhere", &kPlanted, &kPlanted, { refusal("TestPlanted", 172) } },
+        { "a function registered nowhere", &kPlantedFunction, &kPlantedFunction,
+            { refusal("TestPlantedFunction", 305) } },
+        { "a registered name on another flag", &kOtherFlagUnderAName, &kOtherFlagUnderAName,
+            { refusal("TestFragments", 172) } },
+        { "a registered name with another function", &kOtherFunctionUnderAName, &kOtherFunctionUnderAName,
+            { refusal("TestWithOwnFlag", 305) } },
+        { "played from a registered function", &kPlanted, &kPlaysPlanted,
+            { "MarkSeen(306)", refusal("TestPlanted", 172) } },
+        { "called by a registered function's side table", &kPlanted, &kRunsSideTable,
+            { "ClearScreen()", "SetTransition(0,null,0)", "MarkSeen(306)", refusal("TestPlanted", 172),
+                "SetVoice(null)", "SetText(0,侍女)", "SetText(1,はい。)", "SetTransition(0,null,0)",
+                "WaitClick(180)" } },
+    };
+    for (const Case& c : cases)
+    {
+        drama.calls.clear();
+        drama.expectRefusals = true;
+        gPlanted = c.planted;
+        EXPECT_EQ(GTav::RunScene(*script, *c.played), 1) << c.what;
+        EXPECT_EQ(drama.calls, c.calls) << c.what;
+    }
+}
+
+std::span<const GTav::SceneGroup> KitTestGroups()
+{
+    static constexpr SceneDef kScenes[] = { kDate, kFragments, kWithOwnFlag, kPlaysPlanted, kRunsSideTable };
+    static constexpr GTav::SceneGroup kGroups[] = { [] { return std::span<const SceneDef>(kScenes); } };
+    return kGroups;
 }
 
 } // namespace

@@ -278,8 +278,20 @@ TEST(SceneVocabularyTest, UnitsOfTheCallScenesStandOrSpeakThroughTheirFace)
 
 constexpr SceneDef kComposedScene = Scene<kComposed>(u"TestComposed");
 
-class SceneVocabularyRunTest : public ScriptFixture
+std::span<const GTav::SceneGroup> ComposedSceneGroups()
 {
+    static constexpr SceneDef kScenes[] = { kComposedScene };
+    static constexpr GTav::SceneGroup kGroups[] = { [] { return std::span<const SceneDef>(kScenes); } };
+    return kGroups;
+}
+
+class SceneVocabularyRunTest : public OwnScenesFixture
+{
+protected:
+    SceneVocabularyRunTest()
+        : OwnScenesFixture(ComposedSceneGroups())
+    {
+    }
 };
 
 TEST_F(SceneVocabularyRunTest, ComposedScenePlaysItsNamedBranches)

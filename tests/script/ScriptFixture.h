@@ -3,13 +3,16 @@
 // once the object is made.
 #pragma once
 
+#include "scenario/SceneGroups.h"
 #include "script/CGTavScr.h"
+#include "script/kit/SceneRegistry.h"
 #include "tests/common/RecordNames.h"
 #include "tests/script/FakeData.h"
 #include "tests/script/FakeFun.h"
 #include "tests/script/RecordingDrama.h"
 
 #include <gtest/gtest.h>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -39,6 +42,35 @@ protected:
     FakeData data { &drama.host };
     FakeFun fun;
     GTav::CGTavScr* script = nullptr;
+};
+
+// The same for tests that play scenes of their own: the groups given are the
+// registry for the test's time, as the game registers its scenes (the runner
+// plays a scene on a seen flag only as the registry knows it), and the
+// scenario's scenes are the registry again after it. The groups are kept by
+// reference.
+class OwnScenesFixture : public ScriptFixture
+{
+protected:
+    explicit OwnScenesFixture(std::span<const GTav::SceneGroup> groups)
+        : _groups(groups)
+    {
+    }
+
+    void SetUp() override
+    {
+        GTav::UseSceneGroups(_groups);
+        ScriptFixture::SetUp();
+    }
+
+    void TearDown() override
+    {
+        ScriptFixture::TearDown();
+        GTav::InstallScenarioScenes();
+    }
+
+private:
+    std::span<const GTav::SceneGroup> _groups;
 };
 
 using Calls = std::vector<std::string>;

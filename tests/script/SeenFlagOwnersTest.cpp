@@ -6,17 +6,26 @@
 // a registered scene's own, which RunSteps refuses), a scene function's the
 // one its registration names (MarkSceneSeen and the openings of the tables
 // it runs mark that one and no other; the drama it holds has no MarkSeen),
-// and the flag steps and calls refuse a seen flag (SeenFlagId). A scene that
-// plays another marks the other's, and a table a registered table calls
-// that is no registered scene itself is the caller's own. A table
-// registered under two names, or a function, is one scene. Flags that
-// several scenes mark on purpose stand in kSharedSeenFlags, each with why.
+// and the flag steps and calls refuse a seen flag (SeenFlagId), which hands
+// its number to no one but the kit. A scene on a seen flag that the registry
+// does not know as its own is not played (RunScene refuses it), and every
+// table in the program that opens on a seen flag is found here by its
+// symbol, however it is played: so the registry's flags are all the flags a
+// scene marks. A table a registered table calls that is no registered
+// scene itself is the caller's own. A table registered under two names, or
+// a function, is one scene. Flags that several scenes mark on purpose stand in
+// kSharedSeenFlags, each with why.
 #include "script/ScriptIds.h"
 #include "script/event/EventFrame.h"
 #include "script/kit/SceneRegistry.h"
 #include "tests/script/SceneWalk.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <cxxabi.h>
+#include <elf.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -57,10 +66,15 @@ constexpr SharedSeenFlag kSharedSeenFlags[] = {
 };
 // clang-format on
 
+int Number(GTav::SeenFlagId flag)
+{
+    return GTav::KitRaw::SeenFlagAccess::Number(flag);
+}
+
 const SharedSeenFlag* NamedShare(int flag)
 {
     for (const SharedSeenFlag& share : kSharedSeenFlags)
-        if (share.flag.Index() == flag)
+        if (Number(share.flag) == flag)
             return &share;
     return nullptr;
 }
@@ -116,14 +130,22 @@ public:
         return flags;
     }
 
+    // The tables the registry knows on their flags: the registered scenes'
+    // and the parts they call.
+    const std::set<std::pair<const void*, int>>& Tables() const { return _tables; }
+
 private:
     // The scene's own flag, and those of the tables it calls that are no
-    // registered scene themselves.
+    // registered scene themselves (parts of their caller).
     void AddOwnMarks(const GTav::SceneDef& scene, OwnerKey owner, const std::set<OwnerKey>& registered,
         std::set<const void*>& walked)
     {
-        if (scene.seen != GTav::kNoSeenFlag)
-            _owners[scene.seen].insert(owner);
+        if (scene.seen)
+        {
+            _owners[Number(*scene.seen)].insert(owner);
+            if (scene.steps)
+                _tables.insert({ scene.steps.Storage(), Number(*scene.seen) });
+        }
         if (!scene.steps || !walked.insert(scene.steps.Storage()).second)
             return;
         for (std::size_t i = 0; i < scene.steps.size(); ++i)
@@ -132,6 +154,7 @@ private:
                 AddOwnMarks(*step.scene, owner, registered, walked);
     }
 
+    std::set<std::pair<const void*, int>> _tables;
     std::map<OwnerKey, std::string> _titles;
     std::map<int, std::set<OwnerKey>> _owners;
 };
@@ -185,10 +208,159 @@ TEST(SeenFlagOwners, EachNamedShareIsShared)
     SeenFlagOwners owners;
     const std::map<int, std::vector<std::string>> shared = owners.Shared();
     for (const SharedSeenFlag& share : kSharedSeenFlags)
-        EXPECT_TRUE(shared.count(share.flag.Index()))
-            << "seen flag " << share.flag.Index() << " is named shared but "
-            << (owners.Marked().count(share.flag.Index()) ? "one scene marks it" : "no scene marks it")
+        EXPECT_TRUE(shared.count(Number(share.flag)))
+            << "seen flag " << Number(share.flag) << " is named shared but "
+            << (owners.Marked().count(Number(share.flag)) ? "one scene marks it" : "no scene marks it")
             << ": remove its row from kSharedSeenFlags";
+}
+
+// A table that opens on a seen flag, as the program holds it: its symbol
+// (GTav::Packing::kSteps<Table>, the packed steps every Scene or Member of
+// the table points to), where its steps lie and the flag they mark.
+struct SeenTable
+{
+    std::string symbol;
+    const void* steps = nullptr;
+    int flag = 0;
+};
+
+struct ProgramSeenTables
+{
+    std::vector<SeenTable> tables;
+    std::string error; // why the program's symbols could not be read
+};
+
+template <class T> bool ReadAt(std::ifstream& file, std::uint64_t offset, T* out, std::size_t count = 1)
+{
+    file.seekg(static_cast<std::streamoff>(offset));
+    return static_cast<bool>(file.read(reinterpret_cast<char*>(out), static_cast<std::streamsize>(sizeof(T) * count)));
+}
+
+// Every table on a seen flag in this program, read through its own symbol
+// table. The scenario is linked into it whole, so a table no group
+// registers is here however the game would play it (from any branch of a
+// scene function, by a side table's Call), or with no caller at all.
+ProgramSeenTables ReadProgramSeenTables()
+{
+    constexpr char kPackedSteps[] = "_ZN4GTav7Packing6kStepsI";
+    constexpr char kAnchor[] = "_ZN4GTav9AllScenesEv"; // GTav::AllScenes(), where the program was loaded
+    ProgramSeenTables program;
+    std::ifstream file("/proc/self/exe", std::ios::binary);
+    Elf64_Ehdr header {};
+    if (!file || !ReadAt(file, 0, &header) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0
+        || header.e_ident[EI_CLASS] != ELFCLASS64 || header.e_shentsize != sizeof(Elf64_Shdr))
+        return { {}, "the test program is no 64-bit ELF file" };
+    std::vector<Elf64_Shdr> sections(header.e_shnum);
+    if (!ReadAt(file, header.e_shoff, sections.data(), sections.size()))
+        return { {}, "the test program's section headers cannot be read" };
+    for (const Elf64_Shdr& table : sections)
+    {
+        if (table.sh_type != SHT_SYMTAB || table.sh_link >= sections.size())
+            continue;
+        const Elf64_Shdr& strings = sections[table.sh_link];
+        std::vector<Elf64_Sym> symbols(table.sh_size / sizeof(Elf64_Sym));
+        std::string names(strings.sh_size, '\0');
+        if (!ReadAt(file, table.sh_offset, symbols.data(), symbols.size())
+            || !ReadAt(file, strings.sh_offset, names.data(), names.size()))
+            return { {}, "the test program's symbol table cannot be read" };
+        const auto named = [&](const Elf64_Sym& symbol, const char* prefix, std::size_t length)
+        { return symbol.st_name < names.size() && names.compare(symbol.st_name, length, prefix) == 0; };
+        auto anchor = std::find_if(symbols.begin(), symbols.end(),
+            [&](const Elf64_Sym& symbol)
+            { return symbol.st_name < names.size() && std::strcmp(names.c_str() + symbol.st_name, kAnchor) == 0; });
+        if (anchor == symbols.end())
+            return { {}, "the test program has no symbol GTav::AllScenes()" };
+        const std::uintptr_t loadedAt = reinterpret_cast<std::uintptr_t>(&GTav::AllScenes) - anchor->st_value;
+        for (const Elf64_Sym& symbol : symbols)
+        {
+            if (ELF64_ST_TYPE(symbol.st_info) != STT_OBJECT || !named(symbol, kPackedSteps, sizeof kPackedSteps - 1))
+                continue;
+            const auto* steps = reinterpret_cast<const GTav::PackedStep*>(loadedAt + symbol.st_value);
+            for (std::size_t i = 0; i < symbol.st_size / sizeof(GTav::PackedStep); ++i)
+                if (steps[i].op == GTav::Op::MarkSeen)
+                {
+                    program.tables.push_back({ names.c_str() + symbol.st_name, steps, steps[i].a });
+                    break;
+                }
+        }
+        return program;
+    }
+    return { {}, "the test program has no symbol table (stripped): build it with its symbols" };
+}
+
+std::string Demangled(const std::string& symbol)
+{
+    int status = 0;
+    char* text = abi::__cxa_demangle(symbol.c_str(), nullptr, nullptr, &status);
+    std::string out = status == 0 && text ? text : symbol;
+    std::free(text);
+    return out;
+}
+
+// The tables on a seen flag that the registry does not know on that flag
+// (neither a registered scene's nor a part one calls): the runner refuses
+// to play them.
+std::vector<SeenTable> UnregisteredSeenTables(const ProgramSeenTables& program)
+{
+    const SeenFlagOwners owners;
+    std::vector<SeenTable> unregistered;
+    for (const SeenTable& table : program.tables)
+        if (!owners.Tables().count({ table.steps, table.flag }))
+            unregistered.push_back(table);
+    return unregistered;
+}
+
+bool IsThisTestsOwn(const SeenTable& table)
+{
+    return Demangled(table.symbol).find("GTavTest::") != std::string::npos;
+}
+
+TEST(SeenFlagOwners, EveryTableOnASeenFlagIsARegisteredScenesOwn)
+{
+    const ProgramSeenTables program = ReadProgramSeenTables();
+    ASSERT_EQ(program.error, "");
+    // The reader sees the registered tables themselves.
+    std::set<const void*> found;
+    for (const SeenTable& table : program.tables)
+        found.insert(table.steps);
+    for (const GTav::SceneDef* scene : GTav::AllScenes())
+        if (scene->steps && scene->seen)
+        {
+            ASSERT_TRUE(found.count(scene->steps.Storage()))
+                << SceneTitle(*scene) << ": its table is not among the program's tables on a seen flag";
+        }
+    for (const SeenTable& table : UnregisteredSeenTables(program))
+    {
+        if (!IsThisTestsOwn(table))
+            ADD_FAILURE() << Demangled(table.symbol) << " opens on seen flag " << table.flag
+                          << ", but no registered scene has this table on it: the runner refuses to play it, and "
+                             "a scene on another's flag would count that scene's pages read. Register the table as "
+                             "a scene of its own (Scene<Table>(u\"Name\") in its group, on a flag of its own), call it "
+                             "from a registered table, or open it with SceneOpeningOnOwnFlag in a scene function's "
+                             "table";
+    }
+}
+
+// An opening copied with another scene's flag into a table nothing
+// registers, played from a scene function behind a branch: the check above
+// finds it by its symbol.
+constexpr auto kPlantedOpening
+    = GTav::Kit::Steps(GTav::Kit::SceneOpening(GTav::SeenScr4200Openhearted), GTav::Kit::Return());
+constexpr GTav::SceneDef kPlanted = GTav::Kit::Scene<kPlantedOpening>(u"TestPlanted");
+[[maybe_unused]] int PlaysPlanted(GTav::SceneScript& s)
+{
+    return GTav::ReadVar(s, GTav::VarProgress23) == 7 ? GTav::RunScene(s, kPlanted) : 1;
+}
+
+TEST(SeenFlagOwners, ATableOnAnothersFlagThatNoGroupRegistersIsFound)
+{
+    ASSERT_NE(&PlaysPlanted, nullptr);
+    const std::vector<SeenTable> unregistered = UnregisteredSeenTables(ReadProgramSeenTables());
+    const auto planted = std::find_if(unregistered.begin(), unregistered.end(),
+        [](const SeenTable& table) { return Demangled(table.symbol).find("kPlantedOpening") != std::string::npos; });
+    ASSERT_NE(planted, unregistered.end());
+    EXPECT_TRUE(IsThisTestsOwn(*planted));
+    EXPECT_EQ(planted->flag, Number(GTav::SeenScr4200Openhearted));
 }
 
 } // namespace

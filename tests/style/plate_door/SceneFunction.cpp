@@ -34,6 +34,10 @@ int MaskedPage(SceneScript& s)
     // Another scene's seen flag written as a flag on a story branch.
     if (ReadVar(s, VarProgress23) == 7)
         WriteFlag(s, SeenScr4200Openhearted, 1);
+#elif defined(DOOR_SEEN_AS_PLAIN_FLAG)
+    // Another scene's seen flag turned into a plain flag by its number.
+    if (ReadVar(s, VarProgress23) == 7)
+        WriteFlag(s, FlagId(SeenScr4200Openhearted.Index()), 1);
 #elif defined(DOOR_OPENING_RUN)
     // Another scene's opening run as plain steps on a story branch.
     if (ReadVar(s, VarProgress23) == 7)
