@@ -6,9 +6,8 @@
 #pragma once
 
 #include "script/registry/FrameScenes.h"
+#include "tests/common/ElfSymbols.h"
 
-#include <cstring>
-#include <elf.h>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -28,12 +27,6 @@ namespace SceneSitesDetail
 {
 // The symbols of the records: GTav::kSceneSite<...>.
 constexpr char kRecordSymbol[] = "_ZN4GTav10kSceneSiteI";
-
-template <class T> bool ReadAt(std::ifstream& file, std::uint64_t offset, T* out, std::size_t count = 1)
-{
-    file.seekg(static_cast<std::streamoff>(offset));
-    return static_cast<bool>(file.read(reinterpret_cast<char*>(out), static_cast<std::streamsize>(sizeof(T) * count)));
-}
 
 // The record a symbol names, from the section that holds it.
 inline bool ReadRecord(
@@ -55,55 +48,30 @@ inline LibrarySceneSites ReadLibrarySceneSites(const std::string& path = TAV_BIN
     using namespace SceneSitesDetail;
     LibrarySceneSites sites;
     std::ifstream file(path, std::ios::binary);
-    Elf64_Ehdr header {};
-    if (!file || !ReadAt(file, 0, &header) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0
-        || header.e_ident[EI_CLASS] != ELFCLASS64 || header.e_shentsize != sizeof(Elf64_Shdr))
+    const ElfSymbols elf = ReadElfSymbols(file, path);
+    if (!elf.error.empty())
     {
-        sites.error = path + " is no 64-bit ELF file";
+        sites.error = elf.error;
         return sites;
     }
-    std::vector<Elf64_Shdr> sections(header.e_shnum);
-    if (!ReadAt(file, header.e_shoff, sections.data(), sections.size()))
+    for (const Elf64_Sym& symbol : elf.symbols)
     {
-        sites.error = path + ": its section headers cannot be read";
-        return sites;
-    }
-    for (const Elf64_Shdr& table : sections)
-    {
-        if (table.sh_type != SHT_SYMTAB || table.sh_link >= sections.size())
+        if (ELF64_ST_TYPE(symbol.st_info) != STT_OBJECT || symbol.st_size != sizeof(GTav::SceneSite)
+            || !elf.Starts(symbol, kRecordSymbol))
             continue;
-        const Elf64_Shdr& strings = sections[table.sh_link];
-        std::vector<Elf64_Sym> symbols(table.sh_size / sizeof(Elf64_Sym));
-        std::string names(strings.sh_size, '\0');
-        if (!ReadAt(file, table.sh_offset, symbols.data(), symbols.size())
-            || !ReadAt(file, strings.sh_offset, names.data(), names.size()))
+        GTav::SceneSite site;
+        if (!ReadRecord(file, elf.sections, symbol, site) || site.name[GTav::SceneSite::kNameSize - 1] != 0)
         {
-            sites.error = path + ": its symbol table cannot be read";
+            sites.error = path + ": a scene site's record cannot be read: " + elf.NameOf(symbol);
             return sites;
         }
-        for (const Elf64_Sym& symbol : symbols)
-        {
-            if (ELF64_ST_TYPE(symbol.st_info) != STT_OBJECT || symbol.st_size != sizeof(GTav::SceneSite)
-                || symbol.st_name >= names.size()
-                || names.compare(symbol.st_name, sizeof kRecordSymbol - 1, kRecordSymbol) != 0)
-                continue;
-            GTav::SceneSite site;
-            if (!ReadRecord(file, sections, symbol, site) || site.name[GTav::SceneSite::kNameSize - 1] != 0)
-            {
-                sites.error
-                    = path + ": a scene site's record cannot be read: " + std::string(names.c_str() + symbol.st_name);
-                return sites;
-            }
-            if (site.kind == GTav::SceneSite::Kind::Frame)
-                sites.frame.emplace_back(site.name);
-            else if (site.kind == GTav::SceneSite::Kind::Picked)
-                sites.picked.emplace_back(site.name, site.unit);
-        }
-        if (sites.frame.empty() || sites.picked.empty())
-            sites.error = path + " holds no scene site of a kind";
-        return sites;
+        if (site.kind == GTav::SceneSite::Kind::Frame)
+            sites.frame.emplace_back(site.name);
+        else if (site.kind == GTav::SceneSite::Kind::Picked)
+            sites.picked.emplace_back(site.name, site.unit);
     }
-    sites.error = path + " has no symbol table (stripped): build it with its symbols";
+    if (sites.frame.empty() || sites.picked.empty())
+        sites.error = path + " holds no scene site of a kind";
     return sites;
 }
 

@@ -18,6 +18,7 @@
 #include "script/ScriptIds.h"
 #include "script/event/EventFrame.h"
 #include "script/kit/SceneRegistry.h"
+#include "tests/common/ElfSymbols.h"
 #include "tests/script/SceneWalk.h"
 
 #include <algorithm>
@@ -25,7 +26,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <cxxabi.h>
-#include <elf.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -230,12 +230,6 @@ struct ProgramSeenTables
     std::string error; // why the program's symbols could not be read
 };
 
-template <class T> bool ReadAt(std::ifstream& file, std::uint64_t offset, T* out, std::size_t count = 1)
-{
-    file.seekg(static_cast<std::streamoff>(offset));
-    return static_cast<bool>(file.read(reinterpret_cast<char*>(out), static_cast<std::streamsize>(sizeof(T) * count)));
-}
-
 // Every table on a seen flag in this program, read through its own symbol
 // table. The scenario is linked into it whole, so a table no group
 // registers is here however the game would play it (from any branch of a
@@ -246,46 +240,27 @@ ProgramSeenTables ReadProgramSeenTables()
     constexpr char kAnchor[] = "_ZN4GTav9AllScenesEv"; // GTav::AllScenes(), where the program was loaded
     ProgramSeenTables program;
     std::ifstream file("/proc/self/exe", std::ios::binary);
-    Elf64_Ehdr header {};
-    if (!file || !ReadAt(file, 0, &header) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0
-        || header.e_ident[EI_CLASS] != ELFCLASS64 || header.e_shentsize != sizeof(Elf64_Shdr))
-        return { {}, "the test program is no 64-bit ELF file" };
-    std::vector<Elf64_Shdr> sections(header.e_shnum);
-    if (!ReadAt(file, header.e_shoff, sections.data(), sections.size()))
-        return { {}, "the test program's section headers cannot be read" };
-    for (const Elf64_Shdr& table : sections)
+    const ElfSymbols elf = ReadElfSymbols(file, "the test program");
+    if (!elf.error.empty())
+        return { {}, elf.error };
+    auto anchor = std::find_if(elf.symbols.begin(), elf.symbols.end(),
+        [&](const Elf64_Sym& symbol) { return std::strcmp(elf.NameOf(symbol), kAnchor) == 0; });
+    if (anchor == elf.symbols.end())
+        return { {}, "the test program has no symbol GTav::AllScenes()" };
+    const std::uintptr_t loadedAt = reinterpret_cast<std::uintptr_t>(&GTav::AllScenes) - anchor->st_value;
+    for (const Elf64_Sym& symbol : elf.symbols)
     {
-        if (table.sh_type != SHT_SYMTAB || table.sh_link >= sections.size())
+        if (ELF64_ST_TYPE(symbol.st_info) != STT_OBJECT || !elf.Starts(symbol, kPackedSteps))
             continue;
-        const Elf64_Shdr& strings = sections[table.sh_link];
-        std::vector<Elf64_Sym> symbols(table.sh_size / sizeof(Elf64_Sym));
-        std::string names(strings.sh_size, '\0');
-        if (!ReadAt(file, table.sh_offset, symbols.data(), symbols.size())
-            || !ReadAt(file, strings.sh_offset, names.data(), names.size()))
-            return { {}, "the test program's symbol table cannot be read" };
-        const auto named = [&](const Elf64_Sym& symbol, const char* prefix, std::size_t length)
-        { return symbol.st_name < names.size() && names.compare(symbol.st_name, length, prefix) == 0; };
-        auto anchor = std::find_if(symbols.begin(), symbols.end(),
-            [&](const Elf64_Sym& symbol)
-            { return symbol.st_name < names.size() && std::strcmp(names.c_str() + symbol.st_name, kAnchor) == 0; });
-        if (anchor == symbols.end())
-            return { {}, "the test program has no symbol GTav::AllScenes()" };
-        const std::uintptr_t loadedAt = reinterpret_cast<std::uintptr_t>(&GTav::AllScenes) - anchor->st_value;
-        for (const Elf64_Sym& symbol : symbols)
-        {
-            if (ELF64_ST_TYPE(symbol.st_info) != STT_OBJECT || !named(symbol, kPackedSteps, sizeof kPackedSteps - 1))
-                continue;
-            const auto* steps = reinterpret_cast<const GTav::PackedStep*>(loadedAt + symbol.st_value);
-            for (std::size_t i = 0; i < symbol.st_size / sizeof(GTav::PackedStep); ++i)
-                if (steps[i].op == GTav::Op::MarkSeen)
-                {
-                    program.tables.push_back({ names.c_str() + symbol.st_name, steps, steps[i].a });
-                    break;
-                }
-        }
-        return program;
+        const auto* steps = reinterpret_cast<const GTav::PackedStep*>(loadedAt + symbol.st_value);
+        for (std::size_t i = 0; i < symbol.st_size / sizeof(GTav::PackedStep); ++i)
+            if (steps[i].op == GTav::Op::MarkSeen)
+            {
+                program.tables.push_back({ elf.NameOf(symbol), steps, steps[i].a });
+                break;
+            }
     }
-    return { {}, "the test program has no symbol table (stripped): build it with its symbols" };
+    return program;
 }
 
 std::string Demangled(const std::string& symbol)
