@@ -133,20 +133,15 @@ int OnProtocolError(Display*, XErrorEvent* error)
     return 0;
 }
 
-// Xlib as SDL loads it, kept loaded for the handlers' sake; null without X.
-void* Xlib()
+} // namespace
+
+// Xlib as SDL loads it, kept loaded for the handlers' sake (SDL lets go of
+// its own hold when its video stops).
+void* XlibSymbol(const char* name)
 {
     static void* const xlib = ::dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
-    return xlib;
+    return xlib ? ::dlsym(xlib, name) : nullptr;
 }
-
-template <typename Function> Function XlibFunction(const char* name)
-{
-    void* xlib = Xlib();
-    return xlib ? reinterpret_cast<Function>(::dlsym(xlib, name)) : nullptr;
-}
-
-} // namespace
 
 // The handlers are set through the library SDL loads, so the program does
 // not link Xlib. Before Xlib 1.7 there is no exit handler, and a lost

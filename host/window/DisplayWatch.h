@@ -91,4 +91,12 @@ template <typename Call> bool TalkToDisplay(Call&& call)
 // (offscreen, dummy): SDL falls back on them when it finds no display.
 bool IsUnseenVideoDriver(const char* driver);
 
+// A function of the Xlib that SDL loads (the program does not link Xlib),
+// or null where there is no Xlib.
+void* XlibSymbol(const char* name);
+template <typename Function> Function XlibFunction(const char* name)
+{
+    return reinterpret_cast<Function>(XlibSymbol(name));
+}
+
 } // namespace GHost

@@ -10,7 +10,6 @@
 #include <X11/Xatom.h>
 #include <algorithm>
 #include <cstdlib>
-#include <dlfcn.h>
 #include <poll.h>
 
 namespace GHost
@@ -81,19 +80,6 @@ std::vector<PlacedGlyph> LayOut(TextRenderer& text, std::u16string_view message,
 bool IsLost()
 {
     return CurrentDisplayFault() == DisplayFault::Lost;
-}
-
-// Xlib as SDL loads it (the program does not link it), kept loaded: SDL
-// unloads its own hold when its video stops. Null without X.
-void* Xlib()
-{
-    static void* const xlib = ::dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
-    return xlib;
-}
-
-template <typename Function> Function XlibFunction(const char* name)
-{
-    return Xlib() ? reinterpret_cast<Function>(::dlsym(Xlib(), name)) : nullptr;
 }
 
 struct XWindow
